@@ -1,0 +1,46 @@
+# The application bundle, laid out in the build tree as it is installed:
+#   Zentrope.app/Contents/{Info.plist, MacOS/, Resources/, PlugIns/ZentropeExtension.appex/Contents/…}
+set(ZENTROPE_APP_CONTENTS_DIR ${CMAKE_BINARY_DIR}/Zentrope.app/Contents)
+set(ZENTROPE_APPEX_CONTENTS_DIR ${ZENTROPE_APP_CONTENTS_DIR}/PlugIns/ZentropeExtension.appex/Contents)
+
+# zentrope_bundle_program(<target> <contents-dir>): the target's binary goes into <contents-dir>/MacOS.
+function(zentrope_bundle_program target contents_dir)
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${contents_dir}/MacOS
+        LIBRARY_OUTPUT_DIRECTORY ${contents_dir}/MacOS)
+endfunction()
+
+# zentrope_bundle_resources(<target> DESTINATION <folder> FILES <files>...)
+# Copies the files into <folder> whenever <target> is built and a file has changed.
+function(zentrope_bundle_resources target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESTINATION" "FILES")
+    set(outputs)
+    foreach(file IN LISTS arg_FILES)
+        get_filename_component(path ${file} ABSOLUTE)
+        get_filename_component(name ${file} NAME)
+        add_custom_command(
+            OUTPUT ${arg_DESTINATION}/${name}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${arg_DESTINATION}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${path} ${arg_DESTINATION}/${name}
+            DEPENDS ${path}
+            VERBATIM)
+        list(APPEND outputs ${arg_DESTINATION}/${name})
+    endforeach()
+    string(MAKE_C_IDENTIFIER "${target}_${arg_DESTINATION}" copy_target)
+    add_custom_target(${copy_target} DEPENDS ${outputs})
+    add_dependencies(${target} ${copy_target})
+endfunction()
+
+# Writes both bundles' Info.plist files and their folders.
+function(zentrope_lay_out_bundles)
+    foreach(bundle IN ITEMS App Extension)
+        if(bundle STREQUAL "App")
+            set(contents ${ZENTROPE_APP_CONTENTS_DIR})
+        else()
+            set(contents ${ZENTROPE_APPEX_CONTENTS_DIR})
+        endif()
+        configure_file(${CMAKE_SOURCE_DIR}/cmake/bundles/${bundle}-Info.plist.in ${contents}/Info.plist @ONLY)
+        file(MAKE_DIRECTORY ${contents}/MacOS ${contents}/Resources)
+    endforeach()
+    file(MAKE_DIRECTORY ${ZENTROPE_APP_CONTENTS_DIR}/PlugIns)
+endfunction()

@@ -1,0 +1,14 @@
+# Third-party libraries, found once for every module.
+find_package(Threads REQUIRED)
+find_package(Eigen3 3.3 REQUIRED NO_MODULE)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(Expat REQUIRED IMPORTED_TARGET expat)
+
+# zentrope_add_library(<name> <sources>...): one module's library. Every module is also
+# linked into the benchmark executable, which measures the system as a whole.
+function(zentrope_add_library name)
+    add_library(${name} ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY ZENTROPE_LIBRARIES ${name})
+endfunction()

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, tests and runs with. Idempotent: when
+# everything is present it only checks and says nothing.
+set -euo pipefail
+
+packages=(
+    # build and test tools
+    cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+    # the engine's dependencies
+    libeigen3-dev nlohmann-json3-dev
+    # the platform layer's libraries: audio files, XML, HTTPS, drawing, text, windows
+    libsndfile1-dev libexpat1-dev libcurl4-openssl-dev libcairo2-dev libpango1.0-dev libsdl2-dev
+    # fonts the bundles carry, and fontconfig that loads them
+    fontconfig fonts-dosis fonts-league-spartan
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ $status == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
