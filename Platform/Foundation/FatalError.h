@@ -1,0 +1,19 @@
+#pragma once
+
+#include <source_location>
+#include <string_view>
+
+namespace Foundation {
+
+// Stops the process for a state that cannot occur in a correct build. Writes
+// "Fatal error: <message>: file <file>, line <line>" to standard error, then aborts.
+[[noreturn]] void fatalError(std::string_view message, std::string_view file, unsigned line) noexcept;
+
+// The same, citing the caller's own source file and line.
+[[noreturn]] inline void fatalError(std::string_view message,
+                                    std::source_location location = std::source_location::current()) noexcept
+{
+    fatalError(message, location.file_name(), location.line());
+}
+
+} // namespace Foundation
