@@ -41,7 +41,7 @@ struct RecordingKernel {
     std::array<std::uint32_t, 2> channelCounts{};
 };
 
-struct EventSpec {
+struct PlannedEvent {
     AUEventSampleTime time;
     AURenderEventType type;
     AUParameterAddress address = 0;
@@ -78,18 +78,18 @@ struct RenderHarness {
 
     RenderHarness(const RenderHarness&) = delete;
 
-    OSStatus render(AUAudioFrameCount frameCount, const std::vector<EventSpec>& specs = {},
+    OSStatus render(AUAudioFrameCount frameCount, const std::vector<PlannedEvent>& planned = {},
                     const AURenderPullInputBlock* pullBlock = nullptr)
     {
-        events.assign(specs.size(), AURenderEvent{});
-        for (std::size_t index = 0; index < specs.size(); ++index) {
+        events.assign(planned.size(), AURenderEvent{});
+        for (std::size_t index = 0; index < planned.size(); ++index) {
             AUParameterEvent& event = events[index].parameter;
-            event.next = index + 1 < specs.size() ? &events[index + 1] : nullptr;
-            event.eventSampleTime = specs[index].time;
-            event.eventType = specs[index].type;
-            event.rampDurationSampleFrames = specs[index].type == AURenderEventParameterRamp ? 64 : 0;
-            event.parameterAddress = specs[index].address;
-            event.value = specs[index].value;
+            event.next = index + 1 < planned.size() ? &events[index + 1] : nullptr;
+            event.eventSampleTime = planned[index].time;
+            event.eventType = planned[index].type;
+            event.rampDurationSampleFrames = planned[index].type == AURenderEventParameterRamp ? 64 : 0;
+            event.parameterAddress = planned[index].address;
+            event.value = planned[index].value;
         }
         AudioUnitRenderActionFlags hostFlags = 0xFF;
         return block(&hostFlags, &timestamp, frameCount, 0, outputList, events.empty() ? nullptr : events.data(),
@@ -121,7 +121,7 @@ struct RenderHarness {
 struct SlicingCase {
     const char* name;
     AUAudioFrameCount frameCount;
-    std::vector<EventSpec> events;
+    std::vector<PlannedEvent> events;
     std::vector<std::string> log;
 };
 
