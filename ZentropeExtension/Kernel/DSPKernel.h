@@ -131,7 +131,7 @@ struct DSPKernel {
     // Render thread, noexcept, no allocation, no locks. Renders one slice of `frameCount`
     // frames, at most the frame limit. Outputs may be the inputs' memory. Channels beyond the
     // first two (or, in bypass, beyond the inputs) are written with silence.
-    void process(const float* const* inputs, std::size_t inputCount, float* const* outputs, std::size_t outputCount,
+    void process(const float* const* inputs, std::uint32_t inputCount, float* const* outputs, std::uint32_t outputCount,
                  std::uint32_t frameCount) noexcept;
 
     // Render thread, noexcept: the pitch of a channel's ring, or its present frequency.

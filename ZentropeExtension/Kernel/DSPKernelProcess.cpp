@@ -31,23 +31,23 @@ void silence(float* const* outputs, std::size_t from, std::size_t to, std::uint3
 
 } // namespace
 
-void DSPKernel::process(const float* const* inputs, std::size_t inputCount, float* const* outputs,
-                        std::size_t outputCount, std::uint32_t frameCount) noexcept
+void DSPKernel::process(const float* const* inputs, std::uint32_t inputCount, float* const* outputs,
+                        std::uint32_t outputCount, std::uint32_t frameCount) noexcept
 {
     if (frameCount == 0)
         return;
     const bool prepared = analysis.size() == pitchAnalysisSize && frameCount <= dryBuffers[0].size() &&
                           frameCount <= dryBuffers[1].size() && frameCount <= spareChannel.size();
     if (bypass.load(relaxed) || inputCount == 0 || !prepared) {
-        const std::size_t copied = std::min(inputCount, outputCount);
-        for (std::size_t channel = 0; channel < copied; ++channel)
+        const std::uint32_t copied = std::min(inputCount, outputCount);
+        for (std::uint32_t channel = 0; channel < copied; ++channel)
             if (outputs[channel] != inputs[channel])
                 std::memmove(outputs[channel], inputs[channel], frameCount * sizeof(float));
         silence(outputs, copied, outputCount, frameCount);
         return;
     }
 
-    const std::size_t channels = std::min({inputCount, outputCount, channelCount});
+    const std::size_t channels = std::min<std::size_t>({inputCount, outputCount, channelCount});
     takePendingRequests();
     for (std::size_t channel = 0; channel < channels; ++channel)
         trackChannel(channel, inputs[channel], frameCount);
