@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -243,6 +244,19 @@ struct ReferenceEngine {
     }
 };
 
+// Two kernels fed alike, one distorting with `parameter`, and the engine run on its own on the
+// other's mix with `model` playing.
+struct DistortionComparison {
+    std::unique_ptr<DSPKernel> clean = makeKernel(rate);
+    std::unique_ptr<DSPKernel> distorted = makeKernel(rate);
+    ReferenceEngine reference;
+
+    DistortionComparison(float parameter, std::int32_t model) : reference(model)
+    {
+        distorted->setParameter(DSPKernel::distortion, parameter, true);
+    }
+};
+
 struct DistortionCase {
     const char* name;
     float parameter;
@@ -255,16 +269,12 @@ class Distortion : public testing::TestWithParam<DistortionCase> {};
 TEST_P(Distortion, runsTheMixThroughTheModelWithItsMakeUpGain)
 {
     const DistortionCase& row = GetParam();
-    auto clean = makeKernel(rate);
-    auto distorted = makeKernel(rate);
-    distorted->setParameter(DSPKernel::distortion, row.parameter, true);
-    ReferenceEngine reference(row.model);
-
+    DistortionComparison kernels(row.parameter, row.model);
     StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 8192);
-    StereoBuffer mix = render(*clean, input, 512);
-    const StereoBuffer output = render(*distorted, input, 512);
+    StereoBuffer mix = render(*kernels.clean, input, 512);
+    const StereoBuffer output = render(*kernels.distorted, input, 512);
     for (std::size_t offset = 0; offset < mix.frames(); offset += 512)
-        reference.process({mix.left.data() + offset, mix.right.data() + offset}, 512, row.gain);
+        kernels.reference.process({mix.left.data() + offset, mix.right.data() + offset}, 512, row.gain);
     EXPECT_EQ(output.left, mix.left);
     EXPECT_EQ(output.right, mix.right);
     EXPECT_NE(output.left, input.left);
@@ -273,11 +283,7 @@ TEST_P(Distortion, runsTheMixThroughTheModelWithItsMakeUpGain)
 TEST_P(Distortion, givesASingleChannelItsOwnCopyAsTheSecond)
 {
     const DistortionCase& row = GetParam();
-    auto clean = makeKernel(rate);
-    auto distorted = makeKernel(rate);
-    distorted->setParameter(DSPKernel::distortion, row.parameter, true);
-    ReferenceEngine reference(row.model);
-
+    DistortionComparison kernels(row.parameter, row.model);
     const StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 8192);
     std::vector<float> mix(input.frames());
     std::vector<float> output(input.frames());
@@ -285,9 +291,9 @@ TEST_P(Distortion, givesASingleChannelItsOwnCopyAsTheSecond)
         const float* in[1] = {input.left.data() + offset};
         float* outMix[1] = {mix.data() + offset};
         float* out[1] = {output.data() + offset};
-        clean->process(in, 1, outMix, 1, 512);
-        distorted->process(in, 1, out, 1, 512);
-        reference.process({mix.data() + offset}, 512, row.gain);
+        kernels.clean->process(in, 1, outMix, 1, 512);
+        kernels.distorted->process(in, 1, out, 1, 512);
+        kernels.reference.process({mix.data() + offset}, 512, row.gain);
     }
     EXPECT_EQ(output, mix);
 }
@@ -299,29 +305,26 @@ INSTANTIATE_TEST_SUITE_P(Models, Distortion,
 
 TEST(VoiceProcessing, switchingDistortionOffFadesOutUnscaledOver2048SamplesThenSkipsTheEngine)
 {
-    auto clean = makeKernel(rate);
-    auto distorted = makeKernel(rate);
-    distorted->setParameter(DSPKernel::distortion, 1.0f, true);
-    ReferenceEngine reference(0);
-
+    DistortionComparison kernels(1.0f, 0);
+    DSPKernel& distorted = *kernels.distorted;
     StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 8192);
-    StereoBuffer mix = render(*clean, input, 512);
+    StereoBuffer mix = render(*kernels.clean, input, 512);
     StereoBuffer expected = mix;
     StereoBuffer output(input.frames());
     for (std::size_t offset = 0; offset < input.frames(); offset += 512) {
         if (offset == 2048) {
-            distorted->setParameter(DSPKernel::distortion, 0.0f, true);
-            reference.engine.setActiveModel(-1, 2048);
+            distorted.setParameter(DSPKernel::distortion, 0.0f, true);
+            kernels.reference.engine.setActiveModel(-1, 2048);
         }
-        distorted->process(input.channels(offset), 2, output.channels(offset), 2, 512);
-        reference.process({expected.left.data() + offset, expected.right.data() + offset}, 512,
+        distorted.process(input.channels(offset), 2, output.channels(offset), 2, 512);
+        kernels.reference.process({expected.left.data() + offset, expected.right.data() + offset}, 512,
                           offset < 2048 ? 4.0f : 1.0f);
     }
     EXPECT_EQ(output.left, expected.left);
     EXPECT_EQ(output.right, expected.right);
     EXPECT_NE(output.left[4095], mix.left[4095]); // still fading on the fade's last sample
     EXPECT_TRUE(std::equal(output.left.begin() + 4096, output.left.end(), mix.left.begin() + 4096));
-    EXPECT_EQ(distorted->modelProcessor->fadeRemaining, 0);
+    EXPECT_EQ(distorted.modelProcessor->fadeRemaining, 0);
 }
 
 } // namespace
