@@ -81,13 +81,13 @@ void DSPKernel::setParameter(std::uint64_t address, float value, bool markDirty)
             glide.setTime(glideTimeMs(value));
         break;
     case oscillatorOneLevel:
-        levelOneSmoother.target.store(AudioUtils::decibelToScale(value), relaxed);
+        levelOneSmoother.target.store(Varnholt::AudioUtils::decibelToScale(value), relaxed);
         break;
     case oscillatorTwoLevel:
-        levelTwoSmoother.target.store(AudioUtils::decibelToScale(value), relaxed);
+        levelTwoSmoother.target.store(Varnholt::AudioUtils::decibelToScale(value), relaxed);
         break;
     case dryLevel:
-        drySmoother.target.store(AudioUtils::decibelToScale(value), relaxed);
+        drySmoother.target.store(Varnholt::AudioUtils::decibelToScale(value), relaxed);
         break;
     case distortion:
         // Stored whether or not an engine exists: the render thread only applies it to one, and
@@ -187,9 +187,9 @@ void DSPKernel::reset() noexcept
 
 void DSPKernel::snapLevels() noexcept
 {
-    drySmoother.snapTo(AudioUtils::decibelToScale(mirror[dryLevel].load(relaxed)));
-    levelOneSmoother.snapTo(AudioUtils::decibelToScale(mirror[oscillatorOneLevel].load(relaxed)));
-    levelTwoSmoother.snapTo(AudioUtils::decibelToScale(mirror[oscillatorTwoLevel].load(relaxed)));
+    drySmoother.snapTo(Varnholt::AudioUtils::decibelToScale(mirror[dryLevel].load(relaxed)));
+    levelOneSmoother.snapTo(Varnholt::AudioUtils::decibelToScale(mirror[oscillatorOneLevel].load(relaxed)));
+    levelTwoSmoother.snapTo(Varnholt::AudioUtils::decibelToScale(mirror[oscillatorTwoLevel].load(relaxed)));
 }
 
 void DSPKernel::releaseResources() noexcept

@@ -184,7 +184,7 @@ void DSPKernel::distort(float* const* outputs, std::size_t channels, std::uint32
     Varnholt::MultiModelProcessor* const engine = modelProcessor.get();
     if (engine == nullptr || channels == 0)
         return;
-    if (engine->activeIndex == -1 && engine->fadeRemaining < 1)
+    if (engine->activeIndex() == -1 && engine->fadeRemaining() < 1)
         return;
 
     // A single channel goes through as the left, with its own copy as the right, so each of the
@@ -200,7 +200,7 @@ void DSPKernel::distort(float* const* outputs, std::size_t channels, std::uint32
     engine->processStereo(stereo, stereo, static_cast<int>(frameCount));
 
     // Make-up gain of the model now playing; a fade out to no model is left unscaled.
-    const std::int32_t active = engine->activeIndex;
+    const std::int32_t active = engine->activeIndex();
     if (active == -1)
         return;
     const float gain = active == 0 ? 4.0f : active == 1 ? 1.6f : 1.0f;

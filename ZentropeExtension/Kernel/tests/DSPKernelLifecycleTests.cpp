@@ -77,8 +77,8 @@ TEST(DSPKernelLifecycle, initializeSizesSetsRatesSnapsSmoothersAndCreatesTheEngi
     EXPECT_EQ(kernel.drySmoother.coefficient.load(), ParameterSmoother::coefficientFor(48000.0, 200.0f));
 
     ASSERT_NE(kernel.modelProcessor, nullptr);
-    EXPECT_EQ(kernel.modelProcessor->activeIndex, 1); // the distortion parameter's model, no fade
-    EXPECT_EQ(kernel.modelProcessor->fadeRemaining, 0);
+    EXPECT_EQ(kernel.modelProcessor->activeIndex(), 1); // the distortion parameter's model, no fade
+    EXPECT_EQ(kernel.modelProcessor->fadeRemaining(), 0);
     EXPECT_EQ(kernel.pendingDistortion.load(), -2);   // the request made before is taken over
 }
 
@@ -90,13 +90,13 @@ TEST(DSPKernelLifecycle, initializeAgainStartsAFreshEngineOnTheLatestDistortion)
     render(*kernel, tone, 512);
     kernel->setParameter(DSPKernel::distortion, 2.0f, false);
     render(*kernel, tone, 512);
-    ASSERT_GT(kernel->modelProcessor->fadeRemaining, 0); // A fading into B
+    ASSERT_GT(kernel->modelProcessor->fadeRemaining(), 0); // A fading into B
 
     kernel->setParameter(DSPKernel::distortion, 1.0f, false);
     kernel->initialize(44100.0);
     ASSERT_NE(kernel->modelProcessor, nullptr);
-    EXPECT_EQ(kernel->modelProcessor->activeIndex, 0);
-    EXPECT_EQ(kernel->modelProcessor->fadeRemaining, 0);
+    EXPECT_EQ(kernel->modelProcessor->activeIndex(), 0);
+    EXPECT_EQ(kernel->modelProcessor->fadeRemaining(), 0);
     EXPECT_EQ(kernel->pendingDistortion.load(), -2);
 }
 

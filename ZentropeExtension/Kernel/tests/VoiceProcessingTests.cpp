@@ -324,7 +324,7 @@ TEST(VoiceProcessing, switchingDistortionOffFadesOutUnscaledOver2048SamplesThenS
     EXPECT_EQ(output.right, expected.right);
     EXPECT_NE(output.left[4095], mix.left[4095]); // still fading on the fade's last sample
     EXPECT_TRUE(std::equal(output.left.begin() + 4096, output.left.end(), mix.left.begin() + 4096));
-    EXPECT_EQ(distorted.modelProcessor->fadeRemaining, 0);
+    EXPECT_EQ(distorted.modelProcessor->fadeRemaining(), 0);
 }
 
 } // namespace
