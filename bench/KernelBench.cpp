@@ -32,10 +32,9 @@ void kernelProcess(benchmark::State& state, Distortion distortion)
         benchmark::DoNotOptimize(output.left.data());
         ++blocks;
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * block);
-    // Time spent per second of audio, in percent of one core.
-    state.counters["core_percent"] = benchmark::Counter(
-        block / rate / 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Time per stereo sample; times 44,100 it is the share of one core the kernel takes.
+    state.counters["per_stereo_sample"] =
+        benchmark::Counter(block, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_KernelProcess_DistortionOff(benchmark::State& state)

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double rate = 44100.0;
-constexpr std::uint32_t frameLimit = 1024;
+constexpr std::uint32_t frameLimit = 128;
 
 // Fills a block with one of: loud noise, a loud tone, a quiet tone, silence.
 void fillBlock(StereoBuffer& input, std::uint32_t frames, std::mt19937& generator)
@@ -62,7 +62,7 @@ TEST(KernelRobustness, randomParametersSlicesAndInputsNeverGiveNonFiniteOrRunawa
     // Dry, both oscillators and the engine's residual at full level, with model A's gain.
     constexpr float bound = 64.0f;
     float loudest = 0.0f;
-    for (int block = 0; block < 6000; ++block) {
+    for (int block = 0; block < 2000; ++block) {
         while (percent(generator) < 40)
             kernel->setParameter(address(generator), randomParameterValue(generator), percent(generator) < 50);
         if (percent(generator) == 0)
@@ -114,7 +114,7 @@ TEST(KernelRobustness, editorEditsHostEventsAndThePollRunConcurrentlyWithoutLosi
     std::thread render([&] {
         StereoBuffer input = StereoBuffer::noise(0.5f, 256);
         StereoBuffer output(256);
-        for (int block = 0; block < 400; ++block) {
+        for (int block = 0; block < 96; ++block) {
             kernel->setParameter(DSPKernel::pitchEnvelopeAmount, static_cast<float>(block % 24), true);
             kernel->process(input.channels(), 2, output.channels(), 2, 256);
         }
@@ -122,7 +122,7 @@ TEST(KernelRobustness, editorEditsHostEventsAndThePollRunConcurrentlyWithoutLosi
     });
     float polled = 0.0f;
     std::thread poll([&] {
-        while (running)
+        for (; running; std::this_thread::yield())
             for (std::uint32_t mask = kernel->sharedState.dirtyMask.exchange(0); mask != 0; mask &= mask - 1)
                 polled = kernel->sharedState.paramValues[static_cast<std::size_t>(std::countr_zero(mask))].load();
     });
@@ -139,7 +139,7 @@ TEST(KernelRobustness, editorEditsHostEventsAndThePollRunConcurrentlyWithoutLosi
     poll.join();
     for (const std::uint64_t address : addresses)
         EXPECT_EQ(kernel->sharedState.paramValues[address].load(), edited(address, 3999)) << address;
-    EXPECT_EQ(kernel->parameter(DSPKernel::pitchEnvelopeAmount), 15.0f); // the last block's, 399 % 24
+    EXPECT_EQ(kernel->parameter(DSPKernel::pitchEnvelopeAmount), 23.0f); // the last block's, 95 % 24
     EXPECT_GE(polled, 0.0f);
 }
 

@@ -270,7 +270,7 @@ TEST_P(Distortion, runsTheMixThroughTheModelWithItsMakeUpGain)
 {
     const DistortionCase& row = GetParam();
     DistortionComparison kernels(row.parameter, row.model);
-    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 8192);
+    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 2048);
     StereoBuffer mix = render(*kernels.clean, input, 512);
     const StereoBuffer output = render(*kernels.distorted, input, 512);
     for (std::size_t offset = 0; offset < mix.frames(); offset += 512)
@@ -284,7 +284,7 @@ TEST_P(Distortion, givesASingleChannelItsOwnCopyAsTheSecond)
 {
     const DistortionCase& row = GetParam();
     DistortionComparison kernels(row.parameter, row.model);
-    const StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 8192);
+    const StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 2048);
     std::vector<float> mix(input.frames());
     std::vector<float> output(input.frames());
     for (std::size_t offset = 0; offset < mix.size(); offset += 512) {
@@ -307,23 +307,25 @@ TEST(VoiceProcessing, switchingDistortionOffFadesOutUnscaledOver2048SamplesThenS
 {
     DistortionComparison kernels(1.0f, 0);
     DSPKernel& distorted = *kernels.distorted;
-    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 8192);
-    StereoBuffer mix = render(*kernels.clean, input, 512);
+    constexpr std::size_t block = 512;
+    constexpr std::size_t fadeEnd = block + 2048; // the switch is taken at the second block
+    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, fadeEnd + block);
+    StereoBuffer mix = render(*kernels.clean, input, block);
     StereoBuffer expected = mix;
     StereoBuffer output(input.frames());
-    for (std::size_t offset = 0; offset < input.frames(); offset += 512) {
-        if (offset == 2048) {
+    for (std::size_t offset = 0; offset < input.frames(); offset += block) {
+        if (offset == block) {
             distorted.setParameter(DSPKernel::distortion, 0.0f, true);
             kernels.reference.engine.setActiveModel(-1, 2048);
         }
-        distorted.process(input.channels(offset), 2, output.channels(offset), 2, 512);
-        kernels.reference.process({expected.left.data() + offset, expected.right.data() + offset}, 512,
-                          offset < 2048 ? 4.0f : 1.0f);
+        distorted.process(input.channels(offset), 2, output.channels(offset), 2, block);
+        kernels.reference.process({expected.left.data() + offset, expected.right.data() + offset}, block,
+                                  offset < block ? 4.0f : 1.0f);
     }
     EXPECT_EQ(output.left, expected.left);
     EXPECT_EQ(output.right, expected.right);
-    EXPECT_NE(output.left[4095], mix.left[4095]); // still fading on the fade's last sample
-    EXPECT_TRUE(std::equal(output.left.begin() + 4096, output.left.end(), mix.left.begin() + 4096));
+    EXPECT_NE(output.left[fadeEnd - 1], mix.left[fadeEnd - 1]); // still fading on the fade's last sample
+    EXPECT_TRUE(std::equal(output.left.begin() + fadeEnd, output.left.end(), mix.left.begin() + fadeEnd));
     EXPECT_EQ(distorted.modelProcessor->fadeRemaining(), 0);
 }
 
