@@ -144,10 +144,9 @@ void DispatchQueue::sync(const Work& work)
     bool done = false;
     queue_.push([&] {
         work();
-        {
-            std::lock_guard lock(mutex);
-            done = true;
-        }
+        // Notified under the lock: the waiter's stack holds the condition variable.
+        std::lock_guard lock(mutex);
+        done = true;
         finished.notify_one();
     });
     std::unique_lock lock(mutex);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Festoon/FestoonCore/FestoonAudioUnit.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+// An audio unit that records the values the settings hand to its engine. Any thread.
+class RecordingAudioUnit : public Festoon::FestoonAudioUnit {
+public:
+    using Call = std::pair<AudioToolbox::AUParameterAddress, AudioToolbox::AUValue>;
+
+    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) override
+    {
+        std::lock_guard lock(mutex_);
+        calls_.emplace_back(address, value);
+    }
+
+    std::vector<Call> calls() const
+    {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Call> calls_;
+};
