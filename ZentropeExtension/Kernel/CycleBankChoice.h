@@ -27,37 +27,48 @@ constexpr float unitDraw(std::uint32_t state) noexcept
 // the last index when rounding keeps every running sum below it. weights is not empty.
 std::size_t pickWeighted(std::span<const float> weights, float draw) noexcept;
 
-// The up to seven frames offered so far with the smallest distances, ascending by distance;
-// among equal distances the one offered first stays first.
+// The up to seven frames with the smallest distances among those offered, ranked by distance and,
+// among equal distances, by their position in the list of candidates. Frames may be offered in
+// any order: the seven kept and their ranks are those of offering the whole list in its order.
 class NearestFrames {
 public:
     static constexpr std::size_t capacity = 7;
 
-    // Takes the frame when fewer than seven are held or it is strictly nearer than the farthest.
-    void offer(std::size_t frame, float distance) noexcept
+    // Takes the frame when fewer than seven are held or it ranks before the last one held.
+    void offer(std::size_t frame, float distance, std::uint64_t position) noexcept
     {
-        std::size_t position = count;
-        if (count < capacity)
-            ++count;
-        else if (distance < distances[capacity - 1])
-            position = capacity - 1;
-        else
+        if (!wouldTake(distance, position))
             return;
-        for (; position > 0 && distances[position - 1] > distance; --position) {
-            frames[position] = frames[position - 1];
-            distances[position] = distances[position - 1];
-        }
-        frames[position] = frame;
-        distances[position] = distance;
+        std::size_t rank = count < capacity ? count++ : capacity - 1;
+        for (; rank > 0 && ranksBefore(distance, position, rank - 1); --rank)
+            entries[rank] = entries[rank - 1];
+        entries[rank] = {frame, distance, position};
+    }
+
+    // Whether a frame at this distance and list position would be taken.
+    bool wouldTake(float distance, std::uint64_t position) const noexcept
+    {
+        return count < capacity || ranksBefore(distance, position, capacity - 1);
     }
 
     std::size_t size() const noexcept { return count; }
-    std::size_t frame(std::size_t rank) const noexcept { return frames[rank]; }
-    float distance(std::size_t rank) const noexcept { return distances[rank]; }
+    std::size_t frame(std::size_t rank) const noexcept { return entries[rank].frame; }
+    float distance(std::size_t rank) const noexcept { return entries[rank].distance; }
 
 private:
-    std::array<std::size_t, capacity> frames{};
-    std::array<float, capacity> distances{};
+    struct Entry {
+        std::size_t frame;
+        float distance;
+        std::uint64_t position;
+    };
+
+    bool ranksBefore(float distance, std::uint64_t position, std::size_t rank) const noexcept
+    {
+        const Entry& held = entries[rank];
+        return distance < held.distance || (distance == held.distance && position < held.position);
+    }
+
+    std::array<Entry, capacity> entries; // the first count are in use
     std::size_t count = 0;
 };
 

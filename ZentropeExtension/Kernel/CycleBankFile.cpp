@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -44,6 +45,20 @@ void CycleBankOscillator::clearBank() noexcept
     samples_.clear();
     frames_.clear();
     noteMap_.fill({});
+    noteLengthSpans_.fill({});
+}
+
+void CycleBankOscillator::measureNoteLengthSpans() noexcept
+{
+    for (std::size_t n = 0; n < noteCount; ++n) {
+        const NoteFrameRange range = noteMap_[n];
+        LogLengthSpan span{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+        for (std::size_t frame = range.first; frame < std::size_t{range.first} + range.count; ++frame) {
+            span.shortest = std::min(span.shortest, frames_[frame].logLength);
+            span.longest = std::max(span.longest, frames_[frame].logLength);
+        }
+        noteLengthSpans_[n] = span;
+    }
 }
 
 bool CycleBankOscillator::loadFile(const std::optional<std::string>& path)
@@ -116,6 +131,7 @@ bool CycleBankOscillator::readBank(std::span<const std::uint8_t> bytes)
         samples_[i] = sample;
     }
 
+    measureNoteLengthSpans();
     fileRate_ = header.sampleRate;
     restart();
     return hasBank();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -13,6 +14,8 @@ constexpr double lowestFrequency = 0.000001;
 // Half the note window in whole notes, rounded up: 12 for a spread of 2400 cents.
 constexpr int noteRadius = std::max(1, static_cast<int>((CycleBankOscillator::spread + 199.0) / 200.0));
 constexpr int highestNote = static_cast<int>(CycleBankOscillator::noteCount) - 1;
+constexpr std::size_t windowSize = 2 * noteRadius + 1;
+constexpr float infinity = std::numeric_limits<float>::infinity();
 
 std::uint32_t clockSeed() noexcept
 {
@@ -72,6 +75,7 @@ void CycleBankOscillator::copyBank(const CycleBankOscillator& source) noexcept
         frames_.assign(source.frames_.begin(), source.frames_.end());
     }
     noteMap_ = source.noteMap_;
+    noteLengthSpans_ = source.noteLengthSpans_;
     fileRate_ = source.fileRate_;
     restart();
 }
@@ -136,24 +140,50 @@ std::size_t CycleBankOscillator::chooseFrame(double note, float period) noexcept
     if (frames_.empty() || !std::isfinite(note))
         return 0;
 
-    // The candidates go straight into the nearest seven, in the order the note map lists them;
-    // the log-lengths were taken at load.
+    // The candidates are the frames of the notes in the window, listed by note. They go straight
+    // into the nearest seven, each with its place in that list, so the seven and their ranks are
+    // those of the whole list offered in order. Notes are visited by the least distance their
+    // frames can have, and the walk ends at the first note that cannot better the seven: most
+    // frames are never looked at. The log-lengths and their spans were taken at load.
     const float target = std::log(period > 1.0f ? period : 1.0f);
     detail::NearestFrames nearest;
-    const auto offer = [&](std::size_t frame) { nearest.offer(frame, std::fabs(frames_[frame].logLength - target)); };
+    const auto offer = [&](std::size_t frame, std::uint64_t position) {
+        nearest.offer(frame, std::fabs(frames_[frame].logLength - target), position);
+    };
 
     const auto centre = static_cast<int>(std::round(std::clamp(note, 0.0, static_cast<double>(highestNote))));
-    bool anyCandidate = false;
-    for (int m = std::max(centre - noteRadius, 0); m <= std::min(centre + noteRadius, highestNote); ++m) {
-        const NoteFrameRange range = noteMap_[static_cast<std::size_t>(m)];
-        const std::size_t end = std::size_t{range.first} + range.count;
-        for (std::size_t frame = range.first; frame < end; ++frame)
-            offer(frame);
-        anyCandidate = anyCandidate || range.count > 0;
+    const auto low = static_cast<std::size_t>(std::max(centre - noteRadius, 0));
+    const auto high = static_cast<std::size_t>(std::min(centre + noteRadius, highestNote));
+    std::array<std::uint64_t, windowSize> listPosition;
+    std::array<float, windowSize> leastDistance;
+    std::uint64_t candidateCount = 0;
+    for (std::size_t i = 0; i <= high - low; ++i) {
+        const NoteFrameRange range = noteMap_[low + i];
+        const LogLengthSpan span = noteLengthSpans_[low + i];
+        listPosition[i] = candidateCount;
+        candidateCount += range.count;
+        leastDistance[i] = range.count == 0 ? infinity : std::max({span.shortest - target, target - span.longest, 0.0f});
     }
-    if (!anyCandidate)
+
+    if (candidateCount == 0) {
+        // No note in the window has frames: every frame is a candidate.
         for (std::size_t frame = 0; frame < frames_.size(); ++frame)
-            offer(frame);
+            offer(frame, frame);
+    } else {
+        for (;;) {
+            // The nearest note left; among equals the lowest, whose frames come first in the list.
+            std::size_t i = 0;
+            for (std::size_t j = 1; j <= high - low; ++j)
+                if (leastDistance[j] < leastDistance[i])
+                    i = j;
+            if (leastDistance[i] == infinity || !nearest.wouldTake(leastDistance[i], listPosition[i]))
+                break;
+            leastDistance[i] = infinity;
+            const NoteFrameRange range = noteMap_[low + i];
+            for (std::uint32_t k = 0; k < range.count; ++k)
+                offer(std::size_t{range.first} + k, listPosition[i] + k);
+        }
+    }
 
     if (nearest.size() == 1)
         return nearest.frame(0);

@@ -84,10 +84,14 @@ public:
 private:
     void clearBank() noexcept;
     bool readBank(std::span<const std::uint8_t> bytes);
+    void measureNoteLengthSpans() noexcept;
 
     std::vector<float> samples_;
     std::vector<CycleFrame> frames_;
     std::array<NoteFrameRange, noteCount> noteMap_{};
+    // By note, the span of its frames' log-lengths, kept at load so that a frame choice passes
+    // over a note none of whose frames can be near enough.
+    std::array<LogLengthSpan, noteCount> noteLengthSpans_{};
     double outputRate_ = 44100.0;
     double fileRate_ = 44100.0;
     double phase_ = 0.0;

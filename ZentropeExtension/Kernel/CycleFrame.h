@@ -17,3 +17,9 @@ struct NoteFrameRange {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
 };
+
+// The least and greatest log-length among one note's frames.
+struct LogLengthSpan {
+    float shortest = 0;
+    float longest = 0;
+};

@@ -2,12 +2,14 @@
 #include "CycleBankTestBanks.h"
 
 #include "ZentropeExtension/Kernel/CycleBankChoice.h"
+#include "ZentropeExtension/Kernel/CycleBankFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <map>
+#include <random>
 #include <set>
 
 namespace {
@@ -44,21 +46,23 @@ TEST(CycleBankChoice, pickWeightedReturnsTheFirstEntryWhoseRunningSumReachesTheT
     }
 }
 
-TEST(CycleBankChoice, nearestFramesKeepsTheSevenSmallestDistancesEarlierFirstOnTies)
+TEST(CycleBankChoice, nearestFramesKeepsTheSevenSmallestDistancesEarlierInTheListFirstOnTies)
 {
-    detail::NearestFrames nearest;
-    const std::vector<std::pair<std::size_t, float>> offers{
-        {0, 0.5f}, {1, 0.2f}, {2, 0.2f}, {3, 0.9f}, {4, 0.1f}, {5, 0.3f}, {6, 0.4f},
-        {7, 0.9f}, // no nearer than the farthest held: passed over
-        {8, 0.2f}, // replaces frame 3 and ranks after the earlier 0.2s
-        {9, 0.5f}, // ties with the farthest held: passed over
+    // (frame, distance, list position), offered out of list order.
+    const std::vector<std::tuple<std::size_t, float, std::uint64_t>> offers{
+        {0, 0.5f, 0}, {1, 0.2f, 11}, {2, 0.2f, 2}, {3, 0.9f, 3}, {4, 0.1f, 4}, {5, 0.3f, 5}, {6, 0.4f, 6},
+        {7, 0.9f, 7},  // ties with the last held, later in the list: passed over
+        {8, 0.2f, 8},  // replaces frame 3 and ranks between the 0.2s by position
+        {9, 0.5f, 9},  // ties with the last held, later in the list: passed over
+        {10, 0.4f, 1}, // ties with frame 6, earlier in the list: ranks before it and drops frame 0
     };
-    for (const auto& [frame, distance] : offers)
-        nearest.offer(frame, distance);
+    detail::NearestFrames nearest;
+    for (const auto& [frame, distance, position] : offers)
+        nearest.offer(frame, distance, position);
     std::vector<std::size_t> frames;
     for (std::size_t rank = 0; rank < nearest.size(); ++rank)
         frames.push_back(nearest.frame(rank));
-    EXPECT_EQ(frames, (std::vector<std::size_t>{4, 1, 2, 8, 5, 6, 0}));
+    EXPECT_EQ(frames, (std::vector<std::size_t>{4, 2, 8, 1, 5, 10, 6}));
 }
 
 TEST(CycleBankOscillator, sampleFrameInterpolatesAndWrapsOntoTheFramesStart)
@@ -109,6 +113,93 @@ TEST(CycleBankOscillator, choosesOnlyTheSevenNearestFramesFromNotesInTheWindow)
     // The nearer a length, the more often it is drawn.
     EXPECT_GT(chosen[24], chosen[17]);
     EXPECT_GT(chosen[17], chosen[43]);
+}
+
+// The frame choice as first described: every candidate of the window gathered into a list, each
+// offered in turn to the nearest seven, then the weighted draw.
+std::size_t choiceFromTheWholeList(const CycleBankOscillator& bank, double note, float period, std::uint32_t& state)
+{
+    const auto& frames = bank.frames();
+    std::vector<std::size_t> candidates;
+    const int centre = static_cast<int>(std::round(std::clamp(note, 0.0, 127.0)));
+    for (int m = std::max(centre - 12, 0); m <= std::min(centre + 12, 127); ++m)
+        for (std::size_t k = 0; k < bank.noteMap()[m].count; ++k)
+            candidates.push_back(bank.noteMap()[m].first + k);
+    if (candidates.empty())
+        for (std::size_t frame = 0; frame < frames.size(); ++frame)
+            candidates.push_back(frame);
+
+    const float target = std::log(std::max(period, 1.0f));
+    std::vector<std::pair<std::size_t, float>> best;
+    for (const std::size_t candidate : candidates) {
+        const float distance = std::fabs(std::log(static_cast<float>(frames[candidate].length)) - target);
+        if (best.size() < 7)
+            best.emplace_back(candidate, distance);
+        else if (distance < best[6].second)
+            best[6] = {candidate, distance};
+        else
+            continue;
+        std::stable_sort(best.begin(), best.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    }
+    if (best.size() == 1)
+        return best[0].first;
+
+    std::vector<float> weights;
+    float sum = 0;
+    for (const auto& [frame, distance] : best) {
+        weights.push_back(std::max(0.0001f, frames[frame].weight / (12.0f * distance + 0.002f)));
+        sum += weights.back();
+    }
+    state = detail::xorshift32(state);
+    const float threshold = sum * detail::unitDraw(state);
+    float running = 0;
+    for (std::size_t rank = 0; rank < best.size(); ++rank) {
+        running += weights[rank];
+        if (running >= threshold)
+            return best[rank].first;
+    }
+    return best.back().first;
+}
+
+// Random banks with many equal lengths (ties between notes), notes crowded or sparse, and note
+// ranges made to overlap, played at random notes and periods.
+TEST(CycleBankOscillator, choosesExactlyAsTheWholeCandidateListWould)
+{
+    constexpr std::uint32_t seed = 77;
+    std::mt19937 random(seed);
+    const auto below = [&](std::uint32_t bound) { return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(random); };
+    const std::uint32_t lengths[]{4, 5, 6, 8, 10, 20, 50};
+
+    for (int trial = 0; trial < 200; ++trial) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", bank " << trial);
+        CycleBankWriter writer(44100);
+        const std::uint32_t frameCount = 1 + below(40);
+        const std::uint32_t lowestNote = below(120);
+        const std::uint32_t noteSpread = 1 + below(60);
+        for (std::uint32_t i = 0; i < frameCount; ++i)
+            writer.addFrame(static_cast<std::uint16_t>(std::min(127u, lowestNote + below(noteSpread))), sineCycle(lengths[below(7)]),
+                            0.001f + static_cast<float>(below(3000)) / 1000.0f);
+        std::vector<std::uint8_t> bytes = writer.bytes();
+        const std::uint64_t noteMap = CycleBankHeader::read(bytes.data()).noteMapOffset;
+        for (std::uint32_t overlaps = below(4); overlaps > 0; --overlaps) {
+            const std::uint32_t first = below(frameCount + 1);
+            const std::uint64_t record = noteMap + below(128) * CycleBankFormat::noteRecordSize;
+            LittleEndian::store(bytes.data() + record + CycleBankFormat::NoteField::first, first);
+            LittleEndian::store(bytes.data() + record + CycleBankFormat::NoteField::count, below(frameCount - first + 1));
+        }
+
+        CycleBankOscillator bank;
+        ASSERT_TRUE(bank.load(bytes));
+        bank.setRandomState(trial + 1);
+        std::uint32_t referenceState = bank.randomState();
+        for (int query = 0; query < 50; ++query) {
+            const double note = static_cast<double>(below(1400)) / 10.0 - 5.0;
+            const float period = std::exp(static_cast<float>(below(500)) / 100.0f);
+            ASSERT_EQ(bank.chooseFrame(note, period), choiceFromTheWholeList(bank, note, period, referenceState))
+                << "note " << note << ", period " << period;
+            ASSERT_EQ(bank.randomState(), referenceState);
+        }
+    }
 }
 
 TEST(CycleBankOscillator, theNoteWindowSpansTwelveNotesAroundTheRoundedNote)
