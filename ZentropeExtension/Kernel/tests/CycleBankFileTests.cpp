@@ -238,7 +238,7 @@ TEST(CycleBankFileFuzz, aDamagedFileGivesAConsistentBankOrAnEmptyOne)
     const auto below = [&](std::uint64_t bound) { return std::uniform_int_distribution<std::uint64_t>(0, bound - 1)(random); };
 
     std::size_t loaded = 0;
-    for (int run = 0; run < 4000; ++run) {
+    for (int run = 0; run < 10000; ++run) {
         SCOPED_TRACE(testing::Message() << "seed " << seed << ", run " << run);
         Bytes bytes = valid;
         const std::vector<std::uint64_t> values32{0, 1, 3, 4, 5, 6, 22, 23, 24, 127, 128, 0x7FFFFFFF, 0xFFFFFFFF, bytes.size(), bytes.size() - 1};
@@ -287,7 +287,7 @@ TEST(CycleBankFileFuzz, aDamagedFileGivesAConsistentBankOrAnEmptyOne)
         }
     }
     // Damage must leave a fair share loadable, or the playing half proves nothing.
-    EXPECT_GT(loaded, 200u);
+    EXPECT_GT(loaded, 500u);
 }
 
 } // namespace
