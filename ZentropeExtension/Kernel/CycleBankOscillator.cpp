@@ -13,7 +13,7 @@ constexpr std::uint32_t fallbackSeed = 0x7A6B5C4D;
 constexpr double lowestFrequency = 0.000001;
 // Half the note window in whole notes, rounded up: 12 for a spread of 2400 cents.
 constexpr int noteRadius = std::max(1, static_cast<int>((CycleBankOscillator::spread + 199.0) / 200.0));
-constexpr int highestNote = static_cast<int>(CycleBankOscillator::noteCount) - 1;
+constexpr int highestNote = CycleBankFormat::highestNote;
 constexpr std::size_t windowSize = 2 * noteRadius + 1;
 constexpr float infinity = std::numeric_limits<float>::infinity();
 

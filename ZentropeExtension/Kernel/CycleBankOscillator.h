@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZentropeExtension/Kernel/CycleBankFormat.h"
 #include "ZentropeExtension/Kernel/CycleFrame.h"
 
 #include <array>
@@ -17,7 +18,7 @@
 // The same type serves as a loaded source bank, which playing oscillators copy.
 class CycleBankOscillator {
 public:
-    static constexpr std::size_t noteCount = 128;
+    static constexpr std::size_t noteCount = CycleBankFormat::noteCount;
     // Full width of the note window for candidate frames, in cents.
     static constexpr double spread = 2400.0;
 
@@ -49,8 +50,9 @@ public:
     void ensureFrames(double note, float period) noexcept;
 
     // Render thread. The frame's waveform at phase (its fraction in 0..1 is used), linearly
-    // interpolated, wrapping from the frame's last sample onto its first. Samples beyond the bank
-    // read as silence; a frame of length 0 or a phase that is not finite gives 0.
+    // interpolated, wrapping from the frame's last sample onto its first. A sample beyond the bank
+    // reads as silence, a neighbour beyond it as the sample itself; a frame of length 0 or a phase
+    // that is not finite gives 0.
     float sampleFrame(const CycleFrame& frame, double phase) const noexcept;
 
     // Render thread. Takes the source's bank (frames, samples, note map and file rate) and
