@@ -59,8 +59,8 @@ void CycleBankChooseFrame(benchmark::State& state)
 }
 BENCHMARK(CycleBankChooseFrame)->Arg(24)->Arg(60)->Arg(127);
 
-// The voice engine's four oscillators for one second at 44.1 kHz. The counter "coreShare" is
-// the fraction of one core they take.
+// The voice engine's four oscillators for one second at 44.1 kHz: the time per iteration in
+// milliseconds, divided by 10, is the percentage of one core they take.
 void CycleBankFourOscillatorsOneSecond(benchmark::State& state)
 {
     const auto note = static_cast<double>(state.range(0));
@@ -71,7 +71,6 @@ void CycleBankFourOscillatorsOneSecond(benchmark::State& state)
             for (CycleBankOscillator& oscillator : oscillators)
                 benchmark::DoNotOptimize(oscillator.render(note, frequency));
     }
-    state.counters["coreShare"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(CycleBankFourOscillatorsOneSecond)->Arg(24)->Arg(60)->Arg(127)->Unit(benchmark::kMillisecond);
 
