@@ -1,5 +1,7 @@
 #include "Festoon/FestoonCore/FontRegistration.h"
 
+#include "Festoon/FestoonCore/ResourceBundleAccessor.h"
+
 #include <fontconfig/fontconfig.h>
 
 namespace Festoon {
@@ -36,6 +38,11 @@ bool registerFonts(const std::filesystem::path& folder)
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(familyNames), FcTrue))
         return false;
     return FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder.c_str())) == FcTrue;
+}
+
+bool registerFonts()
+{
+    return registerFonts(festoonCoreBundle()->resourcePath() / "Fonts");
 }
 
 } // namespace Festoon

@@ -11,4 +11,7 @@ namespace Festoon {
 // other fonts.
 bool registerFonts(const std::filesystem::path& folder);
 
+// The same for the fonts the kit core's resource bundle carries (its "Fonts" folder).
+bool registerFonts();
+
 } // namespace Festoon

@@ -1,3 +1,5 @@
+#include "BuiltExtension.h"
+
 #include "Festoon/FestoonCore/FontRegistration.h"
 
 #include <fontconfig/fontconfig.h>
@@ -33,10 +35,14 @@ Match bestMatch(const std::string& family)
     return match;
 }
 
-TEST(RegisterFonts, makesTheKitsThreeFontsFromTheBundleAvailableByTheirNames)
+TEST(RegisterFonts, makesTheKitsThreeFontsFromItsBundleAvailableByTheirNames)
 {
-    const std::filesystem::path fonts = ZENTROPE_KIT_FONTS_DIR;
-    ASSERT_TRUE(Festoon::registerFonts(fonts));
+    useBuiltExtensionAsMainBundle();
+    ASSERT_TRUE(Festoon::registerFonts());
+    Foundation::Bundle::setMainForTesting(nullptr);
+
+    const std::filesystem::path fonts =
+        std::filesystem::canonical(ZENTROPE_APPEX_BUNDLE_DIR "/Contents/Resources/Festoon_FestoonCore.bundle/Fonts");
 
     const std::pair<std::string, std::string> cases[] = {
         {"Rocket", "LeagueSpartan-Bold.otf"}, {"Dosis-Light", "Dosis-Light.otf"}, {"Dosis-Medium", "Dosis-Medium.otf"}};
