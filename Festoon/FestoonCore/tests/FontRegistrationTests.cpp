@@ -51,6 +51,8 @@ TEST(RegisterFonts, makesTheKitsThreeFontsFromItsBundleAvailableByTheirNames)
         EXPECT_EQ(match.family, family);
         EXPECT_EQ(match.file, fonts / file) << family;
     }
+    // Frees fontconfig's process-wide state, which the leak checker would otherwise report.
+    FcFini();
 }
 
 } // namespace
