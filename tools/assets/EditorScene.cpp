@@ -56,7 +56,7 @@ Rgba Monster::fur(double y) const
     return mix(bodyTop, bodyBottom, std::pow(t, 0.8));
 }
 
-const Monster monsterOne{"monster1", 143, 106, 143, 154, 110, 28, 104, 31,
+const Monster monsterOne{"monster1", 143, 106, 143, 154, 110, 34, 104, 31,
                          hex(0xb03a50), hex(0x2a0d15), hex(0x2b070d)};
 const Monster monsterTwo{"monster2", 612, 116, 612, 164, 84, 26, 92, 29,
                          hex(0x2f6db3), hex(0x0b1628), hex(0x07122a)};

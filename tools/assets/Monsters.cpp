@@ -243,13 +243,13 @@ double monsterOneBrow(double x)
 {
     // Two brows sloping down towards the nose.
     const double fromCentre = std::abs(x - monsterOne.browX);
-    return monsterOne.browY + 6 - (fromCentre - 8) * 0.32;
+    return monsterOne.browY + 12 - (fromCentre - 8) * 0.32;
 }
 
 double monsterTwoBrow(double x)
 {
     const double fromCentre = std::abs(x - monsterTwo.browX);
-    return monsterTwo.browY + 4 - fromCentre * 0.34;
+    return monsterTwo.browY + 7 - fromCentre * 0.34;
 }
 
 } // namespace
@@ -293,7 +293,7 @@ ImageAsset eyebrows(const Monster& monster)
                     cairo_clip(cr);
                     cairo_move_to(cr, e.x - e.radius - 2, e.y - e.radius - 4);
                     for (double x = e.x - e.radius - 2; x <= e.x + e.radius + 2; x += 1)
-                        cairo_line_to(cr, x, brow(x) + 5);
+                        cairo_line_to(cr, x, brow(x) + 4);
                     cairo_line_to(cr, e.x + e.radius + 2, e.y - e.radius - 4);
                     cairo_close_path(cr);
                     setColour(cr, shade(monster.fur(e.y - e.radius), -0.15));
