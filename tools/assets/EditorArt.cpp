@@ -54,13 +54,7 @@ ImageAsset perChannelPitchButton(bool on, bool pressed)
 ImageAsset presetButton()
 {
     return {"button-preset", 76, 24, [](cairo_t* cr) {
-                const Box plate{1.5, 1.5, 73, 21};
-                softShape(cr, [&](cairo_t* c) { roundedRect(c, plate.offset(0, 1), 6); }, 1.5, hex(0x000000, 0.5));
-                roundedRect(cr, plate, 6);
-                fillVertical(cr, plate, hex(0x30343c), hex(0x1f2227));
-                setColour(cr, hex(0x4a4f59));
-                cairo_set_line_width(cr, 1);
-                cairo_stroke(cr);
+                Plate{{1.5, 1.5, 73, 21}, 6, hex(0x30343c), hex(0x1f2227), hex(0x4a4f59)}.draw(cr);
                 Lettering::centredPath(cr, "PRESETS", 33, 12, 9.5, 1);
                 setColour(cr, valuesColour);
                 cairo_fill(cr);

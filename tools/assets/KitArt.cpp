@@ -62,18 +62,14 @@ ImageAsset modernButton(std::string name, bool on, bool pressed)
 {
     return {std::move(name), 88, 27, [=](cairo_t* cr) {
                 const Box plate{1.5, 1.5, 85, 24};
-                softShape(cr, [&](cairo_t* c) { roundedRect(c, plate.offset(0, pressed ? 0.3 : 1), 6); }, 1.5,
-                          hex(0x000000, 0.5));
-                roundedRect(cr, plate, 6);
                 const Rgba top = on ? hex(0x3a3e48) : hex(0x2c2f36);
                 const Rgba bottom = on ? hex(0x2c2f37) : hex(0x202328);
+                const Rgba border = on ? withAlpha(kit::yellow, 0.55) : hex(0x454a54);
+                // Held down, the plate's light turns over: darker at the top, as if sunk.
                 if (pressed)
-                    fillVertical(cr, plate, shade(bottom, -0.2), shade(top, -0.15));
+                    Plate{plate, 6, shade(bottom, -0.2), shade(top, -0.15), border, 1, 0.3}.draw(cr);
                 else
-                    fillVertical(cr, plate, top, bottom);
-                setColour(cr, on ? withAlpha(kit::yellow, 0.55) : hex(0x454a54));
-                cairo_set_line_width(cr, 1);
-                cairo_stroke(cr);
+                    Plate{plate, 6, top, bottom, border}.draw(cr);
                 if (!pressed) {
                     cairo_move_to(cr, plate.x + 6, plate.y + 1.5);
                     cairo_line_to(cr, plate.maxX() - 6, plate.y + 1.5);

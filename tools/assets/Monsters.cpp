@@ -187,12 +187,7 @@ void screw(cairo_t* cr, double x, double y)
 void console(cairo_t* cr)
 {
     const Box plate{238, 22, 262, 472};
-    softShape(cr, [&](cairo_t* c) { roundedRect(c, plate.offset(0, 4), 18); }, 10, hex(0x000000, 0.7));
-    roundedRect(cr, plate, 18);
-    fillVertical(cr, plate, hex(0x262930), hex(0x141619));
-    setColour(cr, hex(0x060708));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    Plate{plate, 18, hex(0x262930), hex(0x141619), hex(0x060708), 1.5, 4, 10, hex(0x000000, 0.7)}.draw(cr);
     roundedRect(cr, plate.inset(2, 2), 16);
     setColour(cr, hex(0xffffff, 0.07));
     cairo_set_line_width(cr, 1);

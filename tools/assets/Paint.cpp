@@ -121,6 +121,16 @@ void KeyCap::draw(cairo_t* cr) const
     cairo_restore(cr);
 }
 
+void Plate::draw(cairo_t* cr) const
+{
+    softShape(cr, [&](cairo_t* c) { roundedRect(c, box.offset(0, shadowDrop), radius); }, shadowSpread, shadow);
+    roundedRect(cr, box, radius);
+    fillVertical(cr, box, top, bottom);
+    setColour(cr, border);
+    cairo_set_line_width(cr, borderWidth);
+    cairo_stroke(cr);
+}
+
 void indicator(cairo_t* cr, Box slot, Rgba light, bool lit)
 {
     const double radius = std::min(slot.width, slot.height) / 2;

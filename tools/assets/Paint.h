@@ -68,6 +68,21 @@ struct KeyCap {
     void draw(cairo_t* cr) const;
 };
 
+// A flat rounded plate with a drop shadow, a top-to-bottom gradient and a border.
+struct Plate {
+    Box box;
+    double radius = 6;
+    Rgba top;
+    Rgba bottom;
+    Rgba border;
+    double borderWidth = 1;
+    double shadowDrop = 1;   // how far below the plate its shadow sits
+    double shadowSpread = 1.5;
+    Rgba shadow = hex(0x000000, 0.5);
+
+    void draw(cairo_t* cr) const;
+};
+
 // A small indicator slot on a key: dark when off, lit with a halo when on.
 void indicator(cairo_t* cr, Box slot, Rgba light, bool lit);
 
