@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // Where the editor places its pictures on its 738 x 512 point canvas, so that the scene
 // drawn into the background lines up with the faces' overlays drawn on top of it.
@@ -23,6 +24,12 @@ std::string waveName(Wave wave);
 void wavePath(cairo_t* cr, Wave wave, int firstCycle, int lastCycle, double x0, double period, double midY,
               double amplitude);
 
+struct Eye {
+    double x;        // centre on the canvas
+    double y;
+    double radius;
+};
+
 // One monster's face. The overlays are centred on the canvas points below (the editor
 // places them by their offsets from the canvas centre).
 struct Monster {
@@ -38,9 +45,19 @@ struct Monster {
     Rgba bodyTop;         // fur colour at the top of the head ...
     Rgba bodyBottom;      // ... and at the bottom of the canvas
     Rgba mouthInside;
+    Rgba iris;
+    std::vector<Eye> eyes;
+    double lookX;         // where the pupils look: -1 left ... 1 right
+    double browGap;       // half the bare gap between two brows over the nose; 0 for one brow
+    double browDepth;     // how far below browY the brows' inner ends come down
+    double browSlope;     // how steeply the brows rise towards the sides
+    bool grin;            // a flat upper lip over a deep round lower one, else an oval mouth
+    int teethCycles;      // cycles of the wave across the mouth
 
     // The fur colour at a height of the canvas.
     Rgba fur(double y) const;
+    // The height of the brow line over a canvas x: lowest at the middle, rising to the sides.
+    double brow(double x) const;
 };
 
 // The red two-eyed monster at the left (oscillator one) and the blue one-eyed monster at the

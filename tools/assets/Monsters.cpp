@@ -25,15 +25,6 @@ private:
     std::uint32_t state;
 };
 
-struct Eye {
-    double x;
-    double y;
-    double radius;
-};
-
-const Eye monsterOneEyes[] = {{121, 124, 12}, {165, 124, 12}};
-const Eye monsterTwoEyes[] = {{612, 131, 16}};
-
 void monsterOneOutline(cairo_t* cr)
 {
     cairo_move_to(cr, -12, 530);
@@ -106,7 +97,7 @@ void body(cairo_t* cr, const Monster& monster, void (*outline)(cairo_t*), std::u
     cairo_restore(cr);
 }
 
-void eye(cairo_t* cr, const Monster& monster, Eye eye, double lookX, Rgba iris)
+void eye(cairo_t* cr, const Monster& monster, Eye eye)
 {
     cairo_arc(cr, eye.x, eye.y + 1, eye.radius + 3.2, 0, 2 * pi);
     setColour(cr, withAlpha(shade(monster.fur(eye.y), -0.55), 0.9));
@@ -115,10 +106,10 @@ void eye(cairo_t* cr, const Monster& monster, Eye eye, double lookX, Rgba iris)
     fillRadial(cr, eye.x - eye.radius * 0.3, eye.y - eye.radius * 0.4, eye.radius * 1.5, hex(0xfbf8ef), hex(0xc9c1ad));
     cairo_new_path(cr);
 
-    const double px = eye.x + lookX * eye.radius * 0.32;
+    const double px = eye.x + monster.lookX * eye.radius * 0.32;
     const double py = eye.y + eye.radius * 0.18;
     cairo_arc(cr, px, py, eye.radius * 0.55, 0, 2 * pi);
-    fillRadial(cr, px, py, eye.radius * 0.55, shade(iris, 0.2), shade(iris, -0.35));
+    fillRadial(cr, px, py, eye.radius * 0.55, shade(monster.iris, 0.2), shade(monster.iris, -0.35));
     cairo_new_path(cr);
     cairo_arc(cr, px, py, eye.radius * 0.3, 0, 2 * pi);
     setColour(cr, hex(0x0a0a0c));
@@ -233,20 +224,6 @@ void vignette(cairo_t* cr)
     cairo_pattern_destroy(shadow);
 }
 
-// The line of a brow across a canvas x, for each monster; the lid below it follows the same line.
-double monsterOneBrow(double x)
-{
-    // Two brows sloping down towards the nose.
-    const double fromCentre = std::abs(x - monsterOne.browX);
-    return monsterOne.browY + 12 - (fromCentre - 8) * 0.32;
-}
-
-double monsterTwoBrow(double x)
-{
-    const double fromCentre = std::abs(x - monsterTwo.browX);
-    return monsterTwo.browY + 7 - fromCentre * 0.34;
-}
-
 } // namespace
 
 ImageAsset background()
@@ -259,10 +236,9 @@ ImageAsset background()
                 feeler(cr, 578, 60, 556, 20);
                 feeler(cr, 646, 58, 670, 18);
                 body(cr, monsterTwo, monsterTwoOutline, 2);
-                for (const Eye& e : monsterOneEyes)
-                    eye(cr, monsterOne, e, 1, hex(0x8bd64e));
-                for (const Eye& e : monsterTwoEyes)
-                    eye(cr, monsterTwo, e, -1, hex(0xf2b630));
+                for (const Monster* monster : {&monsterOne, &monsterTwo})
+                    for (const Eye& e : monster->eyes)
+                        eye(cr, *monster, e);
                 console(cr);
                 vignette(cr);
             }};
@@ -270,25 +246,20 @@ ImageAsset background()
 
 ImageAsset eyebrows(const Monster& monster)
 {
-    const bool one = &monster == &monsterOne;
-    return {monster.name + "-eyebrows", monster.browWidth, monster.browHeight, [&monster, one](cairo_t* cr) {
+    return {monster.name + "-eyebrows", monster.browWidth, monster.browHeight, [&monster](cairo_t* cr) {
                 // Drawn in canvas coordinates, moved so the overlay's centre sits on its place.
                 cairo_translate(cr, monster.browWidth / 2.0 - monster.browX, monster.browHeight / 2.0 - monster.browY);
-                double (*brow)(double) = one ? monsterOneBrow : monsterTwoBrow;
                 const double left = monster.browX - monster.browWidth / 2.0 + 6;
                 const double right = monster.browX + monster.browWidth / 2.0 - 6;
 
                 // Lowered lids: fur over the top of each eye, down to a little below the brow.
-                const Eye* eyes = one ? monsterOneEyes : monsterTwoEyes;
-                const int eyeCount = one ? 2 : 1;
-                for (int i = 0; i < eyeCount; ++i) {
-                    const Eye e = eyes[i];
+                for (const Eye& e : monster.eyes) {
                     cairo_save(cr);
                     cairo_arc(cr, e.x, e.y, e.radius + 0.6, 0, 2 * pi);
                     cairo_clip(cr);
                     cairo_move_to(cr, e.x - e.radius - 2, e.y - e.radius - 4);
                     for (double x = e.x - e.radius - 2; x <= e.x + e.radius + 2; x += 1)
-                        cairo_line_to(cr, x, brow(x) + 4);
+                        cairo_line_to(cr, x, monster.brow(x) + 4);
                     cairo_line_to(cr, e.x + e.radius + 2, e.y - e.radius - 4);
                     cairo_close_path(cr);
                     setColour(cr, shade(monster.fur(e.y - e.radius), -0.15));
@@ -299,19 +270,20 @@ ImageAsset eyebrows(const Monster& monster)
                     cairo_restore(cr);
                 }
 
-                // The brows: thick tufts of dark fur along the brow line.
+                // The brows: thick tufts of dark fur along the brow line, parted over the nose
+                // or drawn as one across.
                 auto browPath = [&](cairo_t* c) {
-                    if (one) {
+                    if (monster.browGap > 0) {
                         for (double side : {-1.0, 1.0}) {
-                            const double inner = monster.browX + side * 8;
+                            const double inner = monster.browX + side * monster.browGap;
                             const double outer = side < 0 ? left : right;
-                            cairo_move_to(c, outer, brow(outer));
-                            cairo_line_to(c, inner, brow(inner));
+                            cairo_move_to(c, outer, monster.brow(outer));
+                            cairo_line_to(c, inner, monster.brow(inner));
                         }
                     } else {
-                        cairo_move_to(c, left, brow(left));
-                        cairo_line_to(c, monster.browX, brow(monster.browX));
-                        cairo_line_to(c, right, brow(right));
+                        cairo_move_to(c, left, monster.brow(left));
+                        cairo_line_to(c, monster.browX, monster.brow(monster.browX));
+                        cairo_line_to(c, right, monster.brow(right));
                     }
                 };
                 cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -334,16 +306,14 @@ ImageAsset eyebrows(const Monster& monster)
 
 ImageAsset teeth(const Monster& monster, Wave wave)
 {
-    const bool one = &monster == &monsterOne;
     return {monster.name + "-teeth-" + waveName(wave), monster.mouthWidth, monster.mouthHeight,
-            [&monster, one, wave](cairo_t* cr) {
+            [&monster, wave](cairo_t* cr) {
                 const Box mouth{3, 3, monster.mouthWidth - 6.0, monster.mouthHeight - 6.0};
                 auto mouthPath = [&](cairo_t* c) {
-                    if (!one) {
+                    if (!monster.grin) {
                         roundedRect(c, mouth, 12);
                         return;
                     }
-                    // A wide grin: a flat upper lip and a deep round lower one.
                     const double r = 6;
                     cairo_move_to(c, mouth.x + r, mouth.y);
                     cairo_line_to(c, mouth.maxX() - r, mouth.y);
@@ -371,18 +341,18 @@ ImageAsset teeth(const Monster& monster, Wave wave)
                 setColour(cr, hex(0xc8485e));
                 cairo_fill(cr);
 
-                const int cycles = one ? 4 : 3;
-                const double period = mouth.width / cycles;
-                const double upperDepth = one ? 9 : 10;
-                const double lowerDepth = 7;
+                const double period = mouth.width / monster.teethCycles;
+                const double upperDepth = mouth.height * 0.36;
+                const double lowerDepth = mouth.height * 0.28;
                 // Upper teeth hang from the upper lip, their edge tracing the wave; the lower
                 // ones stand half a cycle on, so the two rows bite between each other.
-                wavePath(cr, wave, -1, cycles + 1, mouth.x, period, mouth.y + 1.5 + upperDepth / 2, upperDepth / 2);
+                wavePath(cr, wave, -1, monster.teethCycles + 1, mouth.x, period, mouth.y + 1.5 + upperDepth / 2,
+                         upperDepth / 2);
                 cairo_line_to(cr, mouth.maxX() + period, mouth.y - 2);
                 cairo_line_to(cr, mouth.x - period, mouth.y - 2);
                 cairo_close_path(cr);
-                wavePath(cr, wave, -1, cycles + 1, mouth.x + period / 2, period, mouth.maxY() - 1.5 - lowerDepth / 2,
-                         -lowerDepth / 2);
+                wavePath(cr, wave, -1, monster.teethCycles + 1, mouth.x + period / 2, period,
+                         mouth.maxY() - 1.5 - lowerDepth / 2, -lowerDepth / 2);
                 cairo_line_to(cr, mouth.maxX() + period, mouth.maxY() + 2);
                 cairo_line_to(cr, mouth.x - period, mouth.maxY() + 2);
                 cairo_close_path(cr);
