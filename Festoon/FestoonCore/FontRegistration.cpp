@@ -32,6 +32,9 @@ constexpr char familyNames[] = R"(<?xml version="1.0"?>
 
 bool registerFonts(const std::filesystem::path& folder)
 {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return false;
     FcConfig* config = FcConfigGetCurrent();
     if (config == nullptr)
         return false;

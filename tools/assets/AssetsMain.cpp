@@ -6,7 +6,7 @@
 
 #include "Art.h"
 #include "Gallery.h"
-#include "KitPalette.h"
+#include "KitColours.h"
 #include "Lettering.h"
 
 #include <algorithm>

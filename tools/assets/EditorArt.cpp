@@ -1,6 +1,6 @@
 #include "Art.h"
 #include "EditorScene.h"
-#include "KitPalette.h"
+#include "KitColours.h"
 #include "Lettering.h"
 #include "MonsterArt.h"
 #include "Paint.h"

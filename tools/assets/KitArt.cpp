@@ -1,5 +1,5 @@
 #include "Art.h"
-#include "KitPalette.h"
+#include "KitColours.h"
 #include "Lettering.h"
 #include "Paint.h"
 

@@ -37,6 +37,7 @@ Match bestMatch(const std::string& family)
 
 TEST(RegisterFonts, makesTheKitsThreeFontsFromItsBundleAvailableByTheirNames)
 {
+    EXPECT_FALSE(Festoon::registerFonts("/nonexistent/Fonts"));
     useBuiltExtensionAsMainBundle();
     ASSERT_TRUE(Festoon::registerFonts());
     Foundation::Bundle::setMainForTesting(nullptr);
