@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -110,23 +111,59 @@ bool CGBitmapContext::applyTransform(const CGAffineTransform& ctm)
 
 void CGBitmapContext::replay(const CGPath& path)
 {
+    // Points go to Cairo in device pixels, limited to a range its fixed-point numbers hold, so
+    // that a huge shape (an infinite rectangle, say) still covers the whole bitmap.
+    static constexpr double limit = 4e6;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    const auto device = [&matrix](CGPoint point) {
+        double x = point.x;
+        double y = point.y;
+        cairo_matrix_transform_point(&matrix, &x, &y);
+        return std::pair{std::clamp(x, -limit, limit), std::clamp(y, -limit, limit)};
+    };
+
+    cairo_identity_matrix(cr);
     cairo_new_path(cr);
+    CGPoint last;
+    CGPoint subpathStart;
     for (const CGPathElement& element : path.elements()) {
         const auto& p = element.points;
         switch (element.type) {
-        case CGPathElementType::moveToPoint: cairo_move_to(cr, p[0].x, p[0].y); break;
-        case CGPathElementType::addLineToPoint: cairo_line_to(cr, p[0].x, p[0].y); break;
-        case CGPathElementType::addQuadCurveToPoint: {
-            double x0, y0;
-            cairo_get_current_point(cr, &x0, &y0);
-            cairo_curve_to(cr, x0 + 2.0 / 3 * (p[0].x - x0), y0 + 2.0 / 3 * (p[0].y - y0), p[1].x + 2.0 / 3 * (p[0].x - p[1].x),
-                           p[1].y + 2.0 / 3 * (p[0].y - p[1].y), p[1].x, p[1].y);
+        case CGPathElementType::moveToPoint: {
+            const auto [x, y] = device(p[0]);
+            cairo_move_to(cr, x, y);
+            last = subpathStart = p[0];
             break;
         }
-        case CGPathElementType::addCurveToPoint: cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y); break;
-        case CGPathElementType::closeSubpath: cairo_close_path(cr); break;
+        case CGPathElementType::addLineToPoint: {
+            const auto [x, y] = device(p[0]);
+            cairo_line_to(cr, x, y);
+            last = p[0];
+            break;
+        }
+        case CGPathElementType::addQuadCurveToPoint:
+        case CGPathElementType::addCurveToPoint: {
+            // A quadratic curve is the cubic with its control point two thirds of the way
+            // from each end.
+            const bool quad = element.type == CGPathElementType::addQuadCurveToPoint;
+            const CGPoint end = quad ? p[1] : p[2];
+            const CGPoint c1 = quad ? CGPoint{last.x + 2.0 / 3 * (p[0].x - last.x), last.y + 2.0 / 3 * (p[0].y - last.y)} : p[0];
+            const CGPoint c2 = quad ? CGPoint{end.x + 2.0 / 3 * (p[0].x - end.x), end.y + 2.0 / 3 * (p[0].y - end.y)} : p[1];
+            const auto [x1, y1] = device(c1);
+            const auto [x2, y2] = device(c2);
+            const auto [x3, y3] = device(end);
+            cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+            last = end;
+            break;
+        }
+        case CGPathElementType::closeSubpath:
+            cairo_close_path(cr);
+            last = subpathStart;
+            break;
         }
     }
+    cairo_set_matrix(cr, &matrix);
 }
 
 void CGBitmapContext::renderSave() { cairo_save(cr); }
