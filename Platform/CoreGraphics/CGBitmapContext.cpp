@@ -247,14 +247,13 @@ void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, c
     // Pango lays out with y down; flipping about the baseline keeps the glyphs upright in user space.
     cairo_translate(cr, baselineOrigin.x, baselineOrigin.y);
     cairo_scale(cr, 1, -1);
-    PangoContext* context = pango_cairo_create_context(cr);
-    detail::prepareForLinearLayout(context);
+    PangoContext* context = detail::threadContext();
+    pango_cairo_update_context(cr, context);
     PangoLayout* layout = detail::makeLayout(context, run);
     cairo_move_to(cr, 0, -static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE);
     setSource(cr, state.fillColor, state.alpha);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
-    g_object_unref(context);
 }
 
 } // namespace CoreGraphics

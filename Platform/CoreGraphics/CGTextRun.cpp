@@ -20,21 +20,6 @@ std::size_t codePointCount(const std::string& text)
     return count;
 }
 
-// One measuring context per thread, as Pango's font maps are per thread.
-PangoContext* measuringContext()
-{
-    struct Owner {
-        PangoContext* context;
-        ~Owner() { g_object_unref(context); }
-    };
-    thread_local Owner owner{[] {
-        PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        detail::prepareForLinearLayout(context);
-        return context;
-    }()};
-    return owner.context;
-}
-
 } // namespace
 
 CGTextMetrics measure(const CGTextRun& run)
@@ -42,7 +27,10 @@ CGTextMetrics measure(const CGTextRun& run)
     if (fixedMetrics.load(std::memory_order_relaxed))
         return {0.6 * run.fontSize * static_cast<CGFloat>(codePointCount(run.text)), 0.8 * run.fontSize, 0.2 * run.fontSize};
 
-    PangoLayout* layout = detail::makeLayout(measuringContext(), run);
+    PangoContext* context = detail::threadContext();
+    // Drawing leaves its transform on the context; measure in plain points.
+    pango_context_set_matrix(context, nullptr);
+    PangoLayout* layout = detail::makeLayout(context, run);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const CGFloat baseline = static_cast<CGFloat>(pango_layout_get_baseline(layout)) / PANGO_SCALE;

@@ -2,18 +2,33 @@
 
 #include <pango/pangocairo.h>
 
-#include <memory>
-
 namespace CoreGraphics::detail {
 
-void prepareForLinearLayout(PangoContext* context)
+namespace {
+
+struct ThreadText {
+    PangoContext* context;
+
+    ThreadText()
+        : context(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+    {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context, FALSE);
+    }
+
+    ~ThreadText() { g_object_unref(context); }
+};
+
+} // namespace
+
+PangoContext* threadContext()
 {
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context, options);
-    cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context, FALSE);
+    thread_local ThreadText text;
+    return text.context;
 }
 
 PangoLayout* makeLayout(PangoContext* context, const CGTextRun& run)
@@ -32,3 +47,10 @@ PangoLayout* makeLayout(PangoContext* context, const CGTextRun& run)
 }
 
 } // namespace CoreGraphics::detail
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig, under every Pango font map, keeps parts of its configuration and caches for the
+// life of the process with nothing left pointing at them; the leak checker is told so here,
+// where text comes in, rather than by every program that draws text.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -6,9 +6,10 @@
 
 namespace CoreGraphics::detail {
 
-// Turns off hinted metrics and rounded glyph positions, so that a run measures the same at
-// every scale and measured widths match drawn ones.
-void prepareForLinearLayout(PangoContext* context);
+// The calling thread's Pango context (Pango's font maps are per thread), made on first use with
+// hinted metrics and rounded glyph positions off, so that a run measures the same at every scale
+// and measured widths match drawn ones.
+PangoContext* threadContext();
 
 // A single-line layout of the run (owned by the caller: g_object_unref).
 PangoLayout* makeLayout(PangoContext* context, const CGTextRun& run);
