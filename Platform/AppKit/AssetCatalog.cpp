@@ -3,10 +3,12 @@
 #include "AppKit/NSColor.h"
 #include "AppKit/NSImage.h"
 
+#include "Foundation/Bundle.h"
+#include "Foundation/SystemLog.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <iostream>
 
 namespace AppKit {
 
@@ -39,11 +41,11 @@ std::optional<json> readJSON(const std::filesystem::path& file)
 
 } // namespace
 
-AssetCatalog& AssetCatalog::inResourceFolder(const std::filesystem::path& resourcePath)
+AssetCatalog& AssetCatalog::of(const Foundation::Bundle& bundle)
 {
     static std::mutex lock;
     static std::map<std::filesystem::path, std::unique_ptr<AssetCatalog>> catalogs;
-    const std::filesystem::path folder = (resourcePath / "Assets").lexically_normal();
+    const std::filesystem::path folder = (bundle.resourcePath() / "Assets").lexically_normal();
     std::lock_guard guard(lock);
     std::unique_ptr<AssetCatalog>& catalog = catalogs[folder];
     if (!catalog)
@@ -116,7 +118,7 @@ std::shared_ptr<NSColor> AssetCatalog::color(const std::string& name)
 void AssetCatalog::reportMissing(const char* kind, const std::string& name, const std::string& reason) const
 {
     const std::string entry = std::string(kind) + " \"" + name + "\" in " + folder.string();
-    std::cerr << "No " << entry << " (" << reason << ")\n";
+    Foundation::systemLog("No %@ (%@)", {entry, reason});
     MissingList& list = missingList();
     std::lock_guard guard(list.lock);
     list.names.push_back(entry);

@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+namespace Foundation {
+class Bundle;
+}
+
 namespace AppKit {
 
 class NSColor;
 class NSImage;
 
-// The images and colours of one resource folder's "Assets" subfolder. An image "a/b" is the
+// The images and colours of a bundle: the "Assets" folder among its resources. An image "a/b" is the
 // manifest a/b.json ({"size": [w, h], "template": bool, "capInsets": [top, left, bottom, right]},
 // the last two optional) with a/b.png (1x) and a/b@2x.png (2x), at least one of them; colours
 // are the entries {"name": [r, g, b, a]} of colors.json, in sRGB. Everything is read on first
@@ -23,8 +27,8 @@ class NSImage;
 // logged once, and is listed in missingAssets(). Any thread.
 class AssetCatalog {
 public:
-    // The catalogue of the folder, one per folder for the life of the process.
-    static AssetCatalog& inResourceFolder(const std::filesystem::path& resourcePath);
+    // The bundle's catalogue, one per resource folder for the life of the process.
+    static AssetCatalog& of(const Foundation::Bundle& bundle);
 
     std::shared_ptr<NSImage> image(const std::string& name);
     std::shared_ptr<NSColor> color(const std::string& name);

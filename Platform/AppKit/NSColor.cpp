@@ -5,9 +5,9 @@
 
 namespace AppKit {
 
-std::shared_ptr<NSColor> NSColor::named(const std::string& name, const std::filesystem::path& resourcePath)
+std::shared_ptr<NSColor> NSColor::named(const std::string& name, const Foundation::Bundle& bundle)
 {
-    return AssetCatalog::inResourceFolder(resourcePath).color(name);
+    return AssetCatalog::of(bundle).color(name);
 }
 
 std::shared_ptr<NSColor> NSColor::white() { return std::make_shared<NSColor>(CoreGraphics::CGColor::white()); }

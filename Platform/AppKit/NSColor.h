@@ -2,9 +2,12 @@
 
 #include "CoreGraphics/CGColor.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
+
+namespace Foundation {
+class Bundle;
+}
 
 namespace AppKit {
 
@@ -20,9 +23,9 @@ public:
         : color(srgbRed, green, blue, alpha)
     {}
 
-    // The colour of that name in the asset catalogue of the resource folder; null when it has
-    // none (logged once and listed, see AssetCatalog).
-    static std::shared_ptr<NSColor> named(const std::string& name, const std::filesystem::path& resourcePath);
+    // The colour of that name in the bundle's asset catalogue; null when it has none (logged
+    // once and listed, see AssetCatalog).
+    static std::shared_ptr<NSColor> named(const std::string& name, const Foundation::Bundle& bundle);
     static std::shared_ptr<NSColor> white();
     static std::shared_ptr<NSColor> black();
     static std::shared_ptr<NSColor> clear();

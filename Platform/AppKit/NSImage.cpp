@@ -23,9 +23,9 @@ NSImage::NSImage(std::string name, CoreGraphics::CGSize size, bool isTemplate, N
     , bitmap2x(slice(std::move(image2x)))
 {}
 
-std::shared_ptr<NSImage> NSImage::named(const std::string& name, const std::filesystem::path& resourcePath)
+std::shared_ptr<NSImage> NSImage::named(const std::string& name, const Foundation::Bundle& bundle)
 {
-    return AssetCatalog::inResourceFolder(resourcePath).image(name);
+    return AssetCatalog::of(bundle).image(name);
 }
 
 NSImage::Bitmap NSImage::slice(std::shared_ptr<CGImage> whole) const

@@ -5,9 +5,12 @@
 #include "CoreGraphics/CGImage.h"
 
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <string>
+
+namespace Foundation {
+class Bundle;
+}
 
 namespace AppKit {
 
@@ -22,9 +25,9 @@ public:
     NSImage(std::string name, CoreGraphics::CGSize size, bool isTemplate, NSEdgeInsets capInsets,
             std::shared_ptr<CoreGraphics::CGImage> bitmap1x, std::shared_ptr<CoreGraphics::CGImage> bitmap2x);
 
-    // The image of that name in the asset catalogue of the resource folder; null when it has
-    // none (logged once and listed, see AssetCatalog).
-    static std::shared_ptr<NSImage> named(const std::string& name, const std::filesystem::path& resourcePath);
+    // The image of that name in the bundle's asset catalogue; null when it has none (logged
+    // once and listed, see AssetCatalog).
+    static std::shared_ptr<NSImage> named(const std::string& name, const Foundation::Bundle& bundle);
 
     const std::string& name() const { return imageName; }
     CoreGraphics::CGSize size() const { return imageSize; }

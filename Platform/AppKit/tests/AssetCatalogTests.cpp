@@ -4,6 +4,7 @@
 #include "AppKit/NSImage.h"
 
 #include "CoreGraphics/CGRecordingContext.h"
+#include "Foundation/SystemLog.h"
 
 #include "CatalogFixture.h"
 
@@ -66,16 +67,16 @@ TEST_F(Catalog, picksThe2xBitmapOnA2xContextAndThe1xOneOtherwise)
     fixture.image("knobs/dial_01", R"({"size": [4, 4]})", {4, 4}, {1, 2},
                   [](CGBitmapContext& bitmap, int scale) { fillWith(scale == 2 ? blue : red, bitmap); });
     fixture.image("only2x", R"({"size": [4, 4]})", {4, 4}, {2}, [](CGBitmapContext& bitmap, int) { fillWith(blue, bitmap); });
-    const std::shared_ptr<NSImage> dial = NSImage::named("knobs/dial_01", fixture.resourcePath());
+    const std::shared_ptr<NSImage> dial = NSImage::named("knobs/dial_01", fixture.bundle());
     ASSERT_NE(dial, nullptr);
     EXPECT_EQ(dial->size(), (CGSize{4, 4}));
     EXPECT_FALSE(dial->isTemplate());
     EXPECT_EQ(dial->capInsets(), NSEdgeInsets{});
-    EXPECT_EQ(NSImage::named("knobs/dial_01", fixture.resourcePath()), dial) << "looked up once, then kept";
+    EXPECT_EQ(NSImage::named("knobs/dial_01", fixture.bundle()), dial) << "looked up once, then kept";
 
     EXPECT_EQ(drawn({4, 4}, 1, false, [&] { dial->draw({{0, 0}, {4, 4}}); })->pixel(2, 2), opaqueRed);
     EXPECT_EQ(drawn({4, 4}, 2, false, [&] { dial->draw({{0, 0}, {4, 4}}); })->pixel(2, 2), opaqueBlue);
-    const std::shared_ptr<NSImage> only2x = NSImage::named("only2x", fixture.resourcePath());
+    const std::shared_ptr<NSImage> only2x = NSImage::named("only2x", fixture.bundle());
     EXPECT_EQ(drawn({4, 4}, 1, false, [&] { only2x->draw({{0, 0}, {4, 4}}); })->pixel(2, 2), opaqueBlue);
 
     auto log = std::make_shared<CGRecordingContext>(2);
@@ -94,7 +95,7 @@ TEST_F(Catalog, drawsImagesUprightInFlippedContextsToo)
         bitmap.setFillColor(red);
         bitmap.fill({{0, 2}, {4, 2}});
     });
-    const std::shared_ptr<NSImage> halves = NSImage::named("halves", fixture.resourcePath());
+    const std::shared_ptr<NSImage> halves = NSImage::named("halves", fixture.bundle());
     for (bool flipped : {false, true}) {
         SCOPED_TRACE(flipped ? "flipped" : "y up");
         const auto bitmap = drawn({4, 8}, 1, flipped, [&] { halves->draw({{0, 2}, {4, 4}}); });
@@ -110,8 +111,8 @@ TEST_F(Catalog, tintsATemplateImageWithTheTintAndNothingElse)
     const auto leftHalf = [](CGBitmapContext& bitmap, int) { bitmap.fill({{0, 0}, {2, 4}}); };
     fixture.image("arrow", R"({"size": [4, 4], "template": true})", {4, 4}, {1}, leftHalf);
     fixture.image("plain", R"({"size": [4, 4], "template": false})", {4, 4}, {1}, leftHalf);
-    const std::shared_ptr<NSImage> arrow = NSImage::named("arrow", fixture.resourcePath());
-    const std::shared_ptr<NSImage> plain = NSImage::named("plain", fixture.resourcePath());
+    const std::shared_ptr<NSImage> arrow = NSImage::named("arrow", fixture.bundle());
+    const std::shared_ptr<NSImage> plain = NSImage::named("plain", fixture.bundle());
     ASSERT_TRUE(arrow->isTemplate());
     const NSColor green(0, 1, 0, 1);
 
@@ -131,7 +132,7 @@ TEST_F(Catalog, keepsTheCapsOfAStretchedImageAtTheirSizeInPoints)
         bitmap.setFillColor(blue);
         bitmap.fill({{2, 2}, {2, 2}});
     });
-    const std::shared_ptr<NSImage> pill = NSImage::named("pill", fixture.resourcePath());
+    const std::shared_ptr<NSImage> pill = NSImage::named("pill", fixture.bundle());
     EXPECT_EQ(pill->capInsets(), (NSEdgeInsets{2, 2, 2, 2}));
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
@@ -151,11 +152,11 @@ TEST_F(Catalog, keepsTheCapsOfAStretchedImageAtTheirSizeInPoints)
 TEST_F(Catalog, readsNamedColoursFromColorsJson)
 {
     fixture.colors(R"({"pluginGrey": [0.6, 0.62, 0.65, 1], "Background/Darkest": [0, 0.1, 0.2, 0.5]})");
-    const std::shared_ptr<NSColor> grey = NSColor::named("pluginGrey", fixture.resourcePath());
+    const std::shared_ptr<NSColor> grey = NSColor::named("pluginGrey", fixture.bundle());
     ASSERT_NE(grey, nullptr);
     EXPECT_EQ(grey->cgColor(), (CGColor{0.6, 0.62, 0.65, 1}));
-    ASSERT_NE(NSColor::named("Background/Darkest", fixture.resourcePath()), nullptr);
-    EXPECT_EQ(NSColor::named("Background/Darkest", fixture.resourcePath())->cgColor(), (CGColor{0, 0.1, 0.2, 0.5}));
+    ASSERT_NE(NSColor::named("Background/Darkest", fixture.bundle()), nullptr);
+    EXPECT_EQ(NSColor::named("Background/Darkest", fixture.bundle())->cgColor(), (CGColor{0, 0.1, 0.2, 0.5}));
     EXPECT_THAT(AssetCatalog::missingAssets(), ::testing::IsEmpty());
 }
 
@@ -164,22 +165,25 @@ TEST_F(Catalog, logsEachMissingNameOnceAndListsIt)
     fixture.colors(R"({"background": [0, 0, 0, 1]})");
     fixture.image("no-bitmap", R"({"size": [4, 4]})", {4, 4}, {}, [](CGBitmapContext&, int) {});
     fixture.image("malformed", R"({"size": "large"})", {4, 4}, {1}, [](CGBitmapContext&, int) {});
-    const std::string folder = (fixture.resourcePath() / "Assets").string();
+    const std::string folder = (fixture.bundle().resourcePath() / "Assets").string();
 
-    ::testing::internal::CaptureStderr();
+    std::vector<std::string> log;
+    const Foundation::SystemLogSink previous =
+        Foundation::setSystemLogSink([&log](std::string_view message) { log.emplace_back(message); });
     for (int twice = 0; twice < 2; ++twice) {
-        EXPECT_EQ(NSImage::named("chaos-button-nope", fixture.resourcePath()), nullptr);
-        EXPECT_EQ(NSColor::named("nope", fixture.resourcePath()), nullptr);
-        EXPECT_EQ(NSImage::named("no-bitmap", fixture.resourcePath()), nullptr);
-        EXPECT_EQ(NSImage::named("malformed", fixture.resourcePath()), nullptr);
+        EXPECT_EQ(NSImage::named("chaos-button-nope", fixture.bundle()), nullptr);
+        EXPECT_EQ(NSColor::named("nope", fixture.bundle()), nullptr);
+        EXPECT_EQ(NSImage::named("no-bitmap", fixture.bundle()), nullptr);
+        EXPECT_EQ(NSImage::named("malformed", fixture.bundle()), nullptr);
     }
-    const std::string log = ::testing::internal::GetCapturedStderr();
+    Foundation::setSystemLogSink(previous);
 
     EXPECT_THAT(AssetCatalog::missingAssets(),
                 ::testing::ElementsAre("image \"chaos-button-nope\" in " + folder, "color \"nope\" in " + folder,
                                        "image \"no-bitmap\" in " + folder, "image \"malformed\" in " + folder));
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 4) << log;
-    EXPECT_THAT(log, ::testing::HasSubstr("No image \"chaos-button-nope\" in " + folder));
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0], "No image \"chaos-button-nope\" in " + folder + " (no readable manifest)");
+    EXPECT_THAT(log[3], ::testing::StartsWith("No image \"malformed\" in " + folder + " (a malformed manifest"));
 }
 
 } // namespace

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "CoreGraphics/CGBitmapContext.h"
+#include "Foundation/Bundle.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace AppKit::testing {
 
 using namespace CoreGraphics;
 
-// A resource folder of its own in the temporary folder, with an asset catalogue written by the
-// test; removed again at the end.
+// A bundle of its own in the temporary folder, with an asset catalogue written by the test;
+// removed again at the end.
 class CatalogFixture {
 public:
     CatalogFixture()
@@ -23,7 +25,12 @@ public:
     }
     ~CatalogFixture() { std::filesystem::remove_all(folder); }
 
-    const std::filesystem::path& resourcePath() const { return folder; }
+    const Foundation::Bundle& bundle()
+    {
+        if (!opened)
+            opened = Foundation::Bundle::open(folder);
+        return *opened;
+    }
 
     // Writes the manifest and, for each scale given, a bitmap painted by the function at that
     // scale (pixels per point) over the size in points.
@@ -44,6 +51,7 @@ public:
 
 private:
     std::filesystem::path folder;
+    std::shared_ptr<Foundation::Bundle> opened;
 };
 
 } // namespace AppKit::testing
