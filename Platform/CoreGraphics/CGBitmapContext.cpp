@@ -213,12 +213,18 @@ void CGBitmapContext::paintImage(const CGImage& image, CGRect rect, const Graphi
     cairo_save(cr);
     cairo_translate(cr, rect.minX(), rect.maxY());
     cairo_scale(cr, rect.width() / image.width(), -rect.height() / image.height());
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(cr, &toDevice);
+    const double shrink = std::min(std::hypot(toDevice.xx, toDevice.yx), std::hypot(toDevice.xy, toDevice.yy));
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, image.width(), image.height());
     cairo_clip(cr);
     // Padding repeats the edge pixels, so that scaled edges stay as sharp as the clip.
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image.surface());
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    // Bilinear sampling is plenty at one device pixel per image pixel or more, and many times
+    // faster than the box filter that shrinking needs to keep its detail from aliasing.
+    cairo_pattern_set_filter(pattern, shrink < 0.75 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
     if (asMask) {
         setSource(cr, state.fillColor, state.alpha);
         cairo_mask(cr, pattern);
