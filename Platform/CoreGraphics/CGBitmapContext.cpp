@@ -201,7 +201,6 @@ void CGBitmapContext::renderStroke(const CGPath& path, const GraphicsState& stat
     cairo_set_line_width(cr, state.lineWidth);
     cairo_set_line_cap(cr, cairoCap(state.lineCap));
     cairo_set_line_join(cr, cairoJoin(state.lineJoin));
-    cairo_set_miter_limit(cr, state.miterLimit);
     setSource(cr, state.strokeColor, state.alpha);
     cairo_stroke(cr);
 }

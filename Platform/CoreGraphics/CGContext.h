@@ -26,8 +26,7 @@ public:
         CGColor strokeColor = CGColor::black();
         CGFloat lineWidth = 1; // user-space points, scaled by the CTM
         CGLineCap lineCap = CGLineCap::butt;
-        CGLineJoin lineJoin = CGLineJoin::miter;
-        CGFloat miterLimit = 10;
+        CGLineJoin lineJoin = CGLineJoin::miter; // mitred up to 10 times the line width
         CGFloat alpha = 1; // multiplies every fill, stroke, image and text
     };
 
@@ -53,7 +52,6 @@ public:
     void setLineWidth(CGFloat width) { current.lineWidth = width; }
     void setLineCap(CGLineCap cap) { current.lineCap = cap; }
     void setLineJoin(CGLineJoin join) { current.lineJoin = join; }
-    void setMiterLimit(CGFloat limit) { current.miterLimit = limit; }
     void setAlpha(CGFloat alpha) { current.alpha = alpha; }
 
     // The current path, in user space; filling, stroking or clipping with it empties it.

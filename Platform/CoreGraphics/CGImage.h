@@ -33,6 +33,7 @@ public:
     // Writes the image as a PNG file; false when it cannot.
     bool writePNG(const std::string& path) const;
 
+    // The pixels, for the drawing back end.
     _cairo_surface* surface() const { return imageSurface; }
 
 private:
