@@ -1,5 +1,6 @@
 #include "Festoon/FestoonCore/AudioParameter.h"
 
+#include "Festoon/FestoonCore/ComparableExtensions.h"
 #include "Festoon/FestoonCore/ParameterUnitSuffix.h"
 
 #include "AudioToolbox/AUParameterTree.h"
@@ -7,8 +8,6 @@
 #include "Dispatch/DispatchQueue.h"
 #include "Foundation/MainActor.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace Festoon {
 
@@ -109,9 +108,7 @@ void AudioParameter::show(AUValue value, ParameterEditor source)
 
 AudioParameter::AUValue AudioParameter::clamped(AUValue value) const noexcept
 {
-    if (std::isnan(value))
-        return valueRange_.lowerBound;
-    return std::min(std::max(value, valueRange_.lowerBound), valueRange_.upperBound);
+    return Festoon::clamped(value, valueRange_);
 }
 
 AudioParameter::AUValue AudioParameter::displayableValue() const

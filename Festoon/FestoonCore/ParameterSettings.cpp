@@ -2,6 +2,8 @@
 
 #include "Festoon/FestoonCore/ParameterTreeText.h"
 
+#include "Foundation/Bundle.h"
+
 #include <algorithm>
 
 namespace Festoon {
@@ -11,7 +13,10 @@ using AudioToolbox::AUParameterTree;
 
 std::string ParameterSettings::pluginVersion() const
 {
-    return "Unknown";
+    const auto bundle = Foundation::Bundle::main();
+    const auto* version = bundle ? bundle->objectForInfoDictionaryKey("CFBundleShortVersionString") : nullptr;
+    const auto* text = version ? version->string() : nullptr;
+    return text ? *text : "Unknown";
 }
 
 std::shared_ptr<FestoonAudioUnit> ParameterSettings::audioUnit() const

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "AudioToolbox/AudioUnitTypes.h"
+
 #include <cstdint>
 #include <functional>
 
 namespace AudioToolbox {
-
-using AUParameterAddress = std::uint64_t;
-using AUValue = float;
 
 // The host's unit codes for a parameter's value. Codes not named here are valid too.
 enum AudioUnitParameterUnit : std::uint32_t {

@@ -1,12 +1,12 @@
 #include "AudioToolbox/HostTime.h"
 
-#include "Dispatch/DispatchTime.h"
+#include "Foundation/MonotonicClock.h"
 
 namespace AudioToolbox {
 
 std::uint64_t AudioGetCurrentHostTime() noexcept
 {
-    return Dispatch::DispatchTime::now().uptimeNanoseconds;
+    return Foundation::monotonicNanoseconds();
 }
 
 } // namespace AudioToolbox

@@ -4,8 +4,7 @@
 
 namespace AudioToolbox {
 
-// Nanoseconds on the monotonic clock that the run loop works by (so a test's VirtualClock sets it
-// too). Any thread, real-time safe.
+// The host's clock: nanoseconds of the monotonic clock. Safe on the render thread.
 std::uint64_t AudioGetCurrentHostTime() noexcept;
 
 } // namespace AudioToolbox

@@ -3,7 +3,6 @@
 #include "AudioToolbox/AUParameterTree.h"
 #include "AudioToolbox/HostTime.h"
 #include "AudioToolbox/testing/TestHost.h"
-#include "Dispatch/VirtualClock.h"
 #include "Foundation/RunLoop.h"
 #include "Observation/ObservationTracking.h"
 
@@ -124,7 +123,6 @@ TEST(AudioParameterValueIncrement, comparesKindAndMiddle)
 
 class AudioParameterChange : public ::testing::Test {
 protected:
-    Dispatch::VirtualClock clock;
     std::shared_ptr<AudioParameter> parameter = makeParameter(kAudioUnitParameterUnit_Decibels);
     std::shared_ptr<AUParameterTree> tree = AUParameterTree::createTree({parameter->auParameter()});
     TestHost host{tree};
@@ -136,7 +134,7 @@ TEST_F(AudioParameterChange, interfaceEditsReachTheHostClampedWithTheTimeAndPhas
         const char* name;
         AUValue sent;
         ParameterEditorState state;
-        std::vector<AUParameterAutomationEvent> hostSees; // host time filled in below
+        std::vector<AUParameterAutomationEvent> hostSees; // host time checked apart
         AUValue shown;
     };
     const auto nan = std::numeric_limits<AUValue>::quiet_NaN();
@@ -155,12 +153,17 @@ TEST_F(AudioParameterChange, interfaceEditsReachTheHostClampedWithTheTimeAndPhas
         parameter->setValue(-5);
         host.clearEvents();
 
+        const auto before = AudioGetCurrentHostTime();
         parameter->setValue(c.sent, ParameterEditor::ui, c.state);
+        const auto after = AudioGetCurrentHostTime();
 
-        auto expected = c.hostSees;
-        for (auto& event : expected)
-            event.hostTime = AudioGetCurrentHostTime();
-        EXPECT_EQ(host.events(), expected);
+        auto events = host.events();
+        for (auto& event : events) {
+            EXPECT_GE(event.hostTime, before);
+            EXPECT_LE(event.hostTime, after);
+            event.hostTime = 0;
+        }
+        EXPECT_EQ(events, c.hostSees);
         EXPECT_EQ(parameter->value(), -5) << "shown only once the main queue runs";
         runMainQueue();
         EXPECT_EQ(parameter->value(), c.shown);

@@ -3,6 +3,7 @@
 #include "RecordingAudioUnit.h"
 
 #include "AudioToolbox/testing/TestHost.h"
+#include "Foundation/Bundle.h"
 #include "Foundation/RunLoop.h"
 
 #include <gtest/gtest.h>
@@ -229,4 +230,28 @@ TEST(ParameterSettings, hashesTheValuesInOrderWithZeroesAlikeAndWhatASubclassAdd
     b->setValue(1);
     settings->extra = 7;
     EXPECT_NE(settings->paramsHash(), initial);
+}
+
+TEST(ParameterSettings, readsThePluginVersionFromTheMainBundle)
+{
+    struct Case {
+        const char* bundle;
+        const char* version;
+    };
+    const Case cases[] = {
+        {"Versioned.bundle", "2.3.1"},
+        {"Unversioned.bundle", "Unknown"},
+        {"NumberVersion.bundle", "Unknown"},
+    };
+    const auto folder = std::filesystem::path(ZENTROPE_TEST_DATA_DIR) / "tests" / "bundles";
+    auto settings = std::make_shared<ParameterSettings>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bundle);
+        Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(folder / c.bundle));
+        EXPECT_EQ(settings->pluginVersion(), c.version);
+    }
+    // A bundle without an Info.plist: any folder is one.
+    Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(folder));
+    EXPECT_EQ(settings->pluginVersion(), "Unknown");
+    Foundation::Bundle::setMainForTesting(nullptr);
 }

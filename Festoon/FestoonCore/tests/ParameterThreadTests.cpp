@@ -27,6 +27,10 @@ constexpr std::size_t parameterCount = 4;
 // An engine that keeps the latest value of each parameter for its render thread.
 class EngineUnit : public FestoonAudioUnit {
 public:
+    EngineUnit() : FestoonAudioUnit(AudioComponentDescription{}) {}
+
+    AUInternalRenderBlock internalRenderBlock() override { return nullptr; }
+
     void setParameter(AUParameterAddress address, AUValue value) override
     {
         if (address < values.size())
