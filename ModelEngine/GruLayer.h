@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelEngine/GruPairProduct.h"
+#include "ModelEngine/GateMatrix.h"
 #include "ModelEngine/NetworkShape.h"
 
 namespace Varnholt {
@@ -10,8 +10,8 @@ namespace Varnholt {
 struct GruLayer {
     // The hidden state after the last step, read by the next layer.
     HiddenVector output = HiddenVector::Zero();
-    GateMatrix extendedInputMatrix = GateMatrix::Zero();
-    GateMatrix extendedHiddenMatrix = GateMatrix::Zero();
+    GateMatrix extendedInputMatrix;
+    GateMatrix extendedHiddenMatrix;
     // Input and hidden products, biases included.
     GateVector gi = GateVector::Zero();
     GateVector gh = GateVector::Zero();
@@ -28,9 +28,9 @@ struct GruLayer {
     {
         extendedInput.head<hiddenSize>() = input;
         // gi = [W_i | b_i] [x; 1]
-        gi.noalias() = extendedInputMatrix * extendedInput;
+        extendedInputMatrix.multiply(extendedInput, gi);
         // gh = [W_h | b_h] [h; 1]
-        gh.noalias() = extendedHiddenMatrix * extendedHidden;
+        extendedHiddenMatrix.multiply(extendedHidden, gh);
         applyGates();
     }
 
@@ -41,8 +41,9 @@ struct GruLayer {
     {
         left.extendedInput.head<hiddenSize>() = leftInput;
         right.extendedInput.head<hiddenSize>() = rightInput;
-        detail::multiplyPair(left.extendedInputMatrix, left.extendedInput, right.extendedInput, left.gi, right.gi);
-        detail::multiplyPair(left.extendedHiddenMatrix, left.extendedHidden, right.extendedHidden, left.gh, right.gh);
+        // gi = [W_i | b_i] [x; 1] and gh = [W_h | b_h] [h; 1] for both
+        left.extendedInputMatrix.multiplyPair(left.extendedInput, right.extendedInput, left.gi, right.gi);
+        left.extendedHiddenMatrix.multiplyPair(left.extendedHidden, right.extendedHidden, left.gh, right.gh);
         left.applyGates();
         right.applyGates();
     }

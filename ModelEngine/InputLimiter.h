@@ -13,7 +13,7 @@ struct InputLimiter {
     float lastSample = 0.0f;
 
     // The gain that brings peak down to threshold: threshold / peak when 0 < threshold < peak,
-    // else 1 (a threshold of 0 or below turns the limiter off).
+    // else 1 (a threshold of 0 or below turns the limiter off). Runs on the render thread.
     static float gainFor(float threshold, float peak) noexcept
     {
         return threshold > 0.0f && threshold < peak ? threshold / peak : 1.0f;

@@ -40,6 +40,7 @@ struct ModelProcessor::Impl {
     // The network outputs back at the host's rate.
     PerChannel<std::vector<float>> hostRateOutputs;
 
+    // The steps of processStereo, all on the render thread.
     bool atNetworkRate() const noexcept { return std::abs(sampleRate - networkSampleRate) <= 1e-6; }
     void fillNetworkInputs(const float* const* inputs, int n) noexcept;
     void limitNetworkInputs() noexcept;

@@ -96,8 +96,7 @@ void MultiModelProcessor::processStereo(const float* const* inputs, float* const
     crossfade(outputs, n);
 }
 
-// Mixes the fading-out side (scratch) into the new side (outputs) while the fade runs. The new
-// side's weight is 0 on the first sample after the switch and (L - 1) / L on the L-th.
+// The new side's weight is 0 on the first sample after the switch and (L - 1) / L on the L-th.
 void MultiModelProcessor::crossfade(float* const* outputs, int n) noexcept
 {
     for (int i = 0; i < n && remaining > 0; ++i) {

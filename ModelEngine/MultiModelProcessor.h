@@ -46,14 +46,16 @@ public:
     // Clears every slot's signal state; the selection and a running fade stay.
     void reset() noexcept;
 
-    // The slot being played, -1 for none.
+    // The slot being played, -1 for none. Runs on the render thread.
     std::int32_t activeIndex() const noexcept { return active; }
     // Samples left in the running crossfade; the owner stops calling processStereo once this is
-    // below 1 and no slot is active.
+    // below 1 and no slot is active. Runs on the render thread.
     std::int32_t fadeRemaining() const noexcept { return remaining; }
 
 private:
+    // Whether index names a slot; any negative index does not. Runs on the render thread.
     bool isValidSlot(std::int32_t index) const noexcept;
+    // Mixes the fading-out slot's output into outputs while the fade runs. Runs on the render thread.
     void crossfade(float* const* outputs, int n) noexcept;
 
     std::vector<std::unique_ptr<ModelProcessor>> models;

@@ -14,7 +14,5 @@ inline constexpr int extendedSize = hiddenSize + 1;
 using HiddenVector = Eigen::Matrix<float, hiddenSize, 1>;
 using ExtendedVector = Eigen::Matrix<float, extendedSize, 1>;
 using GateVector = Eigen::Matrix<float, gateRows, 1>;
-// Column j holds the 192 gate weights of extended input element j; column 64 the biases.
-using GateMatrix = Eigen::Matrix<float, gateRows, extendedSize, Eigen::ColMajor>;
 
 } // namespace Varnholt

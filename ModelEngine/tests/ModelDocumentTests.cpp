@@ -78,8 +78,12 @@ TEST(ModelDocument, failurePartWayKeepsTheLayersReadBeforeIt)
     EXPECT_EQ(network->inputLayer.weights, complete->inputLayer.weights);
     expectLayersEqual(network->gru1, complete->gru1);
     EXPECT_EQ(network->gru2.extendedInputMatrix, complete->gru2.extendedInputMatrix);
-    EXPECT_EQ(network->gru2.extendedHiddenMatrix.leftCols<64>(), complete->gru2.extendedHiddenMatrix.leftCols<64>());
-    EXPECT_TRUE(network->gru2.extendedHiddenMatrix.col(64).isZero()) << "the missing biases stay as they were";
+    for (int row = 0; row < Varnholt::gateRows; ++row) {
+        for (int column = 0; column < Varnholt::hiddenSize; ++column)
+            ASSERT_EQ(network->gru2.extendedHiddenMatrix(row, column), complete->gru2.extendedHiddenMatrix(row, column));
+        ASSERT_EQ(network->gru2.extendedHiddenMatrix(row, Varnholt::hiddenSize), 0.0f)
+            << "the missing biases stay as they were";
+    }
     EXPECT_TRUE(network->outputLayer.weights.isZero()) << "the output layer is read after the failure";
 }
 

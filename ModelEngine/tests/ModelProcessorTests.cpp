@@ -1,4 +1,5 @@
 #include "ModelEngine/InputResampler.h"
+#include "ModelEngine/OutputGate.h"
 #include "ModelEngine/tests/EngineFactory.h"
 
 #include <gtest/gtest.h>
@@ -174,30 +175,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, Limiter, testing::ValuesIn(limiterCases),
 
 class GateAtRate : public testing::TestWithParam<double> {};
 
-// The network adds a constant 0.5 to whatever it is given, so its output is never silent.
+// The key: 50 ms at -6 dB, 1.5 s of silence, then -40 dB; the gated source is a constant 1.
 TEST_P(GateAtRate, closesToItsFloorWithTheReleaseAndOpensWithinTwoMilliseconds)
 {
     const double sampleRate = GetParam();
-    const auto processor = makeProcessor(documentText(constantOutputWeights(0.5f)), sampleRate, 512);
     const auto at = [sampleRate](double seconds) { return static_cast<std::size_t>(seconds * sampleRate); };
-    std::vector<float> input(at(2.6), 0.0f);
-    std::fill(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(at(0.5)), 0.5f);
-    std::fill(input.begin() + static_cast<std::ptrdiff_t>(at(2.5)), input.end(), 0.01f);
+    std::vector<float> key(at(1.6), 0.0f);
+    std::fill(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(at(0.05)), 0.5f);
+    std::fill(key.begin() + static_cast<std::ptrdiff_t>(at(1.55)), key.end(), 0.01f);
+    const std::vector<float> source(key.size(), 1.0f);
+    std::vector<float> gain(key.size());
+    Varnholt::OutputGate gate;
+    gate.setup(sampleRate);
+    gate.process(key.data(), source.data(), gain.data(), static_cast<int>(key.size()));
+
+    EXPECT_EQ(gain[at(0.35)], 1.0f) << "still open 300 ms into the silence";
+    // The 100 ms release has brought the envelope from 0.5 to 0.5 e^-7 after 700 ms.
+    EXPECT_NEAR(gain[at(0.75)], 0.999f * 0.5f * std::exp(-7.0f) / 0.0031622776f + 0.001f, 1e-3f) << "closing";
+    EXPECT_NEAR(gain[at(1.55) - 1], 0.001f, 1e-4f) << "at the floor after 1.5 s of silence";
+    EXPECT_LT(gain[at(1.55)], 0.1f) << "a -40 dB key arrives while the gate is closed";
+    EXPECT_EQ(gain[at(1.552)], 1.0f) << "fully open 2 ms later";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, GateAtRate, testing::Values(44100.0, 48000.0, 88200.0, 96000.0),
+                         [](const auto& info) { return "at" + std::to_string(static_cast<int>(info.param)) + "Hz"; });
+
+// The network adds a constant 0.5 to whatever it is given, so its output is never silent: the gate,
+// keyed by the dry input, still brings silence in to near-silence out.
+TEST(ModelProcessor, gatesTheNetworkOutputByTheDryInput)
+{
+    constexpr double sampleRate = 48000.0;
+    const auto processor = makeProcessor(documentText(constantOutputWeights(0.5f)), sampleRate, 512);
+    const auto at = [](double seconds) { return static_cast<std::size_t>(seconds * sampleRate); };
+    std::vector<float> input(at(1.3), 0.0f);
+    std::fill(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(at(0.05)), 0.01f);
+    std::fill(input.begin() + static_cast<std::ptrdiff_t>(at(1.25)), input.end(), 0.01f);
 
     const Stereo output = runInBlocks(*processor, {input, input}, 512);
 
     for (const auto* channel : {&output.left, &output.right}) {
-        EXPECT_EQ((*channel)[at(0.8)], 0.5f) << "still open 300 ms into the silence";
-        EXPECT_GT((*channel)[at(1.2)], 0.05f) << "closing 700 ms into the silence";
-        EXPECT_LT((*channel)[at(1.2)], 0.1f) << "closing 700 ms into the silence";
-        EXPECT_NEAR((*channel)[at(2.49)], 0.5f * 0.001f, 1e-6f) << "at the floor after 2 s of silence";
-        EXPECT_LT((*channel)[at(2.5)], 0.25f) << "a -40 dB input arrives while the gate is closed";
-        EXPECT_EQ((*channel)[at(2.502)], 0.01f + 0.5f) << "fully open 2 ms later";
+        EXPECT_EQ((*channel)[at(0.04)], 0.01f + 0.5f) << "open while the input plays";
+        EXPECT_NEAR((*channel)[at(1.24)], 0.5f * 0.001f, 2e-5f) << "near the floor after 1.2 s of silence";
+        EXPECT_EQ((*channel)[at(1.252)], 0.01f + 0.5f) << "open again 2 ms after the input returns";
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Rates, GateAtRate, testing::Values(44100.0, 48000.0, 96000.0),
-                         [](const auto& info) { return "at" + std::to_string(static_cast<int>(info.param)) + "Hz"; });
 
 // Every way a processor passes audio through: output equals input, a null output is skipped and an
 // in-place buffer is left as it is.
