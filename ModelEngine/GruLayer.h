@@ -63,7 +63,7 @@ private:
         return vector;
     }
 
-    // From the two products to the new hidden state.
+    // From the two products to the new hidden state. Runs on the render thread.
     void applyGates() noexcept
     {
         // [z; r] = 1 / (1 + exp(-(gi + gh)))

@@ -8,6 +8,7 @@
 #include "ModelEngine/NetworkRate.h"
 #include "ModelEngine/OutputGate.h"
 #include "ModelEngine/OutputResampleFifo.h"
+#include "ModelEngine/PassThrough.h"
 #include "ModelEngine/ScopedDenormalFlush.h"
 
 #include <nlohmann/json.hpp>
@@ -50,13 +51,6 @@ struct ModelProcessor::Impl {
 
 namespace {
 
-void passThrough(const float* const* inputs, float* const* outputs, int n) noexcept
-{
-    for (int channel = 0; channel < 2; ++channel)
-        if (inputs[channel] != nullptr && outputs[channel] != nullptr && inputs[channel] != outputs[channel])
-            std::copy_n(inputs[channel], n, outputs[channel]);
-}
-
 // y[i] = b[i] + network(b[i]) for i in [from, to).
 void runOneNetwork(GruAmpModel& network, const float* b, float* y, std::size_t from, std::size_t to) noexcept
 {
@@ -64,6 +58,7 @@ void runOneNetwork(GruAmpModel& network, const float* b, float* y, std::size_t f
         y[i] = b[i] + network.processSample(b[i]);
 }
 
+// Only a block beyond the set-up maximum needs more room, which allocates.
 void growTo(std::vector<float>& buffer, std::size_t size) noexcept
 {
     if (buffer.size() < size)

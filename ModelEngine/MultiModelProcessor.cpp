@@ -1,21 +1,12 @@
 #include "ModelEngine/MultiModelProcessor.h"
 
+#include "ModelEngine/PassThrough.h"
 #include "ModelEngine/ScopedDenormalFlush.h"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace Varnholt {
-namespace {
-
-void copyWhereDifferent(const float* const* inputs, float* const* outputs, int n) noexcept
-{
-    for (int channel = 0; channel < 2; ++channel)
-        if (inputs[channel] != outputs[channel])
-            std::copy_n(inputs[channel], n, outputs[channel]);
-}
-
-} // namespace
 
 MultiModelProcessor::MultiModelProcessor(std::int32_t slotCount)
     : models(static_cast<std::size_t>(slotCount)), loadedSlots(models.size(), false)
@@ -77,7 +68,7 @@ void MultiModelProcessor::processStereo(const float* const* inputs, float* const
         if (playing)
             models[static_cast<std::size_t>(active)]->processStereo(inputs, outputs, n);
         else
-            copyWhereDifferent(inputs, outputs, n);
+            passThrough(inputs, outputs, n);
         return;
     }
     // Only a block beyond the set-up maximum gets here with too little room.
@@ -92,7 +83,7 @@ void MultiModelProcessor::processStereo(const float* const* inputs, float* const
     if (playing)
         models[static_cast<std::size_t>(active)]->processStereo(inputs, outputs, n);
     else
-        copyWhereDifferent(inputs, outputs, n);
+        passThrough(inputs, outputs, n);
     crossfade(outputs, n);
 }
 

@@ -5,6 +5,7 @@
 #include "ModelEngine/ModelProcessor.h"
 #include "ModelEngine/tests/TestDocuments.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -16,6 +17,18 @@
 #include <vector>
 
 namespace ModelEngineTesting {
+
+// Processes one block of left and right out of place and expects it to come out unchanged.
+template <typename Processor>
+void expectOutputEqualsInput(Processor& processor, const std::vector<float>& left, const std::vector<float>& right)
+{
+    std::vector<float> outLeft(left.size()), outRight(right.size());
+    const float* inputs[] = {left.data(), right.data()};
+    float* outputs[] = {outLeft.data(), outRight.data()};
+    processor.processStereo(inputs, outputs, static_cast<int>(left.size()));
+    EXPECT_EQ(outLeft, left);
+    EXPECT_EQ(outRight, right);
+}
 
 // A network loaded from a document's text.
 inline std::unique_ptr<Varnholt::GruAmpModel> loadedNetwork(const std::string& text)

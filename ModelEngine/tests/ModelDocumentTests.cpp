@@ -179,14 +179,7 @@ TEST_P(FailedLoad, writesItsLineAndLeavesTheProcessorPassingAudioThrough)
                         failure.zeroSize ? 0u : static_cast<std::uint32_t>(bytes.size()));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), expectedLine + "\n");
 
-    const std::vector<float> left = sine(256, 440.0, 44100.0, 0.5f);
-    const std::vector<float> right = sine(256, 330.0, 44100.0, 0.5f);
-    std::vector<float> outLeft(256), outRight(256);
-    const float* inputs[] = {left.data(), right.data()};
-    float* outputs[] = {outLeft.data(), outRight.data()};
-    processor.processStereo(inputs, outputs, 256);
-    EXPECT_EQ(outLeft, left);
-    EXPECT_EQ(outRight, right);
+    expectOutputEqualsInput(processor, sine(256, 440.0, 44100.0, 0.5f), sine(256, 330.0, 44100.0, 0.5f));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFailure, FailedLoad, testing::ValuesIn(failureCases),

@@ -226,17 +226,17 @@ void expectPassThrough(ModelProcessor& processor)
 {
     const std::vector<float> left = variedSignal(512, 21);
     const std::vector<float> right = variedSignal(512, 22);
-    std::vector<float> outLeft(512, sentinel);
-    std::vector<float> inPlace = right;
-    const float* inputs[] = {left.data(), inPlace.data()};
-    float* outputs[] = {outLeft.data(), inPlace.data()};
-    processor.processStereo(inputs, outputs, 512);
-    EXPECT_EQ(outLeft, left);
-    EXPECT_EQ(inPlace, right);
+    expectOutputEqualsInput(processor, left, right);
 
+    std::vector<float> leftInPlace = left;
+    std::vector<float> rightInPlace = right;
+    const float* inputs[] = {leftInPlace.data(), rightInPlace.data()};
+    float* outputs[] = {leftInPlace.data(), rightInPlace.data()};
+    processor.processStereo(inputs, outputs, 512);
     float* nullOutputs[] = {nullptr, nullptr};
     processor.processStereo(inputs, nullOutputs, 512);
-    EXPECT_EQ(inPlace, right);
+    EXPECT_EQ(leftInPlace, left);
+    EXPECT_EQ(rightInPlace, right);
 }
 
 TEST(ModelProcessor, passesAudioThroughWhenNotLoadedWhenItsLoadFailedAndWhenDisabled)

@@ -223,12 +223,7 @@ TEST(MultiModelProcessor, refusedUnloadedAndInvalidSlotsPlayTheDryInput)
     for (const int slot : {0, 1, 2, -7}) {
         SCOPED_TRACE("slot " + std::to_string(slot));
         slots.setActiveModel(slot, 0);
-        std::vector<float> outLeft(256), outRight(256);
-        const float* inputs[] = {left.data(), right.data()};
-        float* outputs[] = {outLeft.data(), outRight.data()};
-        slots.processStereo(inputs, outputs, 256);
-        EXPECT_EQ(outLeft, left);
-        EXPECT_EQ(outRight, right);
+        expectOutputEqualsInput(slots, left, right);
         EXPECT_EQ(slots.activeIndex(), slot);
     }
 }
