@@ -103,17 +103,27 @@ TEST_P(AllocationAtRate, processStereoAllocatesNothingForBlocksUpToTheSetUpMaxim
     const float* inputs[] = {left.data(), right.data()};
     float* outputs[] = {outLeft.data(), outRight.data()};
 
-    const AllocationCounter counter;
-    // Playing, fading from slot to slot over several blocks, fading to none.
-    const std::pair<int, int> selections[] = {{0, 0}, {1, 2048}, {0, 700}, {-1, 1500}};
-    for (const auto& [slot, fade] : selections) {
-        slots.setActiveModel(slot, fade);
-        for (const int frames : {1, 64, 512, 1000, maximumFrames}) {
-            slots.processStereo(inputs, outputs, frames);
-            single->processStereo(inputs, outputs, frames);
+    {
+        const AllocationCounter counter;
+        // Playing, fading from slot to slot over several blocks, fading to none.
+        const std::pair<int, int> selections[] = {{0, 0}, {1, 2048}, {0, 700}, {-1, 1500}};
+        for (const auto& [slot, fade] : selections) {
+            slots.setActiveModel(slot, fade);
+            for (const int frames : {1, 64, 512, 1000, maximumFrames}) {
+                slots.processStereo(inputs, outputs, frames);
+                single->processStereo(inputs, outputs, frames);
+            }
         }
+        EXPECT_EQ(counter.count(), 0);
     }
-    EXPECT_EQ(counter.count(), 0);
+
+    const std::vector<float> longer(2 * maximumFrames);
+    std::vector<float> longerOut(longer.size());
+    const float* longerInputs[] = {longer.data(), longer.data()};
+    float* longerOutputs[] = {longerOut.data(), longerOut.data()};
+    const AllocationCounter beyondMaximum;
+    single->processStereo(longerInputs, longerOutputs, 2 * maximumFrames);
+    EXPECT_GT(beyondMaximum.count(), 0) << "a block beyond the maximum grows the buffers, and the count sees it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, AllocationAtRate, testing::Values(44100.0, 48000.0, 96000.0),
