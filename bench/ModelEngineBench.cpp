@@ -1,9 +1,9 @@
 // The neural engine's cost. The networks are the whole of it: four 192 x 65 matrix-vector
 // products per 44.1 kHz sample and channel. Figures to read:
-//   realTimeFactor     seconds of audio processed per second of one core
-//   nsPerStereoSample  time per stereo frame at the host's rate
-//   fmaLanesPerSecond  (CoreFmaPeak) the core's single-precision multiply-add peak, against which a
-//                      stereo 44.1 kHz stream needs 2 x 4 x 192 x 65 x 44,100 = 4.40e9 per second
+//   realTimeFactor       seconds of audio processed per second of one core
+//   timePerStereoSample  seconds per stereo frame at the host's rate ("2.8us")
+//   fmaLanesPerSecond    (CoreFmaPeak) the core's single-precision multiply-add peak, against which a
+//                        stereo 44.1 kHz stream needs 2 x 4 x 192 x 65 x 44,100 = 4.40e9 per second
 #include "ModelEngine/GruAmpModel.h"
 #include "ModelEngine/GateMatrix.h"
 #include "ModelEngine/ModelDocument.h"
@@ -59,8 +59,8 @@ void setAudioCounters(benchmark::State& state, double sampleRate, int framesPerI
     state.SetItemsProcessed(state.iterations() * framesPerIteration);
     state.counters["realTimeFactor"] =
         benchmark::Counter(framesPerIteration / sampleRate, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["nsPerStereoSample"] = benchmark::Counter(
-        framesPerIteration * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["timePerStereoSample"] = benchmark::Counter(
+        framesPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 std::unique_ptr<ModelProcessor> loadedProcessor(double sampleRate)
