@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: an optimised build, and a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer in which any report fails.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer in which any report fails. Last, a
+# ThreadSanitizer build runs the tests labelled "threads".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+
+# Sanitizer runtime options: every report stops the test that caused it.
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 run_tests() {
     ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --output-on-failure --timeout 600
@@ -17,3 +23,9 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 "$root/scripts/build.sh" sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZENTROPE_SANITIZE=address,undefined -DZENTROPE_BUILD_BENCHMARKS=OFF
 run_tests sanitize
+
+echo "== ThreadSanitizer build of the tests that touch threads"
+cmake -S "$root" -B "$root/build/thread" -G Ninja -DZENTROPE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZENTROPE_SANITIZE=thread -DZENTROPE_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$root/build/thread" --parallel "$(nproc)" --target zentrope-thread-tests
+ctest --test-dir "$root/build/thread" -L threads --parallel "$(nproc)" --output-on-failure --timeout 600

@@ -2,12 +2,8 @@
 
 #include "ZentropeExtension/Kernel/DSPKernel.h"
 
-#include <cstdint>
-#include <string>
+#include <cstddef>
 
-// A weight document for one distortion model: random weights from a fixed seed, scaled as a
-// freshly initialised network's are, under the keys and shapes the engine loads.
-std::string makeModelDocument(std::uint32_t seed);
-
-// Two such documents (models A and B), made once per process and kept for its lifetime.
+// Weight documents for models A (slot 0) and B (slot 1): seeded random weights in the engine's
+// layout, made once per process and kept for its lifetime.
 ModelDocument testModelDocument(std::size_t slot);
