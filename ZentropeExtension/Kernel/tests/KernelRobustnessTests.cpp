@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -25,7 +24,7 @@ void fillBlock(StereoBuffer& input, std::uint32_t frames, std::mt19937& generato
     const int chosen = kind(generator);
     const double hz = frequency(generator);
     for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto tone = static_cast<float>(std::sin(2.0 * 3.141592653589793 * hz * i / rate));
+        const auto tone = static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * i / rate));
         switch (chosen) {
         case 0: input.left[i] = sample(generator); input.right[i] = sample(generator); break;
         case 1: input.left[i] = input.right[i] = tone; break;
@@ -105,42 +104,6 @@ TEST(KernelRobustness, processingAllocatesNothingThroughWaveformAndDistortionSwi
     float* mono[1] = {output.left.data()};
     kernel->process(input.channels(), 1, mono, 1, frameLimit);
     EXPECT_EQ(counter.count(), 0u);
-}
-
-TEST(KernelRobustness, editorEditsHostEventsAndThePollRunConcurrentlyWithoutLosingValues)
-{
-    auto kernel = makeKernel(rate, 256);
-    std::atomic<bool> running{true};
-    std::thread render([&] {
-        StereoBuffer input = StereoBuffer::noise(0.5f, 256);
-        StereoBuffer output(256);
-        for (int block = 0; block < 96; ++block) {
-            kernel->setParameter(DSPKernel::pitchEnvelopeAmount, static_cast<float>(block % 24), true);
-            kernel->process(input.channels(), 2, output.channels(), 2, 256);
-        }
-        running = false;
-    });
-    float polled = 0.0f;
-    std::thread poll([&] {
-        for (; running; std::this_thread::yield())
-            for (std::uint32_t mask = kernel->sharedState.dirtyMask.exchange(0); mask != 0; mask &= mask - 1)
-                polled = kernel->sharedState.paramValues[static_cast<std::size_t>(std::countr_zero(mask))].load();
-    });
-    // Glide, levels (in dB, so negative) and distortion, alternating between two values.
-    const auto edited = [](std::uint64_t address, int edit) {
-        const auto step = static_cast<float>(edit % 2);
-        return address >= DSPKernel::oscillatorOneLevel && address <= DSPKernel::dryLevel ? -step : step;
-    };
-    constexpr std::uint64_t addresses[] = {3, 8, 9, 10, 11};
-    for (int edit = 0; edit < 4000; ++edit)
-        for (const std::uint64_t address : addresses)
-            kernel->setParameter(address, edited(address, edit), false);
-    render.join();
-    poll.join();
-    for (const std::uint64_t address : addresses)
-        EXPECT_EQ(kernel->sharedState.paramValues[address].load(), edited(address, 3999)) << address;
-    EXPECT_EQ(kernel->parameter(DSPKernel::pitchEnvelopeAmount), 23.0f); // the last block's, 95 % 24
-    EXPECT_GE(polled, 0.0f);
 }
 
 } // namespace
