@@ -171,4 +171,22 @@ TEST(DSPKernelLifecycle, theFrameLimitSizesTheDryBuffers)
     EXPECT_EQ(kernel->tracking[0].samplesSinceAnalysis, 0);
 }
 
+TEST(DSPKernelLifecycle, adoptingLoadedBanksPlaysTheSelectionsAndDropsTheirPendingRequests)
+{
+    DSPKernel kernel;
+    kernel.initialize(44100.0);
+    ASSERT_TRUE(loadShippedBanks(kernel));
+    kernel.setParameter(DSPKernel::oscillatorOneWaveform, 2.0f, false);
+    kernel.setParameter(DSPKernel::oscillatorTwoWaveform, 5.0f, false); // no waveform: stays empty
+    kernel.adoptLoadedBanks();
+    EXPECT_EQ(kernel.pendingWaveformOne.load(), -1);
+    EXPECT_EQ(kernel.pendingWaveformTwo.load(), -1);
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        EXPECT_EQ(kernel.oscillators[0][channel].samples(), kernel.sourceBank(2, channel).samples());
+        EXPECT_EQ(kernel.oscillators[0][channel].currentFrame(), kernel.sourceBank(2, channel).frames().size());
+        EXPECT_FALSE(kernel.oscillators[1][channel].hasBank());
+        EXPECT_GE(kernel.oscillators[1][channel].samples().capacity(), kernel.sourceBank(0, channel).samples().size());
+    }
+}
+
 } // namespace

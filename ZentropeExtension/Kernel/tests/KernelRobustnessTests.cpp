@@ -82,7 +82,8 @@ TEST(KernelRobustness, randomParametersSlicesAndInputsNeverGiveNonFiniteOrRunawa
 
 TEST(KernelRobustness, processingAllocatesNothingThroughWaveformAndDistortionSwitches)
 {
-    auto kernel = makeKernel(rate, frameLimit);
+    // Without the sawtooth both oscillators start empty, so a switch fills them for the first time.
+    auto kernel = makeKernel(rate, frameLimit, 0);
     StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, frameLimit);
     StereoBuffer output(frameLimit);
     const auto renderBlocks = [&](int blocks) {
@@ -104,6 +105,8 @@ TEST(KernelRobustness, processingAllocatesNothingThroughWaveformAndDistortionSwi
     float* mono[1] = {output.left.data()};
     kernel->process(input.channels(), 1, mono, 1, frameLimit);
     EXPECT_EQ(counter.count(), 0u);
+    EXPECT_TRUE(kernel->oscillators[0][1].hasBank());
+    EXPECT_TRUE(kernel->oscillators[1][1].hasBank());
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -194,20 +193,14 @@ TEST(VoiceProcessing, channelsBeyondTheSecondAreSilencedAndNeverRead)
 
 TEST(VoiceProcessing, anOscillatorWithoutItsBankFallsSilentAlone)
 {
-    DSPKernel kernel;
-    kernel.setModelDocuments(testModelDocument(0), testModelDocument(1));
-    kernel.initialize(rate);
-    ASSERT_TRUE(loadShippedBanks(kernel));
-    for (std::size_t channel = 0; channel < 2; ++channel)
-        EXPECT_FALSE(kernel.sourceBank(0, channel).loadFile(std::nullopt)); // the sawtooth goes missing
-    kernel.setParameter(DSPKernel::oscillatorTwoWaveform, 2.0f, false);
-    kernel.adoptLoadedBanks();
-    EXPECT_FALSE(kernel.oscillators[0][0].hasBank());
-    EXPECT_TRUE(kernel.oscillators[1][0].hasBank());
-
+    auto kernel = makeKernel(rate, 1024, 0); // the sawtooth file is missing
+    kernel->setParameter(DSPKernel::oscillatorTwoWaveform, 2.0f, false);
     StereoBuffer tone = StereoBuffer::tone(200.0, 0.5f, rate, 16384);
-    const StereoBuffer output = render(kernel, tone, 512);
-    const std::vector<float> oscillatorTwo = voices(output.left, tone.left, kernel.drySmoother.current);
+    const StereoBuffer output = render(*kernel, tone, 512);
+    EXPECT_FALSE(kernel->oscillators[0][0].hasBank());
+    EXPECT_TRUE(kernel->oscillators[1][0].hasBank());
+
+    const std::vector<float> oscillatorTwo = voices(output.left, tone.left, kernel->drySmoother.current);
     EXPECT_GT(rms(oscillatorTwo, 8192), 0.05f);
     EXPECT_FLOAT_EQ(pitchOf(oscillatorTwo), detected200);
 }

@@ -28,7 +28,8 @@ bool loadShippedBanks(DSPKernel& kernel)
     return loaded;
 }
 
-std::unique_ptr<DSPKernel> makeKernel(double sampleRate, std::uint32_t maximumFrames)
+std::unique_ptr<DSPKernel> makeKernel(double sampleRate, std::uint32_t maximumFrames,
+                                      std::optional<std::size_t> missingWaveform)
 {
     auto kernel = std::make_unique<DSPKernel>();
     applyParameterRanges(*kernel);
@@ -36,6 +37,9 @@ std::unique_ptr<DSPKernel> makeKernel(double sampleRate, std::uint32_t maximumFr
     kernel->setModelDocuments(testModelDocument(0), testModelDocument(1));
     kernel->initialize(sampleRate);
     loadShippedBanks(*kernel);
+    if (missingWaveform)
+        for (std::size_t channel = 0; channel < DSPKernel::channelCount; ++channel)
+            kernel->sourceBank(*missingWaveform, channel).loadFile(std::nullopt);
     std::uint32_t seed = 0x2545F491u;
     for (auto& playing : kernel->oscillators)
         for (CycleBankOscillator& oscillator : playing)
