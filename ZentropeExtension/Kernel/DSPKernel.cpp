@@ -66,7 +66,7 @@ void DSPKernel::setParameter(std::uint64_t address, float value, bool markDirty)
     if (!std::isfinite(value) && !distortionOff)
         return;
     if (!distortionOff)
-        value = std::clamp(value, rangeMinimum[index].load(relaxed), rangeMaximum[index].load(relaxed));
+        value = std::min(std::max(value, rangeMinimum[index].load(relaxed)), rangeMaximum[index].load(relaxed));
 
     mirror[index].store(address == perChannelPitch ? (value >= 0.5f ? 1.0f : 0.0f) : value, relaxed);
     switch (address) {
