@@ -1,9 +1,7 @@
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 #include "ZentropeExtension/Kernel/tests/UnitRenderHost.h"
-#include "ZentropeExtension/Kernel/tests/support/ModelDocuments.h"
+#include "ZentropeExtension/Kernel/tests/UnitFactory.h"
 
-#include "AudioToolbox/AVAudioFormat.h"
-#include "AudioToolbox/OSStatusError.h"
 #include "Foundation/SystemLog.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +15,6 @@ using namespace AudioToolbox;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A unit that reads its banks from the built extension and loads the test weight documents.
-std::shared_ptr<ZentropeAudioUnit> makeUnit()
-{
-    auto unit = std::make_shared<ZentropeAudioUnit>(AudioComponentDescription{}, 0);
-    unit->kernel().setModelDocuments(testModelDocument(0), testModelDocument(1));
-    unit->setExtensionBundle(Foundation::Bundle::open(ZENTROPE_APPEX_BUNDLE_DIR));
-    return unit;
-}
-
-void setFormats(ZentropeAudioUnit& unit, double sampleRate, AVAudioChannelCount inputChannels = 2,
-                AVAudioChannelCount outputChannels = 2)
-{
-    (*unit.inputBusses())[0]->setFormat(AVAudioFormat::standardFormat(sampleRate, inputChannels));
-    (*unit.outputBusses())[0]->setFormat(AVAudioFormat::standardFormat(sampleRate, outputChannels));
-}
 
 // Collects what the unit writes to the system log while it lives.
 class LogRecorder {
@@ -113,10 +95,7 @@ TEST(ZentropeAudioUnit, bypassIsTheEnginesFlag)
 
 TEST(ZentropeAudioUnit, allocationPreparesTheEngineAtTheOutputRateWithTheFrameLimit)
 {
-    const auto unit = makeUnit();
-    setFormats(*unit, 48000);
-    unit->setMaximumFramesToRender(4096);
-    unit->allocateRenderResources();
+    const auto unit = makeAllocatedUnit(48000, 4096);
 
     DSPKernel& kernel = unit->kernel();
     EXPECT_TRUE(unit->renderResourcesAllocated());
@@ -160,4 +139,86 @@ TEST(ZentropeAudioUnit, editorValuesReachTheEngineWithoutFlaggingAHostChange)
     unit->setParameter(DSPKernel::dryLevel, 5.0f);
     EXPECT_EQ(unit->kernel().parameter(DSPKernel::dryLevel), 0.0f);
     EXPECT_EQ(unit->sharedState().dirtyMask.load(), 0u);
+}
+
+namespace {
+
+struct BankCase {
+    const char* name;
+    const char* absentFile;   // removed from the bundle, or null
+    const char* corruptFile;  // overwritten with bytes that are no bank, or null
+    std::vector<std::string> log;
+    float selectedWaveform;
+    std::size_t playingWaveform;
+};
+
+bool plays(const DSPKernel& kernel, std::size_t oscillator, std::size_t waveform)
+{
+    for (std::size_t channel = 0; channel < DSPKernel::channelCount; ++channel) {
+        const CycleBankOscillator& bank = kernel.sourceBanks[waveform][channel];
+        const CycleBankOscillator& playing = kernel.oscillators[oscillator][channel];
+        if (!bank.hasBank() || playing.samples() != bank.samples() || playing.frames().size() != bank.frames().size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(ZentropeAudioUnit, logsEachMissingOrBrokenBankAndKeepsPlaying)
+{
+    const BankCase cases[] = {
+        {"all banks present", nullptr, nullptr, {}, 1.0f, 1},
+        {"square missing", "square", nullptr, {"ZentropeAudioUnit: missing square.bin in extension bundle"}, 1.0f, 0},
+        {"triangle corrupt", nullptr, "triangle", {"ZentropeAudioUnit: failed to load triangle.bin"}, 2.0f, 0},
+    };
+    for (const BankCase& bankCase : cases) {
+        SCOPED_TRACE(bankCase.name);
+        TemporaryBankBundle folder;
+        if (bankCase.absentFile) {
+            fs::remove(folder.file(bankCase.absentFile));
+        }
+        if (bankCase.corruptFile) {
+            std::ofstream(folder.file(bankCase.corruptFile), std::ios::binary | std::ios::trunc) << "DIZOV001 and no more";
+        }
+        const auto unit = makeUnit();
+        unit->setExtensionBundle(folder.bundle());
+        unit->setMaximumFramesToRender(512);
+        LogRecorder log;
+        unit->allocateRenderResources();
+        EXPECT_EQ(log.lines, bankCase.log);
+        EXPECT_TRUE(plays(unit->kernel(), 0, 0)) << "the first selection, sawtooth, plays either way";
+
+        unit->setParameter(DSPKernel::oscillatorOneWaveform, bankCase.selectedWaveform);
+        StereoBuffer input = StereoBuffer::tone(220.0, 0.5f, 44100.0, 512);
+        StereoBuffer output(512);
+        UnitRenderHost host(*unit, input, output);
+        ASSERT_EQ(host.renderNext(512), noErr);
+        EXPECT_TRUE(plays(unit->kernel(), 0, bankCase.playingWaveform));
+        for (const float sample : output.left) {
+            ASSERT_TRUE(std::isfinite(sample));
+        }
+    }
+}
+
+TEST(ZentropeAudioUnit, everyAllocationReadsTheBanksAgain)
+{
+    TemporaryBankBundle folder;
+    const auto unit = makeUnit();
+    unit->setExtensionBundle(folder.bundle());
+    unit->allocateRenderResources();
+    const std::vector<float> sawtooth = unit->kernel().oscillators[0][0].samples();
+
+    fs::remove(folder.file("square"));
+    std::ofstream(folder.file("sawtooth"), std::ios::binary | std::ios::trunc) << "no bank";
+    LogRecorder log;
+    unit->allocateRenderResources();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"ZentropeAudioUnit: failed to load sawtooth.bin",
+                                                   "ZentropeAudioUnit: missing square.bin in extension bundle"}));
+    EXPECT_NE(unit->kernel().modelProcessor, nullptr);
+    EXPECT_FALSE(unit->kernel().sourceBank(0, 0).hasBank()) << "a failed read empties the bank";
+    EXPECT_TRUE(unit->kernel().sourceBank(1, 0).hasBank() && unit->kernel().sourceBank(1, 1).hasBank())
+        << "a missing file leaves its banks as they were";
+    EXPECT_EQ(unit->kernel().oscillators[0][0].samples(), sawtooth) << "the playing oscillators keep the bank they had";
 }
