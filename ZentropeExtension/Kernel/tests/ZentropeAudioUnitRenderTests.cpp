@@ -1,7 +1,7 @@
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 #include "ZentropeExtension/Kernel/tests/AllocationCounter.h"
-#include "ZentropeExtension/Kernel/tests/UnitFactory.h"
-#include "ZentropeExtension/Kernel/tests/UnitRenderHost.h"
+#include "ZentropeExtension/Kernel/tests/support/UnitFactory.h"
+#include "ZentropeExtension/Kernel/tests/support/UnitRenderHost.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
-#include "ZentropeExtension/Kernel/tests/UnitRenderHost.h"
-#include "ZentropeExtension/Kernel/tests/UnitFactory.h"
+#include "ZentropeExtension/Kernel/tests/support/UnitRenderHost.h"
+#include "ZentropeExtension/Kernel/tests/support/UnitFactory.h"
 
 #include "Foundation/SystemLog.h"
 
@@ -33,7 +33,7 @@ private:
     Foundation::SystemLogSink previous_;
 };
 
-// A bundle folder of its own holding copies of the shipped banks, removed at the end.
+// A bundle folder of its own holding copies of the banks the extension ships, removed at the end.
 class TemporaryBankBundle {
 public:
     TemporaryBankBundle()
@@ -43,9 +43,9 @@ public:
     {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
+        const auto shipped = makeUnit()->extensionBundle();
         for (const char* name : ZentropeAudioUnit::waveformNames) {
-            fs::copy_file(fs::path(ZENTROPE_APPEX_BUNDLE_DIR) / "Contents/Resources" / (std::string(name) + ".bin"),
-                          file(name));
+            fs::copy_file(shipped->pathForResource(name, "bin").value(), file(name));
         }
     }
     ~TemporaryBankBundle() { fs::remove_all(folder_); }

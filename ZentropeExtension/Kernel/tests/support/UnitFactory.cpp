@@ -1,4 +1,4 @@
-#include "ZentropeExtension/Kernel/tests/UnitFactory.h"
+#include "ZentropeExtension/Kernel/tests/support/UnitFactory.h"
 
 #include "ZentropeExtension/Kernel/tests/support/ModelDocuments.h"
 

@@ -1,4 +1,4 @@
-#include "ZentropeExtension/Kernel/tests/UnitRenderHost.h"
+#include "ZentropeExtension/Kernel/tests/support/UnitRenderHost.h"
 
 #include <algorithm>
 #include <cstring>
