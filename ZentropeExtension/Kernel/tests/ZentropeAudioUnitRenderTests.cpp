@@ -199,10 +199,10 @@ TEST(ZentropeAudioUnitRender, oneSecondWithAutomationRendersSoundAndAllocatesNot
     events[4] = {{100, AURenderEventParameter, DSPKernel::distortion, 1}};
     events[10] = {{0, AURenderEventParameter, DSPKernel::oscillatorOneWaveform, 1},
                   {37, AURenderEventParameter, DSPKernel::oscillatorTwoWaveform, 2}};
-    events[30] = {{200, AURenderEventParameterRamp, DSPKernel::oscillatorOnePitch, 50}};
-    events[50] = {{17, AURenderEventParameter, DSPKernel::distortion, 2}};
-    events[60] = {{5, AURenderEventMIDI}};
-    events[70] = {{300, AURenderEventParameter, DSPKernel::distortion, 0}};
+    events[14] = {{200, AURenderEventParameterRamp, DSPKernel::oscillatorOnePitch, 50}};
+    events[18] = {{17, AURenderEventParameter, DSPKernel::distortion, 2}};
+    events[22] = {{5, AURenderEventMIDI}};
+    events[26] = {{300, AURenderEventParameter, DSPKernel::distortion, 0}};
     std::array<OSStatus, calls> statuses{};
 
     {

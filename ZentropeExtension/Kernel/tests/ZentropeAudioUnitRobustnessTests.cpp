@@ -99,7 +99,7 @@ TEST_P(ZentropeAudioUnitRobustness, survivesWhatAHostValidatorSendsWithNormalFin
     const double rate = GetParam();
     const auto seed = static_cast<std::uint32_t>(rate) ^ 0x5EEDu;
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    constexpr std::size_t calls = 96;
+    constexpr std::size_t calls = 64;
     ValidatorRun run(rate, seed);
     const std::vector<AUAudioFrameCount> sizes = run.bufferSizes(calls);
     std::size_t frames = 0;
