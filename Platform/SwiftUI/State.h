@@ -24,10 +24,10 @@ public:
     }
 
     const T& wrappedValue() const { return box->get(); }
-    void setWrappedValue(T value) const { box->set(std::move(value)); }
+    void setWrappedValue(const T& value) const { box->set(value); }
     Binding<T> projectedValue() const
     {
-        return Binding<T>([box = box] { return box->get(); }, [box = box](T value) { box->set(std::move(value)); });
+        return Binding<T>([box = box] { return box->get(); }, [box = box](const T& value) { box->set(value); });
     }
 
 private:

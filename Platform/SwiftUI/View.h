@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <typeindex>
 
 namespace SwiftUI {
@@ -91,9 +92,9 @@ public:
     View onAppear(std::function<void()> action) const;
     // Whenever the value differs from the one seen when the view was last brought up to date.
     template <class T>
-    View onChange(T value, std::function<void(const T& oldValue, const T& newValue)> action) const;
+    View onChange(T value, std::type_identity_t<std::function<void(const T& oldValue, const T& newValue)>> action) const;
     template <class T>
-    View onChange(T value, std::function<void()> action) const;
+    View onChange(T value, std::type_identity_t<std::function<void()>> action) const;
     // Puts the object where Environment<T> members of views inside find it.
     template <class T>
     View environment(std::shared_ptr<T> object) const;

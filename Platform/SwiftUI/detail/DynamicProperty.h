@@ -57,13 +57,13 @@ public:
         : value(std::move(initialValue))
     {}
     const T& get() const { return value; }
-    void set(T newValue)
+    void set(const T& newValue)
     {
         if constexpr (std::equality_comparable<T>) {
             if (newValue == value)
                 return;
         }
-        value = std::move(newValue);
+        value = newValue;
         invalidateOwner();
     }
 

@@ -28,13 +28,13 @@ View View::buttonStyle(Style style) const
 }
 
 template <class T>
-View View::onChange(T value, std::function<void(const T&, const T&)> action) const
+View View::onChange(T value, std::type_identity_t<std::function<void(const T&, const T&)>> action) const
 {
     return View(std::make_shared<const detail::OnChangeDescription<T>>(*this, std::move(value), std::move(action)));
 }
 
 template <class T>
-View View::onChange(T value, std::function<void()> action) const
+View View::onChange(T value, std::type_identity_t<std::function<void()>> action) const
 {
     return onChange<T>(std::move(value), std::function<void(const T&, const T&)>([action](const T&, const T&) { action(); }));
 }

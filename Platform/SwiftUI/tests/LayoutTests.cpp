@@ -6,8 +6,8 @@
 #include "SwiftUI/VStack.h"
 #include "SwiftUI/ZStack.h"
 #include "SwiftUI/testing/HostingTester.h"
+#include "SwiftUI/tests/FixedTextMetrics.h"
 
-#include "CoreGraphics/CGTextRun.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,7 @@ std::ostream& operator<<(std::ostream& stream, const LayoutCase& layout) { retur
 
 class Layout : public ::testing::TestWithParam<LayoutCase> {
 protected:
-    void SetUp() override { CoreGraphics::useFixedTextMetrics(true); }
-    void TearDown() override { CoreGraphics::useFixedTextMetrics(false); }
+    const FixedTextMetrics fixedMetrics;
 };
 
 TEST_P(Layout, placesFramesWhereTheToolkitWould)
@@ -120,10 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextLayout, takesItsWidthAndTheFontsLineHeightWhateverItIsOffered)
 {
-    CoreGraphics::useFixedTextMetrics(true);
+    const FixedTextMetrics fixedMetrics;
     HostingTester tester(Text("abcd").font(Font::system(10)).frame(10, 4), {100, 100});
     EXPECT_EQ(tester.findText("abcd")->frame, (CGRect{{38, 45}, {24, 10}}));
-    CoreGraphics::useFixedTextMetrics(false);
 }
 
 } // namespace
