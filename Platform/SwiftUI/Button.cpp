@@ -3,6 +3,7 @@
 #include "SwiftUI/ButtonStyle.h"
 #include "SwiftUI/Text.h"
 #include "SwiftUI/detail/ButtonNode.h"
+#include "SwiftUI/detail/Observe.h"
 #include "SwiftUI/detail/ViewGraph.h"
 
 namespace SwiftUI {
@@ -43,7 +44,8 @@ void ButtonNode::updateContent()
     static const PlainButtonStyle plain;
     const std::shared_ptr<const ButtonStyle>& style = environment().buttonStyle;
     const ButtonStyle::Configuration configuration(typedDescription().label, pressed);
-    updateChild(0, style ? style->makeBody(configuration) : plain.makeBody(configuration), environment());
+    const ButtonStyle& look = style ? *style : plain;
+    updateChild(0, observe(*this, [&] { return look.makeBody(configuration); }), environment());
 }
 
 } // namespace detail

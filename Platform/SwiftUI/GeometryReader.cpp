@@ -1,6 +1,7 @@
 #include "SwiftUI/GeometryReader.h"
 
 #include "SwiftUI/detail/Node.h"
+#include "SwiftUI/detail/Observe.h"
 #include "SwiftUI/detail/ViewDescription.h"
 
 namespace SwiftUI {
@@ -32,7 +33,7 @@ protected:
     {
         const CGSize size = frame().size;
         if (builtFor != size) {
-            updateChild(0, typedDescription().content(GeometryProxy(size)), environment());
+            updateChild(0, observe(*this, [&] { return typedDescription().content(GeometryProxy(size)); }), environment());
             builtFor = size;
         }
         const CGSize contentSize = childNodes.front()->sizeThatFits({size.width, size.height});

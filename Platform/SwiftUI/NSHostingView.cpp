@@ -4,6 +4,7 @@
 #include "SwiftUI/detail/ViewGraph.h"
 
 #include "AppKit/NSEvent.h"
+#include "Dispatch/DispatchQueue.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "CoreGraphics/CGBitmapContext.h"
 
@@ -31,7 +32,7 @@ EventModifiers eventModifiers(AppKit::NSEventModifierFlags flags)
 } // namespace
 
 NSHostingView::NSHostingView(View rootView)
-    : viewGraph(std::make_unique<detail::ViewGraph>([this] { needsLayout = true; }))
+    : viewGraph(std::make_unique<detail::ViewGraph>([this] { setNeedsLayout(); }))
     , router(*viewGraph)
 {
     viewGraph->setDetachObserver([this](detail::Node& node) { router.nodeWillDetach(node); });
@@ -51,7 +52,21 @@ void NSHostingView::setRootView(View rootView) { viewGraph->setRootView(rootView
 void NSHostingView::setFrame(CGRect frame)
 {
     viewFrame = frame;
-    needsLayout = true;
+    setNeedsLayout();
+}
+
+void NSHostingView::setNeedsLayout()
+{
+    layoutPending = true;
+    if (layoutScheduled)
+        return;
+    layoutScheduled = true;
+    Dispatch::DispatchQueue::main().async([view = this, alive = std::weak_ptr<const int>(alive)] {
+        if (alive.expired())
+            return;
+        view->layoutScheduled = false;
+        view->layoutSubtreeIfNeeded();
+    });
 }
 
 CGSize NSHostingView::fittingSize()
@@ -62,8 +77,8 @@ CGSize NSHostingView::fittingSize()
 
 void NSHostingView::layoutSubtreeIfNeeded()
 {
-    for (int round = 0; round < maximumLayoutRounds && (needsLayout || viewGraph->needsUpdate()); ++round) {
-        needsLayout = false;
+    for (int round = 0; round < maximumLayoutRounds && needsLayout(); ++round) {
+        layoutPending = false;
         viewGraph->update();
         viewGraph->layout(bounds());
     }

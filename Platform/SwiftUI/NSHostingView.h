@@ -36,8 +36,9 @@ public:
     CGSize fittingSize();
 
     // Brings the hierarchy up to date and lays it out. The view does it by itself after each
-    // event, and on the main queue whenever something it shows changes.
+    // event, and on the main queue whenever something it shows changes or its size does.
     void layoutSubtreeIfNeeded();
+    bool needsLayout() const { return layoutPending || viewGraph->needsUpdate(); }
     // Draws into the current graphics context, which is flipped and has its origin at the view's
     // top left.
     void draw() const;
@@ -65,13 +66,16 @@ public:
     const detail::ViewGraph& graph() const { return *viewGraph; }
 
 private:
+    void setNeedsLayout();
     CGPoint hostPoint(const AppKit::NSEvent& event) const;
     void keyEvent(const AppKit::NSEvent& event);
 
     std::unique_ptr<detail::ViewGraph> viewGraph;
     detail::EventRouter router;
     CGRect viewFrame;
-    bool needsLayout = true;
+    bool layoutPending = false;
+    bool layoutScheduled = false;
+    std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 };
 
 } // namespace SwiftUI

@@ -24,11 +24,12 @@ constexpr CGFloat verticalInset = 3;
 
 using CoreGraphics::CGColor;
 
-const CGColor bezelFill = CGColor::white();
-const CGColor bezelBorder(0.72, 0.72, 0.72, 1);
+// The dark appearance, which audio hosts and the plug-in's editor use.
+const CGColor bezelFill(0.12, 0.12, 0.13, 1);
+const CGColor bezelBorder(0.36, 0.36, 0.38, 1);
 const CGColor focusRing(0.22, 0.52, 0.98, 0.55);
-const CGColor selection(0.70, 0.82, 1.0, 1);
-const CGColor placeholderColor(0.6, 0.6, 0.6, 1);
+const CGColor selection(0.16, 0.33, 0.58, 1);
+const CGColor placeholderColor(0.5, 0.5, 0.5, 1);
 
 CoreGraphics::CGPath roundedRect(CGRect rect, CGFloat radius)
 {

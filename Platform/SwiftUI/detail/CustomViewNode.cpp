@@ -1,5 +1,6 @@
 #include "SwiftUI/detail/CustomViewNode.h"
 
+#include "SwiftUI/detail/Observe.h"
 #include "SwiftUI/detail/ViewGraph.h"
 
 namespace SwiftUI::detail {
@@ -39,7 +40,7 @@ CustomViewNodeBase::~CustomViewNodeBase() { invalidator->detach(); }
 
 void CustomViewNodeBase::evaluate(const std::function<View()>& body)
 {
-    updateChild(0, body(), environment());
+    updateChild(0, observe(*this, body), environment());
 }
 
 } // namespace SwiftUI::detail

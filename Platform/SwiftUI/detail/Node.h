@@ -87,6 +87,13 @@ public:
     const EnvironmentValues& environment() const { return env; }
     // Expires when the node is destroyed; actions queued for the node hold it weakly.
     std::weak_ptr<const int> lifetime() const { return alive; }
+    // Expires when the node builds its content again, or is destroyed: what an observation of
+    // one build holds.
+    std::weak_ptr<const int> startBuilding()
+    {
+        build = std::make_shared<const int>(0);
+        return build;
+    }
 
     ViewGraph& graph;
 
@@ -123,6 +130,7 @@ private:
     CGFloat alpha = 1;
     bool needsFreshContent = false;
     std::shared_ptr<const int> alive = std::make_shared<const int>(0);
+    std::shared_ptr<const int> build;
 };
 
 // A node whose description type it knows.

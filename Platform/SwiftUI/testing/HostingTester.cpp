@@ -3,6 +3,7 @@
 #include "SwiftUI/detail/ViewGraph.h"
 
 #include "AppKit/NSGraphicsContext.h"
+#include "Foundation/RunLoop.h"
 
 namespace SwiftUI {
 
@@ -148,7 +149,14 @@ void HostingTester::loseFocus()
     settle();
 }
 
-void HostingTester::settle() { hostingView.layoutSubtreeIfNeeded(); }
+void HostingTester::settle()
+{
+    // The main queue brings the hosting view up to date as things change; what that queues in
+    // turn runs in the second round.
+    Foundation::RunLoop::main().runFor(0);
+    hostingView.layoutSubtreeIfNeeded();
+    Foundation::RunLoop::main().runFor(0);
+}
 
 std::vector<CoreGraphics::CGRecordedCall> HostingTester::record() const
 {

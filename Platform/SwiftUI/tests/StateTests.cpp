@@ -6,8 +6,12 @@
 #include "SwiftUI/VStack.h"
 #include "SwiftUI/testing/HostingTester.h"
 
+#include "Observation/ObservationRegistrar.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace SwiftUI {
 namespace {
@@ -125,6 +129,71 @@ TEST(Environment, givesViewsBelowTheObjectPutInAboveThem)
     EXPECT_TRUE(tester.findText("settings"));
     HostingTester without(ModelReader{}, {100, 100});
     EXPECT_TRUE(without.findText("no model"));
+}
+
+// An observable model with two properties.
+class Mixer {
+public:
+    int level() const
+    {
+        registrar.access("level");
+        return levelValue;
+    }
+    void setLevel(int level)
+    {
+        registrar.withMutation("level", [&] { levelValue = level; });
+    }
+    std::string name() const
+    {
+        registrar.access("name");
+        return "mixer";
+    }
+
+private:
+    Observation::ObservationRegistrar registrar;
+    int levelValue = 0;
+};
+
+// Counts its bodies, and shows what it reads.
+struct Reading {
+    std::shared_ptr<Mixer> mixer;
+    std::shared_ptr<int> bodies;
+    bool readsLevel;
+
+    View body() const
+    {
+        ++*bodies;
+        return Text(readsLevel ? std::to_string(mixer->level()) : mixer->name());
+    }
+};
+
+struct Console {
+    std::shared_ptr<Mixer> mixer;
+    std::shared_ptr<int> bodies;
+    std::shared_ptr<int> levelBodies;
+    std::shared_ptr<int> nameBodies;
+
+    View body() const
+    {
+        ++*bodies;
+        return VStack({Reading{mixer, levelBodies, true}, Reading{mixer, nameBodies, false}});
+    }
+};
+
+TEST(Observation, givesFreshBodiesOnlyToTheViewsThatReadWhatChanged)
+{
+    const auto mixer = std::make_shared<Mixer>();
+    Console console{mixer, std::make_shared<int>(0), std::make_shared<int>(0), std::make_shared<int>(0)};
+    HostingTester tester(console, {100, 100});
+    mixer->setLevel(3);
+    tester.settle();
+    EXPECT_TRUE(tester.findText("3"));
+    std::thread([&] { mixer->setLevel(4); }).join();
+    tester.settle();
+    EXPECT_TRUE(tester.findText("4")) << "a change on another thread reaches the view through the main queue";
+    EXPECT_EQ(*console.levelBodies, 3);
+    EXPECT_EQ(*console.nameBodies, 1);
+    EXPECT_EQ(*console.bodies, 1);
 }
 
 } // namespace
