@@ -22,7 +22,7 @@ class GeometryReaderNode final : public detail::TypedNode<GeometryReaderDescript
 public:
     using TypedNode::TypedNode;
 
-    CGSize sizeThatFits(ProposedViewSize proposal) override { return proposal.replacingUnspecifiedDimensions(); }
+    CGSize measure(ProposedViewSize proposal) override { return proposal.replacingUnspecifiedDimensions(); }
 
 protected:
     // The content is built when the reader is placed, for its size.

@@ -27,7 +27,7 @@ class ImageNode final : public detail::LeafNode<ImageDescription> {
 public:
     using LeafNode::LeafNode;
 
-    CGSize sizeThatFits(ProposedViewSize) override { return image ? image->size() : CGSize{}; }
+    CGSize measure(ProposedViewSize) override { return image ? image->size() : CGSize{}; }
 
     void draw() const override
     {

@@ -25,7 +25,7 @@ public:
 
     std::optional<CGFloat> spacerMinimumLength() const override { return typedDescription().minLength; }
 
-    CGSize sizeThatFits(ProposedViewSize proposal) override
+    CGSize measure(ProposedViewSize proposal) override
     {
         const CGFloat least = typedDescription().minLength;
         const CGSize offered = proposal.replacingUnspecifiedDimensions({least, least});

@@ -24,7 +24,7 @@ class TextNode final : public detail::LeafNode<TextDescription> {
 public:
     using LeafNode::LeafNode;
 
-    CGSize sizeThatFits(ProposedViewSize) override { return size; }
+    CGSize measure(ProposedViewSize) override { return size; }
 
     void draw() const override
     {
@@ -39,15 +39,22 @@ protected:
     void updateContent() override
     {
         const EnvironmentValues& environment = this->environment();
-        attributes.font = environment.font.resolve();
         attributes.foregroundColor =
             std::make_shared<AppKit::NSColor>(environment.foregroundColor.value_or(Color::black()).resolve());
-        size = AppKit::NSString(typedDescription().content).size(attributes);
+        // Measuring is the costly part; most updates change neither the text nor its font.
+        if (measuredText == typedDescription().content && measuredFont == environment.font)
+            return;
+        measuredText = typedDescription().content;
+        measuredFont = environment.font;
+        attributes.font = environment.font.resolve();
+        size = AppKit::NSString(measuredText).size(attributes);
     }
 
 private:
     AppKit::NSStringAttributes attributes;
     CGSize size;
+    std::string measuredText;
+    std::optional<Font> measuredFont;
 };
 
 std::unique_ptr<detail::Node> TextDescription::makeNode(detail::ViewGraph& graph) const

@@ -59,7 +59,7 @@ void TextFieldNode::updateContent()
     currentText = typedDescription().text.wrappedValue();
 }
 
-CGSize TextFieldNode::sizeThatFits(ProposedViewSize proposal)
+CGSize TextFieldNode::measure(ProposedViewSize proposal)
 {
     const CGSize text = AppKit::NSString(currentText).size(attributes);
     return {proposal.width.value_or(text.width + 2 * horizontalInset), std::ceil(text.height) + 2 * verticalInset};

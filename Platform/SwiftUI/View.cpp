@@ -18,7 +18,7 @@ public:
     using Node::Node;
 
     bool isEmptyView() const override { return true; }
-    CGSize sizeThatFits(ProposedViewSize) override { return {}; }
+    CGSize measure(ProposedViewSize) override { return {}; }
 
 protected:
     void updateContent() override {}

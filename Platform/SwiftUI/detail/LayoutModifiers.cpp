@@ -24,7 +24,7 @@ class FrameNode final : public ModifierNode<FrameParameters, FrameNode> {
 public:
     using ModifierNode::ModifierNode;
 
-    CGSize sizeThatFits(ProposedViewSize proposal) override
+    CGSize measure(ProposedViewSize proposal) override
     {
         const FrameParameters& frame = parameters();
         const CGSize size = content().sizeThatFits({frame.width ? frame.width : proposal.width,
@@ -50,7 +50,7 @@ class PaddingNode final : public ModifierNode<PaddingParameters, PaddingNode> {
 public:
     using ModifierNode::ModifierNode;
 
-    CGSize sizeThatFits(ProposedViewSize proposal) override
+    CGSize measure(ProposedViewSize proposal) override
     {
         const EdgeInsets& insets = parameters().insets;
         const CGFloat horizontal = insets.leading + insets.trailing;
@@ -79,7 +79,7 @@ class FixedSizeNode final : public ModifierNode<FixedSizeParameters, FixedSizeNo
 public:
     using ModifierNode::ModifierNode;
 
-    CGSize sizeThatFits(ProposedViewSize) override { return content().sizeThatFits(ProposedViewSize::unspecified()); }
+    CGSize measure(ProposedViewSize) override { return content().sizeThatFits(ProposedViewSize::unspecified()); }
 
 protected:
     void placeChildren() override
@@ -99,7 +99,7 @@ class BackgroundNode final : public ModifierNode<BackgroundParameters, Backgroun
 public:
     using ModifierNode::ModifierNode;
 
-    CGSize sizeThatFits(ProposedViewSize proposal) override { return contentNode().sizeThatFits(proposal); }
+    CGSize measure(ProposedViewSize proposal) override { return contentNode().sizeThatFits(proposal); }
 
 protected:
     void updateContent() override

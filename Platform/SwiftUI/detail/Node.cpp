@@ -20,6 +20,7 @@ void Node::update(std::shared_ptr<const ViewDescription> description, const Envi
     viewDescription = std::move(description);
     env = environment;
     needsFreshContent = false;
+    measured.clear();
     updateContent();
 }
 
@@ -43,6 +44,20 @@ void Node::detach()
 }
 
 CGSize Node::sizeThatFits(ProposedViewSize proposal)
+{
+    if (measuredInPass != graph.layoutPass()) {
+        measured.clear();
+        measuredInPass = graph.layoutPass();
+    }
+    for (const auto& [offered, size] : measured)
+        if (offered == proposal)
+            return size;
+    const CGSize size = measure(proposal);
+    measured.emplace_back(proposal, size);
+    return size;
+}
+
+CGSize Node::measure(ProposedViewSize proposal)
 {
     return childNodes.empty() ? CGSize{} : childNodes.front()->sizeThatFits(proposal);
 }

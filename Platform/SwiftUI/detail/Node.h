@@ -52,8 +52,10 @@ public:
     // Tells the graph that this node and those below it are going away, deepest first.
     void detach();
 
-    // The size the node takes for a proposal.
-    virtual CGSize sizeThatFits(ProposedViewSize proposal);
+    // The size the node takes for a proposal; worked out once per proposal in a layout pass.
+    CGSize sizeThatFits(ProposedViewSize proposal);
+    // What sizeThatFits() works out.
+    virtual CGSize measure(ProposedViewSize proposal);
     // Puts the node at `bounds`, with the transform and opacity of the effects around it, and
     // places its children.
     void place(CGRect bounds, const CoreGraphics::CGAffineTransform& toHost, CGFloat opacity);
@@ -129,6 +131,8 @@ private:
     CoreGraphics::CGAffineTransform toHost;
     CGFloat alpha = 1;
     bool needsFreshContent = false;
+    std::vector<std::pair<ProposedViewSize, CGSize>> measured;
+    unsigned measuredInPass = 0;
     std::shared_ptr<const int> alive = std::make_shared<const int>(0);
     std::shared_ptr<const int> build;
 };

@@ -27,7 +27,7 @@ class ShapeNode final : public LeafNode<ShapeDescription> {
 public:
     using LeafNode::LeafNode;
 
-    CGSize sizeThatFits(ProposedViewSize proposal) override { return proposal.replacingUnspecifiedDimensions(); }
+    CGSize measure(ProposedViewSize proposal) override { return proposal.replacingUnspecifiedDimensions(); }
 
     void draw() const override
     {

@@ -44,7 +44,7 @@ class StackNode final : public detail::TypedNode<StackDescription<axis>> {
 public:
     using detail::TypedNode<StackDescription<axis>>::TypedNode;
 
-    CGSize sizeThatFits(ProposedViewSize proposal) override
+    CGSize measure(ProposedViewSize proposal) override
     {
         const std::vector<Node*> items = this->layoutChildren();
         const std::vector<AxisSize> sizes = distribute(items, along(proposal), across(proposal));
@@ -171,7 +171,7 @@ class ZStackNode final : public detail::TypedNode<ZStackDescription> {
 public:
     using TypedNode::TypedNode;
 
-    CGSize sizeThatFits(ProposedViewSize proposal) override
+    CGSize measure(ProposedViewSize proposal) override
     {
         CGSize size;
         for (Node* item : layoutChildren()) {

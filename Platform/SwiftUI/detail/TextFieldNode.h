@@ -27,7 +27,7 @@ class TextFieldNode final : public LeafNode<TextFieldDescription> {
 public:
     using LeafNode::LeafNode;
 
-    CGSize sizeThatFits(ProposedViewSize proposal) override;
+    CGSize measure(ProposedViewSize proposal) override;
     void draw() const override;
     NodeInfo info() const override { return {NodeInfo::Role::textField, currentText}; }
     void focusDidChange(bool focused) override;

@@ -121,12 +121,17 @@ void ViewGraph::updateRoot()
     rootNode->update(rootDescription, EnvironmentValues{});
 }
 
-CGSize ViewGraph::sizeThatFits(ProposedViewSize proposal) { return rootNode ? rootNode->sizeThatFits(proposal) : CGSize{}; }
+CGSize ViewGraph::sizeThatFits(ProposedViewSize proposal)
+{
+    ++pass;
+    return rootNode ? rootNode->sizeThatFits(proposal) : CGSize{};
+}
 
 void ViewGraph::layout(CGRect bounds)
 {
     if (!rootNode)
         return;
+    ++pass;
     const CGSize size = rootNode->sizeThatFits({bounds.size.width, bounds.size.height});
     const CGPoint origin = Alignment::center().origin(size, bounds);
     rootNode->place({origin, size}, CoreGraphics::CGAffineTransform::identity(), 1);

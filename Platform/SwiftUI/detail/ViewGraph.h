@@ -34,6 +34,8 @@ public:
 
     // The size the root takes for a proposal.
     CGSize sizeThatFits(ProposedViewSize proposal);
+    // Counts layouts and measurements of the root: nodes keep the sizes they work out for one.
+    unsigned layoutPass() const { return pass; }
     // Lays the root out at the size it takes for the bounds' size, centred in them.
     void layout(CGRect bounds);
     // Into the current graphics context, in the host's space.
@@ -74,6 +76,7 @@ private:
     bool rootChanged = false;
     bool dirty = false;
     std::vector<PendingAction> pending;
+    unsigned pass = 1;
     Node* focused = nullptr;
     std::shared_ptr<FocusBox> focusedBinding;
 };
