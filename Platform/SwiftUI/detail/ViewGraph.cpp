@@ -179,16 +179,16 @@ void ViewGraph::syncFocus()
     // A focus state set to false by its view takes the focus away from its field.
     if (focused && focusedBinding && !focusedBinding->get())
         focus(nullptr);
-    // One set to true gives the focus to its field, once the field is there.
+    // One set to true gives the focus to its field, once the field is there; the state of the
+    // field that had it turns false.
     std::vector<Node*> bindings;
     collectFocusBindings(*rootNode, bindings);
     for (Node* node : bindings) {
-        if (!node->focusBinding()->get())
-            continue;
-        Node* field = firstTextField(*node);
-        if (field && field != focused)
+        Node* field = node->focusBinding()->get() ? firstTextField(*node) : nullptr;
+        if (field && field != focused) {
             focus(field);
-        break;
+            break;
+        }
     }
 }
 

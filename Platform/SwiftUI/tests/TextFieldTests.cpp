@@ -97,5 +97,19 @@ TEST_F(TextFieldTest, takesTheWidthItIsOfferedAndItsFontsLineHeight)
     EXPECT_EQ(tester.findTextField()->frame.size, (CGSize{80, 19}));
 }
 
+TEST(TextFieldFocus, movesToTheFieldWhoseFocusStateIsSetAndTheOtherStateTurnsFalse)
+{
+    const Log first = std::make_shared<std::vector<std::string>>();
+    const Log second = std::make_shared<std::vector<std::string>>();
+    HostingTester tester(VStack({Editor{first}, Editor{second}}), {200, 200});
+    tester.click(*tester.findText("open", 0));
+    tester.click(*tester.findText("open", 1));
+    EXPECT_THAT(*first, ElementsAre("focused", "unfocused"));
+    EXPECT_THAT(*second, ElementsAre("focused"));
+    tester.type("7");
+    EXPECT_EQ(tester.findTextField(1)->text, "7");
+    EXPECT_EQ(tester.findTextField(0)->text, "2.5");
+}
+
 } // namespace
 } // namespace SwiftUI
