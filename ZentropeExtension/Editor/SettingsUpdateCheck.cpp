@@ -10,21 +10,32 @@
 
 namespace {
 
-std::mutex feedAddressMutex;
-std::string feedAddressForTesting;
+struct FeedAddressForTesting {
+    std::mutex mutex;
+    std::string address;
+};
+
+// Never destroyed: a check may read it on a background thread while the process exits.
+FeedAddressForTesting& feedAddressForTesting()
+{
+    static auto* forTesting = new FeedAddressForTesting;
+    return *forTesting;
+}
 
 std::string feedAddress()
 {
-    std::lock_guard lock(feedAddressMutex);
-    return feedAddressForTesting.empty() ? std::string(updateFeedAddress) : feedAddressForTesting;
+    FeedAddressForTesting& forTesting = feedAddressForTesting();
+    std::lock_guard lock(forTesting.mutex);
+    return forTesting.address.empty() ? std::string(updateFeedAddress) : forTesting.address;
 }
 
 } // namespace
 
 void Settings::setUpdateFeedAddressForTesting(std::string address)
 {
-    std::lock_guard lock(feedAddressMutex);
-    feedAddressForTesting = std::move(address);
+    FeedAddressForTesting& forTesting = feedAddressForTesting();
+    std::lock_guard lock(forTesting.mutex);
+    forTesting.address = std::move(address);
 }
 
 void Settings::startUpdateCheck()

@@ -39,7 +39,8 @@ TEST(FactoryPresets, areTheSevenOfTheMenuInOrderWithEveryValueInItsRange)
         const std::vector<AUValue> values = valuesOf(preset);
         for (AUParameterAddress address = 0; address < Settings::parameterCount; ++address) {
             SCOPED_TRACE(std::string(preset.name) + " " + std::to_string(address));
-            EXPECT_TRUE(settings->parameter(address)->valueRange().contains(values[address]));
+            const auto& range = settings->parameter(address)->valueRange();
+            EXPECT_TRUE(values[address] >= range.lowerBound && values[address] <= range.upperBound);
         }
     }
 }

@@ -38,7 +38,8 @@ TEST(AudioUnitViewController, givesAHostThreadAUnitBoundToTheSettingsAndPolledOn
     TestHost host(unit->parameterTree()); // the tree's listeners are installed
     host.setValue(8, -20);
     EXPECT_EQ(unit->kernel().parameter(8), -20);
-    EXPECT_EQ(unit->parameterTree()->parameterWithAddress(11)->stringFromValue(nullptr), "Off");
+    const AUValue modelA = 1;
+    EXPECT_EQ(unit->parameterTree()->parameterWithAddress(11)->stringFromValue(&modelA), "A");
 
     unit->kernel().setParameter(9, -33, true);
     EXPECT_TRUE(runMainLoopUntil([&] { return settings->oscillatorTwoLevel()->value() == -33; }));

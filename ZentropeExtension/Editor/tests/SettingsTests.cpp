@@ -106,7 +106,7 @@ TEST(Settings, givesAUnitOfAnotherTypeTheTreeAsTheTableDefinesItAndTheValuesButN
 
 TEST(Settings, readsItsVersionFromTheBundleThatHoldsItsCodeNotFromTheHosts)
 {
-    const auto host = Foundation::Bundle::open(std::filesystem::path(ZENTROPE_TEST_DATA_DIR) / "bundles/Host.app");
+    const auto host = Foundation::Bundle::open(std::filesystem::path(ZENTROPE_TEST_DATA_DIR) / "tests/bundles/Host.app");
     ASSERT_NE(host, nullptr);
     Foundation::Bundle::setMainForTesting(host);
 
@@ -206,7 +206,7 @@ TEST_F(BoundSettings, configuringAgainReplacesTheTimerAndDestructionStopsIt)
     EXPECT_TRUE(secondTimer->isValid());
     EXPECT_EQ(settings->zentropeAudioUnit(), secondUnit);
 
-    // Each configuration's update check holds the model until it fails (no feed here).
+    // Each configuration's update check holds the model until it ends.
     ASSERT_TRUE(runMainLoopUntil([&] { return settings.use_count() == 1; }));
     settings.reset();
     EXPECT_FALSE(secondTimer->isValid());

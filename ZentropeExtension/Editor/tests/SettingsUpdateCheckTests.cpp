@@ -1,6 +1,7 @@
 #include "ZentropeExtension/Editor/Settings.h"
 
 #include "support/EditorTestSupport.h"
+#include "support/UpdateFeeds.h"
 
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 
@@ -24,7 +25,7 @@ namespace {
 class FeedAddress {
 public:
     explicit FeedAddress(std::string address) { Settings::setUpdateFeedAddressForTesting(std::move(address)); }
-    ~FeedAddress() { Settings::setUpdateFeedAddressForTesting("file:///nonexistent/zentrope/zentrope.xml"); }
+    ~FeedAddress() { Settings::setUpdateFeedAddressForTesting(noUpdateFeedAddress); }
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ZentropeExtension/Editor/SimpleSparklerChecker.h"
 
-#include "support/EditorTestSupport.h"
+#include "support/UpdateFeeds.h"
 
 #include <gtest/gtest.h>
 

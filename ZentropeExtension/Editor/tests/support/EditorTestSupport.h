@@ -3,12 +3,13 @@
 #include "Festoon/FestoonCore/FestoonAudioUnit.h"
 
 #include <functional>
-#include <initializer_list>
 #include <mutex>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
+
+// What the update check fetches unless a test serves a feed: no URL, so a check ends before it
+// loads anything.
+inline constexpr const char* noUpdateFeedAddress = "no update feed in tests";
 
 // Runs the main run loop (real time) until `done` holds or five seconds have passed; returns
 // whether it holds.
@@ -16,13 +17,6 @@ bool runMainLoopUntil(const std::function<bool()>& done);
 
 // Runs the work the main queue holds now.
 void runMainQueue();
-
-// An update feed with one release for each item's contents.
-std::string feedWithItems(const std::vector<std::string>& items);
-// A release's version element.
-std::string versionElement(std::string_view version);
-// An update feed listing the versions, one release each.
-std::string feedListing(std::initializer_list<std::string_view> versions);
 
 // An audio unit of another type than the plug-in's: records the values it is handed.
 class ForeignAudioUnit : public Festoon::FestoonAudioUnit {
