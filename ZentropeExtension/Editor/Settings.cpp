@@ -90,9 +90,8 @@ void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUni
     zentropeAudioUnit_ = unit;
     // The engine clamps every value it is given, from host events and the editor alike, into the
     // ranges the host sees.
-    for (const auto& parameter : parameters_) {
-        unit->setParameterRange(parameter->address(), parameter->valueRange().lowerBound,
-                                parameter->valueRange().upperBound);
+    for (const auto& hostParameter : unit->parameterTree()->allParameters()) {
+        unit->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
     }
 
     if (pollTimer_) {
