@@ -29,7 +29,8 @@ std::shared_ptr<AudioToolbox::AUAudioUnit> AudioUnitViewController::createAudioU
 {
     std::shared_ptr<Festoon::FestoonAudioUnit> unit;
     std::exception_ptr failure;
-    // The settings model, its timer and its observable state are only touched on the main thread.
+    // The settings model, its timer and its observable state are only touched on the main thread;
+    // called there, sync runs the work directly rather than waiting for the queue.
     Dispatch::DispatchQueue::main().sync([&] {
         try {
             unit = audioUnitMaker_(componentDescription, 0);

@@ -88,32 +88,35 @@ void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUni
         return;
     }
     zentropeAudioUnit_ = unit;
-    // The engine clamps every value it is given, from host events and the editor alike, into the
-    // ranges the host sees.
-    for (const auto& hostParameter : unit->parameterTree()->allParameters()) {
-        unit->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
+    const auto tree = unit->parameterTree();
+    if (tree) {
+        // The engine clamps every value it is given, from host events and the editor alike, into
+        // the ranges the host sees.
+        for (const auto& hostParameter : tree->allParameters()) {
+            unit->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
+        }
     }
 
     if (pollTimer_) {
         pollTimer_->invalidate();
     }
-    pollTimer_ = std::make_shared<Foundation::Timer>(
-        1.0 / 60.0, true, [weakSelf = std::weak_ptr(std::static_pointer_cast<Settings>(shared_from_this()))](Foundation::Timer&) {
-            if (const auto self = weakSelf.lock()) {
-                self->pollParameterChanges();
-            }
-        });
+    const std::weak_ptr<Settings> weakSelf = std::static_pointer_cast<Settings>(shared_from_this());
+    pollTimer_ = std::make_shared<Foundation::Timer>(1.0 / 60.0, true, [weakSelf](Foundation::Timer&) {
+        if (const auto self = weakSelf.lock()) {
+            self->pollParameterChanges();
+        }
+    });
     Foundation::RunLoop::main().add(pollTimer_, Foundation::RunLoop::Mode::common);
 
-    if (unit->parameterTree()) {
-        installValueProvider(unit);
+    if (tree) {
+        installValueProvider(*tree, unit);
     }
     startUpdateCheck();
 }
 
-void Settings::installValueProvider(const std::shared_ptr<ZentropeAudioUnit>& unit)
+void Settings::installValueProvider(AUParameterTree& tree, const std::shared_ptr<ZentropeAudioUnit>& unit)
 {
-    unit->parameterTree()->setImplementorValueProvider(
+    tree.setImplementorValueProvider(
         [weakUnit = std::weak_ptr(unit), parameters = parameters_](const AUParameter& hostParameter) -> AUValue {
             const AUParameterAddress address = hostParameter.address();
             if (const auto unit = weakUnit.lock()) {

@@ -4,6 +4,8 @@
 #include "Festoon/FestoonCore/ParameterSettings.h"
 #include "Festoon/FestoonCore/UpdateAvailableDetails.h"
 
+#include "AudioToolbox/AUParameterTree.h"
+
 #include "Foundation/Timer.h"
 #include "Observation/ObservationRegistrar.h"
 
@@ -84,7 +86,8 @@ public:
     static void setUpdateFeedAddressForTesting(std::string address);
 
 private:
-    void installValueProvider(const std::shared_ptr<ZentropeAudioUnit>& unit);
+    // Answers the tree's value queries from the unit's engine while it exists.
+    void installValueProvider(AudioToolbox::AUParameterTree& tree, const std::shared_ptr<ZentropeAudioUnit>& unit);
 
     std::weak_ptr<ZentropeAudioUnit> zentropeAudioUnit_;
     std::shared_ptr<Foundation::Timer> pollTimer_;

@@ -180,6 +180,9 @@ TEST_F(BoundSettings, engineClampsValuesIntoTheTreesRangesFromHostEventsAndEdito
 
 TEST_F(BoundSettings, answersTheTreesValueQueriesFromTheEngineAndWithoutItFromTheParameters)
 {
+    for (AUParameterAddress address = 0; address < Settings::parameterCount; ++address) {
+        EXPECT_EQ(hostParameter(address).value(), expectedParameters[address].defaultValue) << address;
+    }
     kernel().setParameter(10, -12, false);
     EXPECT_EQ(hostParameter(10).value(), -12);
     const auto stranger = AUParameterTree::createParameter("stranger", "Stranger", 16, 0, 1, kAudioUnitParameterUnit_Generic,
