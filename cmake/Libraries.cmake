@@ -5,6 +5,9 @@ find_package(nlohmann_json 3.11 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(Expat REQUIRED IMPORTED_TARGET expat)
+pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(PangoCairo REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 
 # zentrope_add_library(<name> <sources>...): one module's library. Every module is also
 # linked into the benchmark executable, which measures the system as a whole.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CoreGraphics/CGColor.h"
+
+#include <memory>
+#include <string>
+
+namespace Foundation {
+class Bundle;
+}
+
+namespace AppKit {
+
+using CoreGraphics::CGFloat;
+
+// A colour, in sRGB.
+class NSColor {
+public:
+    explicit NSColor(CoreGraphics::CGColor color)
+        : color(color)
+    {}
+    NSColor(CGFloat srgbRed, CGFloat green, CGFloat blue, CGFloat alpha)
+        : color(srgbRed, green, blue, alpha)
+    {}
+
+    // The colour of that name in the bundle's asset catalogue; null when it has none (logged
+    // once and listed, see AssetCatalog).
+    static std::shared_ptr<NSColor> named(const std::string& name, const Foundation::Bundle& bundle);
+    static std::shared_ptr<NSColor> white();
+    static std::shared_ptr<NSColor> black();
+    static std::shared_ptr<NSColor> clear();
+
+    CoreGraphics::CGColor cgColor() const { return color; }
+    // Makes this the fill or stroke colour of the current graphics context.
+    void setFill() const;
+    void setStroke() const;
+
+private:
+    CoreGraphics::CGColor color;
+};
+
+} // namespace AppKit

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CoreGraphics/CGTextRun.h"
+
+#include <memory>
+#include <string>
+
+namespace AppKit {
+
+using CoreGraphics::CGFloat;
+
+// A typeface at a size, found among the fonts fontconfig knows.
+class NSFont {
+public:
+    enum class Weight { regular, medium, bold };
+
+    NSFont(std::string fontName, std::string familyName, int weight, CGFloat pointSize);
+
+    // The font with that PostScript name ("Dosis-Light") or, failing that, the regular face of
+    // that family; null when there is neither.
+    static std::shared_ptr<NSFont> named(const std::string& name, CGFloat size);
+    // The interface's own typeface.
+    static std::shared_ptr<NSFont> systemFont(CGFloat size, Weight weight = Weight::regular);
+
+    const std::string& fontName() const { return name; }
+    const std::string& familyName() const { return family; }
+    CGFloat pointSize() const { return size; }
+    // How far the font's line reaches above the baseline (positive) and below it (negative).
+    CGFloat ascender() const;
+    CGFloat descender() const;
+    // The text set in this font, as the drawing back ends take it.
+    CoreGraphics::CGTextRun run(const std::string& text) const;
+
+private:
+    std::string name;
+    std::string family;
+    int weight; // 100 ... 900
+    CGFloat size;
+};
+
+} // namespace AppKit

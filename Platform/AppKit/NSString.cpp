@@ -1,0 +1,42 @@
+#include "AppKit/NSString.h"
+
+#include "AppKit/NSGraphicsContext.h"
+
+namespace AppKit {
+
+namespace {
+
+std::shared_ptr<NSFont> fontOf(const NSStringAttributes& attributes)
+{
+    return attributes.font ? attributes.font : NSFont::systemFont(12);
+}
+
+} // namespace
+
+CoreGraphics::CGSize NSString::size(const NSStringAttributes& attributes) const
+{
+    const CoreGraphics::CGTextMetrics metrics = CoreGraphics::measure(fontOf(attributes)->run(text));
+    return {metrics.width, metrics.ascent + metrics.descent};
+}
+
+void NSString::draw(CoreGraphics::CGPoint point, const NSStringAttributes& attributes) const
+{
+    const std::shared_ptr<NSGraphicsContext> context = NSGraphicsContext::current();
+    if (!context)
+        return;
+    CoreGraphics::CGContext& cg = context->cgContext();
+    const std::shared_ptr<NSFont> font = fontOf(attributes);
+    cg.saveGState();
+    cg.setFillColor(attributes.foregroundColor ? attributes.foregroundColor->cgColor() : CoreGraphics::CGColor::black());
+    if (context->isFlipped()) {
+        // Glyphs stand upright towards +y, which points down here: flip about the baseline.
+        cg.translateBy(point.x, point.y + font->ascender());
+        cg.scaleBy(1, -1);
+        cg.draw(font->run(text), {0, 0});
+    } else {
+        cg.draw(font->run(text), {point.x, point.y - font->descender()});
+    }
+    cg.restoreGState();
+}
+
+} // namespace AppKit

@@ -1,0 +1,12 @@
+#include "AudioToolbox/HostTime.h"
+
+#include "Foundation/MonotonicClock.h"
+
+namespace AudioToolbox {
+
+std::uint64_t AudioGetCurrentHostTime() noexcept
+{
+    return Foundation::monotonicNanoseconds();
+}
+
+} // namespace AudioToolbox

@@ -1,0 +1,100 @@
+#include "AudioToolbox/AUAudioUnit.h"
+#include "AudioToolbox/OSStatusError.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace AudioToolbox;
+
+namespace {
+
+// A unit whose internal block records that it ran and answers a fixed status.
+class RecordingUnit : public AUAudioUnit {
+public:
+    RecordingUnit() : AUAudioUnit(AudioComponentDescription{0x61756678, 0x7a6e7470, 0x566e686c, 0, 0}) {}
+
+    std::shared_ptr<AUAudioUnitBusArray> outputBusses() override { return outputs; }
+
+    AUInternalRenderBlock internalRenderBlock() override
+    {
+        return [this](AudioUnitRenderActionFlags*, const AudioTimeStamp*, AUAudioFrameCount frameCount, std::int64_t,
+                      AudioBufferList*, const AURenderEvent*, const AURenderPullInputBlock*) {
+            renderedFrames += frameCount;
+            return OSStatus{-50};
+        };
+    }
+
+    std::shared_ptr<AUAudioUnitBusArray> outputs =
+        AUAudioUnitBusArray::make(*this, AUAudioUnitBusType::output,
+                                  {AUAudioUnitBus::make(AVAudioFormat::standardFormat(44100, 2))});
+    AUAudioFrameCount renderedFrames = 0;
+};
+
+OSStatus render(const AURenderBlock& block, AUAudioFrameCount frames)
+{
+    AudioUnitRenderActionFlags flags = 0;
+    const AudioTimeStamp timestamp{};
+    AudioBufferListStorage output(1);
+    return block(&flags, &timestamp, frames, 0, output.get(), nullptr, nullptr);
+}
+
+// The status of the OSStatusError the call throws, or nothing when it throws none.
+template <class Call>
+std::optional<OSStatus> statusThrownBy(Call call)
+{
+    try {
+        call();
+    } catch (const OSStatusError& error) {
+        return error.status();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(AUAudioUnit, rendersOnlyBetweenAllocationAndDeallocation)
+{
+    RecordingUnit unit;
+    const AURenderBlock block = unit.renderBlock();
+
+    EXPECT_EQ(render(block, 64), kAudioUnitErr_Uninitialized);
+    unit.allocateRenderResources();
+    EXPECT_TRUE(unit.renderResourcesAllocated());
+    EXPECT_EQ(render(block, 64), -50) << "the internal block's own status";
+    unit.deallocateRenderResources();
+    EXPECT_FALSE(unit.renderResourcesAllocated());
+    EXPECT_EQ(render(block, 64), kAudioUnitErr_Uninitialized);
+
+    EXPECT_EQ(unit.renderedFrames, 64u) << "refused calls never reach the internal block";
+}
+
+TEST(AUAudioUnit, keepsItsDescriptionAndStartsWithThePlatformDefaults)
+{
+    RecordingUnit unit;
+    EXPECT_EQ(unit.componentDescription().componentSubType, 0x7a6e7470u);
+    EXPECT_EQ(unit.inputBusses()->count(), 0u);
+    EXPECT_EQ(unit.inputBusses()->busType(), AUAudioUnitBusType::input);
+    EXPECT_EQ(unit.outputBusses()->count(), 1u);
+    EXPECT_TRUE(unit.channelCapabilities().empty());
+    EXPECT_EQ(unit.maximumFramesToRender(), 512u);
+    EXPECT_FALSE(unit.shouldBypassEffect());
+}
+
+TEST(AUAudioUnitBus, refusesAMissingFormatAndFormatChangesWhileItsUnitIsAllocated)
+{
+    RecordingUnit unit;
+    const std::shared_ptr<AUAudioUnitBus>& bus = (*unit.outputBusses())[0];
+    const auto rate48k = AVAudioFormat::standardFormat(48000, 2);
+
+    EXPECT_EQ(statusThrownBy([] { AUAudioUnitBus::make(nullptr); }), kAudioUnitErr_FormatNotSupported);
+    EXPECT_EQ(statusThrownBy([&] { bus->setFormat(nullptr); }), kAudioUnitErr_FormatNotSupported);
+
+    unit.allocateRenderResources();
+    EXPECT_EQ(statusThrownBy([&] { bus->setFormat(rate48k); }), kAudioUnitErr_CannotDoInCurrentContext);
+    EXPECT_EQ(bus->format()->sampleRate(), 44100);
+
+    unit.deallocateRenderResources();
+    EXPECT_EQ(statusThrownBy([&] { bus->setFormat(rate48k); }), std::nullopt);
+    EXPECT_EQ(bus->format()->sampleRate(), 48000);
+}

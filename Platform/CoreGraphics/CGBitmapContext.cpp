@@ -1,0 +1,264 @@
+#include "CoreGraphics/CGBitmapContext.h"
+
+#include "CoreGraphics/detail/PangoText.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace CoreGraphics {
+
+namespace {
+
+cairo_line_cap_t cairoCap(CGLineCap cap)
+{
+    switch (cap) {
+    case CGLineCap::butt: return CAIRO_LINE_CAP_BUTT;
+    case CGLineCap::round: return CAIRO_LINE_CAP_ROUND;
+    case CGLineCap::square: return CAIRO_LINE_CAP_SQUARE;
+    }
+    return CAIRO_LINE_CAP_BUTT;
+}
+
+cairo_line_join_t cairoJoin(CGLineJoin join)
+{
+    switch (join) {
+    case CGLineJoin::miter: return CAIRO_LINE_JOIN_MITER;
+    case CGLineJoin::round: return CAIRO_LINE_JOIN_ROUND;
+    case CGLineJoin::bevel: return CAIRO_LINE_JOIN_BEVEL;
+    }
+    return CAIRO_LINE_JOIN_MITER;
+}
+
+cairo_fill_rule_t cairoRule(CGPathFillRule rule)
+{
+    return rule == CGPathFillRule::evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+}
+
+void setSource(cairo_t* cr, const CGColor& color, CGFloat alpha)
+{
+    const auto& [red, green, blue, colorAlpha] = color.components();
+    cairo_set_source_rgba(cr, red, green, blue, colorAlpha * alpha);
+}
+
+} // namespace
+
+CGBitmapContext::CGBitmapContext(CGSize size, CGFloat scale)
+    : CGContext(scale)
+    , surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(size.width * scale)),
+                                         static_cast<int>(std::ceil(size.height * scale))))
+    , cr(cairo_create(surface))
+{}
+
+CGBitmapContext::~CGBitmapContext()
+{
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+int CGBitmapContext::pixelsWide() const { return cairo_image_surface_get_width(surface); }
+
+int CGBitmapContext::pixelsHigh() const { return cairo_image_surface_get_height(surface); }
+
+CGBitmapContext::Pixel CGBitmapContext::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= pixelsWide() || y >= pixelsHigh())
+        return {0, 0, 0, 0};
+    cairo_surface_flush(surface);
+    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    std::uint32_t argb;
+    std::memcpy(&argb, row + 4 * x, sizeof argb);
+    const auto alpha = static_cast<std::uint8_t>(argb >> 24);
+    const auto unpremultiply = [alpha](std::uint32_t component) {
+        return static_cast<std::uint8_t>(alpha == 0 ? 0 : (component * 255 + alpha / 2) / alpha);
+    };
+    return {unpremultiply((argb >> 16) & 0xFF), unpremultiply((argb >> 8) & 0xFF), unpremultiply(argb & 0xFF), alpha};
+}
+
+std::shared_ptr<CGImage> CGBitmapContext::makeImage(const std::string& name) const
+{
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide(), pixelsHigh());
+    cairo_t* copier = cairo_create(copy);
+    cairo_set_source_surface(copier, surface, 0, 0);
+    cairo_set_operator(copier, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(copier);
+    cairo_destroy(copier);
+    return std::make_shared<CGImage>(copy, name);
+}
+
+bool CGBitmapContext::writePNG(const std::string& path) const
+{
+    return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+bool CGBitmapContext::applyTransform(const CGAffineTransform& ctm)
+{
+    const cairo_matrix_t user{ctm.a, ctm.b, ctm.c, ctm.d, ctm.tx, ctm.ty};
+    cairo_matrix_t device;
+    cairo_matrix_init(&device, backingScale(), 0, 0, -backingScale(), 0, pixelsHigh());
+    cairo_matrix_t combined;
+    cairo_matrix_multiply(&combined, &user, &device);
+    // Cairo stops drawing for good after a singular matrix, so such a call is dropped here.
+    cairo_matrix_t inverse = combined;
+    if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS)
+        return false;
+    cairo_set_matrix(cr, &combined);
+    return true;
+}
+
+void CGBitmapContext::replay(const CGPath& path)
+{
+    // Points go to Cairo in device pixels, limited to a range its fixed-point numbers hold, so
+    // that a huge shape (an infinite rectangle, say) still covers the whole bitmap.
+    static constexpr double limit = 4e6;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    const auto device = [&matrix](CGPoint point) {
+        double x = point.x;
+        double y = point.y;
+        cairo_matrix_transform_point(&matrix, &x, &y);
+        return std::pair{std::clamp(x, -limit, limit), std::clamp(y, -limit, limit)};
+    };
+
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    CGPoint last;
+    CGPoint subpathStart;
+    for (const CGPathElement& element : path.elements()) {
+        const auto& p = element.points;
+        switch (element.type) {
+        case CGPathElementType::moveToPoint: {
+            const auto [x, y] = device(p[0]);
+            cairo_move_to(cr, x, y);
+            last = subpathStart = p[0];
+            break;
+        }
+        case CGPathElementType::addLineToPoint: {
+            const auto [x, y] = device(p[0]);
+            cairo_line_to(cr, x, y);
+            last = p[0];
+            break;
+        }
+        case CGPathElementType::addQuadCurveToPoint:
+        case CGPathElementType::addCurveToPoint: {
+            // A quadratic curve is the cubic with its control point two thirds of the way
+            // from each end.
+            const bool quad = element.type == CGPathElementType::addQuadCurveToPoint;
+            const CGPoint end = quad ? p[1] : p[2];
+            const CGPoint c1 = quad ? CGPoint{last.x + 2.0 / 3 * (p[0].x - last.x), last.y + 2.0 / 3 * (p[0].y - last.y)} : p[0];
+            const CGPoint c2 = quad ? CGPoint{end.x + 2.0 / 3 * (p[0].x - end.x), end.y + 2.0 / 3 * (p[0].y - end.y)} : p[1];
+            const auto [x1, y1] = device(c1);
+            const auto [x2, y2] = device(c2);
+            const auto [x3, y3] = device(end);
+            cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+            last = end;
+            break;
+        }
+        case CGPathElementType::closeSubpath:
+            cairo_close_path(cr);
+            last = subpathStart;
+            break;
+        }
+    }
+    cairo_set_matrix(cr, &matrix);
+}
+
+void CGBitmapContext::renderSave() { cairo_save(cr); }
+
+void CGBitmapContext::renderRestore() { cairo_restore(cr); }
+
+void CGBitmapContext::renderClip(const CGPath& path, CGPathFillRule rule, const GraphicsState& state)
+{
+    if (applyTransform(state.ctm)) {
+        replay(path);
+    } else {
+        cairo_identity_matrix(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, 0, 0);
+    }
+    cairo_set_fill_rule(cr, cairoRule(rule));
+    cairo_clip(cr);
+}
+
+void CGBitmapContext::renderFill(const CGPath& path, CGPathFillRule rule, const GraphicsState& state)
+{
+    if (!applyTransform(state.ctm))
+        return;
+    replay(path);
+    cairo_set_fill_rule(cr, cairoRule(rule));
+    setSource(cr, state.fillColor, state.alpha);
+    cairo_fill(cr);
+}
+
+void CGBitmapContext::renderStroke(const CGPath& path, const GraphicsState& state)
+{
+    if (!applyTransform(state.ctm))
+        return;
+    replay(path);
+    cairo_set_line_width(cr, state.lineWidth);
+    cairo_set_line_cap(cr, cairoCap(state.lineCap));
+    cairo_set_line_join(cr, cairoJoin(state.lineJoin));
+    setSource(cr, state.strokeColor, state.alpha);
+    cairo_stroke(cr);
+}
+
+void CGBitmapContext::paintImage(const CGImage& image, CGRect rect, const GraphicsState& state, bool asMask)
+{
+    if (!applyTransform(state.ctm))
+        return;
+    cairo_save(cr);
+    cairo_translate(cr, rect.minX(), rect.maxY());
+    cairo_scale(cr, rect.width() / image.width(), -rect.height() / image.height());
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(cr, &toDevice);
+    const double shrink = std::min(std::hypot(toDevice.xx, toDevice.yx), std::hypot(toDevice.xy, toDevice.yy));
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, image.width(), image.height());
+    cairo_clip(cr);
+    // Padding repeats the edge pixels, so that scaled edges stay as sharp as the clip.
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image.surface());
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    // Bilinear sampling is plenty at one device pixel per image pixel or more, and many times
+    // faster than the box filter that shrinking needs to keep its detail from aliasing.
+    cairo_pattern_set_filter(pattern, shrink < 0.75 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    if (asMask) {
+        setSource(cr, state.fillColor, state.alpha);
+        cairo_mask(cr, pattern);
+    } else {
+        cairo_set_source(cr, pattern);
+        cairo_paint_with_alpha(cr, state.alpha);
+    }
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+}
+
+void CGBitmapContext::renderImage(const CGImage& image, CGRect rect, const GraphicsState& state)
+{
+    paintImage(image, rect, state, false);
+}
+
+void CGBitmapContext::renderMask(const CGImage& mask, CGRect rect, const GraphicsState& state)
+{
+    paintImage(mask, rect, state, true);
+}
+
+void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, const GraphicsState& state)
+{
+    if (!applyTransform(state.ctm))
+        return;
+    // Pango lays out with y down; flipping about the baseline keeps the glyphs upright in user space.
+    cairo_translate(cr, baselineOrigin.x, baselineOrigin.y);
+    cairo_scale(cr, 1, -1);
+    PangoContext* context = detail::threadContext();
+    pango_cairo_update_context(cr, context);
+    PangoLayout* layout = detail::makeLayout(context, run);
+    cairo_move_to(cr, 0, -static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE);
+    setSource(cr, state.fillColor, state.alpha);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+}
+
+} // namespace CoreGraphics

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CoreGraphics/CGRect.h"
+
+#include <memory>
+#include <string>
+
+struct _cairo_surface;
+
+namespace CoreGraphics {
+
+// A bitmap image: width by height pixels, 8-bit premultiplied RGBA. Immutable once made.
+class CGImage {
+public:
+    // Reads a PNG file; nullptr when it cannot be read. Unnamed, the image is named after the path.
+    static std::shared_ptr<CGImage> fromPNG(const std::string& path, const std::string& name = {});
+
+    // Takes over one reference to an image surface; made by the drawing back end.
+    CGImage(_cairo_surface* surface, std::string name);
+    ~CGImage();
+    CGImage(const CGImage&) = delete;
+    CGImage& operator=(const CGImage&) = delete;
+
+    // In pixels.
+    int width() const;
+    int height() const;
+    // What the image is called in drawing logs: its file or asset name.
+    const std::string& name() const { return imageName; }
+    // The part inside a rectangle in pixels, origin at the top left, sharing this image's
+    // pixels; the rectangle is first limited to the image and made integral. Nullptr when
+    // nothing is left.
+    std::shared_ptr<CGImage> cropping(CGRect rect) const;
+    // Writes the image as a PNG file; false when it cannot.
+    bool writePNG(const std::string& path) const;
+
+    // The pixels, for the drawing back end.
+    _cairo_surface* surface() const { return imageSurface; }
+
+private:
+    _cairo_surface* imageSurface;
+    std::string imageName;
+};
+
+} // namespace CoreGraphics

@@ -1,0 +1,56 @@
+#include "CoreGraphics/detail/PangoText.h"
+
+#include <pango/pangocairo.h>
+
+namespace CoreGraphics::detail {
+
+namespace {
+
+struct ThreadText {
+    PangoContext* context;
+
+    ThreadText()
+        : context(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+    {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context, FALSE);
+    }
+
+    ~ThreadText() { g_object_unref(context); }
+};
+
+} // namespace
+
+PangoContext* threadContext()
+{
+    thread_local ThreadText text;
+    return text.context;
+}
+
+PangoLayout* makeLayout(PangoContext* context, const CGTextRun& run)
+{
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, run.fontFamily.c_str());
+    pango_font_description_set_weight(font, static_cast<PangoWeight>(run.fontWeight));
+    pango_font_description_set_absolute_size(font, run.fontSize * PANGO_SCALE);
+
+    PangoLayout* layout = pango_layout_new(context);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_text(layout, run.text.c_str(), static_cast<int>(run.text.size()));
+    pango_font_description_free(font);
+    return layout;
+}
+
+} // namespace CoreGraphics::detail
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig, under every Pango font map, keeps parts of its configuration and caches for the
+// life of the process with nothing left pointing at them; the leak checker is told so here,
+// where text comes in, rather than by every program that draws text.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
