@@ -14,7 +14,7 @@ import torch
 import effects
 import measures
 import signals
-from network import AmpNetwork, run, save_document
+from network import AmpNetwork, load_document, run, save_document
 
 BATCH = 32
 CHUNK = 512
@@ -38,7 +38,7 @@ def loss_function(model):
     return loss
 
 
-def learning_rate(progress, step, peak=4e-3, floor=1e-4, warm_up_steps=200):
+def learning_rate(progress, step, peak, floor=1e-4, warm_up_steps=200):
     rate = floor + (peak - floor) * 0.5 * (1 + math.cos(math.pi * min(progress, 1.0)))
     return rate * min(1.0, (step + 1) / warm_up_steps)
 
@@ -56,6 +56,8 @@ def main():
     parser.add_argument("--clips", type=int, default=512, help="training clips of about a second")
     parser.add_argument("--validate-every", type=float, default=5.0, help="minutes between validations")
     parser.add_argument("--seed", type=int, default=7)
+    parser.add_argument("--initial", help="a weight document to continue from instead of random weights")
+    parser.add_argument("--peak-rate", type=float, default=4e-3, help="the learning rate's peak")
     args = parser.parse_args()
 
     torch.set_num_threads(args.threads)
@@ -70,8 +72,8 @@ def main():
     valid_targets = effects.target(args.model, valid_inputs, level)
     print(f"model {args.model}: output level {level:.6f}, data ready in {time.time() - started:.0f} s", flush=True)
 
-    network = AmpNetwork()
-    optimiser = torch.optim.Adam(network.parameters(), lr=learning_rate(0, 0))
+    network = load_document(args.initial) if args.initial else AmpNetwork()
+    optimiser = torch.optim.Adam(network.parameters(), lr=learning_rate(0, 0, args.peak_rate))
     loss = loss_function(args.model)
     best = (math.inf, None)
     budget = args.minutes * 60
@@ -100,7 +102,7 @@ def main():
             for start in range(WARM_UP, x.shape[1], CHUNK):
                 elapsed = time.time() - training_started
                 for group in optimiser.param_groups:
-                    group["lr"] = learning_rate(elapsed / budget, step)
+                    group["lr"] = learning_rate(elapsed / budget, step, args.peak_rate)
                 output, state = network(x[:, start:start + CHUNK], state)
                 error = loss(output, y[:, start:start + CHUNK])
                 optimiser.zero_grad()

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <fstream>
 #include <numbers>
 #include <string>
@@ -67,7 +69,9 @@ TEST_P(TrainedNetwork, agreesWithTheTrainingToolSampleForSample)
         ASSERT_NEAR(y, expected[i], 1e-4f);
         largest = std::max(largest, std::abs(y - expected[i]));
     }
-    RecordProperty("largestDifference", std::to_string(largest));
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%.2e", static_cast<double>(largest));
+    RecordProperty("largestDifference", text.data());
 }
 
 INSTANTIATE_TEST_SUITE_P(EmbeddedDocuments, TrainedNetwork, testing::Values(modelA, modelB), modelName);
