@@ -90,6 +90,10 @@ def main():
             best = (plain, copy.deepcopy(network.state_dict()))
             save_document(network, args.output)
 
+    if args.initial:
+        # The starting weights stand as the best so far, so continuing can only improve on them.
+        check(0.0)
+
     while time.time() - training_started < budget:
         order = rng.permutation(len(train_inputs))
         for first in range(0, len(order) - BATCH + 1, BATCH):
