@@ -75,7 +75,7 @@ def main():
     network = load_document(args.initial) if args.initial else AmpNetwork()
     optimiser = torch.optim.Adam(network.parameters(), lr=learning_rate(0, 0, args.peak_rate))
     loss = loss_function(args.model)
-    best = (math.inf, None)
+    best = (math.inf, math.inf, None)
     budget = args.minutes * 60
     training_started = time.time()
     last_validation = training_started
@@ -87,7 +87,7 @@ def main():
         print(f"{elapsed / 60:6.1f} min step {step:6d}: validation ESR {plain:.5f}, pre-emphasised {emphasised:.5f}",
               flush=True)
         if plain < best[0]:
-            best = (plain, copy.deepcopy(network.state_dict()))
+            best = (plain, emphasised, copy.deepcopy(network.state_dict()))
             save_document(network, args.output)
 
     if args.initial:
@@ -126,9 +126,9 @@ def main():
                 break
 
     check(time.time() - training_started)
-    network.load_state_dict(best[1])
+    plain, emphasised, weights = best
+    network.load_state_dict(weights)
     save_document(network, args.output)
-    plain, emphasised = validate(network, valid_inputs, valid_targets)
     print(f"model {args.model}: trained {(time.time() - training_started) / 60:.1f} min, {step} steps; "
           f"validation ESR {plain:.5f}, pre-emphasised {emphasised:.5f}; wrote {args.output}", flush=True)
 
