@@ -69,9 +69,9 @@ TEST_P(TrainedNetwork, agreesWithTheTrainingToolSampleForSample)
         ASSERT_NEAR(y, expected[i], 1e-4f);
         largest = std::max(largest, std::abs(y - expected[i]));
     }
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%.2e", static_cast<double>(largest));
-    RecordProperty("largestDifference", text.data());
+    std::array<char, 16> figure{};
+    std::snprintf(figure.data(), figure.size(), "%.2e", static_cast<double>(largest));
+    RecordProperty("largestDifference", figure.data());
 }
 
 INSTANTIATE_TEST_SUITE_P(EmbeddedDocuments, TrainedNetwork, testing::Values(modelA, modelB), modelName);
