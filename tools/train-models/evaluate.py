@@ -36,8 +36,9 @@ def level_after_make_up(network, model):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--models", required=True, help="the folder holding the weight documents")
+    parser.add_argument("--threads", type=int, default=3)
     args = parser.parse_args()
-    torch.set_num_threads(3)
+    torch.set_num_threads(args.threads)
 
     inputs = signals.validation_set()
     lines = [f"Validation on {len(inputs)} clips of {signals.CLIP_LENGTH} samples at 44.1 kHz "
