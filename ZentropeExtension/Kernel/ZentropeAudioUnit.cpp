@@ -2,6 +2,7 @@
 
 #include "ZentropeExtension/Kernel/RenderBlock.h"
 
+#include "BinaryData.h"
 #include "Foundation/SystemLog.h"
 
 #include "AudioToolbox/AVAudioFormat.h"
@@ -29,6 +30,8 @@ ZentropeAudioUnit::ZentropeAudioUnit(const AudioComponentDescription& componentD
     outputs_ = AUAudioUnitBusArray::make(*this, AUAudioUnitBusType::output, {outputBus_});
     processHelper_.emplace(kernel_, inputBus_);
     setMaximumFramesToRender(kernel_.maximumFramesToRender());
+    kernel_.setModelDocuments({BinaryData::model7_json, BinaryData::model7_jsonSize},
+                              {BinaryData::model2_json, BinaryData::model2_jsonSize});
 }
 
 void ZentropeAudioUnit::allocateRenderResources()

@@ -2,6 +2,7 @@
 #include "ZentropeExtension/Kernel/tests/support/UnitRenderHost.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitFactory.h"
 
+#include "BinaryData.h"
 #include "Foundation/SystemLog.h"
 
 #include <gtest/gtest.h>
@@ -77,10 +78,14 @@ TEST(ZentropeAudioUnit, newUnitHasOneStereoBusEachWayAtTheStandardRate)
     EXPECT_FALSE(unit->renderResourcesAllocated());
 
     // Without a test's bundle the unit reads the bundle its code lives in: here the test program's.
-    const ZentropeAudioUnit plain(AudioComponentDescription{}, 0);
+    ZentropeAudioUnit plain(AudioComponentDescription{}, 0);
     ASSERT_NE(plain.extensionBundle(), nullptr);
     EXPECT_EQ(plain.extensionBundle()->bundlePath(),
               Foundation::Bundle::bundleFor(reinterpret_cast<const void*>(&makeUnit))->bundlePath());
+    // Model A (slot 0) and model B (slot 1) are the shipped weights.
+    const auto& documents = plain.kernel().modelDocuments;
+    EXPECT_TRUE(documents[0].bytes == BinaryData::model7_json && documents[0].size == BinaryData::model7_jsonSize);
+    EXPECT_TRUE(documents[1].bytes == BinaryData::model2_json && documents[1].size == BinaryData::model2_jsonSize);
 }
 
 TEST(ZentropeAudioUnit, bypassIsTheEnginesFlag)

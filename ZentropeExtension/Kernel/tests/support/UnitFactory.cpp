@@ -1,7 +1,5 @@
 #include "ZentropeExtension/Kernel/tests/support/UnitFactory.h"
 
-#include "ZentropeExtension/Kernel/tests/support/ModelDocuments.h"
-
 #include "AudioToolbox/AVAudioFormat.h"
 
 using namespace AudioToolbox;
@@ -9,7 +7,6 @@ using namespace AudioToolbox;
 std::shared_ptr<ZentropeAudioUnit> makeUnit()
 {
     auto unit = std::make_shared<ZentropeAudioUnit>(AudioComponentDescription{}, 0);
-    unit->kernel().setModelDocuments(testModelDocument(0), testModelDocument(1));
     unit->setExtensionBundle(Foundation::Bundle::open(ZENTROPE_APPEX_BUNDLE_DIR));
     return unit;
 }

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-// A unit that reads its cycle banks from the built extension bundle and loads the test weight
-// documents, as the factory makes it, not yet allocated.
+// A unit as the factory makes it, reading its cycle banks from the built extension bundle; not
+// yet allocated.
 std::shared_ptr<ZentropeAudioUnit> makeUnit();
 
 // The same unit with both busses stereo at `sampleRate`, the frame limit, and render resources
