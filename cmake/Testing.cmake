@@ -1,9 +1,12 @@
 # zentrope_add_test(<name> SOURCES <files>... [LIBRARIES <targets>...] [LABELS <labels>...])
 # One GoogleTest executable beside the code it tests; each test case becomes a CTest test.
 # Tests find their fixture files through ZENTROPE_TEST_DATA_DIR (the test folder itself).
+# The target zentrope-thread-tests builds every test executable labelled "threads", which the
+# ThreadSanitizer build runs.
 enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
+add_custom_target(zentrope-thread-tests)
 
 function(zentrope_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;LABELS")
@@ -14,5 +17,8 @@ function(zentrope_add_test name)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS "${arg_LABELS}")
     else()
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
+    endif()
+    if("threads" IN_LIST arg_LABELS)
+        add_dependencies(zentrope-thread-tests ${name})
     endif()
 endfunction()

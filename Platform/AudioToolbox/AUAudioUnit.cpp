@@ -19,6 +19,18 @@ void AUAudioUnit::deallocateRenderResources()
     renderResourcesAllocated_->store(false, std::memory_order_release);
 }
 
+std::shared_ptr<AUParameterTree> AUAudioUnit::parameterTree() const
+{
+    std::lock_guard lock(parameterTreeMutex_);
+    return parameterTree_;
+}
+
+void AUAudioUnit::setParameterTree(std::shared_ptr<AUParameterTree> tree)
+{
+    std::lock_guard lock(parameterTreeMutex_);
+    parameterTree_ = std::move(tree);
+}
+
 AURenderBlock AUAudioUnit::renderBlock()
 {
     return [allocated = renderResourcesAllocated_, internalBlock = internalRenderBlock()](

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "AudioToolbox/AUAudioUnitBusArray.h"
+#include "AudioToolbox/AUParameterTree.h"
 #include "AudioToolbox/AURenderBlock.h"
 #include "AudioToolbox/AudioComponentDescription.h"
 #include "AudioToolbox/AudioUnitTypes.h"
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace AudioToolbox {
@@ -50,6 +52,10 @@ public:
     virtual void deallocateRenderResources();
     bool renderResourcesAllocated() const noexcept { return renderResourcesAllocated_->load(std::memory_order_acquire); }
 
+    // The parameters the unit shows its host; none at first. Any thread.
+    std::shared_ptr<AUParameterTree> parameterTree() const;
+    void setParameterTree(std::shared_ptr<AUParameterTree> tree);
+
     // Clears the unit's rendering state (voices, filters, delay lines); the base has none.
     virtual void reset() {}
 
@@ -71,6 +77,9 @@ private:
     std::shared_ptr<AUAudioUnitBusArray> noOutputBusses_;
     AUAudioFrameCount maximumFramesToRender_ = 512;
     bool shouldBypassEffect_ = false;
+    // Hosts read the tree on their own threads while the unit's editor may replace it.
+    mutable std::mutex parameterTreeMutex_;
+    std::shared_ptr<AUParameterTree> parameterTree_;
 };
 
 } // namespace AudioToolbox

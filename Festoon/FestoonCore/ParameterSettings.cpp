@@ -1,0 +1,99 @@
+#include "Festoon/FestoonCore/ParameterSettings.h"
+
+#include "Festoon/FestoonCore/ParameterTreeText.h"
+
+#include "Foundation/Bundle.h"
+
+#include <algorithm>
+
+namespace Festoon {
+
+using AudioToolbox::AUParameter;
+using AudioToolbox::AUParameterTree;
+
+std::string ParameterSettings::pluginVersion() const
+{
+    const auto bundle = Foundation::Bundle::main();
+    const auto* version = bundle ? bundle->objectForInfoDictionaryKey("CFBundleShortVersionString") : nullptr;
+    const auto* text = version ? version->string() : nullptr;
+    return text ? *text : "Unknown";
+}
+
+std::shared_ptr<FestoonAudioUnit> ParameterSettings::audioUnit() const
+{
+    std::lock_guard lock(audioUnitMutex_);
+    return audioUnit_.lock();
+}
+
+void ParameterSettings::setAudioUnit(const std::shared_ptr<FestoonAudioUnit>& audioUnit)
+{
+    std::lock_guard lock(audioUnitMutex_);
+    audioUnit_ = audioUnit;
+}
+
+void ParameterSettings::setupParameters(std::vector<std::shared_ptr<AudioParameter>> parameters)
+{
+    parameters_ = std::move(parameters);
+}
+
+void ParameterSettings::configureAudioUnit(const std::shared_ptr<FestoonAudioUnit>& audioUnit)
+{
+    setAudioUnit(audioUnit);
+    std::vector<std::shared_ptr<AUParameter>> children;
+    children.reserve(parameters_.size());
+    for (const auto& parameter : parameters_)
+        children.push_back(parameter->auParameter());
+    audioUnit->setParameterTree(AUParameterTree::createTree(std::move(children)));
+    // The engine starts from the values the model holds.
+    for (const auto& parameter : parameters_)
+        audioUnit->setParameter(parameter->address(), parameter->value());
+}
+
+std::size_t ParameterSettings::paramsHash() const
+{
+    Hasher hasher;
+    for (const auto& parameter : parameters_)
+        hasher.combine(parameter->value());
+    hashAdditionalValues(hasher);
+    return hasher.finalize();
+}
+
+void ParameterSettings::hashAdditionalValues(Hasher&) const {}
+
+void ParameterSettings::setupParameterTreeListeners()
+{
+    // The unit is fetched afresh for each callback; the callbacks never own the settings.
+    auto tree = [this] {
+        auto unit = audioUnit();
+        return unit ? unit->parameterTree() : nullptr;
+    };
+    if (auto installed = tree()) {
+        installed->setImplementorValueObserver([weakSelf = weak_from_this()](const AUParameter& parameter, AUValue value) {
+            if (auto self = weakSelf.lock())
+                self->setValue(value, parameter.address(), ParameterEditor::parameterObserver);
+        });
+    }
+    if (auto installed = tree())
+        installed->setImplementorStringFromValueCallback(parameterTextFromValue);
+    if (auto installed = tree()) {
+        installed->setImplementorValueFromStringCallback(
+            [](const AUParameter&, std::string_view text) { return parameterValueFromText(text); });
+    }
+}
+
+void ParameterSettings::setValue(AUValue value, AUParameterAddress address, ParameterEditor source)
+{
+    auto found = std::find_if(parameters_.begin(), parameters_.end(),
+                              [&](const auto& parameter) { return parameter->address() == address; });
+    if (found != parameters_.end()) {
+        (*found)->setValue(value, source, ParameterEditorState::change);
+        if (const auto& dependents = (*found)->dependentParameterAddresses(); dependents && !dependents->empty())
+            updateDependentValues(address, value);
+    }
+    if (auto unit = audioUnit())
+        unit->setParameter(address, value);
+}
+
+void ParameterSettings::updateDependentValues(AUParameterAddress, AUValue) {}
+
+} // namespace Festoon

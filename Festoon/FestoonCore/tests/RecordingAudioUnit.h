@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Festoon/FestoonCore/FestoonAudioUnit.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+// An audio unit that records the values the settings hand to its engine, and renders nothing.
+// Any thread.
+class RecordingAudioUnit : public Festoon::FestoonAudioUnit {
+public:
+    using Call = std::pair<AudioToolbox::AUParameterAddress, AudioToolbox::AUValue>;
+
+    RecordingAudioUnit() : FestoonAudioUnit(AudioToolbox::AudioComponentDescription{}) {}
+
+    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) override
+    {
+        std::lock_guard lock(mutex_);
+        calls_.emplace_back(address, value);
+    }
+
+    AudioToolbox::AUInternalRenderBlock internalRenderBlock() override { return nullptr; }
+
+    std::vector<Call> calls() const
+    {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Call> calls_;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ModelEngine/ModelProcessor.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Varnholt {
+
+// A fixed set of model slots, each a ModelProcessor, of which at most one plays. A change of
+// slot crossfades linearly from the old slot's output to the new one's over a given number of
+// samples; a change to none (-1) fades to the dry input.
+//
+// Used by one thread at a time: construction, set-up, loading and reset while nothing renders;
+// setActiveModel and processStereo on the render thread, between blocks.
+class MultiModelProcessor {
+public:
+    // Creates slotCount slots, each disabled, none active. A negative count throws
+    // std::length_error.
+    explicit MultiModelProcessor(std::int32_t slotCount);
+    ~MultiModelProcessor();
+    MultiModelProcessor(const MultiModelProcessor&) = delete;
+    MultiModelProcessor& operator=(const MultiModelProcessor&) = delete;
+
+    // Prepares every slot for sampleRate (Hz) and blocks of up to maximumFrames.
+    void setupProcessing(double sampleRate, std::int32_t maximumFrames);
+
+    // Loads a weight document of size bytes into slot; an index out of range is ignored. The slot
+    // counts as loaded afterwards even if its document was refused (it then plays the dry input).
+    void loadModel(std::int32_t slot, const char* data, std::uint32_t size) noexcept;
+
+    // Plays slot index (-1 or any invalid index: none), fading the active slot out over
+    // fadeSamples samples; 0 switches at once. Selecting the active slot again changes nothing.
+    // Runs on the render thread, between blocks.
+    void setActiveModel(std::int32_t index, std::int32_t fadeSamples) noexcept;
+
+    // Processes frames samples of inputs[0..1] into outputs[0..1]; all four pointers non-null,
+    // outputs may be the inputs. Allocates nothing for blocks up to the set-up maximum. Runs on the
+    // render thread.
+    void processStereo(const float* const* inputs, float* const* outputs, std::int32_t frames) noexcept;
+
+    // Every slot's limiter threshold, a linear level.
+    void setInputLimiterThreshold(float threshold) noexcept;
+
+    // Clears every slot's signal state; the selection and a running fade stay.
+    void reset() noexcept;
+
+    // The slot being played, -1 for none. Runs on the render thread.
+    std::int32_t activeIndex() const noexcept { return active; }
+    // Samples left in the running crossfade; the owner stops calling processStereo once this is
+    // below 1 and no slot is active. Runs on the render thread.
+    std::int32_t fadeRemaining() const noexcept { return remaining; }
+
+private:
+    // Whether index names a slot; any negative index does not. Runs on the render thread.
+    bool isValidSlot(std::int32_t index) const noexcept;
+    // Mixes the fading-out slot's output into outputs while the fade runs. Runs on the render thread.
+    void crossfade(float* const* outputs, int n) noexcept;
+
+    std::vector<std::unique_ptr<ModelProcessor>> models;
+    std::int32_t active = -1;
+    std::int32_t previous = -1;
+    std::int32_t remaining = 0;
+    std::int32_t fadeLength = 0;
+    std::vector<bool> loadedSlots;
+    // The fading-out slot's output, left and right.
+    std::vector<float> scratchLeft;
+    std::vector<float> scratchRight;
+};
+
+} // namespace Varnholt

@@ -1,0 +1,24 @@
+#include "Dispatch/VirtualClock.h"
+
+#include <gtest/gtest.h>
+
+using Dispatch::DispatchTime;
+using Dispatch::VirtualClock;
+
+TEST(VirtualClock, standsStillAndMovesOnlyForward)
+{
+    const auto before = DispatchTime::now();
+    {
+        VirtualClock clock;
+        const auto start = DispatchTime::now();
+        EXPECT_GE(start, before);
+        EXPECT_EQ(DispatchTime::now(), start);
+
+        VirtualClock::advance({start.uptimeNanoseconds + 500});
+        EXPECT_EQ(DispatchTime::now().uptimeNanoseconds, start.uptimeNanoseconds + 500);
+        VirtualClock::advance(start);
+        EXPECT_EQ(DispatchTime::now().uptimeNanoseconds, start.uptimeNanoseconds + 500);
+    }
+    EXPECT_FALSE(VirtualClock::isActive());
+    EXPECT_GE(DispatchTime::now(), before);
+}

@@ -1,0 +1,116 @@
+#include "Foundation/RunLoop.h"
+
+#include "Foundation/MainActor.h"
+
+#include "Dispatch/VirtualClock.h"
+#include "Dispatch/detail/WorkQueue.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Foundation {
+
+namespace {
+
+bool firesIn(RunLoop::Mode timerMode, RunLoop::Mode runMode)
+{
+    return timerMode == RunLoop::Mode::common || timerMode == runMode;
+}
+
+} // namespace
+
+RunLoop& RunLoop::main() noexcept
+{
+    static auto* loop = new RunLoop;
+    return *loop;
+}
+
+void RunLoop::add(std::shared_ptr<Timer> timer, Mode mode)
+{
+    {
+        std::lock_guard lock(timersMutex_);
+        timers_.push_back({std::move(timer), mode});
+    }
+    Dispatch::detail::MainQueue::shared().wake();
+}
+
+void RunLoop::run()
+{
+    runUntil(std::nullopt, Mode::defaultMode);
+}
+
+void RunLoop::runFor(TimeInterval seconds, Mode mode)
+{
+    const auto nanoseconds = static_cast<std::uint64_t>(std::llround(std::max(seconds, 0.0) * 1e9));
+    runUntil(Dispatch::DispatchTime{Dispatch::DispatchTime::now().uptimeNanoseconds + nanoseconds}, mode);
+}
+
+void RunLoop::stop()
+{
+    stopRequested_.store(true, std::memory_order_release);
+    Dispatch::detail::MainQueue::shared().wake();
+}
+
+void RunLoop::runUntil(std::optional<Dispatch::DispatchTime> deadline, Mode mode)
+{
+    MainActor::assertIsolated("Foundation/RunLoop");
+    auto& queue = Dispatch::detail::MainQueue::shared();
+    for (;;) {
+        queue.runQueued();
+        fireDueTimers(mode);
+        if (stopRequested_.exchange(false, std::memory_order_acq_rel))
+            return;
+        if (queue.hasQueued())
+            continue;
+        if (deadline && Dispatch::DispatchTime::now() >= *deadline)
+            return;
+        auto wakeAt = nextFireDate(mode);
+        if (deadline)
+            wakeAt = wakeAt ? std::min(*wakeAt, *deadline) : *deadline;
+        if (Dispatch::VirtualClock::isActive() && deadline)
+            Dispatch::VirtualClock::advance(*wakeAt);
+        else if (Dispatch::VirtualClock::isActive())
+            queue.wait(std::nullopt);
+        else
+            queue.wait(wakeAt);
+    }
+}
+
+void RunLoop::fireDueTimers(Mode mode)
+{
+    // One at a time, earliest first, so that a block that adds or invalidates timers is seen by
+    // the next pick.
+    for (;;) {
+        const auto now = Dispatch::DispatchTime::now();
+        auto timer = nextTimer(mode, now);
+        if (!timer)
+            return;
+        timer->fire(now);
+    }
+}
+
+std::shared_ptr<Timer> RunLoop::nextTimer(Mode mode, Dispatch::DispatchTime until)
+{
+    std::lock_guard lock(timersMutex_);
+    std::erase_if(timers_, [](const ScheduledTimer& scheduled) { return !scheduled.timer->isValid(); });
+    const ScheduledTimer* earliest = nullptr;
+    for (const auto& scheduled : timers_) {
+        if (firesIn(scheduled.mode, mode) && scheduled.timer->fireDate() <= until
+            && (!earliest || scheduled.timer->fireDate() < earliest->timer->fireDate()))
+            earliest = &scheduled;
+    }
+    return earliest ? earliest->timer : nullptr;
+}
+
+std::optional<Dispatch::DispatchTime> RunLoop::nextFireDate(Mode mode)
+{
+    std::lock_guard lock(timersMutex_);
+    std::optional<Dispatch::DispatchTime> earliest;
+    for (const auto& scheduled : timers_) {
+        if (scheduled.timer->isValid() && firesIn(scheduled.mode, mode))
+            earliest = earliest ? std::min(*earliest, scheduled.timer->fireDate()) : scheduled.timer->fireDate();
+    }
+    return earliest;
+}
+
+} // namespace Foundation
