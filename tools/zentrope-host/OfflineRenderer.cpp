@@ -57,6 +57,8 @@ OfflineRenderer::OfflineRenderer(AUAudioUnit& unit, const AudioFile& input, std:
 OSStatus OfflineRenderer::render() noexcept
 {
     const auto started = std::chrono::steady_clock::now();
+    nextEvent_ = 0;
+    framesRendered_.store(0, std::memory_order_relaxed);
     AudioUnitRenderActionFlags flags = 0;
     OSStatus status = noErr;
     const std::size_t frameCount = input_.frameCount();

@@ -36,8 +36,8 @@ public:
     OfflineRenderer(const OfflineRenderer&) = delete;
     OfflineRenderer& operator=(const OfflineRenderer&) = delete;
 
-    // Render thread: renders every block; stops at the first status the unit reports other than
-    // noErr and returns it.
+    // Render thread: renders every block from the start; stops at the first status the unit
+    // reports other than noErr and returns it.
     AudioToolbox::OSStatus render() noexcept;
 
     // Any thread: frames rendered so far.
