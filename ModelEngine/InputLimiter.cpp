@@ -4,8 +4,8 @@ namespace Varnholt {
 namespace {
 
 // The index of the first sample whose sign is opposite to the one before it (m if none). A
-// stored last sample of exactly 0 counts as a crossing at 0; a 0 inside the block ends the search,
-// since its product with any neighbour is 0.
+// stored last sample of exactly 0 counts as a crossing at 0. A 0 inside the block is no crossing,
+// and neither is the sample after it, since their products with it are 0; the walk goes on.
 std::size_t firstZeroCrossing(const float* samples, std::size_t m, float lastSample) noexcept
 {
     if (lastSample == 0.0f)

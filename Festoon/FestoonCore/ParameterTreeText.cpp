@@ -1,10 +1,9 @@
 #include "Festoon/FestoonCore/ParameterTreeText.h"
 
-#include <cctype>
+#include "Foundation/FloatParsing.h"
+
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <locale.h>
 
 namespace Festoon {
 
@@ -23,15 +22,8 @@ std::string parameterTextFromValue(const AudioToolbox::AUParameter& parameter, c
 
 AudioToolbox::AUValue parameterValueFromText(std::string_view text)
 {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())))
-        return 0;
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    const std::string whole(text);
-    char* end = nullptr;
-    const float value = strtof_l(whole.c_str(), &end, cLocale);
-    if (end != whole.c_str() + whole.size() || std::isnan(value))
-        return 0;
-    return value;
+    const std::optional<float> value = Foundation::floatFromString(text);
+    return value && !std::isnan(*value) ? *value : 0;
 }
 
 } // namespace Festoon

@@ -12,3 +12,10 @@ inline void useBuiltExtensionAsMainBundle()
     ASSERT_NE(extension, nullptr) << ZENTROPE_APPEX_BUNDLE_DIR;
     Foundation::Bundle::setMainForTesting(std::move(extension));
 }
+
+// The same for as long as it exists: a fixture that derives from it has the extension as its main
+// bundle before its own members are made.
+struct BuiltExtensionAsMainBundle {
+    BuiltExtensionAsMainBundle() { useBuiltExtensionAsMainBundle(); }
+    ~BuiltExtensionAsMainBundle() { Foundation::Bundle::setMainForTesting(nullptr); }
+};

@@ -1,0 +1,155 @@
+#include "Festoon/FestoonDialsCore/DefaultLabelFormatter.h"
+#include "Festoon/FestoonDialsCore/DialLabel.h"
+#include "Festoon/FestoonDialsCore/tests/ParameterFixture.h"
+
+#include "SwiftUI/testing/HostingTester.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Festoon {
+namespace {
+
+using namespace AudioToolbox;
+using namespace testing;
+using ::testing::ElementsAre;
+using SwiftUI::Binding;
+using SwiftUI::Color;
+using SwiftUI::HostingTester;
+
+LabelDisplayOptions options(bool showSuffix = true, bool showName = true, std::optional<std::string> customTitle = std::nullopt)
+{
+    return {Color(0.9, 0.9, 0.9), 14, 14, 14, showSuffix, showName, 50, FestoonFont::dosisMedium, std::move(customTitle)};
+}
+
+struct LabelTest : ParameterFixture {
+    LabelTest(std::shared_ptr<AudioParameter> parameter, LabelDisplayOptions displayOptions = options(),
+              std::shared_ptr<const LabelFormatter> formatter = nullptr)
+        : ParameterFixture(std::move(parameter))
+        , tester(DialLabel(Binding<std::shared_ptr<AudioParameter>>::constant(param), Color(0.6, 0.6, 0.6), std::move(displayOptions),
+                           FestoonFont::dosisMedium, std::move(formatter), [ended = editingEnded] { ++*ended; }),
+                 {200, 120})
+    {}
+
+    // Clicks the value shown and types the text into the field that opens.
+    void typeIntoValue(const std::string& shown, std::string_view typed)
+    {
+        tester.click(*tester.findText(shown));
+        tester.type(typed);
+    }
+
+    std::shared_ptr<int> editingEnded = std::make_shared<int>(0);
+    HostingTester tester;
+};
+
+std::shared_ptr<AudioParameter> centsParameter() { return makeParameter(kAudioUnitParameterUnit_AbsoluteCents, -600, 600, 0, "Pitch1"); }
+
+TEST(DialLabel, showsTheNameUpperCasedAboveTheValueAndItsSuffix)
+{
+    struct Case {
+        const char* name;
+        std::shared_ptr<AudioParameter> parameter;
+        LabelDisplayOptions displayOptions;
+        std::vector<std::string> texts;
+    };
+    const auto decibels = [] { return makeParameter(kAudioUnitParameterUnit_Decibels, -60, 0, -5, "Osc 1 Level"); };
+    const Case cases[] = {
+        {"decibels with suffix", decibels(), options(), {"OSC 1 LEVEL", "-5.0", "dB"}},
+        {"suffix off", decibels(), options(false), {"OSC 1 LEVEL", "-5.0"}},
+        {"name off", decibels(), options(true, false), {"-5.0", "dB"}},
+        {"custom title", decibels(), options(true, true, "osc 1"), {"OSC 1", "-5.0", "dB"}},
+        {"generic unit has no suffix", makeParameter(kAudioUnitParameterUnit_Generic, 0, 1, 0.5f, "Sense"), options(),
+         {"SENSE", "0.5"}},
+        {"cents shown in hundreds", centsParameter(), options(), {"PITCH1", "0.0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LabelTest label(c.parameter, c.displayOptions);
+        EXPECT_EQ(label.tester.texts(), c.texts);
+    }
+}
+
+TEST(DialLabel, appliesTheTypedValueOnReturnScaledAndClampedThenEndsTyping)
+{
+    struct Case {
+        const char* typed;
+        std::vector<ParameterFixture::Event> events;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"3", {change(300)}, "3.0"},
+        {"-9", {change(-600)}, "-6.0"},
+        {"abc", {}, "0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LabelTest label(centsParameter());
+        label.typeIntoValue("0.0", c.typed);
+        label.tester.pressReturn();
+        EXPECT_EQ(label.events(), c.events);
+        EXPECT_EQ(*label.editingEnded, 1);
+        EXPECT_FALSE(label.tester.findTextField());
+        EXPECT_TRUE(label.tester.findText(c.shown));
+    }
+}
+
+TEST(DialLabel, roundsATypedValueOfAnIndexedParameterAsADragWould)
+{
+    const auto octave = makeParameter(kAudioUnitParameterUnit_Indexed, -3, 3, -1, "Octave1");
+    LabelTest label(octave, options(), std::make_shared<DefaultLabelFormatter>(*octave, 0));
+    label.typeIntoValue("-1", "1.6");
+    label.tester.pressReturn();
+    EXPECT_THAT(label.events(), ElementsAre(change(2)));
+    EXPECT_TRUE(label.tester.findText("2"));
+}
+
+TEST(DialLabel, opensAFocusedFieldWithTheValueSelected)
+{
+    LabelTest label(centsParameter());
+    label.tester.click(*label.tester.findText("0.0"));
+    const std::optional<SwiftUI::FoundView> field = label.tester.findTextField();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text, "0.0");
+    EXPECT_EQ(field->frame.size.width, 50) << "the label width";
+    bool framed = false;
+    for (const SwiftUI::detail::Node* node = field->node; node != nullptr; node = node->parent())
+        framed = framed || node->frameInHost().size == SwiftUI::CGSize{50, 40};
+    EXPECT_TRUE(framed) << "in a frame the label width by 40 points";
+    label.tester.type("2");
+    EXPECT_EQ(label.tester.findTextField()->text, "2");
+    label.tester.click(field->center());
+    EXPECT_TRUE(label.tester.findTextField()) << "a click while editing changes nothing";
+}
+
+TEST(DialLabel, endsTypingOnEscapeWithoutApplying)
+{
+    LabelTest label(centsParameter());
+    label.typeIntoValue("0.0", "3");
+    label.tester.pressEscape();
+    EXPECT_TRUE(label.events().empty());
+    EXPECT_EQ(*label.editingEnded, 1);
+    EXPECT_FALSE(label.tester.findTextField());
+    label.tester.click(*label.tester.findText("0.0"));
+    EXPECT_EQ(label.tester.findTextField()->text, "0.0") << "the field opens with the value again";
+}
+
+TEST(DialLabel, closesWithoutApplyingWhenTheFocusIsLostAndKeepsTheTypedTextUntilTheValueChanges)
+{
+    LabelTest label(centsParameter());
+    label.typeIntoValue("0.0", "4");
+    label.tester.loseFocus();
+    EXPECT_TRUE(label.events().empty());
+    EXPECT_EQ(*label.editingEnded, 0);
+    EXPECT_FALSE(label.tester.findTextField());
+    EXPECT_TRUE(label.tester.findText("0.0"));
+
+    label.tester.click(*label.tester.findText("0.0"));
+    EXPECT_EQ(label.tester.findTextField()->text, "4");
+    label.tester.loseFocus();
+    label.setValue(150);
+    label.tester.click(*label.tester.findText("1.5"));
+    EXPECT_EQ(label.tester.findTextField()->text, "1.5");
+}
+
+} // namespace
+} // namespace Festoon

@@ -1,0 +1,21 @@
+#include "Festoon/FestoonLargeDialBlue/ResourceBundleAccessor.h"
+
+#include "Festoon/FestoonCore/ModuleResourceBundle.h"
+
+namespace Festoon {
+
+namespace {
+
+// Its address tells which loaded file holds this module's code.
+const char moduleMarker = 0;
+
+} // namespace
+
+const std::shared_ptr<Foundation::Bundle>& largeDialBlueBundle()
+{
+    static const std::shared_ptr<Foundation::Bundle> bundle =
+        moduleResourceBundle("Festoon_FestoonLargeDialBlue", &moduleMarker, "FestoonLargeDialBlue/resource_bundle_accessor", __LINE__);
+    return bundle;
+}
+
+} // namespace Festoon

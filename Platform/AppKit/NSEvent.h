@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CoreGraphics/CGGeometry.h"
+
+#include <cstdint>
+#include <string>
+
+namespace AppKit {
+
+using CoreGraphics::CGFloat;
+using CoreGraphics::CGPoint;
+
+enum class NSEventType { leftMouseDown, leftMouseUp, leftMouseDragged, keyDown, keyUp };
+
+// The modifier keys held with an event, as bits.
+using NSEventModifierFlags = std::uint64_t;
+inline constexpr NSEventModifierFlags NSEventModifierFlagShift = 1ULL << 17;
+inline constexpr NSEventModifierFlags NSEventModifierFlagControl = 1ULL << 18;
+inline constexpr NSEventModifierFlags NSEventModifierFlagOption = 1ULL << 19;
+inline constexpr NSEventModifierFlags NSEventModifierFlagCommand = 1ULL << 20;
+
+// One input event, as a value.
+class NSEvent {
+public:
+    // A mouse event at a point in window coordinates (origin bottom left, y up); `clickCount`
+    // counts the clicks in quick succession that this one belongs to (1 for a single click).
+    static NSEvent mouseEvent(NSEventType type, CGPoint location, NSEventModifierFlags modifierFlags, double timestamp,
+                              int clickCount);
+    // A key event; `characters` is the UTF-8 text the key types ("\r" for Return, "\x1b" for
+    // Escape, "\x7f" for Delete).
+    static NSEvent keyEvent(NSEventType type, NSEventModifierFlags modifierFlags, double timestamp, std::string characters,
+                            bool isARepeat);
+
+    NSEventType type() const { return eventType; }
+    CGPoint locationInWindow() const { return location; }
+    // The modifier keys held with this event. (The class property modifierFlags() gives the keys
+    // held now.)
+    NSEventModifierFlags eventModifierFlags() const { return flags; }
+    // Seconds since the system started.
+    double timestamp() const { return time; }
+    int clickCount() const { return clicks; }
+    const std::string& characters() const { return text; }
+    bool isARepeat() const { return repeated; }
+
+    // The modifier keys held now: those of the latest event taken from the input. Main thread.
+    static NSEventModifierFlags modifierFlags();
+    // Whoever takes an event from the input (a window's event loop, a hosting view fed by tests)
+    // records its flags here before handling it.
+    static void noteModifierFlags(NSEventModifierFlags flags);
+
+private:
+    NSEventType eventType = NSEventType::leftMouseDown;
+    CGPoint location;
+    NSEventModifierFlags flags = 0;
+    double time = 0;
+    int clicks = 0;
+    std::string text;
+    bool repeated = false;
+};
+
+} // namespace AppKit

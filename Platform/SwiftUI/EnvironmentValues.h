@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SwiftUI/Color.h"
+#include "SwiftUI/Font.h"
+#include "SwiftUI/TextAlignment.h"
+#include "SwiftUI/TextFieldStyle.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <typeindex>
+
+namespace SwiftUI {
+
+class ButtonStyle;
+
+// What a view inherits from the views around it; modifiers change it for everything inside them.
+struct EnvironmentValues {
+    Font font = Font::body();
+    std::optional<Color> foregroundColor; // none: black
+    std::shared_ptr<const ButtonStyle> buttonStyle; // null: the plain style
+    TextFieldStyle textFieldStyle = TextFieldStyle::automatic;
+    TextAlignment multilineTextAlignment = TextAlignment::leading;
+    // Observable objects put in by environment(_:), one per type.
+    std::map<std::type_index, std::shared_ptr<void>> objects;
+
+    template <class T>
+    std::shared_ptr<T> object() const
+    {
+        const auto found = objects.find(typeid(T));
+        return found == objects.end() ? nullptr : std::static_pointer_cast<T>(found->second);
+    }
+};
+
+} // namespace SwiftUI

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SwiftUI/Geometry.h"
+
+#include <memory>
+#include <string>
+
+namespace AppKit {
+class NSFont;
+}
+
+namespace SwiftUI {
+
+// A font to set text in: a custom font by name, or the system font, at a size in points.
+class Font {
+public:
+    // The font with that PostScript or family name; the system font at that size when there is none.
+    static Font custom(std::string name, CGFloat size) { return Font(std::move(name), size); }
+    static Font system(CGFloat size) { return Font({}, size); }
+    // What text uses when no font is set: the 13-point system font.
+    static Font body() { return system(13); }
+
+    const std::string& name() const { return fontName; }
+    CGFloat size() const { return pointSize; }
+    std::shared_ptr<AppKit::NSFont> resolve() const;
+
+    friend bool operator==(const Font&, const Font&) = default;
+
+private:
+    Font(std::string name, CGFloat size)
+        : fontName(std::move(name))
+        , pointSize(size)
+    {}
+
+    std::string fontName; // empty for the system font
+    CGFloat pointSize;
+};
+
+} // namespace SwiftUI

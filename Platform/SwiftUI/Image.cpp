@@ -1,0 +1,64 @@
+#include "SwiftUI/Image.h"
+
+#include "SwiftUI/detail/LeafNode.h"
+#include "SwiftUI/detail/NodeDrawing.h"
+#include "SwiftUI/detail/ViewDescription.h"
+
+#include "AppKit/NSImage.h"
+#include "Foundation/Bundle.h"
+
+namespace SwiftUI {
+
+namespace {
+
+class ImageDescription final : public detail::ViewDescription {
+public:
+    ImageDescription(std::string name, std::shared_ptr<Foundation::Bundle> bundle)
+        : name(std::move(name))
+        , bundle(std::move(bundle))
+    {}
+    std::unique_ptr<detail::Node> makeNode(detail::ViewGraph& graph) const override;
+
+    std::string name;
+    std::shared_ptr<Foundation::Bundle> bundle;
+};
+
+class ImageNode final : public detail::LeafNode<ImageDescription> {
+public:
+    using LeafNode::LeafNode;
+
+    CGSize measure(ProposedViewSize) override { return image ? image->size() : CGSize{}; }
+
+    void draw() const override
+    {
+        const detail::NodeDrawing drawing(*this);
+        if (drawing && image)
+            image->draw(frame());
+    }
+
+    detail::NodeInfo info() const override { return {detail::NodeInfo::Role::image, typedDescription().name}; }
+
+protected:
+    void updateContent() override
+    {
+        const ImageDescription& description = typedDescription();
+        const std::shared_ptr<Foundation::Bundle> bundle = description.bundle ? description.bundle : Foundation::Bundle::main();
+        image = bundle ? AppKit::NSImage::named(description.name, *bundle) : nullptr;
+    }
+
+private:
+    std::shared_ptr<AppKit::NSImage> image;
+};
+
+std::unique_ptr<detail::Node> ImageDescription::makeNode(detail::ViewGraph& graph) const
+{
+    return std::make_unique<ImageNode>(graph);
+}
+
+} // namespace
+
+Image::Image(std::string name, std::shared_ptr<Foundation::Bundle> bundle)
+    : View(std::make_shared<const ImageDescription>(std::move(name), std::move(bundle)))
+{}
+
+} // namespace SwiftUI

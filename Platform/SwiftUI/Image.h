@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SwiftUI/View.h"
+
+#include <memory>
+#include <string>
+
+namespace Foundation {
+class Bundle;
+}
+
+namespace SwiftUI {
+
+// A picture from a bundle's asset catalogue, at its own size in points whatever it is offered. A
+// name the catalogue lacks shows nothing and takes no space (the catalogue logs it).
+class Image : public View {
+public:
+    // A null bundle means the main bundle.
+    explicit Image(std::string name, std::shared_ptr<Foundation::Bundle> bundle = nullptr);
+};
+
+} // namespace SwiftUI

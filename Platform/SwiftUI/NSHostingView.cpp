@@ -1,0 +1,157 @@
+#include "SwiftUI/NSHostingView.h"
+
+#include "SwiftUI/detail/Node.h"
+#include "SwiftUI/detail/ViewGraph.h"
+
+#include "AppKit/NSEvent.h"
+#include "Dispatch/DispatchQueue.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "CoreGraphics/CGBitmapContext.h"
+
+namespace SwiftUI {
+
+namespace {
+
+// Layout that keeps changing what it shows would otherwise go on for ever.
+constexpr int maximumLayoutRounds = 8;
+
+EventModifiers eventModifiers(AppKit::NSEventModifierFlags flags)
+{
+    EventModifiers modifiers;
+    if (flags & AppKit::NSEventModifierFlagShift)
+        modifiers = modifiers | EventModifiers::shift();
+    if (flags & AppKit::NSEventModifierFlagControl)
+        modifiers = modifiers | EventModifiers::control();
+    if (flags & AppKit::NSEventModifierFlagOption)
+        modifiers = modifiers | EventModifiers::option();
+    if (flags & AppKit::NSEventModifierFlagCommand)
+        modifiers = modifiers | EventModifiers::command();
+    return modifiers;
+}
+
+} // namespace
+
+NSHostingView::NSHostingView(View rootView)
+    : viewGraph(std::make_unique<detail::ViewGraph>([this] { setNeedsLayout(); }))
+    , router(*viewGraph)
+{
+    viewGraph->setDetachObserver([this](detail::Node& node) { router.nodeWillDetach(node); });
+    viewGraph->setRootView(rootView);
+}
+
+NSHostingView::~NSHostingView()
+{
+    // A drag under way ends, and the hierarchy goes while the view is still whole.
+    router.cancelMouse();
+    viewGraph->setDetachObserver({});
+    viewGraph.reset();
+}
+
+void NSHostingView::setRootView(View rootView) { viewGraph->setRootView(rootView); }
+
+void NSHostingView::setFrame(CGRect frame)
+{
+    viewFrame = frame;
+    setNeedsLayout();
+}
+
+void NSHostingView::setNeedsLayout()
+{
+    layoutPending = true;
+    if (layoutScheduled)
+        return;
+    layoutScheduled = true;
+    Dispatch::DispatchQueue::main().async([view = this, alive = std::weak_ptr<const int>(alive)] {
+        if (alive.expired())
+            return;
+        view->layoutScheduled = false;
+        view->layoutSubtreeIfNeeded();
+    });
+}
+
+CGSize NSHostingView::fittingSize()
+{
+    viewGraph->update();
+    return viewGraph->sizeThatFits(ProposedViewSize::unspecified());
+}
+
+void NSHostingView::layoutSubtreeIfNeeded()
+{
+    for (int round = 0; round < maximumLayoutRounds && needsLayout(); ++round) {
+        layoutPending = false;
+        viewGraph->update();
+        viewGraph->layout(bounds());
+    }
+}
+
+void NSHostingView::draw() const { viewGraph->draw(); }
+
+bool NSHostingView::writePNG(const std::string& path, CGFloat scale) const
+{
+    const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(viewFrame.size, scale);
+    bitmap->translateBy(0, viewFrame.size.height);
+    bitmap->scaleBy(1, -1);
+    AppKit::NSGraphicsContext::saveGraphicsState();
+    AppKit::NSGraphicsContext::setCurrent(std::make_shared<AppKit::NSGraphicsContext>(bitmap, true));
+    draw();
+    AppKit::NSGraphicsContext::restoreGraphicsState();
+    return bitmap->writePNG(path);
+}
+
+CGPoint NSHostingView::hostPoint(const AppKit::NSEvent& event) const
+{
+    const CGPoint location = event.locationInWindow();
+    return {location.x - viewFrame.minX(), viewFrame.maxY() - location.y};
+}
+
+void NSHostingView::mouseDown(const AppKit::NSEvent& event)
+{
+    AppKit::NSEvent::noteModifierFlags(event.eventModifierFlags());
+    layoutSubtreeIfNeeded();
+    router.mouseDown(hostPoint(event), eventModifiers(event.eventModifierFlags()), event.clickCount());
+    layoutSubtreeIfNeeded();
+}
+
+void NSHostingView::mouseDragged(const AppKit::NSEvent& event)
+{
+    AppKit::NSEvent::noteModifierFlags(event.eventModifierFlags());
+    router.mouseDragged(hostPoint(event));
+    layoutSubtreeIfNeeded();
+}
+
+void NSHostingView::mouseUp(const AppKit::NSEvent& event)
+{
+    AppKit::NSEvent::noteModifierFlags(event.eventModifierFlags());
+    router.mouseUp(hostPoint(event));
+    layoutSubtreeIfNeeded();
+}
+
+void NSHostingView::cancelMouseTracking()
+{
+    router.cancelMouse();
+    layoutSubtreeIfNeeded();
+}
+
+void NSHostingView::keyDown(const AppKit::NSEvent& event) { keyEvent(event); }
+
+void NSHostingView::keyUp(const AppKit::NSEvent& event) { keyEvent(event); }
+
+void NSHostingView::keyEvent(const AppKit::NSEvent& event)
+{
+    AppKit::NSEvent::noteModifierFlags(event.eventModifierFlags());
+    const KeyPress::Phases phase = event.type() == AppKit::NSEventType::keyUp ? KeyPress::Phases::up()
+                                   : event.isARepeat()                        ? KeyPress::Phases::repeat()
+                                                                              : KeyPress::Phases::down();
+    router.keyPress({{event.characters()}, event.characters(), eventModifiers(event.eventModifierFlags()), phase});
+    layoutSubtreeIfNeeded();
+}
+
+void NSHostingView::resignFirstResponder()
+{
+    viewGraph->focus(nullptr);
+    layoutSubtreeIfNeeded();
+}
+
+void NSHostingView::setMenuPresenter(detail::EventRouter::MenuPresenter presenter) { router.setMenuPresenter(std::move(presenter)); }
+
+} // namespace SwiftUI

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "SwiftUI/View.h"
+#include "SwiftUI/detail/EventRouter.h"
+
+#include <memory>
+#include <string>
+
+namespace AppKit {
+class NSEvent;
+}
+
+namespace SwiftUI {
+
+namespace detail {
+class ViewGraph;
+}
+
+// Shows a view hierarchy in a window: keeps it up to date, lays the root view out in its bounds
+// (offered the bounds' size, centred), draws it, and routes the window's mouse and key events
+// into it. Its own space is flipped: origin at its top left, y down, in points. Main thread.
+class NSHostingView {
+public:
+    explicit NSHostingView(View rootView);
+    ~NSHostingView();
+    NSHostingView(const NSHostingView&) = delete;
+    NSHostingView& operator=(const NSHostingView&) = delete;
+
+    void setRootView(View rootView);
+
+    // In window coordinates (origin bottom left, y up).
+    CGRect frame() const { return viewFrame; }
+    void setFrame(CGRect frame);
+    CGRect bounds() const { return {{}, viewFrame.size}; }
+    // The size the root view takes when offered nothing in particular: its ideal size.
+    CGSize fittingSize();
+
+    // Brings the hierarchy up to date and lays it out. The view does it by itself after each
+    // event, and on the main queue whenever something it shows changes or its size does.
+    void layoutSubtreeIfNeeded();
+    bool needsLayout() const { return layoutPending || viewGraph->needsUpdate(); }
+    // Draws into the current graphics context, which is flipped and has its origin at the view's
+    // top left.
+    void draw() const;
+    // Writes the view as it is drawn now as a PNG file, at `scale` pixels per point; false when
+    // it cannot.
+    bool writePNG(const std::string& path, CGFloat scale = 1) const;
+
+    // Events from the window, located in window coordinates. The modifier keys each carries
+    // become the current ones (NSEvent::modifierFlags()) as it is handled.
+    void mouseDown(const AppKit::NSEvent& event);
+    void mouseDragged(const AppKit::NSEvent& event);
+    void mouseUp(const AppKit::NSEvent& event);
+    void keyDown(const AppKit::NSEvent& event);
+    void keyUp(const AppKit::NSEvent& event);
+    // The window stopped sending the view the mouse before the button came up: the click does
+    // not count, and a drag ends where it was.
+    void cancelMouseTracking();
+    // The view stops being its window's first responder: no text field inside keeps the focus.
+    void resignFirstResponder();
+
+    // How menus inside pop up and report the item chosen; none set, a menu chooses nothing.
+    void setMenuPresenter(detail::EventRouter::MenuPresenter presenter);
+
+    // The retained hierarchy, for the test harness.
+    const detail::ViewGraph& graph() const { return *viewGraph; }
+
+private:
+    void setNeedsLayout();
+    CGPoint hostPoint(const AppKit::NSEvent& event) const;
+    void keyEvent(const AppKit::NSEvent& event);
+
+    std::unique_ptr<detail::ViewGraph> viewGraph;
+    detail::EventRouter router;
+    CGRect viewFrame;
+    bool layoutPending = false;
+    bool layoutScheduled = false;
+    std::shared_ptr<const int> alive = std::make_shared<const int>(0);
+};
+
+} // namespace SwiftUI

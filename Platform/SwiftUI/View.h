@@ -1,0 +1,119 @@
+#pragma once
+
+#include "SwiftUI/Color.h"
+#include "SwiftUI/DragGesture.h"
+#include "SwiftUI/FocusState.h"
+#include "SwiftUI/Font.h"
+#include "SwiftUI/Geometry.h"
+#include "SwiftUI/KeyPress.h"
+#include "SwiftUI/TapGesture.h"
+#include "SwiftUI/TextAlignment.h"
+#include "SwiftUI/TextFieldStyle.h"
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <typeindex>
+
+namespace SwiftUI {
+
+namespace detail {
+class ViewDescription;
+}
+
+class ButtonStyle;
+class View;
+
+// A view of the program's own: a copyable value whose body() builds it from other views. The host
+// keeps a copy of it for its place in the hierarchy, fills in its State, FocusState and Environment
+// members, and runs body() again whenever one of those, or an observable property that body()
+// read, changes. Closures made in body() may capture `this`: the copy they point at lives as long
+// as the views built from them.
+template <class V>
+concept CustomView = std::copy_constructible<V> && requires(const V& view) {
+    { view.body() } -> std::same_as<View>;
+};
+
+// A view value: a description of what to show, which the host turns into laid-out, drawn,
+// interactive content. Cheap to copy; modifiers return a new view that wraps this one.
+class View {
+public:
+    // Nothing: takes no space, and no spacing in a stack.
+    View();
+    View(const Color& color);
+    template <CustomView V>
+    View(V view);
+    explicit View(std::shared_ptr<const detail::ViewDescription> description)
+        : viewDescription(std::move(description))
+    {}
+
+    // Layout. A frame gives the view a fixed width and/or height and places the view inside it.
+    View frame(std::optional<CGFloat> width, std::optional<CGFloat> height, Alignment alignment = {}) const;
+    // Moves how the view is drawn and hit, without changing the space it takes.
+    View offset(CGFloat x, CGFloat y) const;
+    View padding(CGFloat length) const { return padding(Edge::all, length); }
+    View padding(Edge::Set edges, CGFloat length) const;
+    View padding(EdgeInsets insets) const;
+    // Lays the view out at its ideal size whatever it is offered.
+    View fixedSize() const;
+    // Lays the background out at the view's size, behind it.
+    View background(View background, Alignment alignment = {}) const;
+
+    // Look; the first five set values that everything inside inherits.
+    View foregroundColor(Color color) const;
+    View font(Font font) const;
+    View multilineTextAlignment(TextAlignment alignment) const;
+    View textFieldStyle(TextFieldStyle style) const;
+    template <std::derived_from<ButtonStyle> Style>
+    View buttonStyle(Style style) const;
+    View opacity(double opacity) const;
+    // Scales how the view is drawn and hit about the anchor, without changing the space it takes.
+    View scaleEffect(CGFloat scale, UnitPoint anchor = UnitPoint::center()) const;
+
+    // Events. A gesture hits where the view draws (texts, images, shapes, fields); a gesture of a
+    // view inside takes precedence over one attached with gesture(_:) outside it, and one attached
+    // with simultaneousGesture(_:) is recognised alongside the others.
+    View onTapGesture(std::function<void()> action) const { return onTapGesture(1, std::move(action)); }
+    View onTapGesture(int count, std::function<void()> action) const;
+    View gesture(TapGesture gesture) const;
+    View gesture(DragGesture gesture) const;
+    View simultaneousGesture(TapGesture gesture) const;
+    View simultaneousGesture(DragGesture gesture) const;
+    // Binds the text field inside to the focus state.
+    View focused(FocusState::Binding binding) const;
+    // Key presses in these phases that reach a focused text field inside, before the field sees them.
+    View onKeyPress(KeyPress::Phases phases, std::function<KeyPress::Result(const KeyPress&)> action) const;
+    // Return in a text field inside.
+    View onSubmit(std::function<void()> action) const;
+
+    // Lifecycle. The actions run after the hierarchy is brought up to date, before it is drawn.
+    View onAppear(std::function<void()> action) const;
+    // Whenever the value differs from the one seen when the view was last brought up to date.
+    template <class T>
+    View onChange(T value, std::type_identity_t<std::function<void(const T& oldValue, const T& newValue)>> action) const;
+    template <class T>
+    View onChange(T value, std::type_identity_t<std::function<void()>> action) const;
+    // Puts the object where Environment<T> members of views inside find it.
+    template <class T>
+    View environment(std::shared_ptr<T> object) const;
+    // A view modifier of the program's own: a value whose body(content) builds on the content.
+    template <class Modifier>
+    View modifier(const Modifier& modifier) const
+    {
+        return modifier.body(*this);
+    }
+
+    const std::shared_ptr<const detail::ViewDescription>& description() const { return viewDescription; }
+
+private:
+    View buttonStyle(std::shared_ptr<const ButtonStyle> style) const;
+    View environmentObject(std::type_index type, std::shared_ptr<void> object) const;
+
+    std::shared_ptr<const detail::ViewDescription> viewDescription;
+};
+
+} // namespace SwiftUI
+
+#include "SwiftUI/detail/ViewTemplates.h"

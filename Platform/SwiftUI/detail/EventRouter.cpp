@@ -1,0 +1,240 @@
+#include "SwiftUI/detail/EventRouter.h"
+
+#include "SwiftUI/detail/ButtonNode.h"
+#include "SwiftUI/detail/EventModifierNodes.h"
+#include "SwiftUI/detail/MenuNode.h"
+#include "SwiftUI/detail/TextFieldNode.h"
+#include "SwiftUI/detail/ViewGraph.h"
+
+#include <cmath>
+
+namespace SwiftUI::detail {
+
+namespace {
+
+// How far the pointer may move between press and release for a click to count as a tap.
+constexpr CGFloat tapSlop = 4;
+
+const DragGesture& dragOf(const Node& node) { return std::get<DragGesture>(static_cast<const GestureNode&>(node).gesture().gesture); }
+
+const TapGesture& tapOf(const Node& node) { return std::get<TapGesture>(static_cast<const GestureNode&>(node).gesture().gesture); }
+
+bool isPrintable(const std::string& characters)
+{
+    return !characters.empty() && static_cast<unsigned char>(characters.front()) >= 0x20 && characters.front() != '\x7f';
+}
+
+} // namespace
+
+EventRouter::EventRouter(ViewGraph& graph)
+    : graph(graph)
+{}
+
+void EventRouter::mouseDown(CGPoint point, EventModifiers modifiers, int clickCount)
+{
+    if (tracking)
+        cancelMouse();
+    Node* hit = graph.hitTest(point);
+    if (hit == nullptr)
+        return;
+    for (Node* node = hit; node != nullptr; node = node->parent())
+        if (node->info().role == NodeInfo::Role::textField) {
+            graph.focus(node);
+            break;
+        }
+    for (Node* node = hit; node != nullptr; node = node->parent())
+        if (const auto* menu = dynamic_cast<const MenuNode*>(node)) {
+            const std::vector<MenuNode::Item> items = menu->items();
+            std::vector<std::string> titles;
+            for (const MenuNode::Item& item : items)
+                titles.push_back(item.title);
+            const std::optional<std::size_t> chosen = menuPresenter ? menuPresenter(titles, point) : std::nullopt;
+            if (chosen && *chosen < items.size() && items[*chosen].action)
+                items[*chosen].action();
+            return;
+        }
+
+    tracking = true;
+    exclusiveTaken = false;
+    start = last = point;
+    for (Node* node = hit; node != nullptr; node = node->parent()) {
+        if (auto* button = dynamic_cast<ButtonNode*>(node)) {
+            recognizers.push_back({Recognizer::Kind::button, node, true});
+            button->setPressed(true);
+        } else if (const auto* gesture = dynamic_cast<const GestureNode*>(node)) {
+            const bool exclusive = !gesture->gesture().simultaneous;
+            if (const auto* tap = std::get_if<TapGesture>(&gesture->gesture().gesture)) {
+                const bool counted = tap->count() == 1 || tap->count() == clickCount;
+                if (counted && modifiers.contains(tap->requiredModifiers()))
+                    recognizers.push_back({Recognizer::Kind::tap, node, exclusive});
+            } else {
+                recognizers.push_back({Recognizer::Kind::drag, node, exclusive});
+            }
+        }
+    }
+    mouseDragged(point);
+}
+
+bool EventRouter::canBegin(const Recognizer& recognizer) const { return !recognizer.exclusive || !exclusiveTaken; }
+
+void EventRouter::beginExclusive(const Recognizer& winner)
+{
+    exclusiveTaken = true;
+    for (Recognizer& other : recognizers) {
+        if (&other == &winner || !other.exclusive || other.began || other.node == nullptr)
+            continue;
+        other.failed = true;
+        if (other.kind == Recognizer::Kind::button)
+            static_cast<ButtonNode*>(other.node)->setPressed(false);
+    }
+}
+
+void EventRouter::mouseDragged(CGPoint point)
+{
+    if (!tracking)
+        return;
+    last = point;
+    const CGFloat distance = std::hypot(point.x - start.x, point.y - start.y);
+    for (Recognizer& recognizer : recognizers) {
+        if (recognizer.failed || recognizer.node == nullptr)
+            continue;
+        switch (recognizer.kind) {
+        case Recognizer::Kind::tap:
+            recognizer.failed = distance >= tapSlop;
+            break;
+        case Recognizer::Kind::button:
+            static_cast<ButtonNode*>(recognizer.node)->setPressed(hitsButton(*recognizer.node, point));
+            break;
+        case Recognizer::Kind::drag: {
+            const DragGesture& drag = dragOf(*recognizer.node);
+            if (!recognizer.began && distance >= drag.minimumDistance() && canBegin(recognizer)) {
+                recognizer.began = true;
+                if (recognizer.exclusive)
+                    beginExclusive(recognizer);
+            }
+            if (recognizer.began) {
+                recognizer.last = dragValue(recognizer, point);
+                if (drag.changedAction())
+                    drag.changedAction()(recognizer.last);
+            }
+            break;
+        }
+        }
+    }
+}
+
+void EventRouter::mouseUp(CGPoint point)
+{
+    if (!tracking)
+        return;
+    if (point != last)
+        mouseDragged(point);
+    for (Recognizer& recognizer : recognizers) {
+        if (recognizer.node == nullptr)
+            continue;
+        switch (recognizer.kind) {
+        case Recognizer::Kind::drag:
+            if (recognizer.began && dragOf(*recognizer.node).endedAction())
+                dragOf(*recognizer.node).endedAction()(recognizer.last);
+            break;
+        case Recognizer::Kind::button: {
+            auto& button = static_cast<ButtonNode&>(*recognizer.node);
+            button.setPressed(false);
+            if (!recognizer.failed && !exclusiveTaken && hitsButton(button, point)) {
+                exclusiveTaken = true;
+                button.trigger();
+            }
+            break;
+        }
+        case Recognizer::Kind::tap:
+            if (recognizer.failed || (recognizer.exclusive && exclusiveTaken))
+                break;
+            exclusiveTaken = exclusiveTaken || recognizer.exclusive;
+            if (tapOf(*recognizer.node).endedAction())
+                tapOf(*recognizer.node).endedAction()();
+            break;
+        }
+    }
+    endSequence();
+}
+
+void EventRouter::cancelMouse()
+{
+    for (Recognizer& recognizer : recognizers) {
+        if (recognizer.node == nullptr)
+            continue;
+        if (recognizer.kind == Recognizer::Kind::drag && recognizer.began && dragOf(*recognizer.node).endedAction())
+            dragOf(*recognizer.node).endedAction()(recognizer.last);
+        else if (recognizer.kind == Recognizer::Kind::button)
+            static_cast<ButtonNode*>(recognizer.node)->setPressed(false);
+    }
+    endSequence();
+}
+
+void EventRouter::endSequence()
+{
+    recognizers.clear();
+    tracking = false;
+}
+
+void EventRouter::nodeWillDetach(Node& node)
+{
+    // Left in place, without its node, so that a loop over the recognisers that an action led here
+    // goes on safely.
+    for (Recognizer& recognizer : recognizers) {
+        if (recognizer.node != &node)
+            continue;
+        const bool ends = recognizer.kind == Recognizer::Kind::drag && recognizer.began && !recognizer.failed;
+        recognizer.node = nullptr;
+        recognizer.failed = true;
+        if (ends && dragOf(node).endedAction())
+            dragOf(node).endedAction()(recognizer.last);
+    }
+}
+
+DragGesture::Value EventRouter::dragValue(const Recognizer& recognizer, CGPoint point) const
+{
+    const bool local = dragOf(*recognizer.node).coordinateSpace() == CoordinateSpace::local;
+    const CGPoint location = local ? recognizer.node->localPoint(point) : point;
+    const CGPoint startLocation = local ? recognizer.node->localPoint(start) : start;
+    return {location, startLocation, {location.x - startLocation.x, location.y - startLocation.y}};
+}
+
+bool EventRouter::hitsButton(const Node& button, CGPoint point) const
+{
+    for (const Node* node = graph.hitTest(point); node != nullptr; node = node->parent())
+        if (node == &button)
+            return true;
+    return false;
+}
+
+bool EventRouter::keyPress(const KeyPress& press)
+{
+    Node* field = graph.focusedField();
+    if (field == nullptr)
+        return false;
+    for (Node* node = field; node != nullptr; node = node->parent())
+        if (const auto* handler = dynamic_cast<const KeyPressNode*>(node))
+            if (handler->handler().phases.contains(press.phase) && handler->handler().action(press) == KeyPress::Result::handled)
+                return true;
+    if (!KeyPress::Phases::down().contains(press.phase) && !KeyPress::Phases::repeat().contains(press.phase))
+        return false;
+    auto& editor = static_cast<TextFieldNode&>(*field);
+    if (press.characters == "\r") {
+        for (Node* node = field; node != nullptr; node = node->parent())
+            if (const auto* submit = dynamic_cast<const SubmitNode*>(node); submit && submit->action())
+                submit->action()();
+        return true;
+    }
+    if (press.characters == "\x7f") {
+        editor.deleteBackward();
+        return true;
+    }
+    if (isPrintable(press.characters)) {
+        editor.insert(press.characters);
+        return true;
+    }
+    return false;
+}
+
+} // namespace SwiftUI::detail

@@ -1,0 +1,185 @@
+#include "SwiftUI/View.h"
+
+#include "SwiftUI/detail/Modifier.h"
+
+#include <algorithm>
+
+namespace SwiftUI {
+
+namespace {
+
+using detail::ModifierNode;
+using detail::modified;
+using CoreGraphics::CGAffineTransform;
+
+struct FrameParameters {
+    std::optional<CGFloat> width;
+    std::optional<CGFloat> height;
+    Alignment alignment;
+};
+
+// Offers the content its own width and height where it has them, takes the content's size where
+// it has none, and aligns the content inside.
+class FrameNode final : public ModifierNode<FrameParameters, FrameNode> {
+public:
+    using ModifierNode::ModifierNode;
+
+    CGSize measure(ProposedViewSize proposal) override
+    {
+        const FrameParameters& frame = parameters();
+        const CGSize size = content().sizeThatFits({frame.width ? frame.width : proposal.width,
+                                                    frame.height ? frame.height : proposal.height});
+        return {frame.width.value_or(size.width), frame.height.value_or(size.height)};
+    }
+
+protected:
+    void placeChildren() override
+    {
+        const CGRect bounds = frame();
+        const CGSize size = content().sizeThatFits({bounds.size.width, bounds.size.height});
+        placeChild(content(), {parameters().alignment.origin(size, bounds), size});
+    }
+};
+
+// Insets in points: top, leading, bottom, trailing.
+struct PaddingParameters {
+    EdgeInsets insets;
+};
+
+class PaddingNode final : public ModifierNode<PaddingParameters, PaddingNode> {
+public:
+    using ModifierNode::ModifierNode;
+
+    CGSize measure(ProposedViewSize proposal) override
+    {
+        const EdgeInsets& insets = parameters().insets;
+        const CGFloat horizontal = insets.leading + insets.trailing;
+        const CGFloat vertical = insets.top + insets.bottom;
+        const auto less = [](std::optional<CGFloat> length, CGFloat by) -> std::optional<CGFloat> {
+            return length ? std::optional<CGFloat>(std::max<CGFloat>(0, *length - by)) : std::nullopt;
+        };
+        const CGSize size = content().sizeThatFits({less(proposal.width, horizontal), less(proposal.height, vertical)});
+        return {size.width + horizontal, size.height + vertical};
+    }
+
+protected:
+    void placeChildren() override
+    {
+        const EdgeInsets& insets = parameters().insets;
+        const CGRect bounds = frame();
+        placeChild(content(), {{bounds.minX() + insets.leading, bounds.minY() + insets.top},
+                               {std::max<CGFloat>(0, bounds.width() - insets.leading - insets.trailing),
+                                std::max<CGFloat>(0, bounds.height() - insets.top - insets.bottom)}});
+    }
+};
+
+struct FixedSizeParameters {};
+
+class FixedSizeNode final : public ModifierNode<FixedSizeParameters, FixedSizeNode> {
+public:
+    using ModifierNode::ModifierNode;
+
+    CGSize measure(ProposedViewSize) override { return content().sizeThatFits(ProposedViewSize::unspecified()); }
+
+protected:
+    void placeChildren() override
+    {
+        const CGSize size = content().sizeThatFits(ProposedViewSize::unspecified());
+        placeChild(content(), {Alignment::center().origin(size, frame()), size});
+    }
+};
+
+struct BackgroundParameters {
+    View background;
+    Alignment alignment;
+};
+
+// Children: the background, then the content in front of it.
+class BackgroundNode final : public ModifierNode<BackgroundParameters, BackgroundNode> {
+public:
+    using ModifierNode::ModifierNode;
+
+    CGSize measure(ProposedViewSize proposal) override { return contentNode().sizeThatFits(proposal); }
+
+protected:
+    void updateContent() override
+    {
+        updateChild(0, parameters().background, environment());
+        updateChild(1, typedDescription().content, environment());
+    }
+
+    void placeChildren() override
+    {
+        const CGRect bounds = frame();
+        placeChild(contentNode(), bounds);
+        Node& background = *childNodes.front();
+        const CGSize size = background.sizeThatFits({bounds.size.width, bounds.size.height});
+        placeChild(background, {parameters().alignment.origin(size, bounds), size});
+    }
+
+private:
+    Node& contentNode() const { return *childNodes.back(); }
+};
+
+// A change to how the content shows, around the content's frame: a transform in layout space,
+// made from that frame, and an opacity.
+struct EffectParameters {
+    std::function<CGAffineTransform(CGRect frame)> transform;
+    CGFloat opacity = 1;
+};
+
+class EffectNode final : public ModifierNode<EffectParameters, EffectNode> {
+public:
+    using ModifierNode::ModifierNode;
+
+protected:
+    void placeChildren() override
+    {
+        const EffectParameters& effect = parameters();
+        const CGAffineTransform transform =
+            effect.transform ? effect.transform(frame()).concatenating(transformToHost()) : transformToHost();
+        content().place(frame(), transform, opacity() * effect.opacity);
+    }
+};
+
+} // namespace
+
+View View::frame(std::optional<CGFloat> width, std::optional<CGFloat> height, Alignment alignment) const
+{
+    return modified<FrameNode>(*this, FrameParameters{width, height, alignment});
+}
+
+View View::padding(Edge::Set edges, CGFloat length) const
+{
+    const auto on = [edges, length](Edge::Set edge) { return (edges & edge) != 0 ? length : 0; };
+    return padding(EdgeInsets{on(Edge::top), on(Edge::leading), on(Edge::bottom), on(Edge::trailing)});
+}
+
+View View::padding(EdgeInsets insets) const { return modified<PaddingNode>(*this, PaddingParameters{insets}); }
+
+View View::fixedSize() const { return modified<FixedSizeNode>(*this, FixedSizeParameters{}); }
+
+View View::background(View background, Alignment alignment) const
+{
+    return modified<BackgroundNode>(*this, BackgroundParameters{std::move(background), alignment});
+}
+
+View View::offset(CGFloat x, CGFloat y) const
+{
+    return modified<EffectNode>(*this, EffectParameters{[x, y](CGRect) { return CGAffineTransform::translation(x, y); }});
+}
+
+View View::scaleEffect(CGFloat scale, UnitPoint anchor) const
+{
+    return modified<EffectNode>(*this, EffectParameters{[scale, anchor](CGRect frame) {
+                                    const CGFloat x = frame.minX() + anchor.x * frame.width();
+                                    const CGFloat y = frame.minY() + anchor.y * frame.height();
+                                    return CGAffineTransform::translation(-x, -y)
+                                        .concatenating(CGAffineTransform::scale(scale, scale))
+                                        .concatenating(CGAffineTransform::translation(x, y));
+                                }});
+}
+
+View View::opacity(double opacity) const { return modified<EffectNode>(*this, EffectParameters{{}, opacity}); }
+
+} // namespace SwiftUI

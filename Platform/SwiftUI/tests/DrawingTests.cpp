@@ -1,0 +1,98 @@
+#include "SwiftUI/Image.h"
+#include "SwiftUI/RoundedRectangle.h"
+#include "SwiftUI/Text.h"
+#include "SwiftUI/ZStack.h"
+#include "SwiftUI/testing/HostingTester.h"
+#include "SwiftUI/tests/FixedTextMetrics.h"
+
+#include "CoreGraphics/CGBitmapContext.h"
+#include "Foundation/Bundle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace SwiftUI {
+namespace {
+
+using CoreGraphics::CGRecordedCall;
+
+// A bundle in the temporary folder whose catalogue holds one 20 by 10 point image, "dot".
+class DotBundle {
+public:
+    DotBundle()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zentrope-swiftui-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        std::filesystem::create_directories(folder / "Assets");
+        std::ofstream(folder / "Assets" / "dot.json") << R"({"size": [20, 10]})";
+        CoreGraphics::CGBitmapContext bitmap({20, 10}, 1);
+        bitmap.fill({{0, 0}, {20, 10}});
+        bitmap.writePNG((folder / "Assets" / "dot.png").string());
+        bundle = Foundation::Bundle::open(folder);
+    }
+    ~DotBundle() { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+    std::shared_ptr<Foundation::Bundle> bundle;
+};
+
+const CGRecordedCall& only(const std::vector<CGRecordedCall>& calls, CGRecordedCall::Kind kind)
+{
+    const CGRecordedCall* found = nullptr;
+    for (const CGRecordedCall& call : calls)
+        if (call.kind == kind) {
+            EXPECT_EQ(found, nullptr) << "more than one: " << call.description();
+            found = &call;
+        }
+    if (found == nullptr)
+        throw std::runtime_error("no such call");
+    return *found;
+}
+
+TEST(Drawing, showsEachViewWhereItsEffectsPutItInTheHostsSpace)
+{
+    const FixedTextMetrics fixedMetrics;
+    const DotBundle dots;
+    HostingTester tester(ZStack({Image("dot", dots.bundle).offset(10, 0),
+                                 Text("Hi").font(Font::system(10)).foregroundColor(Color(1, 0, 0)).opacity(0.5)})
+                             .scaleEffect(2),
+                         {100, 100});
+    const std::vector<CGRecordedCall> calls = tester.record();
+
+    const CGRecordedCall& image = only(calls, CGRecordedCall::Kind::image);
+    EXPECT_EQ(image.imageName, "dot");
+    EXPECT_EQ(image.rect.applying(image.ctm), (CGRect{{50, 40}, {40, 20}}));
+
+    const CGRecordedCall& text = only(calls, CGRecordedCall::Kind::text);
+    EXPECT_EQ(text.text.text, "Hi");
+    EXPECT_EQ(text.text.fontSize, 10);
+    EXPECT_EQ(text.color, CoreGraphics::CGColor(1, 0, 0, 1));
+    EXPECT_EQ(text.alpha, 0.5);
+    EXPECT_EQ(text.point.applying(text.ctm), (CGPoint{38, 56})) << "the baseline, 8 points below the text's top, scaled";
+}
+
+TEST(Drawing, fillsABackgroundShapeOverTheContentsFrameBehindIt)
+{
+    const FixedTextMetrics fixedMetrics;
+    HostingTester tester(Text("Hi").font(Font::system(10)).background(RoundedRectangle(4).fill(Color(0, 0, 1))), {100, 100});
+    const std::vector<CGRecordedCall> calls = tester.record();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].kind, CGRecordedCall::Kind::fill);
+    EXPECT_EQ(calls[0].color, CoreGraphics::CGColor(0, 0, 1, 1));
+    EXPECT_EQ(calls[0].path.boundingBox(), (CGRect{{44, 45}, {12, 10}}));
+    EXPECT_EQ(calls[1].kind, CGRecordedCall::Kind::text);
+}
+
+TEST(Drawing, ofAnImageTheCatalogueLacksShowsNothingAndTakesNoSpace)
+{
+    const DotBundle dots;
+    HostingTester tester(Image("missing", dots.bundle), {100, 100});
+    EXPECT_TRUE(tester.record().empty());
+    EXPECT_EQ(tester.findImage("missing")->frame.size, (CGSize{0, 0}));
+}
+
+} // namespace
+} // namespace SwiftUI

@@ -1,0 +1,115 @@
+#include "SwiftUI/FocusState.h"
+#include "SwiftUI/State.h"
+#include "SwiftUI/Text.h"
+#include "SwiftUI/TextField.h"
+#include "SwiftUI/VStack.h"
+#include "SwiftUI/testing/HostingTester.h"
+#include "SwiftUI/tests/FixedTextMetrics.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace SwiftUI {
+namespace {
+
+using ::testing::ElementsAre;
+using Log = std::shared_ptr<std::vector<std::string>>;
+
+// A field that opens when its label is clicked and closes on Escape, as a dial's label does.
+struct Editor {
+    Log log;
+    State<bool> isEditing{false};
+    State<std::string> text{"2.5"};
+    FocusState focus{};
+
+    View body() const
+    {
+        const View field = isEditing.wrappedValue()
+                               ? TextField("", text.projectedValue())
+                                     .focused(focus.projectedValue())
+                                     .frame(80, std::nullopt)
+                                     .onKeyPress(KeyPress::Phases::down() | KeyPress::Phases::repeat(),
+                                                 [this](const KeyPress& press) {
+                                                     if (press.key != KeyEquivalent::escape())
+                                                         return KeyPress::Result::ignored;
+                                                     log->push_back("escape");
+                                                     isEditing.setWrappedValue(false);
+                                                     return KeyPress::Result::handled;
+                                                 })
+                                     .onSubmit([this] { log->push_back("submit " + text.wrappedValue()); })
+                               : View(Text(text.wrappedValue()));
+        return VStack({Text("open").onTapGesture([this] {
+                           isEditing.setWrappedValue(true);
+                           focus.setWrappedValue(true);
+                       }),
+                       field})
+            .onChange(focus.wrappedValue(), [this](const bool&, const bool& focused) {
+                log->push_back(focused ? "focused" : "unfocused");
+            });
+    }
+};
+
+class TextFieldTest : public ::testing::Test {
+protected:
+    Log log = std::make_shared<std::vector<std::string>>();
+    HostingTester tester{Editor{log}, {200, 100}};
+};
+
+TEST_F(TextFieldTest, askedForByAFocusStateGetsTheFocusWhenItAppearsWithItsTextSelected)
+{
+    tester.click(*tester.findText("open"));
+    ASSERT_TRUE(tester.findTextField());
+    EXPECT_THAT(*log, ElementsAre("focused"));
+    tester.type("3");
+    tester.type("0");
+    EXPECT_EQ(tester.findTextField()->text, "30") << "the first key replaces the selected text";
+    tester.pressDelete();
+    tester.pressReturn();
+    EXPECT_THAT(*log, ElementsAre("focused", "submit 3"));
+    EXPECT_TRUE(tester.findTextField()) << "submitting keeps the field";
+}
+
+TEST_F(TextFieldTest, letsKeyPressHandlersSeeKeysFirst)
+{
+    tester.click(*tester.findText("open"));
+    tester.type("x");
+    tester.pressEscape();
+    EXPECT_FALSE(tester.findTextField());
+    EXPECT_THAT(*log, ElementsAre("focused", "escape", "unfocused")) << "a field that goes away gives up the focus";
+    EXPECT_TRUE(tester.findText("x"));
+}
+
+TEST_F(TextFieldTest, givesUpTheFocusWhenTheHostingViewStopsBeingFirstResponder)
+{
+    tester.click(*tester.findText("open"));
+    tester.loseFocus();
+    EXPECT_THAT(*log, ElementsAre("focused", "unfocused"));
+    tester.type("9");
+    EXPECT_EQ(tester.findTextField()->text, "2.5") << "keys reach no field";
+    tester.click(*tester.findTextField());
+    EXPECT_THAT(*log, ElementsAre("focused", "unfocused", "focused")) << "a click gives it the focus back";
+}
+
+TEST_F(TextFieldTest, takesTheWidthItIsOfferedAndItsFontsLineHeight)
+{
+    const FixedTextMetrics fixedMetrics;
+    tester.click(*tester.findText("open"));
+    EXPECT_EQ(tester.findTextField()->frame.size, (CGSize{80, 19}));
+}
+
+TEST(TextFieldFocus, movesToTheFieldWhoseFocusStateIsSetAndTheOtherStateTurnsFalse)
+{
+    const Log first = std::make_shared<std::vector<std::string>>();
+    const Log second = std::make_shared<std::vector<std::string>>();
+    HostingTester tester(VStack({Editor{first}, Editor{second}}), {200, 200});
+    tester.click(*tester.findText("open", 0));
+    tester.click(*tester.findText("open", 1));
+    EXPECT_THAT(*first, ElementsAre("focused", "unfocused"));
+    EXPECT_THAT(*second, ElementsAre("focused"));
+    tester.type("7");
+    EXPECT_EQ(tester.findTextField(1)->text, "7");
+    EXPECT_EQ(tester.findTextField(0)->text, "2.5");
+}
+
+} // namespace
+} // namespace SwiftUI

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <cmath>
+
+// A one-pole glide towards a target. The main thread may set the time and target while the
+// render thread steps the smoother, so those fields (and the coefficient derived from the time)
+// are relaxed 32-bit atomics; `current` belongs to the render thread, `sampleRate` to the
+// lifecycle calls made outside rendering.
+struct ParameterSmoother {
+    std::atomic<float> time{200.0f};      // time constant, ms
+    std::atomic<float> coefficient{0.0f}; // share of the remaining distance covered per step
+    float current = 0.0f;                 // present value
+    std::atomic<float> target{0.0f};      // value approached
+    double sampleRate = 44100.0;          // Hz
+
+    // 1 - e^(-1000 / (sampleRate * ms)), in single precision.
+    static float coefficientFor(double sampleRate, float timeMs) noexcept
+    {
+        return 1.0f - std::exp(-1000.0f / (static_cast<float>(sampleRate) * timeMs));
+    }
+
+    // Any thread: stores the time and recomputes the coefficient at the smoother's own rate.
+    void setTime(float timeMs) noexcept
+    {
+        time.store(timeMs, std::memory_order_relaxed);
+        coefficient.store(coefficientFor(sampleRate, timeMs), std::memory_order_relaxed);
+    }
+
+    // Outside rendering: a new rate, with the coefficient recomputed from the present time.
+    void setSampleRate(double rate) noexcept
+    {
+        sampleRate = rate;
+        setTime(time.load(std::memory_order_relaxed));
+    }
+
+    // Jumps to a value with nothing left to glide.
+    void snapTo(float value) noexcept
+    {
+        current = value;
+        target.store(value, std::memory_order_relaxed);
+    }
+
+    // Render thread: one step towards the target, landing on it once closer than 1e-5.
+    float step() noexcept
+    {
+        const float goal = target.load(std::memory_order_relaxed);
+        current = (goal - current) * coefficient.load(std::memory_order_relaxed) + current;
+        if (std::fabs(current - goal) < 0.00001f)
+            current = goal;
+        return current;
+    }
+};

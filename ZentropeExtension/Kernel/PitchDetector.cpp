@@ -1,0 +1,94 @@
+#include "ZentropeExtension/Kernel/PitchDetector.h"
+
+#include <algorithm>
+
+namespace {
+
+// Σ a[k]·b[k], in eight running sums so the loop vectorises.
+float dotProduct(const float* a, const float* b, std::size_t count) noexcept
+{
+    constexpr std::size_t lanes = 8;
+    float sums[lanes] = {};
+    std::size_t k = 0;
+    for (; k + lanes <= count; k += lanes)
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+            sums[lane] += a[k + lane] * b[k + lane];
+    float total = 0.0f;
+    for (; k < count; ++k)
+        total += a[k] * b[k];
+    for (const float sum : sums)
+        total += sum;
+    return total;
+}
+
+// A lag bound, truncated towards zero; anything not a number or beyond the buffer is capped.
+int lagFrom(double lag) noexcept
+{
+    constexpr double largest = static_cast<double>(pitchAnalysisSize);
+    if (!(lag > 0.0))
+        return 0;
+    return static_cast<int>(std::min(lag, largest));
+}
+
+} // namespace
+
+float detectPitch(std::span<const float, pitchRingSize> ring, std::int32_t writeIndex, double sampleRate,
+                  float previous, std::span<float, pitchAnalysisSize> analysis) noexcept
+{
+    constexpr std::size_t ringMask = pitchRingSize - 1;
+    std::size_t read = static_cast<std::size_t>(writeIndex) & ringMask;
+    for (float& sample : analysis) {
+        sample = (ring[read] + ring[(read + 1) & ringMask]) * 0.5f;
+        read = (read + 2) & ringMask;
+    }
+
+    float sum = 0.0f;
+    for (const float sample : analysis)
+        sum += sample;
+    const float mean = sum * 0.0009765625f;
+    for (float& sample : analysis)
+        sample -= mean;
+
+    const float* const signal = analysis.data();
+    const float energy = dotProduct(signal, signal, pitchAnalysisSize);
+    if (energy < 1e-10f)
+        return previous;
+
+    const double halfRate = sampleRate * 0.5;
+    const int minLag = std::max(1, lagFrom(halfRate / 1000.0));
+    const int maxLag = std::min(512, lagFrom(halfRate / 50.0));
+    const auto correlation = [&](int lag) noexcept {
+        const auto offset = static_cast<std::size_t>(lag);
+        return dotProduct(signal, signal + offset, pitchAnalysisSize - offset) / energy;
+    };
+
+    float best = -1.0f;
+    int bestLag = minLag;
+    for (int lag = minLag; lag <= maxLag; lag += 4) {
+        const float c = correlation(lag);
+        if (c > best) {
+            best = c;
+            bestLag = lag;
+        }
+    }
+    const int centre = bestLag;
+    for (const int offset : {-3, -2, -1, 1, 2, 3}) {
+        const int lag = centre + offset;
+        if (lag < minLag || lag > maxLag)
+            continue;
+        const float c = correlation(lag);
+        if (c > best) {
+            best = c;
+            bestLag = lag;
+        }
+    }
+
+    // A maximum on the shortest lag is the edge of the search, not a peak: low or bass-heavy
+    // input correlates most at the smallest shift.
+    if (best < 0.3f || bestLag == minLag)
+        return previous;
+    const float frequency = static_cast<float>(halfRate) / static_cast<float>(bestLag);
+    if (frequency < 50.0f || frequency > 1000.0f)
+        return previous;
+    return frequency;
+}

@@ -1,0 +1,93 @@
+#include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
+
+#include "ZentropeExtension/Kernel/RenderBlock.h"
+
+#include "Foundation/SystemLog.h"
+
+#include "AudioToolbox/AVAudioFormat.h"
+
+using namespace AudioToolbox;
+
+namespace {
+
+constexpr double defaultSampleRate = 44100.0;
+constexpr AVAudioChannelCount defaultChannelCount = 2;
+
+// Its address lies in this unit's code, so it finds the bundle the unit ships in.
+void extensionBundleMarker() {}
+
+} // namespace
+
+ZentropeAudioUnit::ZentropeAudioUnit(const AudioComponentDescription& componentDescription,
+                                     AudioComponentInstantiationOptions options)
+    : FestoonAudioUnit(componentDescription, options),
+      extensionBundle_(Foundation::Bundle::bundleFor(reinterpret_cast<const void*>(&extensionBundleMarker)))
+{
+    const auto inputBus = AUAudioUnitBus::make(AVAudioFormat::standardFormat(defaultSampleRate, defaultChannelCount));
+    inputs_ = AUAudioUnitBusArray::make(*this, AUAudioUnitBusType::input, {inputBus});
+    outputBus_ = AUAudioUnitBus::make(AVAudioFormat::standardFormat(defaultSampleRate, defaultChannelCount));
+    outputs_ = AUAudioUnitBusArray::make(*this, AUAudioUnitBusType::output, {outputBus_});
+    processHelper_.emplace(kernel_, inputBus_);
+    setMaximumFramesToRender(kernel_.maximumFramesToRender());
+}
+
+void ZentropeAudioUnit::allocateRenderResources()
+{
+    const std::shared_ptr<AVAudioFormat> inFormat = (*inputBusses())[0]->format();
+    const std::shared_ptr<AVAudioFormat> outFormat = (*outputBusses())[0]->format();
+    inputBus_.init(inFormat, "Main");
+    // Every buffer is sized for this limit, and the render block checks against it, so it stays
+    // fixed until the next allocation.
+    const AUAudioFrameCount frameLimit = maximumFramesToRender();
+    kernel_.setMaximumFramesToRender(frameLimit);
+    inputBus_.allocateRenderResources(frameLimit);
+    kernel_.initialize(outFormat->sampleRate());
+    processHelper_->setChannelCounts(inFormat->channelCount(), outFormat->channelCount());
+    loadCycleBanks();
+    FestoonAudioUnit::allocateRenderResources();
+}
+
+void ZentropeAudioUnit::deallocateRenderResources()
+{
+    kernel_.releaseResources();
+    FestoonAudioUnit::deallocateRenderResources();
+}
+
+void ZentropeAudioUnit::reset()
+{
+    kernel_.reset();
+    FestoonAudioUnit::reset();
+}
+
+AUInternalRenderBlock ZentropeAudioUnit::internalRenderBlock()
+{
+    return ::renderBlock(*processHelper_);
+}
+
+void ZentropeAudioUnit::setParameter(AUParameterAddress address, AUValue value)
+{
+    kernel_.setParameter(address, value, false);
+}
+
+void ZentropeAudioUnit::setParameterRange(AUParameterAddress address, AUValue minimum, AUValue maximum) noexcept
+{
+    kernel_.setParameterRange(address, minimum, maximum);
+}
+
+void ZentropeAudioUnit::loadCycleBanks()
+{
+    for (std::size_t waveform = 0; waveform < DSPKernel::waveformCount; ++waveform) {
+        const char* name = waveformNames[waveform];
+        const auto path = extensionBundle_ ? extensionBundle_->pathForResource(name, "bin") : std::nullopt;
+        if (!path) {
+            Foundation::systemLog("ZentropeAudioUnit: missing %@.bin in extension bundle", {name});
+            continue;
+        }
+        const bool leftLoaded = kernel_.sourceBank(waveform, 0).loadFile(path->string());
+        const bool rightLoaded = kernel_.sourceBank(waveform, 1).loadFile(path->string());
+        if (!leftLoaded || !rightLoaded) {
+            Foundation::systemLog("ZentropeAudioUnit: failed to load %@.bin", {name});
+        }
+    }
+    kernel_.adoptLoadedBanks();
+}

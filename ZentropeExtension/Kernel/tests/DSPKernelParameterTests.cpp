@@ -1,0 +1,186 @@
+#include "ZentropeExtension/Kernel/DSPKernel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace {
+
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr std::array<float, 16> constructionValues{0, 0, 0, 10, 0, 0, 0, 10, -3, -3, 0, 0, 0.01f, 1, 0, 0};
+
+float levelTarget(const ParameterSmoother& smoother)
+{
+    return smoother.target.load();
+}
+
+struct ParameterCase {
+    std::string name;
+    std::uint64_t address;
+    float value;
+    bool markDirty;
+    float mirror;                                        // expected mirror entry
+    std::function<void(const DSPKernel&)> checkEffects; // what else the value drives
+};
+
+void PrintTo(const ParameterCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SetParameter : public testing::TestWithParam<ParameterCase> {};
+
+TEST_P(SetParameter, storesTheValueDrivesItsTargetsAndMarksItOnlyForHostEvents)
+{
+    const ParameterCase& row = GetParam();
+    DSPKernel kernel;
+    kernel.setParameter(row.address, row.value, row.markDirty);
+
+    const auto index = static_cast<std::size_t>(row.address);
+    if (std::isnan(row.mirror)) {
+        EXPECT_TRUE(std::isnan(kernel.mirror[index].load()));
+        EXPECT_TRUE(std::isnan(kernel.sharedState.paramValues[index].load()));
+    } else {
+        EXPECT_EQ(kernel.mirror[index].load(), row.mirror);
+        EXPECT_EQ(kernel.sharedState.paramValues[index].load(), row.value); // unconverted
+    }
+    EXPECT_EQ(kernel.sharedState.dirtyMask.load(), row.markDirty ? 1u << index : 0u);
+    if (row.checkEffects)
+        row.checkEffects(kernel);
+    for (std::size_t other = 0; other < 16; ++other) {
+        if (other == index)
+            continue;
+        EXPECT_EQ(kernel.mirror[other].load(), constructionValues[other]) << other;
+        EXPECT_EQ(kernel.sharedState.paramValues[other].load(), 0.0f) << other;
+    }
+}
+
+std::function<void(const DSPKernel&)> pendingWaveforms(std::int32_t one, std::int32_t two)
+{
+    return [=](const DSPKernel& kernel) {
+        EXPECT_EQ(kernel.pendingWaveformOne.load(), one);
+        EXPECT_EQ(kernel.pendingWaveformTwo.load(), two);
+    };
+}
+
+std::function<void(const DSPKernel&)> pendingModel(std::int32_t model)
+{
+    return [=](const DSPKernel& kernel) { EXPECT_EQ(kernel.pendingDistortion.load(), model); };
+}
+
+std::function<void(const DSPKernel&)> glideTimes(std::size_t oscillator, float ms)
+{
+    return [=](const DSPKernel& kernel) {
+        for (const ParameterSmoother& glide : kernel.glides[oscillator]) {
+            EXPECT_NEAR(glide.time.load(), ms, 0.005f);
+            EXPECT_EQ(glide.coefficient.load(), ParameterSmoother::coefficientFor(44100.0, glide.time.load()));
+        }
+        for (const ParameterSmoother& untouched : kernel.glides[1 - oscillator])
+            EXPECT_EQ(untouched.time.load(), 200.0f);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, SetParameter,
+    testing::Values(
+        ParameterCase{"oscillatorTwoLevelFromAHostEvent", 9, -12.0f, true, -12.0f,
+                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.levelTwoSmoother), 0.25118864f); }},
+        ParameterCase{"oscillatorTwoLevelFromTheEditor", 9, -12.0f, false, -12.0f,
+                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.levelTwoSmoother), 0.25118864f); }},
+        ParameterCase{"oscillatorOneLevel", 8, -6.0f, true, -6.0f,
+                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.levelOneSmoother), 0.50118723f); }},
+        ParameterCase{"dryLevel", 10, -20.0f, false, -20.0f,
+                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.drySmoother), 0.1f); }},
+        ParameterCase{"glideOneAt0IsOneMillisecond", 3, 0.0f, true, 0.0f, glideTimes(0, 1.0f)},
+        ParameterCase{"glideOneAt100Is270Milliseconds", 3, 100.0f, true, 100.0f, glideTimes(0, 270.91f)},
+        ParameterCase{"glideTwoAt100Is270Milliseconds", 7, 100.0f, false, 100.0f, glideTimes(1, 270.91f)},
+        ParameterCase{"waveformOneTruncates", 0, 1.7f, true, 1.7f, pendingWaveforms(1, -1)},
+        ParameterCase{"waveformTwoTruncates", 4, 2.9f, true, 2.9f, pendingWaveforms(-1, 2)},
+        ParameterCase{"waveformJustBelowZeroTruncatesToZero", 0, -0.5f, false, -0.5f, pendingWaveforms(0, -1)},
+        ParameterCase{"waveformFrom3IsNoIndex", 0, 3.0f, false, 3.0f, pendingWaveforms(-1, -1)},
+        ParameterCase{"waveformAtMinus1IsNoIndex", 4, -1.0f, false, -1.0f, pendingWaveforms(-1, -1)},
+        ParameterCase{"hugeWaveformIsNoIndex", 4, 3e9f, false, 3e9f, pendingWaveforms(-1, -1)},
+        ParameterCase{"distortion049IsOff", 11, 0.49f, true, 0.49f, pendingModel(-1)},
+        ParameterCase{"distortion05IsModelA", 11, 0.5f, true, 0.5f, pendingModel(0)},
+        ParameterCase{"distortion149IsModelA", 11, 1.49f, true, 1.49f, pendingModel(0)},
+        ParameterCase{"distortion15IsModelB", 11, 1.5f, true, 1.5f, pendingModel(1)},
+        ParameterCase{"distortionNotANumberIsOff", 11, nan, true, nan, pendingModel(-1)},
+        ParameterCase{"perChannelPitchBelowHalfIsOff", 13, 0.49f, true, 0.0f, nullptr},
+        ParameterCase{"perChannelPitchFromHalfIsOn", 13, 0.5f, false, 1.0f, nullptr},
+        ParameterCase{"octaveIsMirroredOnly", 5, 2.0f, true, 2.0f, pendingWaveforms(-1, -1)},
+        ParameterCase{"centsAreMirroredOnly", 2, -350.0f, true, -350.0f, nullptr},
+        ParameterCase{"sensitivityIsMirroredOnly", 12, 0.05f, true, 0.05f, nullptr},
+        ParameterCase{"envelopeAmountIsMirroredOnly", 14, -24.0f, true, -24.0f, nullptr},
+        ParameterCase{"envelopeDecayIsMirroredOnly", 15, 120.0f, false, 120.0f, nullptr}),
+    [](const testing::TestParamInfo<ParameterCase>& info) { return info.param.name; });
+
+// Compares everything `setParameter` can touch with a freshly constructed kernel.
+void expectUntouched(const DSPKernel& kernel)
+{
+    for (std::size_t address = 0; address < 16; ++address) {
+        EXPECT_EQ(kernel.mirror[address].load(), constructionValues[address]) << address;
+        EXPECT_EQ(kernel.sharedState.paramValues[address].load(), 0.0f) << address;
+    }
+    EXPECT_EQ(kernel.sharedState.dirtyMask.load(), 0u);
+    EXPECT_EQ(kernel.pendingWaveformOne.load(), -1);
+    EXPECT_EQ(kernel.pendingDistortion.load(), -2);
+    EXPECT_EQ(levelTarget(kernel.levelOneSmoother), 0.0f);
+    EXPECT_EQ(kernel.glides[0][0].time.load(), 200.0f);
+}
+
+TEST(SetParameter, ignoresAddressesFrom16AndValuesThatAreNotFinite)
+{
+    struct Row { std::uint64_t address; float value; };
+    for (const Row row : {Row{16, 1.0f}, Row{31, 1.0f}, Row{32, 1.0f}, Row{1ull << 40, 1.0f}, Row{~0ull, 1.0f},
+                          Row{0, nan}, Row{3, infinity}, Row{8, -infinity}, Row{8, nan}, Row{11, infinity},
+                          Row{11, -infinity}, Row{13, nan}}) {
+        SCOPED_TRACE(testing::Message() << row.address << " " << row.value);
+        DSPKernel kernel;
+        kernel.setParameter(row.address, row.value, true);
+        expectUntouched(kernel);
+    }
+}
+
+TEST(SetParameter, clampsEveryValueIntoItsAddresssRange)
+{
+    DSPKernel kernel;
+    kernel.setParameterRange(DSPKernel::oscillatorOneLevel, -60.0f, 0.0f);
+    kernel.setParameterRange(DSPKernel::oscillatorOneWaveform, 0.0f, 2.0f);
+    kernel.setParameterRange(DSPKernel::distortion, 0.0f, 2.0f);
+    kernel.setParameterRange(DSPKernel::dryLevel, 5.0f, -5.0f); // reversed: refused
+
+    kernel.setParameter(DSPKernel::oscillatorOneLevel, 40.0f, true);
+    EXPECT_EQ(kernel.mirror[8].load(), 0.0f);
+    EXPECT_EQ(kernel.sharedState.paramValues[8].load(), 0.0f);
+    EXPECT_EQ(levelTarget(kernel.levelOneSmoother), 1.0f);
+    kernel.setParameter(DSPKernel::oscillatorOneLevel, -1e30f, false);
+    EXPECT_EQ(kernel.mirror[8].load(), -60.0f);
+
+    kernel.setParameter(DSPKernel::oscillatorOneWaveform, 7.0f, false);
+    EXPECT_EQ(kernel.pendingWaveformOne.load(), 2);
+    kernel.setParameter(DSPKernel::distortion, nan, false);
+    EXPECT_EQ(kernel.pendingDistortion.load(), -1);
+    kernel.setParameter(DSPKernel::distortion, 9.0f, false);
+    EXPECT_EQ(kernel.pendingDistortion.load(), 1);
+    EXPECT_EQ(kernel.mirror[11].load(), 2.0f);
+
+    kernel.setParameter(DSPKernel::dryLevel, 12.0f, false);
+    EXPECT_EQ(kernel.mirror[10].load(), 12.0f);
+}
+
+TEST(SetParameter, accumulatesDirtyBitsUntilTheEditorTakesThem)
+{
+    DSPKernel kernel;
+    kernel.setParameter(15, 10.0f, true);
+    kernel.setParameter(0, 1.0f, true);
+    kernel.setParameter(4, 1.0f, false);
+    EXPECT_EQ(kernel.sharedState.dirtyMask.exchange(0), (1u << 15) | 1u);
+    EXPECT_EQ(kernel.sharedState.dirtyMask.load(), 0u);
+}
+
+} // namespace

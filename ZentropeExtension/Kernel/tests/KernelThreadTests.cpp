@@ -1,0 +1,49 @@
+#include "ZentropeExtension/Kernel/DSPKernel.h"
+#include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
+#include "ZentropeExtension/Kernel/tests/support/TestSignals.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <bit>
+#include <thread>
+
+namespace {
+
+TEST(KernelThreads, editorEditsHostEventsAndThePollRunConcurrentlyWithoutLosingValues)
+{
+    auto kernel = makeKernel(44100.0, 256);
+    std::atomic<bool> running{true};
+    std::thread render([&] {
+        StereoBuffer input = StereoBuffer::noise(0.5f, 256);
+        StereoBuffer output(256);
+        for (int block = 0; block < 96; ++block) {
+            kernel->setParameter(DSPKernel::pitchEnvelopeAmount, static_cast<float>(block % 24), true);
+            kernel->process(input.channels(), 2, output.channels(), 2, 256);
+        }
+        running = false;
+    });
+    float polled = 0.0f;
+    std::thread poll([&] {
+        for (; running; std::this_thread::yield())
+            for (std::uint32_t mask = kernel->sharedState.dirtyMask.exchange(0); mask != 0; mask &= mask - 1)
+                polled = kernel->sharedState.paramValues[static_cast<std::size_t>(std::countr_zero(mask))].load();
+    });
+    // Glide, levels (in dB, so negative) and distortion, alternating between two values.
+    const auto edited = [](std::uint64_t address, int edit) {
+        const auto step = static_cast<float>(edit % 2);
+        return address >= DSPKernel::oscillatorOneLevel && address <= DSPKernel::dryLevel ? -step : step;
+    };
+    constexpr std::uint64_t addresses[] = {3, 8, 9, 10, 11};
+    for (int edit = 0; edit < 4000; ++edit)
+        for (const std::uint64_t address : addresses)
+            kernel->setParameter(address, edited(address, edit), false);
+    render.join();
+    poll.join();
+    for (const std::uint64_t address : addresses)
+        EXPECT_EQ(kernel->sharedState.paramValues[address].load(), edited(address, 3999)) << address;
+    EXPECT_EQ(kernel->parameter(DSPKernel::pitchEnvelopeAmount), 23.0f); // the last block's, 95 % 24
+    EXPECT_GE(polled, 0.0f);
+}
+
+} // namespace

@@ -1,0 +1,325 @@
+#include "ZentropeExtension/Kernel/DSPKernel.h"
+#include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
+#include "ZentropeExtension/Kernel/tests/support/ModelDocuments.h"
+#include "ZentropeExtension/Kernel/tests/support/TestSignals.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double rate = 44100.0;
+constexpr float detected200 = 22050.0f / 110.0f; // a 200 Hz tone, read at the nearest whole lag
+
+float noteFor(float frequency)
+{
+    return 12.0f * std::log2(frequency / 440.0f) + 69.0f;
+}
+
+// The oscillators' part of the output: what is left once the dry path at its level is removed.
+std::vector<float> voices(const std::vector<float>& output, const std::vector<float>& input, float dryLevel)
+{
+    std::vector<float> difference(output.size());
+    for (std::size_t i = 0; i < output.size(); ++i)
+        difference[i] = output[i] - input[i] * dryLevel;
+    return difference;
+}
+
+float rms(const std::vector<float>& signal, std::size_t from = 0)
+{
+    double sum = 0.0;
+    for (std::size_t i = from; i < signal.size(); ++i)
+        sum += static_cast<double>(signal[i]) * signal[i];
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(signal.size() - from)));
+}
+
+// The pitch the kernel's own detector reads in the last 2048 samples of a signal.
+float pitchOf(const std::vector<float>& signal)
+{
+    std::array<float, pitchRingSize> ring{};
+    std::copy(signal.end() - pitchRingSize, signal.end(), ring.begin());
+    std::array<float, pitchAnalysisSize> analysis{};
+    return detectPitch(ring, 0, rate, 0.0f, analysis);
+}
+
+TEST(VoiceProcessing, inputBelowTheTriggerPassesDryAtItsLevelWithTheOscillatorsSilent)
+{
+    for (const float dB : {0.0f, -6.0f}) {
+        SCOPED_TRACE(dB);
+        auto kernel = makeKernel(rate);
+        kernel->setParameter(DSPKernel::dryLevel, dB, false);
+        kernel->reset();
+        StereoBuffer quiet = StereoBuffer::tone(200.0, 0.005f, rate, 8192); // RMS 0.0035, under 0.01
+        const StereoBuffer output = render(*kernel, quiet, 512);
+        const float level = std::pow(10.0f, dB / 20.0f);
+        for (std::size_t i = 0; i < quiet.frames(); ++i) {
+            ASSERT_FLOAT_EQ(output.left[i], quiet.left[i] * level) << i;
+            ASSERT_FLOAT_EQ(output.right[i], quiet.right[i] * level) << i;
+        }
+        for (const auto& envelopes : kernel->envelopes)
+            for (const AdsrEnvelope& envelope : envelopes)
+                EXPECT_EQ(envelope.state, AdsrEnvelope::State::idle);
+    }
+}
+
+TEST(VoiceProcessing, aLoudToneTriggersDetectsAfter2048SamplesGlidesThereAndSilenceReleases)
+{
+    auto kernel = makeKernel(rate);
+    const std::size_t block = 256;
+    StereoBuffer silence(1024);
+    render(*kernel, silence, block);
+    EXPECT_FALSE(kernel->tracking[0].gateOpen);
+
+    StereoBuffer tone = StereoBuffer::tone(200.0, 0.5f, rate, 8 * block);
+    StereoBuffer output(block);
+    for (std::size_t blocks = 1; blocks <= 8; ++blocks) {
+        kernel->process(tone.channels((blocks - 1) * block), 2, output.channels(), 2, block);
+        SCOPED_TRACE(blocks);
+        EXPECT_TRUE(kernel->tracking[0].gateOpen);
+        EXPECT_EQ(kernel->tracking[0].detectedFrequency, blocks < 8 ? 220.0f : detected200);
+    }
+    EXPECT_EQ(kernel->envelopes[0][0].state, AdsrEnvelope::State::attack);
+    for (std::size_t channel = 0; channel < 2; ++channel)
+        for (const auto& glides : kernel->glides)
+            EXPECT_FLOAT_EQ(glides[channel].target.load(), noteFor(detected200));
+
+    StereoBuffer held = StereoBuffer::tone(200.0, 0.5f, rate, 22050);
+    const StereoBuffer played = render(*kernel, held, block);
+    // In single precision the glide's last steps round away within 1e-3 of its target.
+    EXPECT_NEAR(kernel->glides[1][1].current, noteFor(detected200), 1e-3f);
+    const std::vector<float> oscillators = voices(played.left, held.left, kernel->drySmoother.current);
+    EXPECT_GT(rms(oscillators, 4096), 0.05f);
+    EXPECT_FLOAT_EQ(pitchOf(oscillators), detected200);
+
+    StereoBuffer after(10240);
+    const StereoBuffer released = render(*kernel, after, block);
+    EXPECT_FALSE(kernel->tracking[0].gateOpen);
+    for (const auto& envelopes : kernel->envelopes)
+        for (const AdsrEnvelope& envelope : envelopes)
+            EXPECT_EQ(envelope.state, AdsrEnvelope::State::idle);
+    EXPECT_EQ(released.left.back(), 0.0f);
+    EXPECT_EQ(released.right.back(), 0.0f);
+}
+
+TEST(VoiceProcessing, perChannelPitchTracksEachChannelAndOtherwiseTheOpenGatesMean)
+{
+    auto kernel = makeKernel(rate);
+    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 4096);
+    const StereoBuffer high = StereoBuffer::tone(300.0, 0.5f, rate, 4096);
+    input.right = high.right;
+    render(*kernel, input, 512);
+    const float left = kernel->tracking[0].detectedFrequency;
+    const float right = kernel->tracking[1].detectedFrequency;
+    EXPECT_EQ(left, detected200);
+    EXPECT_NEAR(right, 300.0f, 3.0f);
+    EXPECT_FLOAT_EQ(kernel->glides[0][0].target.load(), noteFor(left));
+    EXPECT_FLOAT_EQ(kernel->glides[1][1].target.load(), noteFor(right));
+
+    kernel->setParameter(DSPKernel::perChannelPitch, 0.0f, true);
+    render(*kernel, input, 512);
+    for (std::size_t channel = 0; channel < 2; ++channel)
+        EXPECT_FLOAT_EQ(kernel->glides[0][channel].target.load(), noteFor((left + right) / 2.0f));
+
+    std::fill(input.right.begin(), input.right.end(), 0.0f); // the right gate closes
+    render(*kernel, input, 512);
+    for (std::size_t channel = 0; channel < 2; ++channel)
+        EXPECT_FLOAT_EQ(kernel->glides[1][channel].target.load(), noteFor(left));
+}
+
+TEST(VoiceProcessing, bypassCopiesExactlySilencesSpareOutputsAndLeavesRequestsPending)
+{
+    auto kernel = makeKernel(rate);
+    kernel->setBypass(true);
+    kernel->setParameter(DSPKernel::oscillatorOneWaveform, 2.0f, true);
+    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 512);
+    const StereoBuffer original = input;
+    std::vector<float> spare(512, 0.7f);
+    float* outputs[3] = {input.left.data(), input.right.data(), spare.data()}; // in place
+    kernel->process(input.channels(), 2, outputs, 3, 512);
+
+    EXPECT_EQ(input.left, original.left);
+    EXPECT_EQ(input.right, original.right);
+    EXPECT_EQ(spare, std::vector<float>(512, 0.0f));
+    EXPECT_FALSE(kernel->tracking[0].gateOpen);
+    EXPECT_EQ(kernel->tracking[0].writeIndex, 0);
+    EXPECT_EQ(kernel->pendingWaveformOne.load(), 2);
+
+    StereoBuffer output(512);
+    kernel->process(input.channels(), 2, output.channels(), 2, 512);
+    EXPECT_EQ(output.left, original.left);
+
+    kernel->setBypass(false);
+    kernel->process(input.channels(), 2, output.channels(), 2, 512);
+    EXPECT_EQ(kernel->pendingWaveformOne.load(), -1);
+    EXPECT_TRUE(kernel->tracking[0].gateOpen);
+}
+
+TEST(VoiceProcessing, aSliceOfNoFramesChangesNothing)
+{
+    auto kernel = makeKernel(rate);
+    StereoBuffer tone = StereoBuffer::tone(200.0, 0.5f, rate, 512);
+    render(*kernel, tone, 512);
+    kernel->setParameter(DSPKernel::oscillatorTwoWaveform, 1.0f, true);
+    kernel->setParameter(DSPKernel::distortion, 1.0f, true);
+
+    kernel->process(tone.channels(), 2, tone.channels(), 2, 0);
+    EXPECT_TRUE(kernel->tracking[0].gateOpen);
+    EXPECT_EQ(kernel->envelopes[0][0].state, AdsrEnvelope::State::attack);
+    EXPECT_EQ(kernel->pendingWaveformTwo.load(), 1);
+    EXPECT_EQ(kernel->pendingDistortion.load(), 0);
+}
+
+TEST(VoiceProcessing, channelsBeyondTheSecondAreSilencedAndNeverRead)
+{
+    auto kernel = makeKernel(rate);
+    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 512);
+    StereoBuffer output(512);
+    std::vector<float> third(512, 0.7f);
+    const float* inputs[3] = {input.left.data(), input.right.data(), nullptr};
+    float* outputs[3] = {output.left.data(), output.right.data(), third.data()};
+    kernel->process(inputs, 3, outputs, 3, 512);
+    EXPECT_EQ(third, std::vector<float>(512, 0.0f));
+    EXPECT_TRUE(kernel->tracking[1].gateOpen);
+
+    // One input, two outputs: the voice renders channel 0 only.
+    std::fill(output.right.begin(), output.right.end(), 0.7f);
+    kernel->process(inputs, 1, outputs, 2, 512);
+    EXPECT_EQ(output.right, std::vector<float>(512, 0.0f));
+    EXPECT_NE(output.left, std::vector<float>(512, 0.0f));
+}
+
+TEST(VoiceProcessing, anOscillatorWithoutItsBankFallsSilentAlone)
+{
+    auto kernel = makeKernel(rate, 1024, 0); // the sawtooth file is missing
+    kernel->setParameter(DSPKernel::oscillatorTwoWaveform, 2.0f, false);
+    StereoBuffer tone = StereoBuffer::tone(200.0, 0.5f, rate, 16384);
+    const StereoBuffer output = render(*kernel, tone, 512);
+    EXPECT_FALSE(kernel->oscillators[0][0].hasBank());
+    EXPECT_TRUE(kernel->oscillators[1][0].hasBank());
+
+    const std::vector<float> oscillatorTwo = voices(output.left, tone.left, kernel->drySmoother.current);
+    EXPECT_GT(rms(oscillatorTwo, 8192), 0.05f);
+    EXPECT_FLOAT_EQ(pitchOf(oscillatorTwo), detected200);
+}
+
+// The engine as the kernel sets it up, run on its own.
+struct ReferenceEngine {
+    Varnholt::MultiModelProcessor engine{2};
+
+    explicit ReferenceEngine(std::int32_t model)
+    {
+        engine.setupProcessing(rate, 1024);
+        engine.setInputLimiterThreshold(0.95f);
+        for (int slot = 0; slot < 2; ++slot) {
+            const ModelDocument document = testModelDocument(static_cast<std::size_t>(slot));
+            engine.loadModel(slot, document.bytes, document.size);
+        }
+        engine.setActiveModel(model, 0);
+    }
+
+    // Processes `channels` of a block in place (a single channel with its own copy as the
+    // right), then applies `gain`.
+    void process(std::vector<float*> channels, std::size_t frames, float gain)
+    {
+        std::vector<float> copy;
+        if (channels.size() == 1) {
+            copy.assign(channels[0], channels[0] + frames);
+            channels.push_back(copy.data());
+        }
+        float* stereo[2] = {channels[0], channels[1]};
+        engine.processStereo(stereo, stereo, static_cast<int>(frames));
+        for (std::size_t channel = 0; channel < channels.size() - (copy.empty() ? 0 : 1); ++channel)
+            for (std::size_t i = 0; i < frames; ++i)
+                channels[channel][i] *= gain;
+    }
+};
+
+// Two kernels fed alike, one distorting with `parameter`, and the engine run on its own on the
+// other's mix with `model` playing.
+struct DistortionComparison {
+    std::unique_ptr<DSPKernel> clean = makeKernel(rate);
+    std::unique_ptr<DSPKernel> distorted = makeKernel(rate);
+    ReferenceEngine reference;
+
+    DistortionComparison(float parameter, std::int32_t model) : reference(model)
+    {
+        distorted->setParameter(DSPKernel::distortion, parameter, true);
+    }
+};
+
+struct DistortionCase {
+    const char* name;
+    float parameter;
+    std::int32_t model;
+    float gain;
+};
+
+class Distortion : public testing::TestWithParam<DistortionCase> {};
+
+TEST_P(Distortion, runsTheMixThroughTheModelWithItsMakeUpGain)
+{
+    const DistortionCase& row = GetParam();
+    DistortionComparison kernels(row.parameter, row.model);
+    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 2048);
+    StereoBuffer mix = render(*kernels.clean, input, 512);
+    const StereoBuffer output = render(*kernels.distorted, input, 512);
+    for (std::size_t offset = 0; offset < mix.frames(); offset += 512)
+        kernels.reference.process({mix.left.data() + offset, mix.right.data() + offset}, 512, row.gain);
+    EXPECT_EQ(output.left, mix.left);
+    EXPECT_EQ(output.right, mix.right);
+    EXPECT_NE(output.left, input.left);
+}
+
+TEST_P(Distortion, givesASingleChannelItsOwnCopyAsTheSecond)
+{
+    const DistortionCase& row = GetParam();
+    DistortionComparison kernels(row.parameter, row.model);
+    const StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 2048);
+    std::vector<float> mix(input.frames());
+    std::vector<float> output(input.frames());
+    for (std::size_t offset = 0; offset < mix.size(); offset += 512) {
+        const float* in[1] = {input.left.data() + offset};
+        float* outMix[1] = {mix.data() + offset};
+        float* out[1] = {output.data() + offset};
+        kernels.clean->process(in, 1, outMix, 1, 512);
+        kernels.distorted->process(in, 1, out, 1, 512);
+        kernels.reference.process({mix.data() + offset}, 512, row.gain);
+    }
+    EXPECT_EQ(output, mix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, Distortion,
+                         testing::Values(DistortionCase{"modelA", 1.0f, 0, 4.0f},
+                                         DistortionCase{"modelB", 2.0f, 1, 1.6f}),
+                         [](const testing::TestParamInfo<DistortionCase>& info) { return info.param.name; });
+
+TEST(VoiceProcessing, switchingDistortionOffFadesOutUnscaledOver2048SamplesThenSkipsTheEngine)
+{
+    DistortionComparison kernels(1.0f, 0);
+    DSPKernel& distorted = *kernels.distorted;
+    constexpr std::size_t block = 512;
+    constexpr std::size_t fadeEnd = block + 2048; // the switch is taken at the second block
+    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, fadeEnd + block);
+    StereoBuffer mix = render(*kernels.clean, input, block);
+    StereoBuffer expected = mix;
+    StereoBuffer output(input.frames());
+    for (std::size_t offset = 0; offset < input.frames(); offset += block) {
+        if (offset == block) {
+            distorted.setParameter(DSPKernel::distortion, 0.0f, true);
+            kernels.reference.engine.setActiveModel(-1, 2048);
+        }
+        distorted.process(input.channels(offset), 2, output.channels(offset), 2, block);
+        kernels.reference.process({expected.left.data() + offset, expected.right.data() + offset}, block,
+                                  offset < block ? 4.0f : 1.0f);
+    }
+    EXPECT_EQ(output.left, expected.left);
+    EXPECT_EQ(output.right, expected.right);
+    EXPECT_NE(output.left[fadeEnd - 1], mix.left[fadeEnd - 1]); // still fading on the fade's last sample
+    EXPECT_TRUE(std::equal(output.left.begin() + fadeEnd, output.left.end(), mix.left.begin() + fadeEnd));
+    EXPECT_EQ(distorted.modelProcessor->fadeRemaining(), 0);
+}
+
+} // namespace
