@@ -23,22 +23,17 @@ struct PlayedNote {
 };
 
 // A line in A minor around 110 Hz, inside the pitch tracker's range an octave down, too.
-constexpr std::array<PlayedNote, 15> phrase = {{
-    {0, 3, 45, 45, 0.6},   // A2, left to ring
-    {3, 1, 45, 45, 0.2},
-    {4, 2, 48, 48, 0.4},   // C3
-    {7, 1, 52, 52, 0.15},  // E3, after a rest
-    {8, 2, 43, 43, 0.5},   // G2
-    {11, 1, 55, 55, 0.15}, // G3, an octave leap
-    {12, 3, 50, 52, 0.6},  // D3 sliding up to E3
-    {16, 1, 45, 45, 0.15},
-    {17, 1, 45, 45, 0.15},
-    {18, 2, 48, 48, 0.3},
-    {20, 1, 50, 50, 0.2},
-    {21, 3, 52, 52, 0.8},  // E3, a long decay
-    {25, 1, 57, 57, 0.1},  // A3, short
-    {26, 1, 55, 55, 0.1},
-    {27, 5, 52, 45, 1.2},  // E3 sliding down to A2, ringing out
+constexpr std::array<PlayedNote, 10> phrase = {{
+    {0, 2, 45, 45, 0.5},   // A2, left to ring
+    {2, 1, 45, 45, 0.15},
+    {3, 1, 48, 48, 0.2},   // C3
+    {5, 1, 52, 52, 0.15},  // E3, after a rest
+    {6, 2, 43, 43, 0.4},   // G2
+    {8, 1, 55, 55, 0.12},  // G3, an octave leap
+    {9, 2, 50, 52, 0.5},   // D3 sliding up to E3
+    {12, 1, 45, 45, 0.12}, // after a rest
+    {13, 1, 57, 57, 0.1},  // A3, short
+    {14, 3, 52, 45, 1.0},  // E3 sliding down to A2, ringing out
 }};
 
 double frequencyOf(double note)

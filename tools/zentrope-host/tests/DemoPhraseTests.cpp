@@ -21,13 +21,13 @@ double rmsBetween(const AudioFile& audio, double from, double to)
 
 } // namespace
 
-TEST(DemoPhrase, isAStereoPhraseOfNineAndAHalfSecondsPeakingNearMinusSixDecibels)
+TEST(DemoPhrase, isAStereoPhraseOfAFewSecondsPeakingNearMinusSixDecibels)
 {
     const AudioFile demo = makeDemoPhrase();
 
     EXPECT_EQ(demo.sampleRate, 44100);
     ASSERT_EQ(demo.channels.size(), 2u);
-    EXPECT_EQ(demo.frameCount(), 9.5 * 44100);
+    EXPECT_EQ(demo.frameCount(), 5.75 * 44100);
     EXPECT_NEAR(measureLevels(demo).peakDecibels, -6.0, 0.1);
 }
 
@@ -37,6 +37,6 @@ TEST(DemoPhrase, hasRestsBetweenNotesAndDecaysToSilenceAtTheEnd)
 
     const double note = rmsBetween(demo, 0.05, 0.25);
     EXPECT_GT(note, 0.05) << "the first note sounds";
-    EXPECT_LT(rmsBetween(demo, 1.6, 1.75), note / 30) << "the rest after the third note";
-    EXPECT_LT(rmsBetween(demo, 9.0, 9.5), 1e-4) << "the tail rings out";
+    EXPECT_LT(rmsBetween(demo, 1.12, 1.24), note / 30) << "the rest after the third note";
+    EXPECT_LT(rmsBetween(demo, 5.0, 5.75), 1e-4) << "the tail rings out";
 }
