@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace Foundation {
+
+// For tests: an HTTP server on 127.0.0.1 at a port of the system's choosing that answers every
+// request with the same status and body, one connection at a time, on its own thread, until it
+// is destroyed.
+class LocalHTTPServer {
+public:
+    // How the response tells where its body ends: by its Content-Length, or by closing.
+    enum class BodyEnd { announcedLength, connectionClose };
+
+    explicit LocalHTTPServer(std::string body, int status = 200, BodyEnd bodyEnd = BodyEnd::announcedLength);
+    ~LocalHTTPServer();
+    LocalHTTPServer(const LocalHTTPServer&) = delete;
+    LocalHTTPServer& operator=(const LocalHTTPServer&) = delete;
+
+    // "http://127.0.0.1:<port><path>".
+    std::string url(std::string_view path) const;
+
+    // How many requests it has answered so far.
+    int requestCount() const noexcept { return requestCount_.load(); }
+
+    // An address on 127.0.0.1 where nothing listens: connecting to it is refused.
+    static std::string unreachableURL();
+
+private:
+    void serve();
+    void answer(int connection);
+
+    const std::string body_;
+    const int status_;
+    const BodyEnd bodyEnd_;
+    int listener_ = -1;
+    int stopSignal_ = -1;
+    int port_ = 0;
+    std::atomic<int> requestCount_{0};
+    std::thread thread_;
+};
+
+} // namespace Foundation

@@ -1,0 +1,169 @@
+#include "ZentropeExtension/Editor/Settings.h"
+
+#include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
+
+#include "Foundation/Bundle.h"
+#include "Foundation/FatalError.h"
+#include "Foundation/RunLoop.h"
+
+#include <vector>
+
+using namespace AudioToolbox;
+using Festoon::AudioParameter;
+using Festoon::ClosedRange;
+using Festoon::ParameterEditor;
+using Festoon::ParameterEditorState;
+
+namespace {
+
+struct ParameterDefinition {
+    const char* identifier;
+    const char* name;
+    AudioUnitParameterUnit units;
+    ClosedRange<AUValue> valueRange;
+    AUValue defaultValue;
+    const std::vector<std::string>* valueStrings;
+};
+
+const std::vector<std::string> waveformNames{"Sawtooth", "Square", "Triangle"};
+const std::vector<std::string> distortionNames{"Off", "A", "B"};
+
+// The plug-in's parameters, in address order.
+const std::array<ParameterDefinition, Settings::parameterCount> parameterDefinitions{{
+    {"oscillatorOneWaveform", "Waveform1", kAudioUnitParameterUnit_Indexed, {0, 2}, 0, &waveformNames},
+    {"oscillatorOneOctave", "Octave1", kAudioUnitParameterUnit_Indexed, {-3, 3}, -1, nullptr},
+    {"oscillatorOnePitch", "Pitch1", kAudioUnitParameterUnit_AbsoluteCents, {-600, 600}, 0, nullptr},
+    {"oscillatorOneGlide", "Glide1", kAudioUnitParameterUnit_Percent, {0, 100}, 0, nullptr},
+    {"oscillatorTwoWaveform", "Waveform2", kAudioUnitParameterUnit_Indexed, {0, 2}, 1, &waveformNames},
+    {"oscillatorTwoOctave", "Octave2", kAudioUnitParameterUnit_Indexed, {-3, 3}, 0, nullptr},
+    {"oscillatorTwoPitch", "Pitch2", kAudioUnitParameterUnit_AbsoluteCents, {-600, 600}, 0, nullptr},
+    {"oscillatorTwoGlide", "Glide2", kAudioUnitParameterUnit_Percent, {0, 100}, 0, nullptr},
+    {"oscillatorOneLevel", "Osc 1 Level", kAudioUnitParameterUnit_Decibels, {-60, 0}, -5, nullptr},
+    {"oscillatorTwoLevel", "Osc 2 Level", kAudioUnitParameterUnit_Decibels, {-60, 0}, -5, nullptr},
+    {"dryLevel", "Dry", kAudioUnitParameterUnit_Decibels, {-60, 0}, 0, nullptr},
+    {"distortion", "Distortion", kAudioUnitParameterUnit_Generic, {0, 2}, 0, &distortionNames},
+    {"triggerSensitivity", "Sense", kAudioUnitParameterUnit_Generic, {0.01f, 0.2f}, 0.015f, nullptr},
+    {"perChannelPitch", "Per Channel Pitch", kAudioUnitParameterUnit_Boolean, {0, 1}, 1, nullptr},
+    {"pitchEnvelopeAmount", "Env Mod", kAudioUnitParameterUnit_RelativeSemiTones, {-24, 24}, 0, nullptr},
+    {"pitchEnvelopeAttack", "Decay", kAudioUnitParameterUnit_Milliseconds, {0, 200}, 0, nullptr},
+}};
+
+// Marks this module's code, whose file is the extension's.
+const char ownCodeMarker = 0;
+
+} // namespace
+
+Settings::Settings()
+{
+    for (AUParameterAddress address = 0; address < parameterCount; ++address) {
+        const ParameterDefinition& definition = parameterDefinitions[address];
+        parameters_[address] = std::make_shared<AudioParameter>(
+            address, definition.identifier, definition.name, definition.units, definition.valueRange,
+            definition.defaultValue, AudioParameter::ValueIncrement::linear(),
+            definition.valueStrings ? std::optional(*definition.valueStrings) : std::nullopt, std::nullopt);
+    }
+    setupParameters({parameters_.begin(), parameters_.end()});
+}
+
+Settings::~Settings()
+{
+    if (pollTimer_) {
+        pollTimer_->invalidate();
+    }
+}
+
+std::string Settings::pluginVersion() const
+{
+    const auto bundle = Foundation::Bundle::bundleFor(&ownCodeMarker);
+    const auto* version = bundle ? bundle->objectForInfoDictionaryKey("CFBundleShortVersionString") : nullptr;
+    const auto* text = version ? version->string() : nullptr;
+    return text ? *text : "Unknown";
+}
+
+void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit)
+{
+    ParameterSettings::configureAudioUnit(audioUnit);
+    const auto unit = std::dynamic_pointer_cast<ZentropeAudioUnit>(audioUnit);
+    if (!unit) {
+        return;
+    }
+    zentropeAudioUnit_ = unit;
+    const auto tree = unit->parameterTree();
+    if (tree) {
+        // The engine clamps every value it is given, from host events and the editor alike, into
+        // the ranges the host sees.
+        for (const auto& hostParameter : tree->allParameters()) {
+            unit->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
+        }
+    }
+
+    if (pollTimer_) {
+        pollTimer_->invalidate();
+    }
+    const std::weak_ptr<Settings> weakSelf = std::static_pointer_cast<Settings>(shared_from_this());
+    pollTimer_ = std::make_shared<Foundation::Timer>(1.0 / 60.0, true, [weakSelf](Foundation::Timer&) {
+        if (const auto self = weakSelf.lock()) {
+            self->pollParameterChanges();
+        }
+    });
+    Foundation::RunLoop::main().add(pollTimer_, Foundation::RunLoop::Mode::common);
+
+    if (tree) {
+        installValueProvider(*tree, unit);
+    }
+    startUpdateCheck();
+}
+
+void Settings::installValueProvider(AUParameterTree& tree, const std::shared_ptr<ZentropeAudioUnit>& unit)
+{
+    tree.setImplementorValueProvider(
+        [weakUnit = std::weak_ptr(unit), parameters = parameters_](const AUParameter& hostParameter) -> AUValue {
+            const AUParameterAddress address = hostParameter.address();
+            if (const auto unit = weakUnit.lock()) {
+                return address < parameterCount ? unit->sharedState().paramValues[address].load() : 0;
+            }
+            // The host parameter's own value would ask this provider again.
+            return address < parameterCount ? parameters[address]->value() : 0;
+        });
+}
+
+void Settings::pollParameterChanges()
+{
+    const auto unit = zentropeAudioUnit_.lock();
+    if (!unit) {
+        return;
+    }
+    DSPSharedState& shared = unit->sharedState();
+    const std::uint32_t changed = shared.dirtyMask.exchange(0, std::memory_order_acquire);
+    if (changed == 0) {
+        return;
+    }
+    for (AUParameterAddress address = 0; address < parameterCount; ++address) {
+        if ((changed & (1u << address)) != 0) {
+            // Shown only: handing the value back to the engine could overwrite a newer one, and
+            // would restart a changed waveform a second time.
+            parameters_[address]->setValue(shared.paramValues[address].load(std::memory_order_relaxed),
+                                           ParameterEditor::parameterObserver, ParameterEditorState::change);
+        }
+    }
+}
+
+const std::optional<Festoon::UpdateAvailableDetails>& Settings::updateDetails() const
+{
+    registrar_.access("updateDetails");
+    return updateDetails_;
+}
+
+void Settings::setUpdateDetails(std::optional<Festoon::UpdateAvailableDetails> details)
+{
+    registrar_.withMutation("updateDetails", [&] { updateDetails_ = std::move(details); });
+}
+
+const std::shared_ptr<AudioParameter>& Settings::parameter(AUParameterAddress address) const
+{
+    if (address >= parameterCount) {
+        Foundation::fatalError("no parameter at address " + std::to_string(address));
+    }
+    registrar_.access(parameterDefinitions[address].identifier);
+    return parameters_[address];
+}

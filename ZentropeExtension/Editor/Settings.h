@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Festoon/FestoonCore/AudioParameter.h"
+#include "Festoon/FestoonCore/ParameterSettings.h"
+#include "Festoon/FestoonCore/UpdateAvailableDetails.h"
+
+#include "AudioToolbox/AUParameterTree.h"
+
+#include "Foundation/Timer.h"
+#include "Observation/ObservationRegistrar.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+class ZentropeAudioUnit;
+
+// The editor's observable model and the one place where the plug-in's 16 parameters are
+// defined, in address order. Bound to a ZentropeAudioUnit, it polls the engine 60 times a second
+// for the values host automation changed and shows them, answers the parameter tree's value
+// queries from the engine, and checks once per unit for a newer release. Create with
+// std::make_shared on the main thread; everything but the value provider and the update check's
+// fetch runs there.
+class Settings : public Festoon::ParameterSettings {
+public:
+    static constexpr std::size_t parameterCount = 16;
+
+    // The 16 parameters at their defaults; no unit, no timer, no update found.
+    Settings();
+    // Stops the poll first.
+    ~Settings() override;
+
+    // The version of the extension that holds this code (its bundle's
+    // "CFBundleShortVersionString", or "Unknown"); the main bundle is the host's.
+    std::string pluginVersion() const override;
+
+    // Main thread, once per unit the factory creates. Installs the tree and pushes the values (the
+    // base's part). For a ZentropeAudioUnit also: hands the parameters' ranges to the engine,
+    // replaces the poll timer, installs the value provider and starts an update check.
+    void configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit) override;
+
+    // Main thread, one poll tick: takes the engine's changed-parameter mask and shows each changed
+    // value in its parameter object. The values stay where they came from: the engine.
+    void pollParameterChanges();
+
+    // Starts checkForUpdate() on the global queue, holding the model until it ends; a failure
+    // reports nothing.
+    void startUpdateCheck();
+    // Any thread but the main one (it waits for the network): fetches the update feed and, when it
+    // lists a version heavier than pluginVersion(), sets updateDetails on the main queue. Throws
+    // Foundation::URLError when the feed cannot be loaded.
+    void checkForUpdate();
+
+    // Main thread, observed: the newer release the update check found; set at most once per check,
+    // never cleared.
+    const std::optional<Festoon::UpdateAvailableDetails>& updateDetails() const;
+    void setUpdateDetails(std::optional<Festoon::UpdateAvailableDetails> details);
+
+    // The parameters, observed.
+    const std::shared_ptr<Festoon::AudioParameter>& parameter(AudioToolbox::AUParameterAddress address) const;
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneWaveform() const { return parameter(0); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneOctave() const { return parameter(1); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOnePitch() const { return parameter(2); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneGlide() const { return parameter(3); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoWaveform() const { return parameter(4); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoOctave() const { return parameter(5); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoPitch() const { return parameter(6); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoGlide() const { return parameter(7); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneLevel() const { return parameter(8); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoLevel() const { return parameter(9); }
+    const std::shared_ptr<Festoon::AudioParameter>& dryLevel() const { return parameter(10); }
+    const std::shared_ptr<Festoon::AudioParameter>& distortion() const { return parameter(11); }
+    const std::shared_ptr<Festoon::AudioParameter>& triggerSensitivity() const { return parameter(12); }
+    const std::shared_ptr<Festoon::AudioParameter>& perChannelPitch() const { return parameter(13); }
+    const std::shared_ptr<Festoon::AudioParameter>& pitchEnvelopeAmount() const { return parameter(14); }
+    const std::shared_ptr<Festoon::AudioParameter>& pitchEnvelopeAttack() const { return parameter(15); }
+
+    // The unit being polled, while it exists.
+    std::shared_ptr<ZentropeAudioUnit> zentropeAudioUnit() const { return zentropeAudioUnit_.lock(); }
+    // The poll timer; null before the first ZentropeAudioUnit.
+    const std::shared_ptr<Foundation::Timer>& pollTimer() const { return pollTimer_; }
+
+    // For tests: the update check fetches this address in place of the maker's feed from now on
+    // (empty: the maker's feed again).
+    static void setUpdateFeedAddressForTesting(std::string address);
+
+private:
+    // Answers the tree's value queries from the unit's engine while it exists.
+    void installValueProvider(AudioToolbox::AUParameterTree& tree, const std::shared_ptr<ZentropeAudioUnit>& unit);
+
+    std::weak_ptr<ZentropeAudioUnit> zentropeAudioUnit_;
+    std::shared_ptr<Foundation::Timer> pollTimer_;
+    std::optional<Festoon::UpdateAvailableDetails> updateDetails_;
+    std::array<std::shared_ptr<Festoon::AudioParameter>, parameterCount> parameters_;
+    Observation::ObservationRegistrar registrar_;
+};

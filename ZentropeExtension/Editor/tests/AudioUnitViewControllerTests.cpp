@@ -1,0 +1,93 @@
+#include "ZentropeExtension/Editor/AudioUnitViewController.h"
+
+#include "support/EditorTestSupport.h"
+
+#include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
+
+#include "AudioToolbox/OSStatusError.h"
+#include "AudioToolbox/testing/TestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace AudioToolbox;
+
+TEST(AudioUnitViewController, givesAHostThreadAUnitBoundToTheSettingsAndPolledOnTheMainRunLoop)
+{
+    const auto controller = std::make_shared<AudioUnitViewController>();
+    std::shared_ptr<AUAudioUnit> created;
+    std::atomic<bool> done{false};
+
+    std::thread hostThread([&] {
+        created = controller->createAudioUnit(AudioComponentDescription{});
+        done = true;
+    });
+    const bool returned = runMainLoopUntil([&] { return done.load(); });
+    hostThread.join();
+
+    ASSERT_TRUE(returned);
+    const auto unit = std::dynamic_pointer_cast<ZentropeAudioUnit>(created);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(controller->audioUnit(), unit);
+    const auto& settings = controller->settings();
+    EXPECT_EQ(settings->zentropeAudioUnit(), unit);
+    ASSERT_EQ(unit->parameterTree()->allParameters().size(), Settings::parameterCount);
+
+    TestHost host(unit->parameterTree()); // the tree's listeners are installed
+    host.setValue(8, -20);
+    EXPECT_EQ(unit->kernel().parameter(8), -20);
+    const AUValue modelA = 1;
+    EXPECT_EQ(unit->parameterTree()->parameterWithAddress(11)->stringFromValue(&modelA), "A");
+
+    unit->kernel().setParameter(9, -33, true);
+    EXPECT_TRUE(runMainLoopUntil([&] { return settings->oscillatorTwoLevel()->value() == -33; }));
+    EXPECT_EQ(settings->oscillatorOneLevel()->value(), -20);
+}
+
+TEST(AudioUnitViewController, pollsOnlyTheUnitItMadeLastWhenAskedTwiceOnTheMainThread)
+{
+    const auto controller = std::make_shared<AudioUnitViewController>();
+    const auto first = std::dynamic_pointer_cast<ZentropeAudioUnit>(controller->createAudioUnit({}));
+    const auto second = std::dynamic_pointer_cast<ZentropeAudioUnit>(controller->createAudioUnit({}));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+
+    first->kernel().setParameter(8, -20, true);
+    second->kernel().setParameter(9, -30, true);
+    const auto& settings = controller->settings();
+
+    EXPECT_TRUE(runMainLoopUntil([&] { return settings->oscillatorTwoLevel()->value() == -30; }));
+    EXPECT_EQ(controller->audioUnit(), second);
+    EXPECT_EQ(settings->oscillatorOneLevel()->value(), -5);
+    EXPECT_EQ(first->kernel().sharedState.dirtyMask.load(), 1u << 8) << "nobody polls the first unit";
+}
+
+TEST(AudioUnitViewController, failingUnitInitialiserReportsItsErrorAndChangesNothing)
+{
+    const auto controller = std::make_shared<AudioUnitViewController>();
+    const auto unit = controller->createAudioUnit({});
+    const auto settings = controller->settings();
+    const auto timer = settings->pollTimer();
+    const auto tree = unit->parameterTree();
+    controller->setAudioUnitMakerForTesting(
+        [](const AudioComponentDescription&, AudioComponentInstantiationOptions) -> std::shared_ptr<Festoon::FestoonAudioUnit> {
+            throw OSStatusError(kAudioUnitErr_FormatNotSupported);
+        });
+
+    try {
+        controller->createAudioUnit({});
+        ADD_FAILURE() << "no error";
+    } catch (const OSStatusError& error) {
+        EXPECT_EQ(error.status(), kAudioUnitErr_FormatNotSupported);
+    }
+
+    EXPECT_EQ(controller->audioUnit(), unit);
+    EXPECT_EQ(controller->settings(), settings);
+    EXPECT_EQ(settings->zentropeAudioUnit(), unit);
+    EXPECT_EQ(settings->pollTimer(), timer);
+    EXPECT_TRUE(timer->isValid());
+    EXPECT_EQ(unit->parameterTree(), tree);
+}
