@@ -25,15 +25,6 @@ std::string number(AUValue value)
     return text;
 }
 
-std::string listOf(const std::vector<std::string>& strings)
-{
-    std::string text;
-    for (const std::string& string : strings) {
-        text += (text.empty() ? "" : ", ") + string;
-    }
-    return text;
-}
-
 } // namespace
 
 std::shared_ptr<AUParameter> findParameter(const AUParameterTree& tree, std::string_view name)
@@ -65,8 +56,8 @@ AUValue parameterValue(const AUParameter& parameter, std::string_view text)
         if (found != strings->end()) {
             return parameter.minValue() + static_cast<AUValue>(found - strings->begin());
         }
-        throw HostError(parameter.identifier() + " has no value \"" + std::string(text) + "\"; it takes " + listOf(*strings)
-                        + " or a number " + range);
+        throw HostError(parameter.identifier() + " has no value \"" + std::string(text) + "\"; it takes "
+                        + describeValueStrings(parameter) + " or a number " + range);
     }
     throw HostError(parameter.identifier() + " takes a number " + range + ", not \"" + std::string(text) + "\"");
 }
@@ -79,6 +70,15 @@ std::string describeValue(const AUParameter& parameter, AUValue value)
         return (*strings)[static_cast<std::size_t>(index)];
     }
     return number(value);
+}
+
+std::string describeValueStrings(const AUParameter& parameter)
+{
+    std::string text;
+    for (const std::string& string : parameter.valueStrings().value_or(std::vector<std::string>{})) {
+        text += (text.empty() ? "" : ", ") + string;
+    }
+    return text;
 }
 
 std::string describeRange(const AUParameter& parameter)

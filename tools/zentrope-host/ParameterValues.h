@@ -20,6 +20,9 @@ AudioToolbox::AUValue parameterValue(const AudioToolbox::AUParameter& parameter,
 // The value as a host shows it: its value string when it has one, else the number ("%g").
 std::string describeValue(const AudioToolbox::AUParameter& parameter, AudioToolbox::AUValue value);
 
+// The parameter's value strings, as in "Off, A, B"; empty without any.
+std::string describeValueStrings(const AudioToolbox::AUParameter& parameter);
+
 // "0 to 2", "-60 to 0", "0.01 to 0.2".
 std::string describeRange(const AudioToolbox::AUParameter& parameter);
 
