@@ -10,10 +10,17 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <cxxabi.h>
+#include <elf.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -44,6 +51,52 @@ bool allFinite(const AudioFile& audio)
         }
     }
     return true;
+}
+
+// The names of the symbols that the shared library defines for others to use: its dynamic
+// symbol table's defined global and weak entries.
+std::vector<std::string> exportedSymbols(const fs::path& library)
+{
+    std::ifstream stream(library, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const auto at = [&](std::size_t offset) { return bytes.data() + offset; };
+    Elf64_Ehdr header;
+    std::memcpy(&header, at(0), sizeof header);
+    std::vector<std::string> names;
+    for (std::size_t index = 0; index < header.e_shnum; ++index) {
+        Elf64_Shdr section;
+        std::memcpy(&section, at(header.e_shoff + index * header.e_shentsize), sizeof section);
+        if (section.sh_type != SHT_DYNSYM) {
+            continue;
+        }
+        Elf64_Shdr strings;
+        std::memcpy(&strings, at(header.e_shoff + section.sh_link * header.e_shentsize), sizeof strings);
+        for (std::size_t offset = 0; offset < section.sh_size; offset += sizeof(Elf64_Sym)) {
+            Elf64_Sym symbol;
+            std::memcpy(&symbol, at(section.sh_offset + offset), sizeof symbol);
+            const int binding = ELF64_ST_BIND(symbol.st_info);
+            if (symbol.st_shndx != SHN_UNDEF && (binding == STB_GLOBAL || binding == STB_WEAK)) {
+                names.emplace_back(at(strings.sh_offset + symbol.st_name));
+            }
+        }
+    }
+    return names;
+}
+
+// Whether the symbol belongs to the standard library's templates, which keep their visibility
+// wherever they are instantiated.
+bool isStandardLibrarys(const std::string& symbol)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status);
+    const std::string name = status == 0 ? demangled : symbol;
+    std::free(demangled);
+    for (const char* prefix : {"", "typeinfo for ", "typeinfo name for ", "vtable for ", "guard variable for "}) {
+        if (name.starts_with(std::string(prefix) + "std::")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct FileCase {
@@ -153,6 +206,19 @@ TEST(HostProgram, aTimedChangeSwitchesTheDistortionHalfWayThrough)
         EXPECT_GE(firstChange, half);
         EXPECT_LT(firstChange, half + 2048) << "the crossfade starts at the change";
     }
+}
+
+TEST(HostProgram, loadsAnExtensionThatExportsOnlyItsEntryPoint)
+{
+    const fs::path executable = builtApplicationBundle() / "Contents/PlugIns/ZentropeExtension.appex/Contents/MacOS/ZentropeExtension";
+    const std::vector<std::string> symbols = exportedSymbols(executable);
+
+    EXPECT_EQ(std::count(symbols.begin(), symbols.end(), "AUExtensionMakePrincipal"), 1);
+    std::vector<std::string> others;
+    std::copy_if(symbols.begin(), symbols.end(), std::back_inserter(others), [](const std::string& symbol) {
+        return symbol != "AUExtensionMakePrincipal" && !isStandardLibrarys(symbol);
+    });
+    EXPECT_THAT(others, testing::IsEmpty());
 }
 
 TEST(HostProgram, listsTheComponentTheParametersAndThePresets)
