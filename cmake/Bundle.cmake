@@ -3,6 +3,14 @@
 set(ZENTROPE_APP_CONTENTS_DIR ${CMAKE_BINARY_DIR}/Zentrope.app/Contents)
 set(ZENTROPE_APPEX_CONTENTS_DIR ${ZENTROPE_APP_CONTENTS_DIR}/PlugIns/ZentropeExtension.appex/Contents)
 
+# The audio unit the extension offers: an effect with our own subtype and manufacturer codes, and
+# its version as one number (major << 16 | minor << 8 | patch). Hosts find it by the three codes.
+set(ZENTROPE_COMPONENT_TYPE aufx)
+set(ZENTROPE_COMPONENT_SUBTYPE zntp)
+set(ZENTROPE_COMPONENT_MANUFACTURER Vnhl)
+math(EXPR ZENTROPE_COMPONENT_VERSION
+     "(${PROJECT_VERSION_MAJOR} << 16) | (${PROJECT_VERSION_MINOR} << 8) | ${PROJECT_VERSION_PATCH}")
+
 # zentrope_bundle_program(<target> <contents-dir>): the target's binary goes into <contents-dir>/MacOS.
 function(zentrope_bundle_program target contents_dir)
     set_target_properties(${target} PROPERTIES

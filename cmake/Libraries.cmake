@@ -10,9 +10,18 @@ pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PangoCairo REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 
+# The frameworks that hold a process's own state (the main thread's run loop and queues, the
+# main bundle, the system log) are shared libraries, as the platform's are, so that a host program
+# and the extension it loads share one of each.
+set(ZENTROPE_PROCESS_FRAMEWORKS Foundation Dispatch)
+
 # zentrope_add_library(<name> <sources>...): one module's library. Every module is also
 # linked into the benchmark executable, which measures the system as a whole.
 function(zentrope_add_library name)
-    add_library(${name} ${ARGN})
+    if(name IN_LIST ZENTROPE_PROCESS_FRAMEWORKS)
+        add_library(${name} SHARED ${ARGN})
+    else()
+        add_library(${name} ${ARGN})
+    endif()
     set_property(GLOBAL APPEND PROPERTY ZENTROPE_LIBRARIES ${name})
 endfunction()

@@ -1,0 +1,42 @@
+// The host's render of a minute of stereo 44.1 kHz audio through the plug-in with "Distort A
+// Lot", on one core: the plug-in loaded from the built bundle as the host loads it, rendered in
+// blocks of 512 through its render block. The counter is the speed as a multiple of real time.
+#include "zentrope-host/AudioComponentCatalog.h"
+#include "zentrope-host/HostCommands.h"
+#include "zentrope-host/HostedAudioUnit.h"
+#include "zentrope-host/OfflineRenderer.h"
+#include "zentrope-host/PluginPresets.h"
+#include "zentrope-host/tests/support/HostProgram.h"
+#include "zentrope-host/tests/support/TestSignals.h"
+
+#include <benchmark/benchmark.h>
+#include <sndfile.h>
+
+namespace {
+
+constexpr double rate = 44100;
+constexpr double seconds = 60;
+constexpr AudioToolbox::AUAudioFrameCount block = 512;
+
+void hostRenderDistortALot(benchmark::State& state)
+{
+    const AudioFile input = sineTone(110, 0.25f, seconds, rate, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+    const HostedAudioUnit hosted =
+        instantiateAudioUnit(*findAudioComponent(builtApplicationBundle(), pluginComponentDescription()));
+    for (const auto& [parameter, value] : presetValues(*hosted.unit->parameterTree(), findPreset("Distort A Lot"))) {
+        parameter->setValue(value);
+    }
+    allocateForRendering(*hosted.unit, rate, 2, block);
+    OfflineRenderer renderer(*hosted.unit, input, {}, block);
+
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(renderer.render());
+    }
+    hosted.unit->deallocateRenderResources();
+    state.counters["realTimeFactor"] =
+        benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+} // namespace
+
+BENCHMARK(hostRenderDistortALot)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();

@@ -1,0 +1,154 @@
+#include "zentrope-host/CommandLine.h"
+
+#include "zentrope-host/UsageError.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+ParameterSetting parseSetting(std::string_view text)
+{
+    const std::size_t equals = text.find('=');
+    const std::size_t at = text.rfind('@');
+    ParameterSetting setting{std::string(text), std::string(text.substr(0, equals)), {}, std::nullopt};
+    if (equals == std::string_view::npos || equals == 0 || (at != std::string_view::npos && at < equals)) {
+        throw UsageError("--set takes NAME=VALUE[@SECONDS], not \"" + setting.text + "\"");
+    }
+    const std::size_t valueEnd = at == std::string_view::npos ? text.size() : at;
+    setting.value = std::string(text.substr(equals + 1, valueEnd - equals - 1));
+    if (setting.value.empty()) {
+        throw UsageError("--set " + setting.text + ": no value");
+    }
+    if (at != std::string_view::npos) {
+        const std::optional<double> seconds = parseNumber(text.substr(at + 1));
+        if (!seconds || *seconds < 0) {
+            throw UsageError("--set " + setting.text + ": the time after @ must be seconds from the start, 0 or more");
+        }
+        setting.seconds = seconds;
+    }
+    return setting;
+}
+
+std::uint32_t parseBlockFrames(std::string_view text)
+{
+    const std::optional<double> frames = parseNumber(text);
+    if (!frames || *frames < 1 || *frames > maximumBlockFrames || std::floor(*frames) != *frames) {
+        throw UsageError("--block takes a frame count from 1 to " + std::to_string(maximumBlockFrames) + ", not \""
+                         + std::string(text) + "\"");
+    }
+    return static_cast<std::uint32_t>(*frames);
+}
+
+// Walks the arguments after the command word, taking "--name value" and "--name=value" alike.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+
+    bool atEnd() const noexcept { return index_ >= arguments_.size(); }
+    std::string_view next() { return arguments_[index_++]; }
+
+    // The value of the option just read: the part after "=", or the next argument.
+    std::string_view valueOf(std::string_view option, std::optional<std::string_view> attached)
+    {
+        if (attached) {
+            return *attached;
+        }
+        if (atEnd()) {
+            throw UsageError(std::string(option) + " needs a value");
+        }
+        return next();
+    }
+
+private:
+    std::span<const std::string_view> arguments_;
+    std::size_t index_ = 0;
+};
+
+RenderOptions parseRenderOptions(std::span<const std::string_view> arguments)
+{
+    RenderOptions options;
+    ArgumentReader reader(arguments);
+    while (!reader.atEnd()) {
+        std::string_view argument = reader.next();
+        std::optional<std::string_view> attached;
+        if (argument.starts_with("--") && argument.find('=') != std::string_view::npos) {
+            attached = argument.substr(argument.find('=') + 1);
+            argument = argument.substr(0, argument.find('='));
+        }
+        if (argument == "-o" || argument == "--output") {
+            options.output = std::filesystem::path(reader.valueOf(argument, attached));
+        } else if (argument == "--preset") {
+            options.preset = std::string(reader.valueOf(argument, attached));
+        } else if (argument == "--set") {
+            options.settings.push_back(parseSetting(reader.valueOf(argument, attached)));
+        } else if (argument == "--block") {
+            options.blockFrames = parseBlockFrames(reader.valueOf(argument, attached));
+        } else if (argument.starts_with("-") && argument != "-") {
+            throw UsageError("render has no option " + std::string(argument));
+        } else if (options.input) {
+            throw UsageError("render takes one input file, not also \"" + std::string(argument) + "\"");
+        } else {
+            options.input = std::filesystem::path(argument);
+        }
+    }
+    return options;
+}
+
+} // namespace
+
+std::optional<double> parseNumber(std::string_view text)
+{
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+Command parseCommandLine(std::span<const std::string_view> arguments)
+{
+    if (arguments.empty()) {
+        throw UsageError("say what to do");
+    }
+    const std::string_view word = arguments.front();
+    const auto rest = arguments.subspan(1);
+    if (word == "-h" || word == "--help" || word == "help") {
+        return {CommandKind::help, {}};
+    }
+    if (word == "render") {
+        return {CommandKind::render, parseRenderOptions(rest)};
+    }
+    const CommandKind kind = word == "list"     ? CommandKind::list
+                             : word == "params"  ? CommandKind::params
+                             : word == "presets" ? CommandKind::presets
+                                                 : CommandKind::help;
+    if (kind == CommandKind::help) {
+        throw UsageError("no command \"" + std::string(word) + "\"");
+    }
+    if (!rest.empty()) {
+        throw UsageError(std::string(word) + " takes no arguments");
+    }
+    return {kind, {}};
+}
+
+std::string_view usageText() noexcept
+{
+    return "usage: zentrope-host render [INPUT] [-o OUTPUT] [--preset NAME] [--set NAME=VALUE[@SECONDS]]... "
+           "[--block FRAMES]\n"
+           "       zentrope-host list | params | presets\n"
+           "\n"
+           "  render   renders a WAV, AIFF or FLAC file (mono or stereo) through the plug-in into OUTPUT\n"
+           "           (default: INPUT's name with \"-zentrope\" added), in the input's format; without\n"
+           "           INPUT, renders a demo phrase with the preset \"Up and Down\" into zentrope-demo.wav\n"
+           "  --set    NAME is a parameter's identifier or name, VALUE a number or one of its value\n"
+           "           strings; @SECONDS makes the change a render event at that time\n"
+           "  --block  frames per render call (default 512)\n"
+           "  list     the audio unit components found in the application bundle\n"
+           "  params   the plug-in's parameters\n"
+           "  presets  the plug-in's factory presets\n";
+}

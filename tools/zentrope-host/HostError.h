@@ -1,0 +1,9 @@
+#pragma once
+
+#include <stdexcept>
+
+// A failure the host reports to its user as one line: what went wrong, and with what.
+class HostError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,41 @@
+// zentrope-host: stands in for an audio host. It finds the plug-in in the application bundle
+// beside it, loads it and renders audio files through it; see usageText() for the commands.
+#include "zentrope-host/CommandLine.h"
+#include "zentrope-host/HostCommands.h"
+#include "zentrope-host/UsageError.h"
+
+#include <exception>
+#include <iostream>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    try {
+        const Command command = parseCommandLine(arguments);
+        switch (command.kind) {
+        case CommandKind::help:
+            std::cout << usageText();
+            break;
+        case CommandKind::list:
+            listComponents(applicationBundlePath(), std::cout);
+            break;
+        case CommandKind::params:
+            listParameters(applicationBundlePath(), std::cout);
+            break;
+        case CommandKind::presets:
+            listPresets(std::cout);
+            break;
+        case CommandKind::render:
+            render(command.render, applicationBundlePath(), std::cout);
+            break;
+        }
+        return 0;
+    } catch (const UsageError& error) {
+        std::cerr << "zentrope-host: " << error.what() << " (zentrope-host --help shows the commands)\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "zentrope-host: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,110 @@
+#include "zentrope-host/OfflineRenderer.h"
+
+#include "zentrope-host/HostError.h"
+
+#include "AudioToolbox/AVAudioFormat.h"
+#include "AudioToolbox/OSStatusError.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+using namespace AudioToolbox;
+
+void allocateForRendering(AUAudioUnit& unit, double sampleRate, std::uint32_t channelCount, AUAudioFrameCount blockFrames)
+{
+    const std::string what = std::to_string(channelCount) + (channelCount == 1 ? " channel" : " channels") + " at "
+                             + std::to_string(static_cast<long>(sampleRate)) + " Hz";
+    try {
+        for (const auto& busses : {unit.inputBusses(), unit.outputBusses()}) {
+            if (busses->count() == 0) {
+                throw HostError("the plug-in has no input or no output bus");
+            }
+            busses->operator[](0)->setFormat(AVAudioFormat::standardFormat(sampleRate, channelCount));
+        }
+        unit.setMaximumFramesToRender(blockFrames);
+        unit.allocateRenderResources();
+    } catch (const OSStatusError& error) {
+        throw HostError("the plug-in cannot render " + what + " (status " + std::to_string(error.status()) + ")");
+    }
+}
+
+OfflineRenderer::OfflineRenderer(AUAudioUnit& unit, const AudioFile& input, std::vector<ScheduledParameterChange> changes,
+                                 AUAudioFrameCount blockFrames)
+    : input_(input),
+      output_{input.format, input.sampleRate,
+              std::vector<std::vector<float>>(input.channels.size(), std::vector<float>(input.frameCount()))},
+      blockFrames_(blockFrames),
+      renderBlock_(unit.renderBlock()),
+      pullInputBlock_([this](AudioUnitRenderActionFlags*, const AudioTimeStamp* timestamp, AUAudioFrameCount frameCount,
+                             std::int64_t, AudioBufferList* inputData) noexcept {
+          return pullInput(*timestamp, frameCount, *inputData);
+      }),
+      outputList_(static_cast<std::uint32_t>(input.channels.size()))
+{
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const auto& left, const auto& right) { return left.sampleTime < right.sampleTime; });
+    const auto end = static_cast<AUEventSampleTime>(input.frameCount());
+    for (const ScheduledParameterChange& change : changes) {
+        if (change.sampleTime < end) {
+            AURenderEvent event{};
+            event.parameter = {nullptr, change.sampleTime, AURenderEventParameter, {}, 0, change.address, change.value};
+            events_.push_back(event);
+        }
+    }
+}
+
+OSStatus OfflineRenderer::render() noexcept
+{
+    const auto started = std::chrono::steady_clock::now();
+    nextEvent_ = 0;
+    framesRendered_.store(0, std::memory_order_relaxed);
+    AudioUnitRenderActionFlags flags = 0;
+    OSStatus status = noErr;
+    const std::size_t frameCount = input_.frameCount();
+    for (std::size_t start = 0; start < frameCount && status == noErr; start += blockFrames_) {
+        const auto frames = static_cast<AUAudioFrameCount>(std::min<std::size_t>(blockFrames_, frameCount - start));
+        AudioBufferList& outputData = *outputList_.get();
+        for (std::uint32_t channel = 0; channel < outputData.mNumberBuffers; ++channel) {
+            outputData.mBuffers[channel] = {1, frames * static_cast<std::uint32_t>(sizeof(float)),
+                                            output_.channels[channel].data() + start};
+        }
+        const AudioTimeStamp timestamp{static_cast<double>(start)};
+        const auto* events = eventsBefore(static_cast<AUEventSampleTime>(start + frames));
+        flags = 0;
+        status = renderBlock_(&flags, &timestamp, frames, 0, &outputData, events, &pullInputBlock_);
+        if (status == noErr) {
+            framesRendered_.store(start + frames, std::memory_order_relaxed);
+        }
+    }
+    renderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return status;
+}
+
+OSStatus OfflineRenderer::pullInput(const AudioTimeStamp& timestamp, AUAudioFrameCount frameCount,
+                                    AudioBufferList& inputData) const noexcept
+{
+    const auto start = static_cast<std::size_t>(timestamp.mSampleTime);
+    const std::size_t frames = std::min<std::size_t>(frameCount, input_.frameCount() - start);
+    const std::size_t channels = std::min<std::size_t>(inputData.mNumberBuffers, input_.channels.size());
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        AudioBuffer& buffer = inputData.mBuffers[channel];
+        const std::size_t copied = std::min(frames, buffer.mDataByteSize / sizeof(float));
+        std::copy_n(input_.channels[channel].data() + start, copied, static_cast<float*>(buffer.mData));
+        buffer.mDataByteSize = static_cast<std::uint32_t>(copied * sizeof(float));
+    }
+    return noErr;
+}
+
+const AURenderEvent* OfflineRenderer::eventsBefore(AUEventSampleTime blockEnd) noexcept
+{
+    const std::size_t first = nextEvent_;
+    while (nextEvent_ < events_.size() && events_[nextEvent_].head.eventSampleTime < blockEnd) {
+        events_[nextEvent_].parameter.next = nullptr;
+        if (nextEvent_ > first) {
+            events_[nextEvent_ - 1].parameter.next = &events_[nextEvent_];
+        }
+        ++nextEvent_;
+    }
+    return nextEvent_ > first ? &events_[first] : nullptr;
+}

@@ -1,0 +1,28 @@
+#include "zentrope-host/PluginPresets.h"
+
+#include "zentrope-host/HostError.h"
+
+#include <algorithm>
+#include <string>
+
+const ParameterPreset& findPreset(std::string_view name)
+{
+    const auto found = std::find_if(factoryPresets.begin(), factoryPresets.end(),
+                                    [&](const ParameterPreset& preset) { return preset.name == name; });
+    if (found == factoryPresets.end()) {
+        throw HostError("no preset \"" + std::string(name) + "\"; \"zentrope-host presets\" lists them");
+    }
+    return *found;
+}
+
+std::vector<std::pair<std::shared_ptr<AudioToolbox::AUParameter>, AudioToolbox::AUValue>> presetValues(
+    const AudioToolbox::AUParameterTree& tree, const ParameterPreset& preset)
+{
+    std::vector<std::pair<std::shared_ptr<AudioToolbox::AUParameter>, AudioToolbox::AUValue>> values;
+    for (std::size_t address = 0; address < ParameterPreset::valuesInAddressOrder.size(); ++address) {
+        if (auto parameter = tree.parameterWithAddress(address)) {
+            values.emplace_back(std::move(parameter), preset.*ParameterPreset::valuesInAddressOrder[address]);
+        }
+    }
+    return values;
+}

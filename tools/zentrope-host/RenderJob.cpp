@@ -1,0 +1,147 @@
+#include "zentrope-host/RenderJob.h"
+
+#include "zentrope-host/DemoPhrase.h"
+#include "zentrope-host/HostError.h"
+#include "zentrope-host/OfflineRenderer.h"
+#include "zentrope-host/ParameterValues.h"
+#include "zentrope-host/PluginPresets.h"
+#include "zentrope-host/ProgressBar.h"
+
+#include "Foundation/RunLoop.h"
+#include "Foundation/Timer.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace AudioToolbox;
+
+namespace {
+
+fs::path defaultOutputFor(const fs::path& input)
+{
+    return input.parent_path() / (input.stem().string() + "-zentrope" + input.extension().string());
+}
+
+bool sameFile(const fs::path& left, const fs::path& right)
+{
+    std::error_code leftError;
+    std::error_code rightError;
+    const fs::path leftPath = fs::weakly_canonical(left, leftError);
+    const fs::path rightPath = fs::weakly_canonical(right, rightError);
+    std::error_code ignored;
+    return (!leftError && !rightError && leftPath == rightPath) || fs::equivalent(left, right, ignored);
+}
+
+std::string seconds(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g s", value);
+    return text;
+}
+
+// What the command line sets: values before the render (the preset's, then each --set without a
+// time, in order) and changes during it (each --set with a time).
+struct ParameterPlan {
+    std::vector<std::pair<std::shared_ptr<AUParameter>, AUValue>> valuesBefore;
+    std::vector<ScheduledParameterChange> changesDuring;
+};
+
+// Throws HostError for an unknown preset, parameter or value, or a time past the input's end, so
+// nothing is set unless everything can be.
+ParameterPlan planParameters(const AUParameterTree& tree, const RenderOptions& options, const AudioFile& input)
+{
+    ParameterPlan plan;
+    const std::optional<std::string> presetName =
+        options.preset ? options.preset : options.input ? std::nullopt : std::optional<std::string>(demoPresetName);
+    if (presetName) {
+        plan.valuesBefore = presetValues(tree, findPreset(*presetName));
+    }
+    const double duration = static_cast<double>(input.frameCount()) / input.sampleRate;
+    for (const ParameterSetting& setting : options.settings) {
+        auto parameter = findParameter(tree, setting.parameter);
+        const AUValue value = parameterValue(*parameter, setting.value);
+        if (!setting.seconds) {
+            plan.valuesBefore.emplace_back(std::move(parameter), value);
+            continue;
+        }
+        const auto sampleTime = static_cast<AUEventSampleTime>(std::llround(*setting.seconds * input.sampleRate));
+        if (sampleTime >= static_cast<AUEventSampleTime>(input.frameCount())) {
+            throw HostError("--set " + setting.text + ": " + seconds(*setting.seconds) + " is past the input's end, at "
+                            + seconds(duration));
+        }
+        plan.changesDuring.push_back({sampleTime, parameter->address(), value});
+    }
+    return plan;
+}
+
+// Runs the render on a thread of its own while this thread runs the main run loop, as a host's
+// main thread does (the plug-in's timers and main-queue work run there meanwhile); returns the
+// unit's status once the render thread has finished.
+OSStatus renderOnRenderThread(OfflineRenderer& renderer, const AudioFile& input)
+{
+    ProgressBar progress(input.frameCount(), input.sampleRate);
+    auto progressTimer = std::make_shared<Foundation::Timer>(
+        0.1, true, [&](Foundation::Timer&) { progress.update(renderer.framesRendered()); });
+    Foundation::RunLoop::main().add(progressTimer, Foundation::RunLoop::Mode::common);
+
+    std::atomic<OSStatus> status{noErr};
+    std::thread renderThread([&] {
+        status.store(renderer.render());
+        Foundation::RunLoop::main().stop();
+    });
+    Foundation::RunLoop::main().run();
+    renderThread.join();
+    progressTimer->invalidate();
+    return status.load();
+}
+
+} // namespace
+
+RenderJob::RenderJob(const RenderOptions& options)
+    : options_(options),
+      input_(options.input ? readAudioFile(*options.input) : makeDemoPhrase()),
+      outputPath_(options.output ? *options.output : options.input ? defaultOutputFor(*options.input) : demoOutputName)
+{
+    if (options.input && sameFile(*options.input, outputPath_)) {
+        throw HostError(outputPath_.string() + ": the output would replace the input; name another with -o");
+    }
+}
+
+RenderSummary RenderJob::run(AUAudioUnit& unit)
+{
+    const auto tree = unit.parameterTree();
+    if (!tree) {
+        throw HostError("the plug-in has no parameter tree");
+    }
+    ParameterPlan plan = planParameters(*tree, options_, input_);
+    for (const auto& [parameter, value] : plan.valuesBefore) {
+        parameter->setValue(value);
+    }
+    allocateForRendering(unit, input_.sampleRate, static_cast<std::uint32_t>(input_.channels.size()),
+                         options_.blockFrames);
+    OfflineRenderer renderer(unit, input_, std::move(plan.changesDuring), options_.blockFrames);
+    const OSStatus status = renderOnRenderThread(renderer, input_);
+    unit.deallocateRenderResources();
+    if (status != noErr) {
+        throw HostError("the plug-in stopped rendering with status " + std::to_string(status));
+    }
+
+    writeAudioFile(outputPath_, renderer.output());
+    RenderSummary summary;
+    summary.outputPath = fs::absolute(outputPath_);
+    summary.frames = input_.frameCount();
+    summary.sampleRate = input_.sampleRate;
+    summary.channels = input_.channels.size();
+    summary.renderSeconds = renderer.renderSeconds();
+    summary.inputLevels = measureLevels(input_);
+    summary.outputLevels = measureLevels(renderer.output());
+    return summary;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "zentrope-host/AudioFile.h"
+#include "zentrope-host/CommandLine.h"
+#include "zentrope-host/RenderSummary.h"
+
+#include "AudioToolbox/AUAudioUnit.h"
+
+#include <filesystem>
+
+// One render as the command line asks for it. Everything that can be checked without the plug-in
+// is checked when the job is made, before any plug-in is loaded; everything else before the
+// render starts. The output is written only when the render has succeeded. Main thread.
+class RenderJob {
+public:
+    // Reads the input (or makes the demo phrase) and settles where the output goes. Throws
+    // HostError for an input it cannot read or an output that would replace the input.
+    explicit RenderJob(const RenderOptions& options);
+
+    // Sets the preset and parameters through the unit's parameter tree, renders on a render
+    // thread of its own while this thread runs the main run loop, then writes the output.
+    // Throws HostError for an unknown preset, parameter or value, a change timed past the
+    // input's end, a format the unit refuses, a failed render or a failed write.
+    RenderSummary run(AudioToolbox::AUAudioUnit& unit);
+
+private:
+    const RenderOptions& options_;
+    AudioFile input_;
+    std::filesystem::path outputPath_;
+};
+
+// What a render without an input uses: the demo phrase, with this preset (unless another is asked
+// for), into this file (unless another is named).
+inline constexpr const char* demoPresetName = "Up and Down";
+inline constexpr const char* demoOutputName = "zentrope-demo.wav";

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "zentrope-host/HostError.h"
+
+// Arguments the host cannot take; reported with the usage.
+class UsageError : public HostError {
+public:
+    using HostError::HostError;
+};

@@ -1,0 +1,136 @@
+#include "zentrope-host/AudioFile.h"
+#include "zentrope-host/HostError.h"
+#include "zentrope-host/tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+AudioFile tone(int format, double sampleRate, std::size_t channels, std::size_t frames, float level = 0.5f)
+{
+    AudioFile audio{format, sampleRate, {}};
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        std::vector<float> samples(frames);
+        for (std::size_t index = 0; index < frames; ++index) {
+            samples[index] = level * static_cast<float>(std::sin(2 * std::numbers::pi * 440.0 * (channel + 1)
+                                                                 * static_cast<double>(index) / sampleRate));
+        }
+        audio.channels.push_back(std::move(samples));
+    }
+    return audio;
+}
+
+// The message of the HostError the call throws; empty when it throws none.
+template <class Call>
+std::string errorFrom(Call call)
+{
+    try {
+        call();
+    } catch (const HostError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+struct RoundTrip {
+    const char* name;
+    int format;
+    double sampleRate;
+    std::size_t channels;
+    float tolerance; // the encoding's step
+};
+
+class AudioFileRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+} // namespace
+
+TEST_P(AudioFileRoundTrip, givesBackTheSamplesRateChannelsAndFormat)
+{
+    const RoundTrip& row = GetParam();
+    const TemporaryFolder folder;
+    const AudioFile written = tone(row.format, row.sampleRate, row.channels, 3001);
+
+    writeAudioFile(folder / "sound", written);
+    const AudioFile read = readAudioFile(folder / "sound");
+
+    EXPECT_EQ(read.format, row.format);
+    EXPECT_EQ(read.sampleRate, row.sampleRate);
+    ASSERT_EQ(read.channels.size(), row.channels);
+    ASSERT_EQ(read.frameCount(), written.frameCount());
+    for (std::size_t channel = 0; channel < row.channels; ++channel) {
+        for (std::size_t index = 0; index < read.frameCount(); ++index) {
+            ASSERT_NEAR(read.channels[channel][index], written.channels[channel][index], row.tolerance)
+                << "channel " << channel << ", frame " << index;
+        }
+    }
+    EXPECT_EQ(folder.listing(), "sound") << "no temporary file is left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AudioFileRoundTrip,
+                         testing::Values(RoundTrip{"wav16Mono44k", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 1.0f / 32768},
+                                         RoundTrip{"wavFloatStereo48k", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 0},
+                                         RoundTrip{"aiff24Stereo96k", SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 96000, 2, 1.0f / 8388608},
+                                         RoundTrip{"flac16Mono22k", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 1, 1.0f / 32768}),
+                         [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+
+TEST(AudioFile, clipsWhatAnIntegerFormatCannotHoldRatherThanWrappingIt)
+{
+    const TemporaryFolder folder;
+    writeAudioFile(folder / "loud.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 400, 2.0f));
+
+    const AudioFile read = readAudioFile(folder / "loud.wav");
+    float peak = 0;
+    float lowest = 0;
+    for (const float sample : read.channels[0]) {
+        peak = std::max(peak, sample);
+        lowest = std::min(lowest, sample);
+    }
+    EXPECT_GT(peak, 0.99f);
+    EXPECT_LT(lowest, -0.99f);
+    EXPECT_GT(read.channels[0][5], 0.0f) << "the first rising samples stay positive";
+}
+
+TEST(AudioFile, refusesWhatItCannotRenderWithALineSayingWhy)
+{
+    const TemporaryFolder folder;
+    folder.write("notes.txt", "a text file that is not audio at all, long enough to be looked at");
+    writeAudioFile(folder / "surround.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 3, 100));
+    writeAudioFile(folder / "voice.ogg", tone(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 1, 4410));
+    std::filesystem::create_directory(folder / "folder.wav");
+
+    const struct {
+        const char* file;
+        const char* message;
+    } rows[] = {
+        {"missing.wav", "missing.wav: No such file or directory"},
+        {"folder.wav", "folder.wav: is a folder, not an audio file"},
+        {"notes.txt", "notes.txt: not a WAV, AIFF or FLAC file"},
+        {"voice.ogg", "voice.ogg: not a WAV, AIFF or FLAC file"},
+        {"surround.wav", "surround.wav: has 3 channels; the plug-in takes mono or stereo"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        EXPECT_EQ(errorFrom([&] { readAudioFile(folder / row.file); }), (folder / row.message).string());
+    }
+}
+
+TEST(AudioFile, failedWriteLeavesTheDestinationAsItWasAndNoTemporaryFile)
+{
+    const TemporaryFolder folder;
+    folder.write("take.wav", "the previous take");
+    AudioFile unwritable = tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 100);
+    unwritable.format = SF_FORMAT_FLAC | SF_FORMAT_FLOAT; // no such encoding
+
+    EXPECT_NE(errorFrom([&] { writeAudioFile(folder / "take.wav", unwritable); }), "");
+    EXPECT_EQ(folder.listing(), "take.wav");
+    std::ifstream file(folder / "take.wav");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "the previous take");
+
+    EXPECT_EQ(errorFrom([&] { writeAudioFile(folder / "no-such-folder" / "take.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 10)); }),
+              (folder / "no-such-folder" / "take.wav").string() + ": cannot write: No such file or directory");
+}

@@ -1,0 +1,296 @@
+// The built host program, run from the build tree as a user runs it, with the plug-in loaded
+// from the built application bundle.
+#include "zentrope-host/AudioFile.h"
+#include "zentrope-host/SignalLevels.h"
+#include "zentrope-host/tests/support/HostProgram.h"
+#include "zentrope-host/tests/support/TemporaryFolder.h"
+#include "zentrope-host/tests/support/TestSignals.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cxxabi.h>
+#include <elf.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+constexpr double rate = 44100;
+// Settings that leave the input as it is: no distortion, the oscillators all but silent, the dry
+// signal at full level.
+const std::vector<std::string> clean = {"--set", "distortion=Off", "--set", "Osc 1 Level=-60",
+                                        "--set", "Osc 2 Level=-60", "--set", "Dry=0"};
+
+std::vector<std::string> joined(std::vector<std::string> arguments, const std::vector<std::string>& more)
+{
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+bool allFinite(const AudioFile& audio)
+{
+    for (const auto& channel : audio.channels) {
+        for (const float sample : channel) {
+            if (!std::isfinite(sample)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The names of the symbols that the shared library defines for others to use: its dynamic
+// symbol table's defined global and weak entries.
+std::vector<std::string> exportedSymbols(const fs::path& library)
+{
+    std::ifstream stream(library, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const auto at = [&](std::size_t offset) { return bytes.data() + offset; };
+    Elf64_Ehdr header;
+    std::memcpy(&header, at(0), sizeof header);
+    std::vector<std::string> names;
+    for (std::size_t index = 0; index < header.e_shnum; ++index) {
+        Elf64_Shdr section;
+        std::memcpy(&section, at(header.e_shoff + index * header.e_shentsize), sizeof section);
+        if (section.sh_type != SHT_DYNSYM) {
+            continue;
+        }
+        Elf64_Shdr strings;
+        std::memcpy(&strings, at(header.e_shoff + section.sh_link * header.e_shentsize), sizeof strings);
+        for (std::size_t offset = 0; offset < section.sh_size; offset += sizeof(Elf64_Sym)) {
+            Elf64_Sym symbol;
+            std::memcpy(&symbol, at(section.sh_offset + offset), sizeof symbol);
+            const int binding = ELF64_ST_BIND(symbol.st_info);
+            if (symbol.st_shndx != SHN_UNDEF && (binding == STB_GLOBAL || binding == STB_WEAK)) {
+                names.emplace_back(at(strings.sh_offset + symbol.st_name));
+            }
+        }
+    }
+    return names;
+}
+
+// Whether the symbol belongs to the standard library's templates, which keep their visibility
+// wherever they are instantiated.
+bool isStandardLibrarys(const std::string& symbol)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status);
+    const std::string name = status == 0 ? demangled : symbol;
+    std::free(demangled);
+    for (const char* prefix : {"", "typeinfo for ", "typeinfo name for ", "vtable for ", "guard variable for "}) {
+        if (name.starts_with(std::string(prefix) + "std::")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct FileCase {
+    const char* name;
+    const char* file;
+    int format;
+    double sampleRate;
+    std::size_t channels;
+};
+
+class RenderedFile : public testing::TestWithParam<FileCase> {};
+
+} // namespace
+
+TEST(HostProgram, rendersTheDemoPhraseAndSaysWhereItWent)
+{
+    const TemporaryFolder folder;
+    const HostRun run = runHost({"render"}, folder.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, StartsWith("Wrote " + (folder / "zentrope-demo.wav").string() + ": 5.75 s, 44100 Hz, stereo"));
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << "a one-line summary";
+    const AudioFile demo = readAudioFile(folder / "zentrope-demo.wav");
+    EXPECT_EQ(demo.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(demo.channels.size(), 2u);
+    EXPECT_EQ(demo.frameCount(), static_cast<std::size_t>(5.75 * rate));
+    const SignalLevels levels = measureLevels(demo);
+    EXPECT_GT(levels.rmsDecibels, -40.0);
+    EXPECT_LE(levels.peakDecibels, 0.0);
+}
+
+TEST_P(RenderedFile, hasTheInputsFormatLengthRateAndChannelsWithFiniteSamplesAtASaneLevel)
+{
+    const FileCase& row = GetParam();
+    const TemporaryFolder folder;
+    const AudioFile input = sineTone(110, 0.5f, 0.6, row.sampleRate, row.channels, row.format);
+    writeAudioFile(folder / row.file, input);
+
+    const HostRun run = runHost({"render", row.file, "--preset", "Double Glide"}, folder.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path outputName = fs::path(row.file).stem().string() + "-zentrope" + fs::path(row.file).extension().string();
+    const AudioFile output = readAudioFile(folder / outputName);
+    EXPECT_EQ(output.format, row.format);
+    EXPECT_EQ(output.sampleRate, row.sampleRate);
+    EXPECT_EQ(output.channels.size(), row.channels);
+    EXPECT_EQ(output.frameCount(), input.frameCount());
+    EXPECT_TRUE(allFinite(output));
+    const SignalLevels levels = measureLevels(output);
+    EXPECT_GT(levels.rmsDecibels, -30.0);
+    EXPECT_LT(levels.peakDecibels, 6.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RenderedFile,
+    testing::Values(FileCase{"stereoWav44k", "bass.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2},
+                    FileCase{"monoFloatWav48k", "bass.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 1},
+                    FileCase{"stereoAiff96k", "bass.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 96000, 2},
+                    FileCase{"monoFlac22k", "bass.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 1}),
+    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+TEST(HostProgram, distortALotAddsHarmonicsWhereCleanSettingsGiveTheInputBack)
+{
+    const TemporaryFolder folder;
+    const AudioFile input = sineTone(110, 0.25f, 0.9, rate, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+    writeAudioFile(folder / "tone.wav", input);
+
+    ASSERT_EQ(runHost({"render", "tone.wav", "-o", "distorted.wav", "--preset", "Distort A Lot"}, folder.path()).exitCode, 0);
+    ASSERT_EQ(runHost(joined({"render", "tone.wav", "-o", "clean.wav"}, clean), folder.path()).exitCode, 0);
+
+    const AudioFile distorted = readAudioFile(folder / "distorted.wav");
+    const AudioFile cleanOutput = readAudioFile(folder / "clean.wav");
+    const std::size_t steady = static_cast<std::size_t>(0.4 * rate);
+    const std::size_t count = 16384;
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        SCOPED_TRACE("channel " + std::to_string(channel));
+        const double inputRatio = harmonicRatio(input.channels[channel], steady, count, 110, rate);
+        const double distortedRatio = harmonicRatio(distorted.channels[channel], steady, count, 110, rate);
+        EXPECT_GT(distortedRatio, 0.01);
+        EXPECT_GT(distortedRatio, 1000 * inputRatio);
+        EXPECT_LE(largestDifference(cleanOutput.channels[channel], input.channels[channel], 0, input.frameCount()), 0.003f);
+    }
+}
+
+TEST(HostProgram, aTimedChangeSwitchesTheDistortionHalfWayThrough)
+{
+    const TemporaryFolder folder;
+    const AudioFile input = sineTone(110, 0.25f, 1.0, rate, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+    writeAudioFile(folder / "tone.wav", input);
+
+    const HostRun run = runHost(joined({"render", "tone.wav", "-o", "switched.wav"}, joined(clean, {"--set", "distortion=B@0.5"})),
+                                folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const AudioFile output = readAudioFile(folder / "switched.wav");
+    const std::size_t half = static_cast<std::size_t>(0.5 * rate);
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        SCOPED_TRACE("channel " + std::to_string(channel));
+        const auto& in = input.channels[channel];
+        const auto& out = output.channels[channel];
+        EXPECT_LE(largestDifference(out, in, 0, half), 0.003f) << "the first half is clean";
+        EXPECT_GT(largestDifference(out, in, half + 4096, half - 4096), 0.05f) << "the second half is distorted";
+        std::size_t firstChange = 0;
+        while (firstChange < out.size() && std::fabs(out[firstChange] - in[firstChange]) <= 0.003f) {
+            ++firstChange;
+        }
+        EXPECT_GE(firstChange, half);
+        EXPECT_LT(firstChange, half + 2048) << "the crossfade starts at the change";
+    }
+}
+
+TEST(HostProgram, loadsAnExtensionThatExportsOnlyItsEntryPoint)
+{
+    const fs::path executable = builtApplicationBundle() / "Contents/PlugIns/ZentropeExtension.appex/Contents/MacOS/ZentropeExtension";
+    const std::vector<std::string> symbols = exportedSymbols(executable);
+
+    EXPECT_EQ(std::count(symbols.begin(), symbols.end(), "AUExtensionMakePrincipal"), 1);
+    std::vector<std::string> others;
+    std::copy_if(symbols.begin(), symbols.end(), std::back_inserter(others), [](const std::string& symbol) {
+        return symbol != "AUExtensionMakePrincipal" && !isStandardLibrarys(symbol);
+    });
+    EXPECT_THAT(others, testing::IsEmpty());
+}
+
+TEST(HostProgram, listsTheComponentTheParametersAndThePresets)
+{
+    const TemporaryFolder folder;
+
+    const HostRun list = runHost({"list"}, folder.path());
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_THAT(list.out, StartsWith("aufx zntp Vnhl  Varnholt: Zentrope"));
+    EXPECT_THAT(list.out, HasSubstr("Zentrope.app/Contents/PlugIns/ZentropeExtension.appex"));
+
+    const HostRun params = runHost({"params"}, folder.path());
+    EXPECT_EQ(params.exitCode, 0) << params.err;
+    EXPECT_EQ(std::count(params.out.begin(), params.out.end(), '\n'), 17) << params.out;
+    EXPECT_THAT(params.out, HasSubstr("oscillatorOneWaveform  Waveform1          indexed    0 to 2         Sawtooth  "
+                                      "Sawtooth, Square, Triangle\n"));
+    EXPECT_THAT(params.out, HasSubstr("dryLevel               Dry                dB         -60 to 0       0"));
+    EXPECT_THAT(params.out, HasSubstr("triggerSensitivity     Sense                         0.01 to 0.2    0.015"));
+    EXPECT_THAT(params.out, HasSubstr("15       pitchEnvelopeAttack    Decay              ms         0 to 200       0"));
+
+    const HostRun presets = runHost({"presets"}, folder.path());
+    EXPECT_EQ(presets.exitCode, 0) << presets.err;
+    EXPECT_EQ(presets.out, "Up and Down\nSqaure Up and Up\nDouble Glide\nSick Hoover\nLaser Fire\nDistort A Bit\n"
+                           "Distort A Lot\n");
+}
+
+TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
+{
+    const TemporaryFolder folder;
+    writeAudioFile(folder / "in.wav", sineTone(110, 0.25f, 0.5, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    writeAudioFile(folder / "surround.wav", sineTone(110, 0.25f, 0.1, rate, 3, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    folder.write("notes.wav", "words, not audio: long enough for a format reader to look at them");
+    folder.write("previous.wav", "an earlier render");
+    writeAudioFile(folder / "locked.wav", sineTone(110, 0.25f, 0.1, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    chmod((folder / "locked.wav").c_str(), 0);
+    const std::string before = folder.listing();
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } rows[] = {
+        {{"render", "missing.wav"}, "missing.wav: No such file or directory"},
+        {{"render", "notes.wav"}, "notes.wav: not a WAV, AIFF or FLAC file"},
+        {{"render", "surround.wav"}, "surround.wav: has 3 channels; the plug-in takes mono or stereo"},
+        {{"render", "in.wav", "-o", "previous.wav", "--set", "wobble=1"},
+         "no parameter \"wobble\"; \"zentrope-host params\" lists them"},
+        {{"render", "in.wav", "-o", "previous.wav", "--preset", "Distort Everything"},
+         "no preset \"Distort Everything\"; \"zentrope-host presets\" lists them"},
+        {{"render", "in.wav", "-o", "previous.wav", "--set", "distortion=C"},
+         "distortion has no value \"C\"; it takes Off, A, B or a number from 0 to 2"},
+        {{"render", "in.wav", "-o", "previous.wav", "--set", "Dry=6"}, "6 is outside dryLevel's range, from -60 to 0"},
+        {{"render", "in.wav", "-o", "previous.wav", "--set", "distortion=B@0.75"},
+         "--set distortion=B@0.75: 0.75 s is past the input's end, at 0.5 s"},
+        {{"render", "in.wav", "-o", "./in.wav"}, "./in.wav: the output would replace the input; name another with -o"},
+        {{"render", "in.wav", "--block", "0"},
+         "--block takes a frame count from 1 to 16384, not \"0\" (zentrope-host --help shows the commands)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        const HostRun run = runHost(row.arguments, folder.path());
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(run.err, "zentrope-host: " + row.message + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(folder.listing(), before);
+    }
+    std::ifstream previous(folder / "previous.wav");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), "an earlier render");
+
+    if (geteuid() != 0) { // permissions do not hold back the superuser
+        const HostRun run = runHost({"render", "locked.wav"}, folder.path());
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(run.err, "zentrope-host: locked.wav: Permission denied\n");
+        EXPECT_EQ(folder.listing(), before);
+    }
+}

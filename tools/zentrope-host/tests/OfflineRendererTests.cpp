@@ -1,0 +1,169 @@
+#include "zentrope-host/HostError.h"
+#include "zentrope-host/OfflineRenderer.h"
+
+#include "ZentropeExtension/Kernel/RenderBlock.h"
+
+#include "AudioToolbox/OSStatusError.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <string>
+#include <vector>
+
+using namespace AudioToolbox;
+
+namespace {
+
+// Copies its input to its output and notes, for every parameter it is given, the frame of the
+// render it arrived at.
+struct RecordingKernel {
+    AUAudioFrameCount maximumFramesToRender() const noexcept { return frameLimit; }
+
+    void setParameter(AUParameterAddress address, AUValue value, bool markDirty) noexcept
+    {
+        changes.push_back({static_cast<AUEventSampleTime>(framesProcessed), address, value});
+        allMarkedDirty = allMarkedDirty && markDirty;
+    }
+
+    void process(const float* const* inputs, std::uint32_t inputCount, float* const* outputs, std::uint32_t outputCount,
+                 AUAudioFrameCount frameCount) noexcept
+    {
+        for (std::uint32_t channel = 0; channel < std::min(inputCount, outputCount); ++channel) {
+            std::copy_n(inputs[channel], frameCount, outputs[channel]);
+        }
+        framesProcessed += frameCount;
+    }
+
+    AUAudioFrameCount frameLimit = 0;
+    std::size_t framesProcessed = 0;
+    std::vector<ScheduledParameterChange> changes;
+    bool allMarkedDirty = true;
+};
+
+// An effect with one input and one output bus on the plug-in's own render path, over the
+// recording kernel.
+class RecordingUnit : public AUAudioUnit {
+public:
+    RecordingUnit() : AUAudioUnit(AudioComponentDescription{0x61756678, 0x74657374, 0x566e686c, 0, 0}) {}
+
+    std::shared_ptr<AUAudioUnitBusArray> inputBusses() override { return inputs; }
+    std::shared_ptr<AUAudioUnitBusArray> outputBusses() override { return outputs; }
+    AUInternalRenderBlock internalRenderBlock() override { return ::renderBlock(helper); }
+
+    void allocateRenderResources() override
+    {
+        const auto format = inputs->operator[](0)->format();
+        inputBus.init(format, "Main");
+        inputBus.allocateRenderResources(maximumFramesToRender());
+        kernel.frameLimit = maximumFramesToRender();
+        helper.setChannelCounts(format->channelCount(), outputs->operator[](0)->format()->channelCount());
+        AUAudioUnit::allocateRenderResources();
+    }
+
+    RecordingKernel kernel;
+    BufferedInputBus inputBus;
+    AUProcessHelper<RecordingKernel> helper{kernel, inputBus};
+    std::shared_ptr<AUAudioUnitBusArray> inputs = AUAudioUnitBusArray::make(
+        *this, AUAudioUnitBusType::input, {AUAudioUnitBus::make(AVAudioFormat::standardFormat(44100, 2))});
+    std::shared_ptr<AUAudioUnitBusArray> outputs = AUAudioUnitBusArray::make(
+        *this, AUAudioUnitBusType::output, {AUAudioUnitBus::make(AVAudioFormat::standardFormat(44100, 2))});
+};
+
+// Each channel counts up from its own base, so a misplaced frame shows.
+AudioFile ramp(std::size_t channels, std::size_t frames, double sampleRate)
+{
+    AudioFile audio{SF_FORMAT_WAV | SF_FORMAT_FLOAT, sampleRate, {}};
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        std::vector<float> samples(frames);
+        for (std::size_t index = 0; index < frames; ++index) {
+            samples[index] = static_cast<float>(index + 100000 * channel);
+        }
+        audio.channels.push_back(std::move(samples));
+    }
+    return audio;
+}
+
+struct BlockCase {
+    const char* name;
+    std::size_t channels;
+    std::size_t frames;
+    AUAudioFrameCount block;
+    double sampleRate;
+};
+
+class OfflineRendering : public testing::TestWithParam<BlockCase> {};
+
+} // namespace
+
+TEST_P(OfflineRendering, givesEveryFrameBackInPlaceAtTheFilesRateAndBlockSize)
+{
+    const BlockCase& row = GetParam();
+    RecordingUnit unit;
+    const AudioFile input = ramp(row.channels, row.frames, row.sampleRate);
+
+    allocateForRendering(unit, row.sampleRate, static_cast<std::uint32_t>(row.channels), row.block);
+    OfflineRenderer renderer(unit, input, {}, row.block);
+    ASSERT_EQ(renderer.render(), noErr);
+
+    EXPECT_EQ(unit.inputs->operator[](0)->format()->sampleRate(), row.sampleRate);
+    EXPECT_EQ(unit.outputs->operator[](0)->format()->channelCount(), row.channels);
+    EXPECT_EQ(unit.maximumFramesToRender(), row.block);
+    EXPECT_EQ(renderer.framesRendered(), row.frames);
+    EXPECT_EQ(renderer.output().format, input.format);
+    EXPECT_EQ(renderer.output().sampleRate, row.sampleRate);
+    EXPECT_EQ(renderer.output().channels, input.channels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, OfflineRendering,
+                         testing::Values(BlockCase{"stereoInWholeBlocks", 2, 4096, 512, 44100},
+                                         BlockCase{"stereoWithAShortLastBlock", 2, 5000, 512, 48000},
+                                         BlockCase{"monoInOddBlocks", 1, 1001, 100, 22050},
+                                         BlockCase{"shorterThanOneBlock", 2, 37, 4096, 96000},
+                                         BlockCase{"empty", 1, 0, 512, 44100}),
+                         [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
+
+TEST(OfflineRenderer, deliversEachChangeAtItsOwnFrameInTheOrderGiven)
+{
+    RecordingUnit unit;
+    const AudioFile input = ramp(2, 2000, 44100);
+    allocateForRendering(unit, 44100, 2, 512);
+    OfflineRenderer renderer(unit, input,
+                             {{1000, 11, 2}, {0, 10, -20}, {511, 3, 50}, {512, 4, 1}, {1000, 11, 1},
+                              {1999, 12, 0.1f}, {2000, 13, 0}, {90000, 14, 5}},
+                             512);
+    ASSERT_EQ(renderer.render(), noErr);
+
+    const std::vector<std::tuple<AUEventSampleTime, AUParameterAddress, AUValue>> expected = {
+        {0, 10, -20}, {511, 3, 50}, {512, 4, 1}, {1000, 11, 2}, {1000, 11, 1}, {1999, 12, 0.1f}};
+    std::vector<std::tuple<AUEventSampleTime, AUParameterAddress, AUValue>> delivered;
+    for (const auto& change : unit.kernel.changes) {
+        delivered.emplace_back(change.sampleTime, change.address, change.value);
+    }
+    EXPECT_EQ(delivered, expected) << "changes at or after the end are never delivered";
+    EXPECT_TRUE(unit.kernel.allMarkedDirty) << "they arrive as host events";
+}
+
+TEST(OfflineRenderer, stopsAtTheFirstFailedRenderCall)
+{
+    RecordingUnit unit;
+    const AudioFile input = ramp(2, 3000, 44100);
+    allocateForRendering(unit, 44100, 2, 512);
+    unit.kernel.frameLimit = 256; // the unit now refuses the host's blocks
+
+    OfflineRenderer renderer(unit, input, {}, 512);
+    EXPECT_EQ(renderer.render(), kAudioUnitErr_TooManyFramesToProcess);
+    EXPECT_EQ(renderer.framesRendered(), 0u);
+}
+
+TEST(OfflineRenderer, reportsAFormatTheUnitRefuses)
+{
+    RecordingUnit unit;
+    allocateForRendering(unit, 44100, 2, 512);
+    try {
+        allocateForRendering(unit, 48000, 2, 512);
+        FAIL() << "formats are fixed while render resources are allocated";
+    } catch (const HostError& error) {
+        EXPECT_STREQ(error.what(), "the plug-in cannot render 2 channels at 48000 Hz (status -10863)");
+    }
+}
