@@ -4,13 +4,20 @@
 #include "zentrope-host/HostCommands.h"
 #include "zentrope-host/UsageError.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+int runCommand(const std::vector<std::string_view>& arguments)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     try {
         const Command command = parseCommandLine(arguments);
         switch (command.kind) {
@@ -30,12 +37,35 @@ int main(int argc, char** argv)
             render(command.render, applicationBundlePath(), std::cout);
             break;
         }
-        return 0;
+        return EXIT_SUCCESS;
     } catch (const UsageError& error) {
         std::cerr << "zentrope-host: " << error.what() << " (zentrope-host --help shows the commands)\n";
         return 2;
     } catch (const std::exception& error) {
         std::cerr << "zentrope-host: " << error.what() << "\n";
-        return 1;
+        return EXIT_FAILURE;
     }
+}
+
+// Ends the process once its work is done, as a host quits: at once, without the exit-time
+// teardown of the libraries. The plug-in's update check may still be under way on a thread of its
+// own and must not have them torn down under it (the TLS library's exit handler frees locks that
+// the check may be taking); the host itself has nothing left to tear down, its output being
+// written, closed and flushed.
+[[noreturn]] void quit(int status)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check(); // what the skipped teardown would have run
+#endif
+    std::_Exit(status);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    quit(runCommand(std::vector<std::string_view>(argv + 1, argv + argc)));
 }

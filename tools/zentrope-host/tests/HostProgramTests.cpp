@@ -245,6 +245,20 @@ TEST(HostProgram, listsTheComponentTheParametersAndThePresets)
                            "Distort A Lot\n");
 }
 
+// Making a unit starts the plug-in's update check on a thread of its own, and "params" quits right
+// after: the exit must not tear down what the check is using (it did, now and then: the TLS
+// library's exit handler freed its locks under the check's first load).
+TEST(HostProgram, quitsCleanlyWhileTheUpdateCheckIsUnderWay)
+{
+    const TemporaryFolder folder;
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const HostRun params = runHost({"params"}, folder.path());
+        EXPECT_EQ(params.exitCode, 0) << params.err;
+        EXPECT_EQ(params.err, "");
+    }
+}
+
 TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
 {
     const TemporaryFolder folder;
