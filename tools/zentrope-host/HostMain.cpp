@@ -4,13 +4,25 @@
 #include "zentrope-host/HostCommands.h"
 #include "zentrope-host/UsageError.h"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+// Like an audio host, this one quits without waiting for the plug-in's update check, which may
+// still be running on a global queue. Ending the process here keeps static destructors from
+// running underneath that thread.
+[[noreturn]] void quit(int status)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(status);
+}
+
+int run(const std::vector<std::string_view>& arguments)
+{
     try {
         const Command command = parseCommandLine(arguments);
         switch (command.kind) {
@@ -38,4 +50,11 @@ int main(int argc, char** argv)
         std::cerr << "zentrope-host: " << error.what() << "\n";
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    quit(run({argv + 1, argv + argc}));
 }
