@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppKit/NSViewController.h"
 #include "Foundation/Bundle.h"
 
 #include <memory>
@@ -10,7 +11,7 @@ namespace CoreAudioKit {
 
 // The base of an audio unit extension's view controller, which the host creates to show the
 // unit's editor.
-class AUViewController {
+class AUViewController : public AppKit::NSViewController {
 public:
     // init(nibName:bundle:): the name and bundle of an interface file to load, either absent.
     explicit AUViewController(std::optional<std::string> nibName = std::nullopt,
@@ -18,10 +19,6 @@ public:
         : nibName_(std::move(nibName)), nibBundle_(std::move(nibBundle))
     {
     }
-    virtual ~AUViewController() = default;
-    AUViewController(const AUViewController&) = delete;
-    AUViewController& operator=(const AUViewController&) = delete;
-
     const std::optional<std::string>& nibName() const noexcept { return nibName_; }
     const std::shared_ptr<Foundation::Bundle>& nibBundle() const noexcept { return nibBundle_; }
 

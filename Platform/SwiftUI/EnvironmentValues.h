@@ -2,6 +2,7 @@
 
 #include "SwiftUI/Color.h"
 #include "SwiftUI/Font.h"
+#include "SwiftUI/MenuStyle.h"
 #include "SwiftUI/TextAlignment.h"
 #include "SwiftUI/TextFieldStyle.h"
 
@@ -21,6 +22,8 @@ struct EnvironmentValues {
     std::shared_ptr<const ButtonStyle> buttonStyle; // null: the plain style
     TextFieldStyle textFieldStyle = TextFieldStyle::automatic;
     TextAlignment multilineTextAlignment = TextAlignment::leading;
+    MenuStyle menuStyle = MenuStyle::automatic;
+    Visibility menuIndicator = Visibility::automatic; // automatic: shown
     // Observable objects put in by environment(_:), one per type.
     std::map<std::type_index, std::shared_ptr<void>> objects;
 

@@ -51,7 +51,7 @@ void NSHostingView::setRootView(View rootView) { viewGraph->setRootView(rootView
 
 void NSHostingView::setFrame(CGRect frame)
 {
-    viewFrame = frame;
+    NSView::setFrame(frame);
     setNeedsLayout();
 }
 
@@ -88,8 +88,8 @@ void NSHostingView::draw() const { viewGraph->draw(); }
 
 bool NSHostingView::writePNG(const std::string& path, CGFloat scale) const
 {
-    const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(viewFrame.size, scale);
-    bitmap->translateBy(0, viewFrame.size.height);
+    const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(frame().size, scale);
+    bitmap->translateBy(0, frame().size.height);
     bitmap->scaleBy(1, -1);
     AppKit::NSGraphicsContext::saveGraphicsState();
     AppKit::NSGraphicsContext::setCurrent(std::make_shared<AppKit::NSGraphicsContext>(bitmap, true));
@@ -101,7 +101,7 @@ bool NSHostingView::writePNG(const std::string& path, CGFloat scale) const
 CGPoint NSHostingView::hostPoint(const AppKit::NSEvent& event) const
 {
     const CGPoint location = event.locationInWindow();
-    return {location.x - viewFrame.minX(), viewFrame.maxY() - location.y};
+    return {location.x - frame().minX(), frame().maxY() - location.y};
 }
 
 void NSHostingView::mouseDown(const AppKit::NSEvent& event)
@@ -146,10 +146,11 @@ void NSHostingView::keyEvent(const AppKit::NSEvent& event)
     layoutSubtreeIfNeeded();
 }
 
-void NSHostingView::resignFirstResponder()
+bool NSHostingView::resignFirstResponder()
 {
     viewGraph->focus(nullptr);
     layoutSubtreeIfNeeded();
+    return true;
 }
 
 void NSHostingView::setMenuPresenter(detail::EventRouter::MenuPresenter presenter) { router.setMenuPresenter(std::move(presenter)); }

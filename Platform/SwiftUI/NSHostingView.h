@@ -3,6 +3,8 @@
 #include "SwiftUI/View.h"
 #include "SwiftUI/detail/EventRouter.h"
 
+#include "AppKit/NSView.h"
+
 #include <memory>
 #include <string>
 
@@ -19,19 +21,19 @@ class ViewGraph;
 // Shows a view hierarchy in a window: keeps it up to date, lays the root view out in its bounds
 // (offered the bounds' size, centred), draws it, and routes the window's mouse and key events
 // into it. Its own space is flipped: origin at its top left, y down, in points. Main thread.
-class NSHostingView {
+class NSHostingView : public AppKit::NSView {
 public:
     explicit NSHostingView(View rootView);
-    ~NSHostingView();
+    ~NSHostingView() override;
     NSHostingView(const NSHostingView&) = delete;
     NSHostingView& operator=(const NSHostingView&) = delete;
 
     void setRootView(View rootView);
 
-    // In window coordinates (origin bottom left, y up).
-    CGRect frame() const { return viewFrame; }
-    void setFrame(CGRect frame);
-    CGRect bounds() const { return {{}, viewFrame.size}; }
+    // Its frame is taken to be in window coordinates (origin bottom left, y up) when events are
+    // located in it.
+    void setFrame(CGRect frame) override;
+    bool isFlipped() const override { return true; }
     // The size the root view takes when offered nothing in particular: its ideal size.
     CGSize fittingSize();
 
@@ -57,7 +59,7 @@ public:
     // not count, and a drag ends where it was.
     void cancelMouseTracking();
     // The view stops being its window's first responder: no text field inside keeps the focus.
-    void resignFirstResponder();
+    bool resignFirstResponder() override;
 
     // How menus inside pop up and report the item chosen; none set, a menu chooses nothing.
     void setMenuPresenter(detail::EventRouter::MenuPresenter presenter);
@@ -72,7 +74,6 @@ private:
 
     std::unique_ptr<detail::ViewGraph> viewGraph;
     detail::EventRouter router;
-    CGRect viewFrame;
     bool layoutPending = false;
     bool layoutScheduled = false;
     std::shared_ptr<const int> alive = std::make_shared<const int>(0);

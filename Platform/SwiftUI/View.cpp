@@ -82,6 +82,16 @@ View View::textFieldStyle(TextFieldStyle style) const
     return withEnvironment(*this, [style](EnvironmentValues& values) { values.textFieldStyle = style; });
 }
 
+View View::menuStyle(MenuStyle style) const
+{
+    return withEnvironment(*this, [style](EnvironmentValues& values) { values.menuStyle = style; });
+}
+
+View View::menuIndicator(Visibility visibility) const
+{
+    return withEnvironment(*this, [visibility](EnvironmentValues& values) { values.menuIndicator = visibility; });
+}
+
 View View::buttonStyle(std::shared_ptr<const ButtonStyle> style) const
 {
     return withEnvironment(*this, [style](EnvironmentValues& values) { values.buttonStyle = style; });

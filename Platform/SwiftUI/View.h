@@ -6,6 +6,7 @@
 #include "SwiftUI/Font.h"
 #include "SwiftUI/Geometry.h"
 #include "SwiftUI/KeyPress.h"
+#include "SwiftUI/MenuStyle.h"
 #include "SwiftUI/TapGesture.h"
 #include "SwiftUI/TextAlignment.h"
 #include "SwiftUI/TextFieldStyle.h"
@@ -69,6 +70,9 @@ public:
     template <std::derived_from<ButtonStyle> Style>
     View buttonStyle(Style style) const;
     View opacity(double opacity) const;
+    // How menus inside look, and whether they show the arrow that says they pop up.
+    View menuStyle(MenuStyle style) const;
+    View menuIndicator(Visibility visibility) const;
     // Scales how the view is drawn and hit about the anchor, without changing the space it takes.
     View scaleEffect(CGFloat scale, UnitPoint anchor = UnitPoint::center()) const;
 

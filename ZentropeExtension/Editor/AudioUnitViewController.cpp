@@ -1,6 +1,9 @@
 #include "ZentropeExtension/Editor/AudioUnitViewController.h"
 
+#include "ZentropeExtension/Editor/MainView.h"
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
+
+#include "Festoon/FestoonCore/NSViewExtensions.h"
 
 #include "Dispatch/DispatchQueue.h"
 
@@ -46,4 +49,29 @@ std::shared_ptr<AudioToolbox::AUAudioUnit> AudioUnitViewController::createAudioU
         std::rethrow_exception(failure);
     }
     return unit;
+}
+
+void AudioUnitViewController::viewDidLoad()
+{
+    AUViewController::viewDidLoad();
+    hostMainView();
+    setPreferredContentSize({MainView::canvasWidth, MainView::canvasHeight});
+}
+
+void AudioUnitViewController::viewDidAppear()
+{
+    AUViewController::viewDidAppear();
+    const std::shared_ptr<AppKit::NSWindow> window = view()->window();
+    settings_->setPluginWindow(window);
+    settings_->setPluginMainResponder(window ? window->firstResponder() : nullptr);
+}
+
+void AudioUnitViewController::hostMainView()
+{
+    const SwiftUI::View mainView = SwiftUI::View(MainView(16, 24)).environment(settings_);
+    auto hosting = std::make_shared<SwiftUI::NSHostingController>(mainView);
+    addChildViewController(hosting);
+    view()->addSubview(hosting->view());
+    Festoon::anchorToAllSidesOf(*hosting->view(), view().get(), {});
+    hostingController_ = std::move(hosting);
 }

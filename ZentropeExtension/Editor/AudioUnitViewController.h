@@ -5,6 +5,7 @@
 #include "CoreAudioKit/AUAudioUnitFactory.h"
 #include "CoreAudioKit/AUViewController.h"
 #include "Festoon/FestoonCore/FestoonAudioUnit.h"
+#include "SwiftUI/NSHostingController.h"
 
 #include <functional>
 #include <memory>
@@ -13,7 +14,8 @@
 
 // The extension's principal class. As the host's maker of audio units it creates each
 // ZentropeAudioUnit and binds it to the editor's settings model, which it creates together with
-// itself, so the model exists with its default values whenever the editor can be shown.
+// itself, so the model exists with its default values whenever the editor can be shown. As a view
+// controller it shows the editor, MainView, filling its own view.
 class AudioUnitViewController : public CoreAudioKit::AUViewController, public CoreAudioKit::AUAudioUnitFactory {
 public:
     // What creates a unit: ZentropeAudioUnit's initialiser unless a test sets another.
@@ -31,16 +33,26 @@ public:
     std::shared_ptr<AudioToolbox::AUAudioUnit> createAudioUnit(
         const AudioToolbox::AudioComponentDescription& componentDescription) override;
 
+    // The editor at 738 x 512 points, hosted in the view.
+    void viewDidLoad() override;
+    // Records the host window and its first responder in the settings model, either may be null.
+    void viewDidAppear() override;
+    // Hosts MainView, with the settings model in its environment, pinned to all sides of the view.
+    virtual void hostMainView();
+
     // Main thread: the unit created last, or null.
     const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit() const noexcept { return audioUnit_; }
     // Main thread: the editor's settings model.
     const std::shared_ptr<Settings>& settings() const noexcept { return settings_; }
+    // Main thread: the controller hosting the editor once the view has loaded, else null.
+    const std::shared_ptr<SwiftUI::NSHostingController>& hostingController() const noexcept { return hostingController_; }
 
     // For tests: createAudioUnit() uses `maker` in place of ZentropeAudioUnit's initialiser.
     void setAudioUnitMakerForTesting(AudioUnitMaker maker) { audioUnitMaker_ = std::move(maker); }
 
 private:
     std::shared_ptr<Festoon::FestoonAudioUnit> audioUnit_;
+    std::shared_ptr<SwiftUI::NSHostingController> hostingController_;
     std::shared_ptr<Settings> settings_;
     AudioUnitMaker audioUnitMaker_;
 };

@@ -4,6 +4,8 @@
 #include "Festoon/FestoonCore/ParameterSettings.h"
 #include "Festoon/FestoonCore/UpdateAvailableDetails.h"
 
+#include "AppKit/NSResponder.h"
+#include "AppKit/NSWindow.h"
 #include "AudioToolbox/AUParameterTree.h"
 
 #include "Foundation/Timer.h"
@@ -76,6 +78,13 @@ public:
     const std::shared_ptr<Festoon::AudioParameter>& pitchEnvelopeAmount() const { return parameter(14); }
     const std::shared_ptr<Festoon::AudioParameter>& pitchEnvelopeAttack() const { return parameter(15); }
 
+    // Main thread: the host window that shows the editor and its first responder when the editor
+    // was shown, recorded by the view controller so the editor can hand the keyboard back.
+    std::shared_ptr<AppKit::NSWindow> pluginWindow() const { return pluginWindow_.lock(); }
+    void setPluginWindow(const std::shared_ptr<AppKit::NSWindow>& window) { pluginWindow_ = window; }
+    std::shared_ptr<AppKit::NSResponder> pluginMainResponder() const { return pluginMainResponder_.lock(); }
+    void setPluginMainResponder(const std::shared_ptr<AppKit::NSResponder>& responder) { pluginMainResponder_ = responder; }
+
     // The unit being polled, while it exists.
     std::shared_ptr<ZentropeAudioUnit> zentropeAudioUnit() const { return zentropeAudioUnit_.lock(); }
     // The poll timer; null before the first ZentropeAudioUnit.
@@ -89,6 +98,8 @@ private:
     // Answers the tree's value queries from the unit's engine while it exists.
     void installValueProvider(AudioToolbox::AUParameterTree& tree, const std::shared_ptr<ZentropeAudioUnit>& unit);
 
+    std::weak_ptr<AppKit::NSWindow> pluginWindow_;
+    std::weak_ptr<AppKit::NSResponder> pluginMainResponder_;
     std::weak_ptr<ZentropeAudioUnit> zentropeAudioUnit_;
     std::shared_ptr<Foundation::Timer> pollTimer_;
     std::optional<Festoon::UpdateAvailableDetails> updateDetails_;

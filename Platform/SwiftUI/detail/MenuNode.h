@@ -36,7 +36,8 @@ public:
     NodeInfo info() const override { return {NodeInfo::Role::menu, {}}; }
 
 protected:
-    void updateContent() override { updateChild(0, typedDescription().label, environment()); }
+    // The label, with the pop-up arrow after it and a bezel behind unless the environment says not.
+    void updateContent() override;
 };
 
 } // namespace SwiftUI::detail

@@ -1,0 +1,66 @@
+#include "AppKit/NSView.h"
+#include "AppKit/NSViewController.h"
+#include "AppKit/NSWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace AppKit {
+namespace {
+
+using CoreGraphics::CGRect;
+
+TEST(NSView, placesASubviewByConstraintsToItsSuperviewMeasuringTopDownInAnUnflippedSpace)
+{
+    NSView superview(CGRect{{0, 0}, {200, 100}});
+    auto subview = std::make_shared<NSView>();
+    superview.addSubview(subview);
+    subview->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activate({
+        subview->leadingAnchor().constraint(superview.leadingAnchor(), 10),
+        subview->trailingAnchor().constraint(superview.trailingAnchor(), -20),
+        subview->topAnchor().constraint(superview.topAnchor(), 5),
+        subview->bottomAnchor().constraint(superview.bottomAnchor(), -30),
+    });
+    superview.layout();
+    EXPECT_EQ(subview->frame(), (CGRect{{10, 30}, {170, 65}}));
+
+    superview.setFrame({{0, 0}, {300, 200}});
+    EXPECT_EQ(subview->frame(), (CGRect{{10, 30}, {270, 165}})) << "resizing lays out again";
+}
+
+struct RefusingResponder : NSResponder {
+    bool resignFirstResponder() override { return false; }
+};
+
+TEST(NSWindow, handsTheKeyboardOnlyWhenTheCurrentResponderLetsGo)
+{
+    const auto window = std::make_shared<NSWindow>(CGRect{{0, 0}, {300, 200}});
+    EXPECT_EQ(window->firstResponder(), window);
+
+    const auto content = std::make_shared<NSView>();
+    window->setContentView(content);
+    EXPECT_EQ(content->frame(), (CGRect{{0, 0}, {300, 200}}));
+    const auto child = std::make_shared<NSView>();
+    content->addSubview(child);
+    EXPECT_EQ(child->window(), window);
+
+    const auto refusing = std::make_shared<RefusingResponder>();
+    EXPECT_TRUE(window->makeFirstResponder(refusing));
+    EXPECT_FALSE(window->makeFirstResponder(child));
+    EXPECT_EQ(window->firstResponder(), refusing);
+}
+
+TEST(NSViewController, loadsItsViewOnFirstUseAndThenSaysSo)
+{
+    struct Controller : NSViewController {
+        void viewDidLoad() override { loadedWithView = isViewLoaded(); }
+        bool loadedWithView = false;
+    } controller;
+    EXPECT_FALSE(controller.isViewLoaded());
+    const auto view = controller.view();
+    EXPECT_TRUE(controller.loadedWithView);
+    EXPECT_EQ(controller.view(), view);
+}
+
+} // namespace
+} // namespace AppKit

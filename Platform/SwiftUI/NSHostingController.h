@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SwiftUI/NSHostingView.h"
+#include "SwiftUI/View.h"
+
+#include "AppKit/NSViewController.h"
+
+namespace SwiftUI {
+
+// A view controller whose view is a hosting view of the root view. Main thread.
+class NSHostingController : public AppKit::NSViewController {
+public:
+    explicit NSHostingController(View rootView) : root(std::move(rootView)) {}
+
+    void loadView() override { setView(std::make_shared<NSHostingView>(root)); }
+    NSHostingView& hostingView() { return static_cast<NSHostingView&>(*view()); }
+
+private:
+    View root;
+};
+
+} // namespace SwiftUI

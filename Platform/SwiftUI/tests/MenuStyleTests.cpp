@@ -1,0 +1,33 @@
+#include "SwiftUI/Button.h"
+#include "SwiftUI/Menu.h"
+#include "SwiftUI/Text.h"
+#include "SwiftUI/testing/HostingTester.h"
+#include "SwiftUI/tests/FixedTextMetrics.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace SwiftUI {
+namespace {
+
+using ::testing::ElementsAre;
+
+View presets() { return Menu({Button("A", [] {})}, Text("presets")); }
+
+TEST(MenuStyle, aMenuShowsItsArrowOnABezelUnlessToldOtherwise)
+{
+    const FixedTextMetrics fixedMetrics;
+    HostingTester bordered(presets(), {200, 100});
+    EXPECT_THAT(bordered.texts(), ElementsAre("presets", "\u25BE"));
+    EXPECT_TRUE(bordered.find([](const detail::Node& node) { return node.info().role == detail::NodeInfo::Role::shape; }));
+
+    HostingTester bare(presets().menuStyle(MenuStyle::borderlessButton).menuIndicator(Visibility::hidden).fixedSize(), {200, 100});
+    EXPECT_THAT(bare.texts(), ElementsAre("presets"));
+    EXPECT_FALSE(bare.find([](const detail::Node& node) { return node.info().role == detail::NodeInfo::Role::shape; }));
+    const std::optional<FoundView> menu = bare.find([](const detail::Node& node) { return node.info().role == detail::NodeInfo::Role::menu; });
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->frame, bare.findText("presets")->frame) << "the label alone, at its ideal size";
+}
+
+} // namespace
+} // namespace SwiftUI

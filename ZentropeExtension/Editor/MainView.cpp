@@ -1,0 +1,176 @@
+#include "ZentropeExtension/Editor/MainView.h"
+
+#include "ZentropeExtension/Editor/EditorResources.h"
+#include "ZentropeExtension/Editor/MakerAddresses.h"
+#include "ZentropeExtension/Editor/OpenAndUpdate.h"
+#include "ZentropeExtension/Editor/PresetMenu.h"
+#include "ZentropeExtension/Editor/RestoreHostFirstResponder.h"
+#include "ZentropeExtension/Editor/TriggerSensitivityFormatter.h"
+#include "ZentropeExtension/Editor/UpdateButtonStyle.h"
+
+#include "Festoon/FestoonChaosDial/ChaosDial.h"
+#include "Festoon/FestoonCore/CustomFontModifier.h"
+#include "Festoon/FestoonDialsCore/DefaultLabelFormatter.h"
+#include "Festoon/FestoonLargeDial/LargeDial.h"
+#include "Festoon/FestoonLargeDialBlue/LargeDialBlue.h"
+#include "Festoon/FestoonLargeDialGrey/LargeDialGrey.h"
+#include "Festoon/FestoonLargeDialRed/LargeDialRed.h"
+
+#include "SwiftUI/Button.h"
+#include "SwiftUI/GeometryReader.h"
+#include "SwiftUI/HStack.h"
+#include "SwiftUI/Spacer.h"
+#include "SwiftUI/Text.h"
+#include "SwiftUI/VStack.h"
+#include "SwiftUI/ZStack.h"
+
+#include "AppKit/NSWorkspace.h"
+#include "Foundation/StringCase.h"
+
+#include <algorithm>
+
+using namespace SwiftUI;
+using Festoon::AudioParameter;
+using Festoon::FestoonFont;
+
+namespace {
+
+using ParameterBinding = Binding<std::shared_ptr<AudioParameter>>;
+
+// The model never replaces its parameter objects, so a control may hold its own.
+ParameterBinding bound(const std::shared_ptr<AudioParameter>& param) { return ParameterBinding::constant(param); }
+
+// One of three pictures by an oscillator's waveform value.
+std::string byWaveform(const std::string& prefix, float waveform)
+{
+    if (waveform == 0) {
+        return prefix + "sawtooth";
+    }
+    return prefix + (waveform == 1 ? "square" : "triangle");
+}
+
+View caption(const std::string& text)
+{
+    return Festoon::festoonFont(Text(text), FestoonFont::dosisLight, 14).foregroundColor(editorColor("values"));
+}
+
+void openMakerHomePage() { AppKit::NSWorkspace::shared().open(Foundation::URL(std::string(makerHomePageAddress))); }
+
+} // namespace
+
+View MainView::body() const
+{
+    return GeometryReader([view = *this](const GeometryProxy& proxy) {
+        const CGFloat scale = std::min(proxy.size().width / canvasWidth, proxy.size().height / canvasHeight);
+        return view.canvas().frame(canvasWidth, canvasHeight).scaleEffect(scale, UnitPoint::topLeading());
+    });
+}
+
+View MainView::canvas() const
+{
+    const View controlRow = HStack({oscillatorOneColumn(), Spacer(), centreColumn(), Spacer(), oscillatorTwoColumn()});
+    return ZStack({
+        editorImage("background"),
+        monsterOverlay(),
+        controlRow.padding(Edge::horizontal, 22).padding(Edge::bottom, 28),
+    });
+}
+
+View MainView::monsterOverlay() const
+{
+    std::vector<View> layers;
+    if (settings->distortion()->value() != 0) {
+        layers.push_back(editorImage("monster1-eyebrows").offset(-226, -150));
+        layers.push_back(editorImage("monster2-eyebrows").offset(243, -140));
+    }
+    layers.push_back(editorImage(byWaveform("monster1-teeth-", settings->oscillatorOneWaveform()->value())).offset(-226, -102));
+    layers.push_back(editorImage(byWaveform("monster2-teeth-", settings->oscillatorTwoWaveform()->value())).offset(243, -92));
+    return ZStack(std::move(layers));
+}
+
+View MainView::oscillatorOneColumn() const
+{
+    const View logo = Button(openMakerHomePage, editorImage("varnholt-logo")).buttonStyle(PlainButtonStyle());
+    return VStack(HorizontalAlignment::center, 40, {
+        HStack({logo, Spacer()}).offset(0, 10),
+        oscillatorDialRow(1).offset(-3, -5),
+        VStack(HorizontalAlignment::center, 3, {caption("WAVEFORM")}).offset(-3, 0),
+    });
+}
+
+View MainView::oscillatorTwoColumn() const
+{
+    return VStack(HorizontalAlignment::center, 40, {
+        HStack({Spacer(), versionSlot(), presetMenu(settings.wrappedValue())}).offset(0, 22),
+        oscillatorDialRow(5).offset(3, -5),
+        VStack(HorizontalAlignment::center, 3, {caption("WAVEFORM")}).offset(3, 0),
+    });
+}
+
+View MainView::centreColumn() const
+{
+    return VStack(HorizontalAlignment::center, 28, {
+        levelRow(),
+        perChannelPitchButton().padding(Edge::vertical, 2),
+        VStack(HorizontalAlignment::center, 40, {
+            envelopeRow().offset(0, 1),
+            VStack(HorizontalAlignment::center, 3, {caption("DISTORTION")}).offset(0, 6),
+        }),
+    }).offset(0, -6);
+}
+
+View MainView::versionSlot() const
+{
+    if (const auto& details = settings->updateDetails()) {
+        return Button(Foundation::uppercased(details->newVersion + " Available"), openAndUpdate).buttonStyle(UpdateButtonStyle());
+    }
+    return Festoon::festoonFont(Text(settings->pluginVersion()), FestoonFont::dosisLight, 13).foregroundColor(editorColor("version"));
+}
+
+View MainView::oscillatorDialRow(AudioToolbox::AUParameterAddress octaveAddress) const
+{
+    const auto& octave = settings->parameter(octaveAddress);
+    return HStack(VerticalAlignment::center, smallDialSpacing, {
+        chaosDial(octave, "octave", std::make_shared<Festoon::DefaultLabelFormatter>(*octave, 0)),
+        chaosDial(settings->parameter(octaveAddress + 1), "pitch"),
+        chaosDial(settings->parameter(octaveAddress + 2), "glide"),
+    });
+}
+
+View MainView::levelRow() const
+{
+    const auto dial = [this]<class ImageSet>(const std::shared_ptr<AudioParameter>& param, ImageSet set, std::optional<std::string> title) {
+        const std::shared_ptr<Settings> model = settings.wrappedValue();
+        return View(Festoon::LargeDial<ImageSet>(bound(param), set, editorColor("values"), dialOptions(std::move(title)), nullptr,
+                                                 [model] { restoreHostFirstResponder(*model); }));
+    };
+    return HStack(VerticalAlignment::center, 14, {
+        dial(settings->oscillatorOneLevel(), Festoon::LargeDialRed(), "OSC 1"),
+        dial(settings->dryLevel(), Festoon::LargeDialGrey(), std::nullopt),
+        dial(settings->oscillatorTwoLevel(), Festoon::LargeDialBlue(), "OSC 2"),
+    });
+}
+
+View MainView::envelopeRow() const
+{
+    return HStack(VerticalAlignment::center, smallDialSpacing, {
+        chaosDial(settings->pitchEnvelopeAmount(), std::nullopt),
+        chaosDial(settings->triggerSensitivity(), std::nullopt, std::make_shared<TriggerSensitivityFormatter>(0.01f, 0.2f)),
+        chaosDial(settings->pitchEnvelopeAttack(), std::nullopt),
+    });
+}
+
+View MainView::perChannelPitchButton() const { return View(); }
+
+View MainView::chaosDial(const std::shared_ptr<AudioParameter>& param, std::optional<std::string> title,
+                         std::shared_ptr<const Festoon::LabelFormatter> formatter) const
+{
+    const std::shared_ptr<Settings> model = settings.wrappedValue();
+    return Festoon::ChaosDial(bound(param), Festoon::ModernDialColor::grey, dialOptions(std::move(title)), std::move(formatter),
+                              [model] { restoreHostFirstResponder(*model); });
+}
+
+Festoon::LabelDisplayOptions MainView::dialOptions(std::optional<std::string> title) const
+{
+    return {editorColor("values"), 14, 14, 14, true, true, 50, FestoonFont::dosisMedium, std::move(title)};
+}

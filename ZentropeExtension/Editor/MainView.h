@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ZentropeExtension/Editor/Settings.h"
+
+#include "Festoon/FestoonCore/AudioParameter.h"
+#include "Festoon/FestoonDialsCore/LabelDisplayOptions.h"
+#include "Festoon/FestoonDialsCore/LabelFormatter.h"
+
+#include "SwiftUI/Environment.h"
+#include "SwiftUI/View.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// The editor: a 738 x 512 point canvas, scaled to fit the space it is given, of a background, two
+// monster faces that show the oscillators' waveforms and frown while distortion is on, and one
+// row of dials and buttons bound to the settings model that its environment holds. Main thread.
+class MainView {
+public:
+    static constexpr SwiftUI::CGFloat canvasWidth = 738;
+    static constexpr SwiftUI::CGFloat canvasHeight = 512;
+
+    MainView(SwiftUI::CGFloat smallDialSpacing, SwiftUI::CGFloat toggleButtonSpacing)
+        : smallDialSpacing(smallDialSpacing), toggleButtonSpacing(toggleButtonSpacing)
+    {
+    }
+
+    SwiftUI::View body() const;
+
+    SwiftUI::Environment<Settings> settings;
+    SwiftUI::CGFloat smallDialSpacing;
+    SwiftUI::CGFloat toggleButtonSpacing;
+
+private:
+    SwiftUI::View canvas() const;
+    SwiftUI::View monsterOverlay() const;
+    SwiftUI::View oscillatorOneColumn() const;
+    SwiftUI::View oscillatorTwoColumn() const;
+    SwiftUI::View centreColumn() const;
+    SwiftUI::View versionSlot() const;
+    // Octave, pitch and glide of one oscillator, from its octave's address on.
+    SwiftUI::View oscillatorDialRow(AudioToolbox::AUParameterAddress octaveAddress) const;
+    SwiftUI::View levelRow() const;
+    SwiftUI::View envelopeRow() const;
+    SwiftUI::View perChannelPitchButton() const;
+    SwiftUI::View chaosDial(const std::shared_ptr<Festoon::AudioParameter>& param, std::optional<std::string> title,
+                            std::shared_ptr<const Festoon::LabelFormatter> formatter = nullptr) const;
+    Festoon::LabelDisplayOptions dialOptions(std::optional<std::string> title) const;
+};

@@ -1,0 +1,10 @@
+#include "ZentropeExtension/Editor/RestoreHostFirstResponder.h"
+
+#include "ZentropeExtension/Editor/Settings.h"
+
+void restoreHostFirstResponder(const Settings& settings)
+{
+    if (const auto window = settings.pluginWindow()) {
+        window->makeFirstResponder(settings.pluginMainResponder());
+    }
+}

@@ -1,0 +1,156 @@
+#include "ZentropeExtension/Editor/MainView.h"
+
+#include "Festoon/FestoonCore/ParameterEditor.h"
+#include "Festoon/FestoonCore/ParameterEditorState.h"
+
+#include "SwiftUI/testing/HostingTester.h"
+
+#include "AppKit/NSWorkspace.h"
+#include "AppKit/NSWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace SwiftUI;
+using Festoon::ParameterEditor;
+using Festoon::ParameterEditorState;
+
+namespace {
+
+struct MainViewTest : ::testing::Test {
+    MainViewTest() { tester.settle(); }
+
+    // Sets a parameter as the host's poll would, and lets the view follow.
+    void show(const std::shared_ptr<Festoon::AudioParameter>& param, float value)
+    {
+        param->setValue(value, ParameterEditor::parameterObserver, ParameterEditorState::change);
+        tester.settle();
+    }
+
+    std::vector<std::string> imagesStartingWith(const std::string& prefix) const
+    {
+        std::vector<std::string> names;
+        for (std::size_t nth = 0; const auto image = tester.findImage(prefix, nth); ++nth) {
+            names.push_back(image->text);
+        }
+        return names;
+    }
+
+    // Where a view's centre is, as an offset from the canvas centre, in a window the canvas's size.
+    static CGPoint fromCentre(const FoundView& view) { return {view.center().x - 369, view.center().y - 256}; }
+
+    std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+    HostingTester tester{View(MainView(16, 24)).environment(settings), {738, 512}};
+};
+
+TEST(MainViewScaling, fitsTheWholeCanvasByTheSmallerRatioFromTheTopLeftCorner)
+{
+    const auto settings = std::make_shared<Settings>();
+    struct Case {
+        CGSize window;
+        CGRect canvas;
+    };
+    for (const Case& c : {Case{{738, 512}, {{0, 0}, {738, 512}}}, Case{{369, 256}, {{0, 0}, {369, 256}}},
+                          Case{{738, 256}, {{0, 0}, {369, 256}}}, Case{{1476, 2048}, {{0, 0}, {1476, 1024}}}}) {
+        SCOPED_TRACE(std::to_string(c.window.width) + " x " + std::to_string(c.window.height));
+        HostingTester tester(View(MainView(16, 24)).environment(settings), c.window);
+        const std::optional<FoundView> background = tester.findImage("background");
+        ASSERT_TRUE(background);
+        EXPECT_EQ(background->frame, c.canvas);
+    }
+}
+
+TEST_F(MainViewTest, showsBothPairsOfEyebrowsWhileDistortionIsOn)
+{
+    for (const auto& [distortion, shown] : {std::pair{0.0f, false}, {1.0f, true}, {2.0f, true}, {0.0f, false}}) {
+        SCOPED_TRACE(distortion);
+        show(settings->distortion(), distortion);
+        const auto one = tester.findImage("monster1-eyebrows");
+        const auto two = tester.findImage("monster2-eyebrows");
+        ASSERT_EQ(one.has_value(), shown);
+        ASSERT_EQ(two.has_value(), shown);
+        if (shown) {
+            EXPECT_EQ(fromCentre(*one), (CGPoint{-226, -150}));
+            EXPECT_EQ(fromCentre(*two), (CGPoint{243, -140}));
+        }
+    }
+}
+
+TEST_F(MainViewTest, showsEachOscillatorsWaveformInItsMonstersTeeth)
+{
+    struct Case {
+        float waveform;
+        const char* one;
+        const char* two;
+    };
+    for (const Case& c : {Case{0, "monster1-teeth-sawtooth", "monster2-teeth-sawtooth"},
+                          Case{1, "monster1-teeth-square", "monster2-teeth-square"},
+                          Case{2, "monster1-teeth-triangle", "monster2-teeth-triangle"}}) {
+        SCOPED_TRACE(c.waveform);
+        show(settings->oscillatorOneWaveform(), c.waveform);
+        show(settings->oscillatorTwoWaveform(), c.waveform);
+        EXPECT_EQ(imagesStartingWith("monster1-teeth-"), std::vector<std::string>{c.one});
+        EXPECT_EQ(imagesStartingWith("monster2-teeth-"), std::vector<std::string>{c.two});
+    }
+    EXPECT_EQ(fromCentre(*tester.findImage("monster1-teeth-")), (CGPoint{-226, -102}));
+    EXPECT_EQ(fromCentre(*tester.findImage("monster2-teeth-")), (CGPoint{243, -92}));
+}
+
+TEST_F(MainViewTest, titlesEveryDialAndCaptionsEveryGroup)
+{
+    const std::vector<std::string> texts = tester.texts();
+    const auto count = [&texts](const std::string& text) { return std::count(texts.begin(), texts.end(), text); };
+    for (const auto& [text, times] : {std::pair{"OCTAVE", 2}, {"PITCH", 2}, {"GLIDE", 2}, {"OSC 1", 1}, {"DRY", 1}, {"OSC 2", 1},
+                                      {"ENV MOD", 1}, {"SENSE", 1}, {"DECAY", 1}, {"WAVEFORM", 2}, {"DISTORTION", 1}}) {
+        EXPECT_EQ(count(text), times) << text;
+    }
+    EXPECT_EQ(count("-1"), 1) << "oscillator 1's octave without decimals";
+}
+
+TEST_F(MainViewTest, showsThePluginVersionUntilAnUpdateIsFoundThenAButtonThatAsksForIt)
+{
+    EXPECT_TRUE(tester.findText("1.2.0"));
+    EXPECT_FALSE(tester.findText("2.0 AVAILABLE"));
+
+    settings->setUpdateDetails(Festoon::UpdateAvailableDetails{"2.0"});
+    tester.settle();
+    EXPECT_FALSE(tester.findText("1.2.0"));
+    const std::optional<FoundView> button = tester.findText("2.0 AVAILABLE");
+    ASSERT_TRUE(button);
+
+    std::vector<std::string> opened;
+    AppKit::NSWorkspace::shared().setURLOpenerForTesting([&opened](const Foundation::URL& url) {
+        opened.push_back(url.absoluteString());
+        return true;
+    });
+    tester.click(*button);
+    tester.click(*tester.findImage("varnholt-logo"));
+    AppKit::NSWorkspace::shared().setURLOpenerForTesting({});
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_EQ(opened[0], "zentrope://openAndUpdate");
+    EXPECT_EQ(opened[1], makerHomePageAddress);
+}
+
+TEST_F(MainViewTest, theSenseDialShowsHundredthsOfItsRangeAndTypingHandsTheKeyboardBackToTheHost)
+{
+    const auto window = std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, {738, 512}});
+    const auto hostResponder = std::make_shared<AppKit::NSResponder>();
+    settings->setPluginWindow(window);
+    settings->setPluginMainResponder(hostResponder);
+    window->makeFirstResponder(std::make_shared<AppKit::NSResponder>());
+
+    const std::optional<FoundView> sense = tester.findText("3");
+    ASSERT_TRUE(sense) << "0.015 is 3 hundredths of the way from 0.01 to 0.2";
+    tester.click(*sense);
+    tester.type("50");
+    tester.pressReturn();
+
+    EXPECT_NEAR(settings->triggerSensitivity()->value(), 0.105f, 1e-6f);
+    EXPECT_TRUE(tester.findText("50"));
+    EXPECT_EQ(window->firstResponder(), hostResponder);
+}
+
+} // namespace
