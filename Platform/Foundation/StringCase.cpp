@@ -18,15 +18,24 @@ std::string uppercased(std::string_view text)
     return result;
 }
 
-std::string lowercasedForCurrentLocale(std::string_view text)
+namespace {
+
+// One of glib's locale-aware case conversions, which return a fresh string.
+std::string convertedForCurrentLocale(std::string_view text, gchar* (*convert)(const gchar*, gssize))
 {
     const auto length = static_cast<gssize>(text.size());
     if (!g_utf8_validate(text.data(), length, nullptr))
         return std::string(text);
-    gchar* lowered = g_utf8_strdown(text.data(), length);
-    std::string result(lowered);
-    g_free(lowered);
+    gchar* converted = convert(text.data(), length);
+    std::string result(converted);
+    g_free(converted);
     return result;
 }
+
+} // namespace
+
+std::string uppercasedForCurrentLocale(std::string_view text) { return convertedForCurrentLocale(text, g_utf8_strup); }
+
+std::string lowercasedForCurrentLocale(std::string_view text) { return convertedForCurrentLocale(text, g_utf8_strdown); }
 
 } // namespace Foundation

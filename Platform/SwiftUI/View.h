@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SwiftUI/AccessibilityTraits.h"
 #include "SwiftUI/Color.h"
 #include "SwiftUI/DragGesture.h"
 #include "SwiftUI/FocusState.h"
@@ -61,6 +62,9 @@ public:
     View fixedSize() const;
     // Lays the background out at the view's size, behind it.
     View background(View background, Alignment alignment = {}) const;
+    // The colour behind the view, free to reach under the safe areas of those edges. A hosting
+    // view here has no safe-area insets, so it fills the view's frame.
+    View background(const Color& color, Edge::Set ignoresSafeAreaEdges) const;
 
     // Look; the first five set values that everything inside inherits.
     View foregroundColor(Color color) const;
@@ -75,6 +79,9 @@ public:
     View menuIndicator(Visibility visibility) const;
     // Scales how the view is drawn and hit about the anchor, without changing the space it takes.
     View scaleEffect(CGFloat scale, UnitPoint anchor = UnitPoint::center()) const;
+
+    // Adds to what assistive technologies are told the view is.
+    View accessibilityAddTraits(AccessibilityTraits traits) const;
 
     // Events. A gesture hits where the view draws (texts, images, shapes, fields); a gesture of a
     // view inside takes precedence over one attached with gesture(_:) outside it, and one attached

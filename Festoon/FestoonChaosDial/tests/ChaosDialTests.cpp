@@ -3,7 +3,7 @@
 #include "Festoon/FestoonCore/ResourceViews.h"
 #include "Festoon/FestoonCore/tests/BuiltExtension.h"
 #include "Festoon/FestoonDialsCore/DialLabel.h"
-#include "Festoon/FestoonDialsCore/tests/ParameterFixture.h"
+#include "Festoon/FestoonCore/tests/ParameterFixture.h"
 
 #include "SwiftUI/testing/HostingTester.h"
 

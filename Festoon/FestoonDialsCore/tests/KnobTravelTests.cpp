@@ -1,5 +1,5 @@
 #include "Festoon/FestoonDialsCore/KnobTravel.h"
-#include "Festoon/FestoonDialsCore/tests/ParameterFixture.h"
+#include "Festoon/FestoonCore/tests/ParameterFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@ TEST(StringCase, followsTheUnicodeTables)
     EXPECT_EQ(uppercased("grüße"), "GRÜßE") << "one character for one";
     EXPECT_EQ(lowercasedForCurrentLocale("SQUARE Wave"), "square wave");
     EXPECT_EQ(lowercasedForCurrentLocale("ÄÖÜ"), "äöü");
+    EXPECT_EQ(uppercasedForCurrentLocale("saw äöü"), "SAW ÄÖÜ");
     EXPECT_EQ(uppercased("\xff"), "\xff") << "invalid UTF-8 is left alone";
 }
 

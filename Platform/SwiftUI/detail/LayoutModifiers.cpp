@@ -164,6 +164,8 @@ View View::background(View background, Alignment alignment) const
     return modified<BackgroundNode>(*this, BackgroundParameters{std::move(background), alignment});
 }
 
+View View::background(const Color& color, Edge::Set) const { return background(View(color)); }
+
 View View::offset(CGFloat x, CGFloat y) const
 {
     return modified<EffectNode>(*this, EffectParameters{[x, y](CGRect) { return CGAffineTransform::translation(x, y); }});

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Festoon/FestoonCore/tests/BuiltExtension.h"
+#include "Festoon/FestoonCore/tests/ParameterFixture.h"
+
+#include "SwiftUI/detail/AccessibilityNode.h"
+#include "SwiftUI/testing/HostingTester.h"
+
+#include <string>
+#include <vector>
+
+namespace Festoon::testing {
+
+// One kit button alone in the middle of a 200 by 200 point host, with the extension's bundle as
+// the main bundle so that the kit's catalogue is found.
+struct ButtonTester : BuiltExtensionAsMainBundle {
+    explicit ButtonTester(SwiftUI::View button)
+        : tester(std::move(button), {200, 200})
+    {}
+
+    // The top left corner of the part marked as a button, in the host's space.
+    SwiftUI::CGPoint origin() const { return button().frame.origin; }
+    // A point given in the button's own space, in the host's.
+    SwiftUI::CGPoint at(SwiftUI::CGPoint local) const { return {origin().x + local.x, origin().y + local.y}; }
+
+    SwiftUI::FoundView button() const
+    {
+        const auto found = tester.find([](const SwiftUI::detail::Node& node) {
+            const auto* marked = dynamic_cast<const SwiftUI::detail::AccessibilityNode*>(&node);
+            return marked != nullptr && marked->traits().contains(SwiftUI::AccessibilityTraits::isButton());
+        });
+        if (!found)
+            throw std::runtime_error("nothing is marked as a button");
+        return *found;
+    }
+
+    // Press at the first point, move through the ones between, release at the last; points in the
+    // button's own space.
+    void gesture(const std::vector<SwiftUI::CGPoint>& path, AppKit::NSEventModifierFlags modifiers = 0)
+    {
+        tester.press(at(path.front()), modifiers);
+        for (std::size_t index = 1; index + 1 < path.size(); ++index)
+            tester.moveTo(at(path[index]));
+        tester.release(at(path.back()));
+    }
+
+    // The names of the pictures shown, back to front.
+    std::vector<std::string> images() const
+    {
+        std::vector<std::string> names;
+        for (std::size_t index = 0;; ++index) {
+            const auto image = tester.findImage("", index);
+            if (!image)
+                return names;
+            names.push_back(image->text);
+        }
+    }
+
+    SwiftUI::HostingTester tester;
+};
+
+} // namespace Festoon::testing

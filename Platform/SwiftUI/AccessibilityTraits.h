@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace SwiftUI {
+
+// What assistive technologies are told a view is, as a set.
+struct AccessibilityTraits {
+    std::uint32_t rawValue = 0;
+
+    static constexpr AccessibilityTraits isButton() { return {1}; }
+
+    constexpr bool contains(AccessibilityTraits other) const { return (rawValue & other.rawValue) == other.rawValue; }
+    friend constexpr AccessibilityTraits operator|(AccessibilityTraits a, AccessibilityTraits b) { return {a.rawValue | b.rawValue}; }
+    friend bool operator==(const AccessibilityTraits&, const AccessibilityTraits&) = default;
+};
+
+} // namespace SwiftUI
