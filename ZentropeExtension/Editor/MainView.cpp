@@ -9,7 +9,9 @@
 #include "ZentropeExtension/Editor/UpdateButtonStyle.h"
 
 #include "Festoon/FestoonChaosDial/ChaosDial.h"
+#include "Festoon/FestoonCore/ChaosToggleButton.h"
 #include "Festoon/FestoonCore/CustomFontModifier.h"
+#include "Festoon/FestoonCore/ImageButton.h"
 #include "Festoon/FestoonDialsCore/DefaultLabelFormatter.h"
 #include "Festoon/FestoonLargeDial/LargeDial.h"
 #include "Festoon/FestoonLargeDialBlue/LargeDialBlue.h"
@@ -32,6 +34,7 @@
 using namespace SwiftUI;
 using Festoon::AudioParameter;
 using Festoon::FestoonFont;
+using Festoon::ParameterEditorState;
 
 namespace {
 
@@ -54,7 +57,11 @@ View caption(const std::string& text)
     return Festoon::festoonFont(Text(text), FestoonFont::dosisLight, 14).foregroundColor(editorColor("values"));
 }
 
-void openMakerHomePage() { AppKit::NSWorkspace::shared().open(Foundation::URL(std::string(makerHomePageAddress))); }
+void openMakerHomePage()
+{
+    static const Foundation::URL homePage = *Foundation::URL::withString(makerHomePageAddress);
+    AppKit::NSWorkspace::shared().open(homePage);
+}
 
 } // namespace
 
@@ -94,7 +101,7 @@ View MainView::oscillatorOneColumn() const
     return VStack(HorizontalAlignment::center, 40, {
         HStack({logo, Spacer()}).offset(0, 10),
         oscillatorDialRow(1).offset(-3, -5),
-        VStack(HorizontalAlignment::center, 3, {caption("WAVEFORM")}).offset(-3, 0),
+        toggleGroup(settings->oscillatorOneWaveform(), Festoon::ChaosButtonColor::red, true, "WAVEFORM").offset(-3, 0),
     });
 }
 
@@ -103,7 +110,7 @@ View MainView::oscillatorTwoColumn() const
     return VStack(HorizontalAlignment::center, 40, {
         HStack({Spacer(), versionSlot(), presetMenu(settings.wrappedValue())}).offset(0, 22),
         oscillatorDialRow(5).offset(3, -5),
-        VStack(HorizontalAlignment::center, 3, {caption("WAVEFORM")}).offset(3, 0),
+        toggleGroup(settings->oscillatorTwoWaveform(), Festoon::ChaosButtonColor::blue, true, "WAVEFORM").offset(3, 0),
     });
 }
 
@@ -114,7 +121,7 @@ View MainView::centreColumn() const
         perChannelPitchButton().padding(Edge::vertical, 2),
         VStack(HorizontalAlignment::center, 40, {
             envelopeRow().offset(0, 1),
-            VStack(HorizontalAlignment::center, 3, {caption("DISTORTION")}).offset(0, 6),
+            toggleGroup(settings->distortion(), Festoon::ChaosButtonColor::white, false, "DISTORTION").offset(0, 6),
         }),
     }).offset(0, -6);
 }
@@ -160,7 +167,43 @@ View MainView::envelopeRow() const
     });
 }
 
-View MainView::perChannelPitchButton() const { return View(); }
+View MainView::toggleGroup(const std::shared_ptr<AudioParameter>& param, Festoon::ChaosButtonColor color, bool withPictures,
+                           const std::string& title) const
+{
+    static const char* const waveforms[] = {"waveform-sawtooth", "waveform-square", "waveform-triangle"};
+    std::vector<View> buttons;
+    for (int index = 0; index < 3; ++index) {
+        std::optional<Image> picture;
+        if (withPictures) {
+            picture = editorImage(waveforms[index]);
+        }
+        buttons.push_back(Festoon::ChaosToggleButton(bound(param), index, color, picture));
+    }
+    return VStack(HorizontalAlignment::center, 3, {
+        HStack(VerticalAlignment::center, toggleButtonSpacing, std::move(buttons)),
+        caption(title),
+    });
+}
+
+View MainView::perChannelPitchButton() const
+{
+    const std::shared_ptr<AudioParameter> param = settings->perChannelPitch();
+    const std::string state = param->value() == 0 ? "off" : "on";
+    const auto pressed = [param](bool optionHeld) {
+        const float current = param->value();
+        const float next = optionHeld ? param->defaultValue() : (current == 0 ? 1.0f : 0.0f);
+        if (next == current) {
+            return;
+        }
+        for (ParameterEditorState phase :
+             {ParameterEditorState::beginInteractive, ParameterEditorState::change, ParameterEditorState::endInteractive}) {
+            param->setValue(next, Festoon::ParameterEditor::ui, phase);
+        }
+    };
+    return View(Festoon::ImageButton(editorImage("per-channel-pitch-" + state), editorImage("per-channel-pitch-" + state + "-down"),
+                                     pressed))
+        .frame(48, 56);
+}
 
 View MainView::chaosDial(const std::shared_ptr<AudioParameter>& param, std::optional<std::string> title,
                          std::shared_ptr<const Festoon::LabelFormatter> formatter) const

@@ -3,6 +3,7 @@
 #include "ZentropeExtension/Editor/Settings.h"
 
 #include "Festoon/FestoonCore/AudioParameter.h"
+#include "Festoon/FestoonCore/ChaosButtonColor.h"
 #include "Festoon/FestoonDialsCore/LabelDisplayOptions.h"
 #include "Festoon/FestoonDialsCore/LabelFormatter.h"
 
@@ -43,6 +44,9 @@ private:
     SwiftUI::View oscillatorDialRow(AudioToolbox::AUParameterAddress octaveAddress) const;
     SwiftUI::View levelRow() const;
     SwiftUI::View envelopeRow() const;
+    // Three toggle buttons for the values 0, 1 and 2 of the parameter, over the caption.
+    SwiftUI::View toggleGroup(const std::shared_ptr<Festoon::AudioParameter>& param, Festoon::ChaosButtonColor color, bool withPictures,
+                              const std::string& caption) const;
     SwiftUI::View perChannelPitchButton() const;
     SwiftUI::View chaosDial(const std::shared_ptr<Festoon::AudioParameter>& param, std::optional<std::string> title,
                             std::shared_ptr<const Festoon::LabelFormatter> formatter = nullptr) const;

@@ -4,6 +4,9 @@
 
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 
+#include "Festoon/FestoonCore/tests/BuiltExtension.h"
+
+#include "AppKit/NSWindow.h"
 #include "AudioToolbox/OSStatusError.h"
 #include "AudioToolbox/testing/TestHost.h"
 
@@ -90,4 +93,28 @@ TEST(AudioUnitViewController, failingUnitInitialiserReportsItsErrorAndChangesNot
     EXPECT_EQ(settings->pollTimer(), timer);
     EXPECT_TRUE(timer->isValid());
     EXPECT_EQ(unit->parameterTree(), tree);
+}
+
+TEST(AudioUnitViewController, showsTheEditorAt738By512FillingItsViewAndRecordsTheHostWindowOnceShown)
+{
+    const BuiltExtensionAsMainBundle extension;
+    const auto controller = std::make_shared<AudioUnitViewController>();
+    const std::shared_ptr<AppKit::NSView> view = controller->view();
+    EXPECT_EQ(controller->preferredContentSize(), (CoreGraphics::CGSize{738, 512}));
+    ASSERT_TRUE(controller->hostingController());
+    EXPECT_EQ(controller->childViewControllers(), (std::vector<std::shared_ptr<AppKit::NSViewController>>{controller->hostingController()}));
+
+    // The host puts the view in its window at the size the editor asks for.
+    const auto window = std::make_shared<AppKit::NSWindow>(CoreGraphics::CGRect{{0, 0}, controller->preferredContentSize()});
+    const auto hostField = std::make_shared<AppKit::NSResponder>();
+    window->makeFirstResponder(hostField);
+    window->setContentView(view);
+    SwiftUI::NSHostingView& hosting = controller->hostingController()->hostingView();
+    EXPECT_EQ(hosting.frame(), view->bounds());
+    hosting.layoutSubtreeIfNeeded();
+    EXPECT_EQ(controller->settings()->pluginWindow(), nullptr);
+
+    controller->viewDidAppear();
+    EXPECT_EQ(controller->settings()->pluginWindow(), window);
+    EXPECT_EQ(controller->settings()->pluginMainResponder(), hostField);
 }

@@ -1,7 +1,13 @@
 #include "ZentropeExtension/Editor/MainView.h"
+#include "ZentropeExtension/Editor/MakerAddresses.h"
+
+#include "support/EditorTestSupport.h"
 
 #include "Festoon/FestoonCore/ParameterEditor.h"
 #include "Festoon/FestoonCore/ParameterEditorState.h"
+#include "Festoon/FestoonCore/tests/BuiltExtension.h"
+
+#include "AudioToolbox/testing/TestHost.h"
 
 #include "SwiftUI/testing/HostingTester.h"
 
@@ -15,13 +21,20 @@
 #include <vector>
 
 using namespace SwiftUI;
+using AudioToolbox::AUParameterAutomationEventType;
 using Festoon::ParameterEditor;
 using Festoon::ParameterEditorState;
 
 namespace {
 
-struct MainViewTest : ::testing::Test {
-    MainViewTest() { tester.settle(); }
+struct MainViewTest : ::testing::Test, BuiltExtensionAsMainBundle {
+    MainViewTest()
+    {
+        settings->configureAudioUnit(unit);
+        settings->setupParameterTreeListeners();
+        host.emplace(unit->parameterTree());
+        tester.settle();
+    }
 
     // Sets a parameter as the host's poll would, and lets the view follow.
     void show(const std::shared_ptr<Festoon::AudioParameter>& param, float value)
@@ -42,12 +55,25 @@ struct MainViewTest : ::testing::Test {
     // Where a view's centre is, as an offset from the canvas centre, in a window the canvas's size.
     static CGPoint fromCentre(const FoundView& view) { return {view.center().x - 369, view.center().y - 256}; }
 
+    // The host's view of what the editor sends, from the last clearEvents() on.
+    std::vector<std::pair<AUParameterAutomationEventType, float>> hostEvents() const
+    {
+        std::vector<std::pair<AUParameterAutomationEventType, float>> events;
+        for (const auto& event : host->events()) {
+            events.emplace_back(event.eventType, event.value);
+        }
+        return events;
+    }
+
     std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+    std::shared_ptr<ForeignAudioUnit> unit = std::make_shared<ForeignAudioUnit>();
     HostingTester tester{View(MainView(16, 24)).environment(settings), {738, 512}};
+    std::optional<AudioToolbox::TestHost> host;
 };
 
 TEST(MainViewScaling, fitsTheWholeCanvasByTheSmallerRatioFromTheTopLeftCorner)
 {
+    const BuiltExtensionAsMainBundle extension;
     const auto settings = std::make_shared<Settings>();
     struct Case {
         CGSize window;
@@ -151,6 +177,59 @@ TEST_F(MainViewTest, theSenseDialShowsHundredthsOfItsRangeAndTypingHandsTheKeybo
     EXPECT_NEAR(settings->triggerSensitivity()->value(), 0.105f, 1e-6f);
     EXPECT_TRUE(tester.findText("50"));
     EXPECT_EQ(window->firstResponder(), hostResponder);
+}
+
+TEST_F(MainViewTest, thePerChannelPitchButtonTogglesAsOneGestureAndOptionResetsIt)
+{
+    using enum AUParameterAutomationEventType;
+    using Events = std::vector<std::pair<AUParameterAutomationEventType, float>>;
+    struct Case {
+        float before;
+        bool option;
+        Events sent;
+        float after;
+    };
+    const Case cases[] = {
+        {1, false, {{touch, 0}, {value, 0}, {release, 0}}, 0},
+        {0, false, {{touch, 1}, {value, 1}, {release, 1}}, 1},
+        {1, true, {}, 1},
+        {0, true, {{touch, 1}, {value, 1}, {release, 1}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + (c.option ? " option" : ""));
+        show(settings->perChannelPitch(), c.before);
+        const std::string picture = c.before == 0 ? "per-channel-pitch-off" : "per-channel-pitch-on";
+        const std::optional<FoundView> button = tester.findImage(picture);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->text, picture);
+        host->clearEvents();
+
+        tester.press(button->center(), c.option ? AppKit::NSEventModifierFlagOption : 0);
+        EXPECT_EQ(tester.findImage("per-channel-pitch-")->text, picture + "-down");
+        tester.release(button->center());
+
+        EXPECT_EQ(hostEvents(), c.sent);
+        EXPECT_EQ(settings->perChannelPitch()->value(), c.after);
+    }
+}
+
+TEST_F(MainViewTest, lightsTheToggleButtonOfEachChoiceAndSetsTheOneClicked)
+{
+    show(settings->oscillatorTwoWaveform(), 2);
+    const std::optional<FoundView> lit = tester.findImage("chaos-button-grey-on-blue");
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(lit->center().x, tester.findImage("waveform-triangle", 1)->center().x) << "oscillator 2's third button";
+    EXPECT_FALSE(tester.findImage("chaos-button-grey-on-blue", 1));
+
+    EXPECT_TRUE(tester.findText("OFF") && tester.findText("A") && tester.findText("B")) << "the distortion buttons";
+    EXPECT_TRUE(tester.findImage("chaos-button-grey-on-white"));
+
+    host->clearEvents();
+    tester.click(*tester.findImage("waveform-square"));
+    using enum AUParameterAutomationEventType;
+    EXPECT_EQ(hostEvents(), (std::vector<std::pair<AUParameterAutomationEventType, float>>{{touch, 0}, {value, 1}, {release, 1}}));
+    EXPECT_EQ(settings->oscillatorOneWaveform()->value(), 1);
+    EXPECT_EQ(tester.findImage("chaos-button-grey-on-red")->center().x, tester.findImage("waveform-square")->center().x);
 }
 
 } // namespace

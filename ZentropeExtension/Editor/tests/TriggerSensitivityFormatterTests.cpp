@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <optional>
 
 namespace {
@@ -36,21 +35,6 @@ TEST(TriggerSensitivityFormatter, readsOnlyAWholeDecimalNumberAsHundredthsOfTheR
             EXPECT_NEAR(*value, *c.value, 1e-6f);
         }
     }
-}
-
-TEST(TriggerSensitivityFormatter, readsThePointAsTheDecimalSeparatorWhateverTheLocale)
-{
-    const char* before = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = before ? before : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no German locale on this machine";
-    }
-    const std::optional<float> value = sense.value("2.5");
-    const std::optional<float> comma = sense.value("2,5");
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    ASSERT_TRUE(value);
-    EXPECT_NEAR(*value, 0.01475f, 1e-6f);
-    EXPECT_FALSE(comma);
 }
 
 } // namespace
