@@ -9,15 +9,24 @@ void begin(AudioParameter& parameter)
     parameter.setValue(parameter.value(), ParameterEditor::ui, ParameterEditorState::beginInteractive);
 }
 
+void beginHold(AudioParameter& parameter)
+{
+    parameter.setValue(0, ParameterEditor::ui, ParameterEditorState::beginInteractive);
+    parameter.setValue(1, ParameterEditor::ui, ParameterEditorState::change);
+}
+
 void commit(AudioParameter& parameter, AUValue value)
 {
     parameter.setValue(value, ParameterEditor::ui, ParameterEditorState::change);
     parameter.setValue(value, ParameterEditor::ui, ParameterEditorState::endInteractive);
 }
 
-void cancel(AudioParameter& parameter)
+void release(AudioParameter& parameter, bool inside, AUValue value)
 {
-    parameter.setValue(parameter.value(), ParameterEditor::ui, ParameterEditorState::endInteractive);
+    if (inside)
+        commit(parameter, value);
+    else
+        parameter.setValue(parameter.value(), ParameterEditor::ui, ParameterEditorState::endInteractive);
 }
 
 AUValue toggled(const AudioParameter& parameter) { return parameter.value() == 0 ? 1 : 0; }

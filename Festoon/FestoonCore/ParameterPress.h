@@ -13,10 +13,12 @@ using AUValue = AudioParameter::AUValue;
 
 // begin(current): the press of a selecting or toggling button.
 void begin(AudioParameter& parameter);
+// begin(0), then change(1): the press of a button that holds its parameter at 1.
+void beginHold(AudioParameter& parameter);
 // change(value), then end(value): a release that sets the value.
 void commit(AudioParameter& parameter, AUValue value);
-// end(current): a release that leaves the value as it is.
-void cancel(AudioParameter& parameter);
+// A release: commit(value) inside the button, else end(current), which leaves the value as it is.
+void release(AudioParameter& parameter, bool inside, AUValue value);
 
 // What a toggling button sets: 1 when the value is exactly 0, else 0.
 AUValue toggled(const AudioParameter& parameter);

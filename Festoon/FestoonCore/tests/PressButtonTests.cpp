@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace Festoon {
 namespace {
 
@@ -135,6 +137,13 @@ TEST(ChaosToggleButton, redrawsWhenTheHostChangesItsValue)
     button.param->setValue(1, ParameterEditor::parameterObserver, ParameterEditorState::change);
     button.tester.settle();
     EXPECT_THAT(button.images(), ElementsAre("chaos-button-grey-on-yellow"));
+}
+
+TEST(ChaosToggleButtonDeathTest, stopsWhenBuiltOffTheMainThreadNamingItsFile)
+{
+    const auto param = waveform();
+    const ChaosToggleButton button(ParamBinding::constant(param), 0, ChaosButtonColor::yellow, std::nullopt);
+    EXPECT_DEATH(std::thread([&] { button.body(); }).join(), "file FestoonCore/ChaosToggleButton, line");
 }
 
 struct ImageButtonTest : ButtonTester {

@@ -1,0 +1,57 @@
+#include "Festoon/FestoonCore/ModeToggleButton.h"
+
+#include "Festoon/FestoonCore/ButtonArt.h"
+#include "Festoon/FestoonCore/KitResources.h"
+#include "Festoon/FestoonCore/ModernKeyArt.h"
+#include "Festoon/FestoonCore/ParameterPress.h"
+#include "Festoon/FestoonCore/PressGesture.h"
+#include "Festoon/FestoonCore/ResourceViews.h"
+
+#include "Foundation/MainActor.h"
+#include "Foundation/StringCase.h"
+#include "SwiftUI/ZStack.h"
+
+namespace Festoon {
+
+using namespace SwiftUI;
+
+namespace {
+
+constexpr std::string_view sourceFile = "FestoonCore/ModeToggleButton";
+
+const ImageResource& background(ToggleButtonStyle style, bool on, bool pressed)
+{
+    if (style == ToggleButtonStyle::retro)
+        return on ? ImageResources::retroButtonDown() : ImageResources::retroButton();
+    return modernKey(on, pressed);
+}
+
+} // namespace
+
+ModeToggleButton::ModeToggleButton(Binding param, int valueIndex, Color textColor, ToggleButtonStyle buttonStyle, CGFloat buttonFontSize)
+    : ParameterBinding(std::move(param))
+    , valueIndex_(valueIndex)
+    , buttonStyle_(buttonStyle)
+    , buttonFontSize_(buttonFontSize)
+    , buttonTextColor_(std::move(textColor))
+{}
+
+View ModeToggleButton::body() const
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    const bool on = ParameterPress::isOn(parameter(), valueIndex_);
+    const Color offColor = color(buttonStyle_ == ToggleButtonStyle::retro ? ColorResources::background() : ColorResources::buttonText());
+    const View content =
+        ZStack({ButtonArt::background(background(buttonStyle_, on, isPressed_.wrappedValue()), buttonSize),
+                ButtonArt::keyTitle(Foundation::uppercased(ParameterPress::title(parameter(), valueIndex_)), buttonFontSize_,
+                                    on ? buttonTextColor_ : offColor)});
+    return pressGesture(
+        content, sourceFile, isPressed_, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
+}
+
+void ModeToggleButton::release(CGPoint location) const
+{
+    ParameterPress::release(parameter(), releasedInside(location, buttonSize), static_cast<ParameterPress::AUValue>(valueIndex_));
+}
+
+} // namespace Festoon

@@ -1,0 +1,36 @@
+#include "Festoon/FestoonCore/ParameterHoldButton.h"
+
+#include "Festoon/FestoonCore/AudioParameter.h"
+#include "Festoon/FestoonCore/ParameterPress.h"
+#include "Festoon/FestoonCore/PressGesture.h"
+#include "Festoon/FestoonCore/ResourceViews.h"
+
+#include "Foundation/MainActor.h"
+#include "SwiftUI/VStack.h"
+
+namespace Festoon {
+
+using namespace SwiftUI;
+
+namespace {
+
+constexpr std::string_view sourceFile = "FestoonCore/ParameterHoldButton";
+
+} // namespace
+
+ParameterHoldButton::ParameterHoldButton(Binding param, ImageResource image, ImageResource pressedImage)
+    : ParameterBinding(std::move(param))
+    , image_(std::move(image))
+    , pressedImage_(std::move(pressedImage))
+{}
+
+View ParameterHoldButton::body() const
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    const View content = VStack({Festoon::image(parameter().value() == 1 ? pressedImage_ : image_)});
+    return pressGesture(
+        content, sourceFile, isGestureActive_, [this] { ParameterPress::beginHold(parameter()); },
+        [this](CGPoint) { ParameterPress::commit(parameter(), 0); });
+}
+
+} // namespace Festoon
