@@ -147,9 +147,8 @@ View MainView::oscillatorDialRow(AudioToolbox::AUParameterAddress octaveAddress)
 View MainView::levelRow() const
 {
     const auto dial = [this]<class ImageSet>(const std::shared_ptr<AudioParameter>& param, ImageSet set, std::optional<std::string> title) {
-        const std::shared_ptr<Settings> model = settings.wrappedValue();
         return View(Festoon::LargeDial<ImageSet>(bound(param), set, editorColor("values"), dialOptions(std::move(title)), nullptr,
-                                                 [model] { restoreHostFirstResponder(*model); }));
+                                                 focusHandBack()));
     };
     return HStack(VerticalAlignment::center, 14, {
         dial(settings->oscillatorOneLevel(), Festoon::LargeDialRed(), "OSC 1"),
@@ -208,9 +207,13 @@ View MainView::perChannelPitchButton() const
 View MainView::chaosDial(const std::shared_ptr<AudioParameter>& param, std::optional<std::string> title,
                          std::shared_ptr<const Festoon::LabelFormatter> formatter) const
 {
-    const std::shared_ptr<Settings> model = settings.wrappedValue();
     return Festoon::ChaosDial(bound(param), Festoon::ModernDialColor::grey, dialOptions(std::move(title)), std::move(formatter),
-                              [model] { restoreHostFirstResponder(*model); });
+                              focusHandBack());
+}
+
+std::function<void()> MainView::focusHandBack() const
+{
+    return [model = settings.wrappedValue()] { restoreHostFirstResponder(*model); };
 }
 
 Festoon::LabelDisplayOptions MainView::dialOptions(std::optional<std::string> title) const

@@ -10,6 +10,7 @@
 #include "SwiftUI/Environment.h"
 #include "SwiftUI/View.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,4 +52,6 @@ private:
     SwiftUI::View chaosDial(const std::shared_ptr<Festoon::AudioParameter>& param, std::optional<std::string> title,
                             std::shared_ptr<const Festoon::LabelFormatter> formatter = nullptr) const;
     Festoon::LabelDisplayOptions dialOptions(std::optional<std::string> title) const;
+    // What a dial runs when its typing ends.
+    std::function<void()> focusHandBack() const;
 };
