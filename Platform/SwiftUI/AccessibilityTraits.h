@@ -11,8 +11,6 @@ struct AccessibilityTraits {
     static constexpr AccessibilityTraits isButton() { return {1}; }
 
     constexpr bool contains(AccessibilityTraits other) const { return (rawValue & other.rawValue) == other.rawValue; }
-    friend constexpr AccessibilityTraits operator|(AccessibilityTraits a, AccessibilityTraits b) { return {a.rawValue | b.rawValue}; }
-    friend bool operator==(const AccessibilityTraits&, const AccessibilityTraits&) = default;
 };
 
 } // namespace SwiftUI

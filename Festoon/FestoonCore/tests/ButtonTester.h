@@ -6,16 +6,18 @@
 #include "SwiftUI/detail/AccessibilityNode.h"
 #include "SwiftUI/testing/HostingTester.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Festoon::testing {
 
 // One kit button alone in the middle of a 200 by 200 point host, with the extension's bundle as
-// the main bundle so that the kit's catalogue is found.
+// the main bundle so that the kit's catalogue is found. The button is made once that is so: the
+// kit finds its bundle on the first use of a picture.
 struct ButtonTester : BuiltExtensionAsMainBundle {
-    explicit ButtonTester(SwiftUI::View button)
-        : tester(std::move(button), {200, 200})
+    explicit ButtonTester(const std::function<SwiftUI::View()>& makeButton)
+        : tester(makeButton(), {200, 200})
     {}
 
     // The top left corner of the part marked as a button, in the host's space.

@@ -48,7 +48,7 @@ const MakeButton hold = [](ParamBinding param) {
 struct ParameterButtonTest : ParameterFixture, ButtonTester {
     ParameterButtonTest(std::shared_ptr<AudioParameter> parameter, const MakeButton& make)
         : ParameterFixture(std::move(parameter))
-        , ButtonTester(make(ParamBinding::constant(param)))
+        , ButtonTester([&] { return make(ParamBinding::constant(param)); })
     {}
 };
 
@@ -192,6 +192,7 @@ TEST(ParameterButtons, titleTheirKeysInRocketTwoPointsDownInTheColourOfTheirStat
         const char* text;
         Color color;
     };
+    const BuiltExtensionAsMainBundle bundle; // before the kit's colours are named
     const Color red(1, 0, 0);
     const Case cases[] = {
         {"mode on", [&](ParamBinding p) { return ModeToggleButton(p, 1, red, ToggleButtonStyle::modern, 15); }, modes, 1, "SAW", red},
@@ -235,7 +236,7 @@ TEST(ChaosToggleButtonNarrow, showsItsTitleAsGivenTwoPointsUpAndBrighterWhilePre
 
 struct ChaosButtonTest : ButtonTester {
     explicit ChaosButtonTest(ChaosButtonColor color)
-        : ButtonTester(ChaosButton("Go now", color, [this] { ++presses; }))
+        : ButtonTester([this, color]() -> View { return ChaosButton("Go now", color, [this] { ++presses; }); })
     {}
     int presses = 0;
 };
@@ -261,7 +262,7 @@ TEST(ChaosButton, runsItsActionOnAReleaseInsideAndAlwaysUsesTheYellowArt)
 
 TEST(ChaosButton, withoutAnActionStillShowsThePress)
 {
-    ButtonTester button(ChaosButton("Go", ChaosButtonColor::yellow, nullptr));
+    ButtonTester button([]() -> View { return ChaosButton("Go", ChaosButtonColor::yellow, nullptr); });
     button.tester.press(button.at({24, 28}));
     EXPECT_THAT(button.images(), ElementsAre("chaos-button-yellow-down"));
     button.tester.release(button.at({24, 28}));

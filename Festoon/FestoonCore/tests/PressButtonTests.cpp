@@ -37,10 +37,10 @@ const Path releaseOnRightEdge{{24, 28}, {48, 28}};
 const Path releaseOnBottomEdge{{24, 28}, {24, 56}};
 
 struct ChaosToggleTest : ParameterFixture, ButtonTester {
-    explicit ChaosToggleTest(int valueIndex, std::optional<SwiftUI::Image> image = std::nullopt,
+    explicit ChaosToggleTest(int valueIndex, std::function<std::optional<SwiftUI::Image>()> image = [] { return std::nullopt; },
                              ChaosButtonColor color = ChaosButtonColor::yellow)
         : ParameterFixture(waveform())
-        , ButtonTester(ChaosToggleButton(ParamBinding::constant(param), valueIndex, color, std::move(image)))
+        , ButtonTester([&]() -> View { return ChaosToggleButton(ParamBinding::constant(param), valueIndex, color, image()); })
     {}
 };
 
@@ -74,7 +74,7 @@ TEST(ChaosToggleButton, bracketsEachPressWithTouchAndReleaseAndSetsItsIndexOnlyW
 
 TEST(ChaosToggleButton, showsThePressedArtFromMouseDownUntilTheReleaseAndTheLitArtWhileOnByIndex)
 {
-    ChaosToggleTest button(2, std::nullopt, ChaosButtonColor::red);
+    ChaosToggleTest button(2, [] { return std::nullopt; }, ChaosButtonColor::red);
     EXPECT_THAT(button.images(), ElementsAre("chaos-button-grey-off"));
     button.tester.press(button.at({24, 28}));
     EXPECT_THAT(button.images(), ElementsAre("chaos-button-grey-off-down"));
@@ -93,7 +93,7 @@ TEST(ChaosToggleButton, lightsInTheColourItWasMadeWith)
                                                               {ChaosButtonColor::red, "chaos-button-grey-on-red"},
                                                               {ChaosButtonColor::white, "chaos-button-grey-on-white"}};
     for (const auto& [color, art] : cases) {
-        ChaosToggleTest button(0, std::nullopt, color);
+        ChaosToggleTest button(0, [] { return std::nullopt; }, color);
         EXPECT_THAT(button.images(), ElementsAre(art));
         EXPECT_EQ(button.button().frame.size, (SwiftUI::CGSize{48, 56}));
     }
@@ -115,13 +115,13 @@ TEST(ChaosToggleButton, withoutAPictureShowsTheValueStringOfItsIndexInUpperCaseS
 TEST(ChaosToggleButton, ofAParameterWithoutValueStringsHasAnEmptyTitle)
 {
     ParameterFixture fixture(makeParameter(kAudioUnitParameterUnit_Indexed, 0, 2, 0));
-    ButtonTester button(ChaosToggleButton(ParamBinding::constant(fixture.param), 1, ChaosButtonColor::yellow, std::nullopt));
+    ButtonTester button([&]() -> View { return ChaosToggleButton(ParamBinding::constant(fixture.param), 1, ChaosButtonColor::yellow, std::nullopt); });
     EXPECT_THAT(button.tester.texts(), ElementsAre(""));
 }
 
 TEST(ChaosToggleButton, withAPictureDimsItTo70PercentWhilePressedAndLiftsItTwoPoints)
 {
-    ChaosToggleTest button(1, image(ImageResources::varnholtLogo()));
+    ChaosToggleTest button(1, [] { return image(ImageResources::varnholtLogo()); });
     EXPECT_TRUE(button.tester.texts().empty());
     const auto picture = [&] { return *button.tester.findImage("varnholt-logo"); };
     EXPECT_EQ(picture().node->opacity(), 1.0);
@@ -148,8 +148,10 @@ TEST(ChaosToggleButtonDeathTest, stopsWhenBuiltOffTheMainThreadNamingItsFile)
 
 struct ImageButtonTest : ButtonTester {
     ImageButtonTest()
-        : ButtonTester(ImageButton(image(ImageResources::modernButton()), image(ImageResources::modernButtonDown()),
-                                   [this](bool optionHeld) { calls.push_back(optionHeld); }))
+        : ButtonTester([this]() -> View {
+            return ImageButton(image(ImageResources::modernButton()), image(ImageResources::modernButtonDown()),
+                               [this](bool optionHeld) { calls.push_back(optionHeld); });
+        })
     {}
     std::vector<bool> calls;
 };
@@ -191,7 +193,7 @@ TEST(ImageButton, showsItsDownPictureWhileHeldAtThePicturesOwnSize)
 
 TEST(ImageButton, withoutAnActionStillShowsThePress)
 {
-    ButtonTester button(ImageButton(image(ImageResources::modernButton()), image(ImageResources::modernButtonDown()), nullptr));
+    ButtonTester button([]() -> View { return ImageButton(image(ImageResources::modernButton()), image(ImageResources::modernButtonDown()), nullptr); });
     button.tester.press(button.at({20, 10}));
     EXPECT_THAT(button.images(), ElementsAre("modern-button-down"));
     button.tester.release(button.at({20, 10}));
