@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Foundation {
 
@@ -25,6 +26,26 @@ public:
     std::optional<std::string> host() const;
 
     bool operator==(const URL&) const = default;
+
+    // File URLs and their paths.
+
+    // "file://" and the path, percent-encoded; a relative path is taken from the current folder.
+    // A path that ends in "/" names a folder.
+    static URL fileURLWithPath(std::string_view path);
+    // True for the "file" scheme.
+    bool isFileURL() const;
+    // The path part, percent-decoded ("" for none).
+    std::string path() const;
+    // The same URL with the path's "." and ".." components resolved.
+    URL standardized() const;
+    // The path's components: "/" first for an absolute path, then each name; empty names and a
+    // closing "/" give none.
+    std::vector<std::string> pathComponents() const;
+    // The last path component, "" for none.
+    std::string lastPathComponent() const;
+    // The text after the last "." of the last path component, "" when the name has no such dot
+    // or starts with its only one.
+    std::string pathExtension() const;
 
 private:
     explicit URL(std::string text) : text_(std::move(text)) {}
