@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace AppKit {
+
+// The answer of a modal session: 1000 + the position of the button chosen in an alert.
+using NSModalResponse = long;
+constexpr NSModalResponse NSAlertFirstButtonReturn = 1000;
+constexpr NSModalResponse NSAlertSecondButtonReturn = 1001;
+
+// A message with buttons that the user answers before anything else. Held by std::shared_ptr;
+// main thread only.
+class NSAlert {
+public:
+    // Shows the alert and returns the answer: the presenter that stands in for the screen, or a
+    // test's scripted choice.
+    using ModalRunner = std::function<NSModalResponse(const NSAlert&)>;
+
+    virtual ~NSAlert() = default;
+
+    const std::string& messageText() const { return message; }
+    void setMessageText(std::string text) { message = std::move(text); }
+    const std::string& informativeText() const { return information; }
+    void setInformativeText(std::string text) { information = std::move(text); }
+
+    // Buttons are answered 1000, 1001... in the order they were added.
+    void addButton(std::string withTitle) { titles.push_back(std::move(withTitle)); }
+    const std::vector<std::string>& buttonTitles() const { return titles; }
+
+    // Runs the alert through the modal runner until it is answered. Without a runner there is no
+    // one to answer, which stops the process.
+    NSModalResponse runModal();
+
+    // Installs the runner every alert is shown through (an empty one removes it).
+    static void setModalRunner(ModalRunner runner);
+
+private:
+    std::string message;
+    std::string information;
+    std::vector<std::string> titles;
+};
+
+} // namespace AppKit
