@@ -1,5 +1,7 @@
 #include "Dispatch/VirtualClock.h"
 
+#include "Dispatch/DispatchSourceTimer.h"
+
 #include <atomic>
 
 namespace Dispatch {
@@ -36,6 +38,8 @@ void VirtualClock::advance(DispatchTime time) noexcept
     while (current < time.uptimeNanoseconds
            && !reading.compare_exchange_weak(current, time.uptimeNanoseconds, std::memory_order_acq_rel)) {
     }
+    // Dispatch timers fire as the clock reaches them, before advance() returns.
+    DispatchSourceTimer::fireDueTimers();
 }
 
 } // namespace Dispatch
