@@ -30,7 +30,11 @@ struct Recorder : Combine::Subscriber<int, Combine::Never> {
         allOnMain = allOnMain && Foundation::Thread::isMainThread();
         return Combine::Subscribers::Demand::none();
     }
-    void receive(Combine::Subscribers::Completion<Combine::Never>) override { finished = true; }
+    void receive(Combine::Subscribers::Completion<Combine::Never>) override
+    {
+        finished = true;
+        subscription.reset();
+    }
 
     std::shared_ptr<Combine::Subscription> subscription;
     std::vector<int> values;
@@ -43,6 +47,13 @@ struct Delivery {
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 
     Delivery() { Publishers::ReceiveOnMainThread<Subject>(subject).receive(recorder); }
+    // Ends the link as a cancellable that goes away does, so that nothing holds on to it.
+    ~Delivery()
+    {
+        if (recorder->subscription)
+            recorder->subscription->cancel();
+        recorder->subscription.reset();
+    }
 
     void sendFromBackground(int value)
     {
