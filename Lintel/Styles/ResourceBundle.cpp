@@ -1,0 +1,1 @@
+#include "Lintel/Styles/ResourceBundle.h"
