@@ -10,10 +10,10 @@ namespace Lintel {
 // built on its first read unless one was set before. Main thread.
 class SliderCellStyle : public ControlStyle {
 public:
-    // The track ("lui-slider-alley") and its pressed fill.
+    // The images of the slider's bar, by state.
     const StateImageTable& barImages() const;
     void setBarImages(StateImageTable table) { bar = std::move(table); }
-    // The knob, pressed, and for mixed values.
+    // The images of its knob, by state.
     const StateImageTable& knobImages() const;
     void setKnobImages(StateImageTable table) { knob = std::move(table); }
 
