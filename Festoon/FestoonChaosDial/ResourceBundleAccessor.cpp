@@ -1,6 +1,6 @@
 #include "Festoon/FestoonChaosDial/ResourceBundleAccessor.h"
 
-#include "Festoon/FestoonCore/ModuleResourceBundle.h"
+#include "Foundation/ModuleResourceBundle.h"
 
 namespace Festoon {
 
@@ -14,7 +14,7 @@ const char moduleMarker = 0;
 const std::shared_ptr<Foundation::Bundle>& chaosDialBundle()
 {
     static const std::shared_ptr<Foundation::Bundle> bundle =
-        moduleResourceBundle("Festoon_FestoonChaosDial", &moduleMarker, "FestoonChaosDial/resource_bundle_accessor", __LINE__);
+        Foundation::moduleResourceBundle("Festoon_FestoonChaosDial", &moduleMarker, "FestoonChaosDial/resource_bundle_accessor", __LINE__);
     return bundle;
 }
 

@@ -10,7 +10,7 @@ namespace Festoon::ButtonArt {
 
 using namespace SwiftUI;
 
-View background(const ImageResource& picture, CGSize buttonSize) { return image(picture).frame(buttonSize.width, buttonSize.height); }
+View background(const Foundation::ImageResource& picture, CGSize buttonSize) { return image(picture).frame(buttonSize.width, buttonSize.height); }
 
 View chaosTitle(std::string text, CGFloat lift, Color color)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Festoon/FestoonCore/AssetResource.h"
-
+#include "Foundation/AssetResource.h"
 #include "SwiftUI/Color.h"
 #include "SwiftUI/View.h"
 
@@ -11,7 +10,7 @@
 namespace Festoon::ButtonArt {
 
 // A picture of the kit's catalogue framed to the button's nominal size.
-SwiftUI::View background(const ImageResource& picture, SwiftUI::CGSize buttonSize);
+SwiftUI::View background(const Foundation::ImageResource& picture, SwiftUI::CGSize buttonSize);
 // A chaos key's title: Dosis Medium at 13 points, drawn `lift` points up.
 SwiftUI::View chaosTitle(std::string text, SwiftUI::CGFloat lift, SwiftUI::Color color);
 // The title colour of the grey chaos keys: brighter while held.

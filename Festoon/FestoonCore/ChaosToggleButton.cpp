@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view sourceFile = "FestoonCore/ChaosToggleButton";
 
-const ImageResource& background(ChaosButtonColor color, bool on, bool pressed)
+const Foundation::ImageResource& background(ChaosButtonColor color, bool on, bool pressed)
 {
     using namespace ImageResources;
     if (!on)

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view sourceFile = "FestoonCore/ChaosToggleButtonNarrow";
 
-const ImageResource& background(bool on, bool pressed)
+const Foundation::ImageResource& background(bool on, bool pressed)
 {
     using namespace ImageResources;
     if (on)

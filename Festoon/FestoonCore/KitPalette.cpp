@@ -4,11 +4,11 @@
 
 namespace Festoon {
 
-ColorResource Palette::festoonPluginGrey() { return {"pluginGrey", festoonCoreBundle()}; }
-ColorResource Palette::festoonPluginBlue() { return {"pluginBlue", festoonCoreBundle()}; }
-ColorResource Palette::festoonPluginYellow() { return {"pluginYellow", festoonCoreBundle()}; }
-ColorResource Palette::festoonPluginRed() { return {"pluginRed", festoonCoreBundle()}; }
-ColorResource Palette::festoonPluginPurple() { return {"pluginPurple", festoonCoreBundle()}; }
-ColorResource Palette::festoonTinyDialLabel() { return {"tinyDialLabel", festoonCoreBundle()}; }
+Foundation::ColorResource Palette::festoonPluginGrey() { return {"pluginGrey", festoonCoreBundle()}; }
+Foundation::ColorResource Palette::festoonPluginBlue() { return {"pluginBlue", festoonCoreBundle()}; }
+Foundation::ColorResource Palette::festoonPluginYellow() { return {"pluginYellow", festoonCoreBundle()}; }
+Foundation::ColorResource Palette::festoonPluginRed() { return {"pluginRed", festoonCoreBundle()}; }
+Foundation::ColorResource Palette::festoonPluginPurple() { return {"pluginPurple", festoonCoreBundle()}; }
+Foundation::ColorResource Palette::festoonTinyDialLabel() { return {"tinyDialLabel", festoonCoreBundle()}; }
 
 } // namespace Festoon

@@ -2,27 +2,17 @@
 
 #include "Festoon/FestoonCore/ResourceBundleAccessor.h"
 
-#include <algorithm>
-#include <cstddef>
-
 namespace Festoon {
+
+using Foundation::ColorResource;
+using Foundation::ImageResource;
 
 namespace {
 
-// An asset name as a template argument, so that each symbol gets a one-time value of its own.
-template <std::size_t size>
-struct AssetName {
-    constexpr AssetName(const char (&name)[size]) { std::copy_n(name, size, text); }
-    constexpr std::string_view view() const { return {text, size - 1}; }
-
-    char text[size];
-};
-
-template <class Resource, AssetName name>
+template <class Resource, Foundation::AssetName name>
 const Resource& symbol()
 {
-    static const Resource resource{name.view(), festoonCoreBundle()};
-    return resource;
+    return Foundation::resourceSymbol<Resource, name, festoonCoreBundle>();
 }
 
 } // namespace

@@ -1,59 +1,59 @@
 #pragma once
 
-#include "Festoon/FestoonCore/AssetResource.h"
+#include "Foundation/AssetResource.h"
 
 // The resource symbols of the kit core's catalogue, one per asset. Each is made on first use
 // from any thread and then kept: every read gives the same value, without locking.
 namespace Festoon::ColorResources {
 
-const ColorResource& pluginGrey();
-const ColorResource& pluginBlue();
-const ColorResource& pluginYellow();
-const ColorResource& pluginRed();
-const ColorResource& pluginPurple();
-const ColorResource& tinyDialLabel();
-const ColorResource& chaosYellowText();
-const ColorResource& chaosToggleText();
-const ColorResource& chaosToggleTextPressed();
-const ColorResource& buttonText();
-const ColorResource& background();
-const ColorResource& tabSelected();
-const ColorResource& tabUnselected();
-const ColorResource& versionInfo();
-const ColorResource& updateBackground();
+const Foundation::ColorResource& pluginGrey();
+const Foundation::ColorResource& pluginBlue();
+const Foundation::ColorResource& pluginYellow();
+const Foundation::ColorResource& pluginRed();
+const Foundation::ColorResource& pluginPurple();
+const Foundation::ColorResource& tinyDialLabel();
+const Foundation::ColorResource& chaosYellowText();
+const Foundation::ColorResource& chaosToggleText();
+const Foundation::ColorResource& chaosToggleTextPressed();
+const Foundation::ColorResource& buttonText();
+const Foundation::ColorResource& background();
+const Foundation::ColorResource& tabSelected();
+const Foundation::ColorResource& tabUnselected();
+const Foundation::ColorResource& versionInfo();
+const Foundation::ColorResource& updateBackground();
 
 } // namespace Festoon::ColorResources
 
 namespace Festoon::ImageResources {
 
-const ImageResource& chaosButtonYellow();
-const ImageResource& chaosButtonYellowDown();
-const ImageResource& chaosButtonGreyOff();
-const ImageResource& chaosButtonGreyOffDown();
-const ImageResource& chaosButtonGreyOnYellow();
-const ImageResource& chaosButtonGreyOnYellowDown();
-const ImageResource& chaosButtonGreyOnBlue();
-const ImageResource& chaosButtonGreyOnBlueDown();
-const ImageResource& chaosButtonGreyOnRed();
-const ImageResource& chaosButtonGreyOnRedDown();
-const ImageResource& chaosButtonGreyOnWhite();
-const ImageResource& chaosButtonGreyOnWhiteDown();
-const ImageResource& chaosButtonNarrowGreyOff();
-const ImageResource& chaosButtonNarrowGreyOffDown();
-const ImageResource& chaosButtonNarrowGreyOnYellow();
-const ImageResource& chaosButtonNarrowGreyOnYellowDown();
-const ImageResource& chaosButtonSmallYellowLeft();
-const ImageResource& chaosButtonSmallYellowLeftDown();
-const ImageResource& chaosButtonSmallYellowRight();
-const ImageResource& chaosButtonSmallYellowRightDown();
-const ImageResource& modernButton();
-const ImageResource& modernButtonDown();
-const ImageResource& modernButtonOn();
-const ImageResource& modernButtonOnDown();
-const ImageResource& retroButton();
-const ImageResource& retroButtonDown();
-const ImageResource& settingsButton();
-const ImageResource& settingsButtonDown();
-const ImageResource& varnholtLogo();
+const Foundation::ImageResource& chaosButtonYellow();
+const Foundation::ImageResource& chaosButtonYellowDown();
+const Foundation::ImageResource& chaosButtonGreyOff();
+const Foundation::ImageResource& chaosButtonGreyOffDown();
+const Foundation::ImageResource& chaosButtonGreyOnYellow();
+const Foundation::ImageResource& chaosButtonGreyOnYellowDown();
+const Foundation::ImageResource& chaosButtonGreyOnBlue();
+const Foundation::ImageResource& chaosButtonGreyOnBlueDown();
+const Foundation::ImageResource& chaosButtonGreyOnRed();
+const Foundation::ImageResource& chaosButtonGreyOnRedDown();
+const Foundation::ImageResource& chaosButtonGreyOnWhite();
+const Foundation::ImageResource& chaosButtonGreyOnWhiteDown();
+const Foundation::ImageResource& chaosButtonNarrowGreyOff();
+const Foundation::ImageResource& chaosButtonNarrowGreyOffDown();
+const Foundation::ImageResource& chaosButtonNarrowGreyOnYellow();
+const Foundation::ImageResource& chaosButtonNarrowGreyOnYellowDown();
+const Foundation::ImageResource& chaosButtonSmallYellowLeft();
+const Foundation::ImageResource& chaosButtonSmallYellowLeftDown();
+const Foundation::ImageResource& chaosButtonSmallYellowRight();
+const Foundation::ImageResource& chaosButtonSmallYellowRightDown();
+const Foundation::ImageResource& modernButton();
+const Foundation::ImageResource& modernButtonDown();
+const Foundation::ImageResource& modernButtonOn();
+const Foundation::ImageResource& modernButtonOnDown();
+const Foundation::ImageResource& retroButton();
+const Foundation::ImageResource& retroButtonDown();
+const Foundation::ImageResource& settingsButton();
+const Foundation::ImageResource& settingsButtonDown();
+const Foundation::ImageResource& varnholtLogo();
 
 } // namespace Festoon::ImageResources

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view sourceFile = "FestoonCore/LeftRightArrowButton";
 
-const ImageResource& arrow(bool left, bool pressed)
+const Foundation::ImageResource& arrow(bool left, bool pressed)
 {
     using namespace ImageResources;
     if (left)

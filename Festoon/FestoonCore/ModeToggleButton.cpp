@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view sourceFile = "FestoonCore/ModeToggleButton";
 
-const ImageResource& background(ToggleButtonStyle style, bool on, bool pressed)
+const Foundation::ImageResource& background(ToggleButtonStyle style, bool on, bool pressed)
 {
     if (style == ToggleButtonStyle::retro)
         return on ? ImageResources::retroButtonDown() : ImageResources::retroButton();

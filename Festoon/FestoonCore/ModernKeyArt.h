@@ -5,7 +5,7 @@
 namespace Festoon {
 
 // The modern key's picture: lit while on, pushed in while pressed.
-inline const ImageResource& modernKey(bool on, bool pressed)
+inline const Foundation::ImageResource& modernKey(bool on, bool pressed)
 {
     using namespace ImageResources;
     if (on)

@@ -18,7 +18,7 @@ constexpr std::string_view sourceFile = "FestoonCore/ParameterHoldButton";
 
 } // namespace
 
-ParameterHoldButton::ParameterHoldButton(Binding param, ImageResource image, ImageResource pressedImage)
+ParameterHoldButton::ParameterHoldButton(Binding param, Foundation::ImageResource image, Foundation::ImageResource pressedImage)
     : ParameterBinding(std::move(param))
     , image_(std::move(image))
     , pressedImage_(std::move(pressedImage))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Festoon/FestoonCore/AssetResource.h"
 #include "Festoon/FestoonCore/ParameterBinding.h"
 
+#include "Foundation/AssetResource.h"
 #include "SwiftUI/State.h"
 #include "SwiftUI/View.h"
 
@@ -15,16 +15,16 @@ namespace Festoon {
 class ParameterHoldButton : public ParameterBinding {
 public:
     // Two pictures of the kit's catalogue.
-    ParameterHoldButton(Binding param, ImageResource image, ImageResource pressedImage);
+    ParameterHoldButton(Binding param, Foundation::ImageResource image, Foundation::ImageResource pressedImage);
 
     SwiftUI::View body() const;
 
-    const ImageResource& image() const { return image_; }
-    const ImageResource& pressedImage() const { return pressedImage_; }
+    const Foundation::ImageResource& image() const { return image_; }
+    const Foundation::ImageResource& pressedImage() const { return pressedImage_; }
 
 private:
-    ImageResource image_;
-    ImageResource pressedImage_;
+    Foundation::ImageResource image_;
+    Foundation::ImageResource pressedImage_;
     SwiftUI::State<bool> isGestureActive_{false};
 };
 

@@ -1,6 +1,6 @@
 #include "Festoon/FestoonLargeDialBlue/ResourceBundleAccessor.h"
 
-#include "Festoon/FestoonCore/ModuleResourceBundle.h"
+#include "Foundation/ModuleResourceBundle.h"
 
 namespace Festoon {
 
@@ -14,7 +14,7 @@ const char moduleMarker = 0;
 const std::shared_ptr<Foundation::Bundle>& largeDialBlueBundle()
 {
     static const std::shared_ptr<Foundation::Bundle> bundle =
-        moduleResourceBundle("Festoon_FestoonLargeDialBlue", &moduleMarker, "FestoonLargeDialBlue/resource_bundle_accessor", __LINE__);
+        Foundation::moduleResourceBundle("Festoon_FestoonLargeDialBlue", &moduleMarker, "FestoonLargeDialBlue/resource_bundle_accessor", __LINE__);
     return bundle;
 }
 

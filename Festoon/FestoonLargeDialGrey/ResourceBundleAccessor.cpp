@@ -1,6 +1,6 @@
 #include "Festoon/FestoonLargeDialGrey/ResourceBundleAccessor.h"
 
-#include "Festoon/FestoonCore/ModuleResourceBundle.h"
+#include "Foundation/ModuleResourceBundle.h"
 
 namespace Festoon {
 
@@ -14,7 +14,7 @@ const char moduleMarker = 0;
 const std::shared_ptr<Foundation::Bundle>& largeDialGreyBundle()
 {
     static const std::shared_ptr<Foundation::Bundle> bundle =
-        moduleResourceBundle("Festoon_FestoonLargeDialGrey", &moduleMarker, "FestoonLargeDialGrey/resource_bundle_accessor", __LINE__);
+        Foundation::moduleResourceBundle("Festoon_FestoonLargeDialGrey", &moduleMarker, "FestoonLargeDialGrey/resource_bundle_accessor", __LINE__);
     return bundle;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreGraphics/CGColor.h"
+#include "Foundation/AssetResource.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ public:
     // The colour of that name in the bundle's asset catalogue; null when it has none (logged
     // once and listed, see AssetCatalog).
     static std::shared_ptr<NSColor> named(const std::string& name, const Foundation::Bundle& bundle);
+    // The colour a resource symbol names, as above.
+    static std::shared_ptr<NSColor> named(const Foundation::ColorResource& resource)
+    {
+        return named(std::string(resource.name), *resource.bundle);
+    }
     static std::shared_ptr<NSColor> white();
     static std::shared_ptr<NSColor> black();
     static std::shared_ptr<NSColor> clear();

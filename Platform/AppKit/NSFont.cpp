@@ -81,6 +81,13 @@ std::shared_ptr<NSFont> NSFont::systemFont(CGFloat size, Weight weight)
     return std::make_shared<NSFont>(systemFamily, systemFamily, value, size);
 }
 
+std::shared_ptr<NSFont> NSFont::monospacedDigitSystemFont(CGFloat size, Weight weight)
+{
+    std::shared_ptr<NSFont> font = systemFont(size, weight);
+    font->monospacedDigits = true;
+    return font;
+}
+
 CGFloat NSFont::ascender() const { return CoreGraphics::measure(run({})).ascent; }
 
 CGFloat NSFont::descender() const { return -CoreGraphics::measure(run({})).descent; }

@@ -21,10 +21,15 @@ public:
     static std::shared_ptr<NSFont> named(const std::string& name, CGFloat size);
     // The interface's own typeface.
     static std::shared_ptr<NSFont> systemFont(CGFloat size, Weight weight = Weight::regular);
+    // The interface's typeface with digits all of one width, for columns of numbers. The system
+    // typeface's digits already are, so only the request is kept.
+    static std::shared_ptr<NSFont> monospacedDigitSystemFont(CGFloat size, Weight weight);
 
     const std::string& fontName() const { return name; }
     const std::string& familyName() const { return family; }
     CGFloat pointSize() const { return size; }
+    int weightValue() const { return weight; }
+    bool hasMonospacedDigits() const { return monospacedDigits; }
     // How far the font's line reaches above the baseline (positive) and below it (negative).
     CGFloat ascender() const;
     CGFloat descender() const;
@@ -36,6 +41,7 @@ private:
     std::string family;
     int weight; // 100 ... 900
     CGFloat size;
+    bool monospacedDigits = false;
 };
 
 } // namespace AppKit

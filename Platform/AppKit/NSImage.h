@@ -3,6 +3,7 @@
 #include "AppKit/NSEdgeInsets.h"
 
 #include "CoreGraphics/CGImage.h"
+#include "Foundation/AssetResource.h"
 
 #include <array>
 #include <memory>
@@ -28,6 +29,11 @@ public:
     // The image of that name in the bundle's asset catalogue; null when it has none (logged
     // once and listed, see AssetCatalog).
     static std::shared_ptr<NSImage> named(const std::string& name, const Foundation::Bundle& bundle);
+    // The image a resource symbol names, as above.
+    static std::shared_ptr<NSImage> named(const Foundation::ImageResource& resource)
+    {
+        return named(std::string(resource.name), *resource.bundle);
+    }
 
     const std::string& name() const { return imageName; }
     CoreGraphics::CGSize size() const { return imageSize; }

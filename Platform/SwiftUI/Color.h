@@ -3,6 +3,7 @@
 #include "SwiftUI/Geometry.h"
 
 #include "CoreGraphics/CGColor.h"
+#include "Foundation/AssetResource.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,10 @@ public:
     Color(CGFloat red, CGFloat green, CGFloat blue, CGFloat opacity = 1);
     // The asset of that name in the bundle's catalogue; a null bundle means the main bundle.
     Color(std::string name, std::shared_ptr<Foundation::Bundle> bundle);
+    // The asset a resource symbol names.
+    explicit Color(const Foundation::ColorResource& resource)
+        : Color(std::string(resource.name), resource.bundle)
+    {}
 
     static Color white() { return {1, 1, 1}; }
     static Color black() { return {0, 0, 0}; }

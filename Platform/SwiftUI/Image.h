@@ -2,6 +2,8 @@
 
 #include "SwiftUI/View.h"
 
+#include "Foundation/AssetResource.h"
+
 #include <memory>
 #include <string>
 
@@ -17,6 +19,10 @@ class Image : public View {
 public:
     // A null bundle means the main bundle.
     explicit Image(std::string name, std::shared_ptr<Foundation::Bundle> bundle = nullptr);
+    // The picture a resource symbol names.
+    explicit Image(const Foundation::ImageResource& resource)
+        : Image(std::string(resource.name), resource.bundle)
+    {}
 };
 
 } // namespace SwiftUI

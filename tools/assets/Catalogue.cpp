@@ -38,7 +38,9 @@ void writeImage(const fs::path& assets, const ImageAsset& image)
         if (status != CAIRO_STATUS_SUCCESS)
             throw std::runtime_error("cannot write " + path.string() + ": " + cairo_status_to_string(status));
     }
-    const nlohmann::json manifest = {{"size", {image.width, image.height}}, {"template", false}};
+    nlohmann::json manifest = {{"size", {image.width, image.height}}, {"template", image.isTemplate}};
+    if (image.capInsets != std::array<double, 4>{})
+        manifest["capInsets"] = image.capInsets;
     writeText(assets / (image.name + ".json"), manifest.dump());
 }
 

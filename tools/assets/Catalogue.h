@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +25,9 @@ struct ImageAsset {
     int width = 0;                        // points
     int height = 0;                       // points
     std::function<void(cairo_t*)> draw;   // draws in points, origin top left, onto a clear canvas
+    // The edges, in points, kept unscaled when the picture is drawn larger: top, left, bottom, right.
+    std::array<double, 4> capInsets{};
+    bool isTemplate = false;              // only the alpha counts; drawn in a tint colour
 };
 
 // The assets of one bundle: written to <folder>/Assets/.

@@ -16,12 +16,12 @@ protected:
 
 TEST_F(KitResources, symbolsAreMadeOnceAndNameTheirAssetInTheKitBundle)
 {
-    const Festoon::ImageResource& logo = Festoon::ImageResources::varnholtLogo();
+    const Foundation::ImageResource& logo = Festoon::ImageResources::varnholtLogo();
     EXPECT_EQ(&logo, &Festoon::ImageResources::varnholtLogo());
     EXPECT_EQ(logo.name, "varnholt-logo");
     EXPECT_EQ(logo.bundle, Festoon::festoonCoreBundle());
 
-    const Festoon::ColorResource& text = Festoon::ColorResources::chaosYellowText();
+    const Foundation::ColorResource& text = Festoon::ColorResources::chaosYellowText();
     EXPECT_EQ(&text, &Festoon::ColorResources::chaosYellowText());
     EXPECT_EQ(text.name, "ChaosYellowText");
     EXPECT_EQ(text.bundle, Festoon::festoonCoreBundle());
@@ -29,12 +29,12 @@ TEST_F(KitResources, symbolsAreMadeOnceAndNameTheirAssetInTheKitBundle)
 
 TEST_F(KitResources, paletteMembersNameTheirColourAssets)
 {
-    const std::pair<Festoon::ColorResource (*)(), std::string_view> cases[] = {
+    const std::pair<Foundation::ColorResource (*)(), std::string_view> cases[] = {
         {Festoon::Palette::festoonPluginGrey, "pluginGrey"},     {Festoon::Palette::festoonPluginBlue, "pluginBlue"},
         {Festoon::Palette::festoonPluginYellow, "pluginYellow"}, {Festoon::Palette::festoonPluginRed, "pluginRed"},
         {Festoon::Palette::festoonPluginPurple, "pluginPurple"}, {Festoon::Palette::festoonTinyDialLabel, "tinyDialLabel"}};
     for (const auto& [member, name] : cases) {
-        const Festoon::ColorResource colour = member();
+        const Foundation::ColorResource colour = member();
         EXPECT_EQ(colour.name, name);
         EXPECT_EQ(colour.bundle, Festoon::festoonCoreBundle());
     }

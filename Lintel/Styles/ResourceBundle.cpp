@@ -1,1 +1,0 @@
-#include "Lintel/Styles/ResourceBundle.h"
