@@ -1,6 +1,7 @@
 #include "Lintel/Styles/ControlStyle.h"
 
 #include "Lintel/Styles/LintelResources.h"
+#include "LibraryStyleTest.h"
 #include "StateImages.h"
 
 #include "AppKit/NSColor.h"
@@ -55,7 +56,7 @@ struct ColorCase {
     const char* focusRing;
 };
 
-class ControlStyleColors : public ::testing::TestWithParam<ColorCase> {};
+class ControlStyleColors : public test::LibraryStyleTest<::testing::TestWithParam<ColorCase>> {};
 
 TEST_P(ControlStyleColors, testTheStateBitsInTheirOwnOrders)
 {
@@ -82,12 +83,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ControlStyleColors,
         ColorCase{1 + 2 + 4, "disabledTextColor", "selectedBackgroundColor", "focusRingColor"}),
     [](const ::testing::TestParamInfo<ColorCase>& info) { return "state" + std::to_string(info.param.state); });
 
+using ControlStyleDefaults = test::LibraryStyleTest<>;
+
 CoreGraphics::CGColor catalogueColor(const Foundation::ColorResource& resource)
 {
     return AppKit::NSColor::named(resource)->cgColor();
 }
 
-TEST(ControlStyle, startsFromTheStyleConstantsAndFreshHighlightColours)
+TEST_F(ControlStyleDefaults, startsFromTheStyleConstantsAndFreshHighlightColours)
 {
     const ControlStyle style;
     const ControlStyle other;
@@ -110,7 +113,7 @@ TEST(ControlStyle, startsFromTheStyleConstantsAndFreshHighlightColours)
     EXPECT_FALSE(style.opaque());
 }
 
-TEST(ControlStyle, selectedFontIsTheFontObjectUntilTheFontIsReplaced)
+TEST_F(ControlStyleDefaults, selectedFontIsTheFontObjectUntilTheFontIsReplaced)
 {
     ControlStyle style;
     const auto font = style.font();
@@ -122,7 +125,7 @@ TEST(ControlStyle, selectedFontIsTheFontObjectUntilTheFontIsReplaced)
     EXPECT_EQ(style.selectedFont(), font);
 }
 
-TEST(ControlStyle, hasNoBezelImageUntilATableIsAssigned)
+TEST_F(ControlStyleDefaults, hasNoBezelImageUntilATableIsAssigned)
 {
     ControlStyle style;
     for (std::int64_t raw : {0, 1, 9, 33, 255})

@@ -10,6 +10,7 @@
 #include "Lintel/Styles/TextLabelCellStyle.h"
 #include "Lintel/Styles/ToolButtonCellStyle.h"
 #include "Lintel/Styles/ToolPopUpButtonCellStyle.h"
+#include "LibraryStyleTest.h"
 #include "StateImages.h"
 
 #include "AppKit/NSColor.h"
@@ -22,12 +23,19 @@ namespace {
 
 using AppKit::NSEdgeInsets;
 
+using ButtonFamilyStyles = test::LibraryStyleTest<>;
+using TextStyles = test::LibraryStyleTest<>;
+using TableStyles = test::LibraryStyleTest<>;
+using SegmentedStyle = test::LibraryStyleTest<>;
+using SliderStyle = test::LibraryStyleTest<>;
+using WindowStyles = test::LibraryStyleTest<>;
+
 CoreGraphics::CGColor catalogueColor(const Foundation::ColorResource& resource)
 {
     return AppKit::NSColor::named(resource)->cgColor();
 }
 
-TEST(ButtonFamilyStyles, toolPopUpEndsWithItsOwnInsetsAfterThePopUpsOnTheWay)
+TEST_F(ButtonFamilyStyles, toolPopUpEndsWithItsOwnInsetsAfterThePopUpsOnTheWay)
 {
     const ToolPopUpButtonCellStyle style;
 
@@ -37,7 +45,7 @@ TEST(ButtonFamilyStyles, toolPopUpEndsWithItsOwnInsetsAfterThePopUpsOnTheWay)
     EXPECT_EQ(style.selectedTextColor(), style.textColor());
 }
 
-TEST(ButtonFamilyStyles, popUpsAndComboBoxesDrawSelectedTextAsTheirText)
+TEST_F(ButtonFamilyStyles, popUpsAndComboBoxesDrawSelectedTextAsTheirText)
 {
     const PopUpButtonCellStyle popUp;
     const ComboBoxStyle comboBox;
@@ -49,7 +57,7 @@ TEST(ButtonFamilyStyles, popUpsAndComboBoxesDrawSelectedTextAsTheirText)
     EXPECT_EQ(comboBox.selectedTextColor(), comboBox.textColor());
 }
 
-TEST(ButtonFamilyStyles, buttonsUseMediumTypeOnClearAndToolButtonsRaiseTheirImage)
+TEST_F(ButtonFamilyStyles, buttonsUseMediumTypeOnClearAndToolButtonsRaiseTheirImage)
 {
     const ButtonCellStyle button;
     const ToolButtonCellStyle tool;
@@ -60,7 +68,7 @@ TEST(ButtonFamilyStyles, buttonsUseMediumTypeOnClearAndToolButtonsRaiseTheirImag
     EXPECT_EQ(tool.imageEdgeInsets(), (NSEdgeInsets{-1, 0, 1, 0}));
 }
 
-TEST(ButtonFamilyStyles, checkBoxNeverPaintsAPressedOrSelectedBackground)
+TEST_F(ButtonFamilyStyles, checkBoxNeverPaintsAPressedOrSelectedBackground)
 {
     const CheckBoxCellStyle style;
 
@@ -70,7 +78,7 @@ TEST(ButtonFamilyStyles, checkBoxNeverPaintsAPressedOrSelectedBackground)
     EXPECT_EQ(style.textBackgroundColor()->cgColor(), CoreGraphics::CGColor::clear());
 }
 
-TEST(TextStyles, textFieldsTakeTheTextInputConstantsAndInsetTheirText)
+TEST_F(TextStyles, textFieldsTakeTheTextInputConstantsAndInsetTheirText)
 {
     const TextFieldCellStyle field;
     const TextLabelCellStyle label;
@@ -85,7 +93,7 @@ TEST(TextStyles, textFieldsTakeTheTextInputConstantsAndInsetTheirText)
     EXPECT_EQ(label.disabledTextColor()->cgColor(), catalogueColor(ColorResources::grey30()));
 }
 
-TEST(TableStyles, rowBackgroundFollowsTheSelectedBitAlone)
+TEST_F(TableStyles, rowBackgroundFollowsTheSelectedBitAlone)
 {
     const TableViewStyle style;
 
@@ -97,7 +105,7 @@ TEST(TableStyles, rowBackgroundFollowsTheSelectedBitAlone)
     EXPECT_EQ(style.textColor()->cgColor(), catalogueColor(ColorResources::grey70()));
 }
 
-TEST(SegmentedStyle, padsEachSegmentAndDrawsOnClear)
+TEST_F(SegmentedStyle, padsEachSegmentAndDrawsOnClear)
 {
     const SegmentedCellStyle style;
 
@@ -108,7 +116,7 @@ TEST(SegmentedStyle, padsEachSegmentAndDrawsOnClear)
     EXPECT_EQ(style.backgroundColor()->cgColor(), CoreGraphics::CGColor::clear());
 }
 
-TEST(SliderStyle, tableAssignedBeforeItsFirstReadStaysAsAssigned)
+TEST_F(SliderStyle, tableAssignedBeforeItsFirstReadStaysAsAssigned)
 {
     SliderCellStyle style;
     style.setBarImages(test::tableOfKeys({8}));
@@ -118,7 +126,7 @@ TEST(SliderStyle, tableAssignedBeforeItsFirstReadStaysAsAssigned)
     EXPECT_EQ(test::nameOf(style.knobImageFor(StyledControlState(1))), "lui-slider-handle");
 }
 
-TEST(WindowStyles, padTheirContentAndKeepTheBaseLook)
+TEST_F(WindowStyles, padTheirContentAndKeepTheBaseLook)
 {
     const PopoverStyle style;
 

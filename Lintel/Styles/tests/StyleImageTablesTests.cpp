@@ -16,6 +16,7 @@
 #include "Lintel/Styles/TextLabelCellStyle.h"
 #include "Lintel/Styles/ToolButtonCellStyle.h"
 #include "Lintel/Styles/ToolPopUpButtonCellStyle.h"
+#include "LibraryStyleTest.h"
 #include "StateImages.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ struct ImageCase {
     const char* asset;
 };
 
-class StyleImageTables : public ::testing::TestWithParam<ImageCase> {};
+class StyleImageTables : public test::LibraryStyleTest<::testing::TestWithParam<ImageCase>> {};
 
 TEST_P(StyleImageTables, resolveTheStatesTheCellsDerive)
 {

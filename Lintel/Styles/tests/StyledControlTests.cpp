@@ -3,6 +3,7 @@
 #include "Lintel/Styles/StyledCell.h"
 #include "Lintel/Styles/StyledControl.h"
 #include "Lintel/Styles/TableViewStyle.h"
+#include "LibraryStyleTest.h"
 #include "StateImages.h"
 
 #include "AppKit/NSCell.h"
@@ -13,6 +14,9 @@ namespace Lintel {
 namespace {
 
 using test::nameOf;
+
+using StyleBackedProperties = test::LibraryStyleTest<>;
+using CellBackedState = test::LibraryStyleTest<>;
 
 // A check box whose state is set by the test, counting how often it is read.
 class CheckBox : public StyledControl<CheckBoxCellStyle> {
@@ -45,7 +49,7 @@ public:
     std::shared_ptr<CheckBoxCellStyle> classStyle() const override { return style(); }
 };
 
-TEST(StyledControl, asksTheStyleOfTheReceiversOwnClassForItsCurrentState)
+TEST_F(StyleBackedProperties, asksTheStyleOfTheReceiversOwnClassForItsCurrentState)
 {
     Star star;
     const CheckBox& asCheckBox = star;
@@ -59,7 +63,7 @@ TEST(StyledControl, asksTheStyleOfTheReceiversOwnClassForItsCurrentState)
     EXPECT_EQ(star.stateReads, 5) << "each read takes the state once";
 }
 
-TEST(StyledControl, tableControlsGetTheirRowBackgroundByState)
+TEST_F(StyleBackedProperties, tableControlsGetTheirRowBackgroundByState)
 {
     class Table : public StyledControl<TableViewStyle> {
     public:
@@ -73,7 +77,7 @@ TEST(StyledControl, tableControlsGetTheirRowBackgroundByState)
     EXPECT_EQ(table.styledRowBackgroundColor(), table.style->selectedRowBackgroundColor());
 }
 
-TEST(StyledCell, drawsInTheStateDerivedFromItsOwnProperties)
+TEST_F(CellBackedState, drawsInTheStateDerivedFromItsOwnProperties)
 {
     class Cell : public StyledCell<AppKit::NSCell, CheckBoxCellStyle> {
     public:
