@@ -49,27 +49,21 @@ public:
     bool selected = false;
 };
 
-class ValidatingCell : public RecordingCell, public Validating {
+// A recording cell that also adopts Validating.
+template <typename Cell>
+class WithValidity : public Cell, public Validating {
 public:
     bool isValid() const override
     {
-        reads.push_back("valid");
+        this->reads.push_back("valid");
         return valid;
     }
 
     bool valid = true;
 };
 
-class SelectableValidatingCell : public SelectableCell, public Validating {
-public:
-    bool isValid() const override
-    {
-        reads.push_back("valid");
-        return valid;
-    }
-
-    bool valid = true;
-};
+using ValidatingCell = WithValidity<RecordingCell>;
+using SelectableValidatingCell = WithValidity<SelectableCell>;
 
 class ValidatingTextFieldCell : public StyledTextFieldCell, public Validating {
 public:
