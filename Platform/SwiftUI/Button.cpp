@@ -35,7 +35,7 @@ void ButtonNode::setPressed(bool isPressed)
 
 void ButtonNode::trigger() const
 {
-    if (typedDescription().action)
+    if (environment().isEnabled && typedDescription().action)
         typedDescription().action();
 }
 

@@ -24,6 +24,7 @@ struct EnvironmentValues {
     TextAlignment multilineTextAlignment = TextAlignment::leading;
     MenuStyle menuStyle = MenuStyle::automatic;
     Visibility menuIndicator = Visibility::automatic; // automatic: shown
+    bool isEnabled = true; // false inside a disabled view: its buttons do nothing
     // Observable objects put in by environment(_:), one per type.
     std::map<std::type_index, std::shared_ptr<void>> objects;
 

@@ -9,7 +9,10 @@ std::shared_ptr<AppKit::NSFont> Font::resolve() const
     if (!fontName.empty())
         if (std::shared_ptr<AppKit::NSFont> font = AppKit::NSFont::named(fontName, pointSize))
             return font;
-    return AppKit::NSFont::systemFont(pointSize);
+    const auto weight = fontWeight == Weight::bold     ? AppKit::NSFont::Weight::bold
+                        : fontWeight == Weight::medium ? AppKit::NSFont::Weight::medium
+                                                       : AppKit::NSFont::Weight::regular;
+    return AppKit::NSFont::systemFont(pointSize, weight);
 }
 
 } // namespace SwiftUI

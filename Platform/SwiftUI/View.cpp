@@ -67,6 +67,11 @@ View View::foregroundColor(Color color) const
     return withEnvironment(*this, [color](EnvironmentValues& values) { values.foregroundColor = color; });
 }
 
+View View::disabled(bool disabled) const
+{
+    return withEnvironment(*this, [disabled](EnvironmentValues& values) { values.isEnabled = values.isEnabled && !disabled; });
+}
+
 View View::font(Font font) const
 {
     return withEnvironment(*this, [font](EnvironmentValues& values) { values.font = font; });

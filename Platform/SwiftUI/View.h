@@ -74,6 +74,8 @@ public:
     template <std::derived_from<ButtonStyle> Style>
     View buttonStyle(Style style) const;
     View opacity(double opacity) const;
+    // Turns off the buttons inside, which may show it (isEnabled in the environment).
+    View disabled(bool disabled) const;
     // How menus inside look, and whether they show the arrow that says they pop up.
     View menuStyle(MenuStyle style) const;
     View menuIndicator(Visibility visibility) const;
