@@ -5,8 +5,8 @@
 #include "AppKit/NSImage.h"
 #include "CoreGraphics/CGBitmapContext.h"
 
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace Lintel::test {
 
