@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace AppKit {
+
+// The name of a system look, which views and windows take on.
+using NSAppearanceName = std::string;
+
+// Light text on dark backgrounds.
+inline const NSAppearanceName NSAppearanceNameDarkAqua = "NSAppearanceNameDarkAqua";
+
+} // namespace AppKit

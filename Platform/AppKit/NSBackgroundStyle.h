@@ -1,0 +1,12 @@
+#pragma once
+
+namespace AppKit {
+
+// What a view's content is drawn on, so it can pick matching colours: a plain background, or an
+// emphasized one such as a selected row.
+enum class NSBackgroundStyle : long {
+    normal = 0,
+    emphasized = 1,
+};
+
+} // namespace AppKit
