@@ -2,7 +2,8 @@
 
 Truncated backpropagation through time: batches of clips run in short chunks that carry the
 recurrent state on, one optimiser step per chunk. Training stops after a time budget; the
-document holds the weights that scored best on the validation clips."""
+document holds the weights that scored best on the validation clips. Validation scores a running
+average of the weights, which smooths out the step-to-step noise of the optimiser."""
 import argparse
 import copy
 import math
@@ -18,27 +19,38 @@ from network import AmpNetwork, load_document, run, save_document
 
 BATCH = 32
 CHUNK = 512
-WARM_UP = 1024
 # The fuzz's bright top end needs more weight on the pre-emphasised error.
 PRE_EMPHASIS_WEIGHT = {"A": 0.5, "B": 1.0}
+# Each step moves the averaged weights this fraction of the way towards the trained ones.
+AVERAGING_RATE = 1e-3
 
 
-def esr_loss(output, target):
-    return torch.sum(torch.square(output - target)) / (torch.sum(torch.square(target)) + 1e-10)
+def pre_emphasis(signal):
+    return signal[:, 1:] - measures.PRE_EMPHASIS * signal[:, :-1]
 
 
 def loss_function(model):
+    """Error-to-signal ratios, plain and pre-emphasised, of one chunk against the energy of the
+    whole clips it comes from, so that the chunks of a clip add up to the clips' ratio: a quiet
+    chunk (a fade-in, the start-up from a cleared state) weighs as much as its error, no more."""
     weight = PRE_EMPHASIS_WEIGHT[model]
 
-    def loss(output, target):
-        pre = measures.PRE_EMPHASIS
-        return esr_loss(output, target) + weight * esr_loss(
-            output[:, 1:] - pre * output[:, :-1], target[:, 1:] - pre * target[:, :-1])
+    def loss(output, target, energies):
+        plain_energy, emphasised_energy = energies
+        return (torch.sum(torch.square(output - target)) / plain_energy
+                + weight * torch.sum(torch.square(pre_emphasis(output) - pre_emphasis(target))) / emphasised_energy)
 
     return loss
 
 
-def learning_rate(progress, step, peak, floor=1e-4, warm_up_steps=200):
+def chunk_energies(clips):
+    """The clips' energy per chunk length, plain and pre-emphasised."""
+    chunks = clips.shape[1] / CHUNK
+    return (torch.sum(torch.square(clips)) / chunks + 1e-10,
+            torch.sum(torch.square(pre_emphasis(clips))) / chunks + 1e-10)
+
+
+def learning_rate(progress, step, peak, floor, warm_up_steps=200):
     rate = floor + (peak - floor) * 0.5 * (1 + math.cos(math.pi * min(progress, 1.0)))
     return rate * min(1.0, (step + 1) / warm_up_steps)
 
@@ -58,6 +70,7 @@ def main():
     parser.add_argument("--seed", type=int, default=7)
     parser.add_argument("--initial", help="a weight document to continue from instead of random weights")
     parser.add_argument("--peak-rate", type=float, default=4e-3, help="the learning rate's peak")
+    parser.add_argument("--floor-rate", type=float, default=1e-4, help="the learning rate at the end")
     args = parser.parse_args()
 
     torch.set_num_threads(args.threads)
@@ -73,7 +86,8 @@ def main():
     print(f"model {args.model}: output level {level:.6f}, data ready in {time.time() - started:.0f} s", flush=True)
 
     network = load_document(args.initial) if args.initial else AmpNetwork()
-    optimiser = torch.optim.Adam(network.parameters(), lr=learning_rate(0, 0, args.peak_rate))
+    optimiser = torch.optim.Adam(network.parameters(), lr=learning_rate(0, 0, args.peak_rate, args.floor_rate))
+    averaged = copy.deepcopy(network)
     loss = loss_function(args.model)
     best = (math.inf, math.inf, None)
     budget = args.minutes * 60
@@ -83,12 +97,12 @@ def main():
 
     def check(elapsed):
         nonlocal best
-        plain, emphasised = validate(network, valid_inputs, valid_targets)
+        plain, emphasised = validate(averaged, valid_inputs, valid_targets)
         print(f"{elapsed / 60:6.1f} min step {step:6d}: validation ESR {plain:.5f}, pre-emphasised {emphasised:.5f}",
               flush=True)
         if plain < best[0]:
-            best = (plain, emphasised, copy.deepcopy(network.state_dict()))
-            save_document(network, args.output)
+            best = (plain, emphasised, copy.deepcopy(averaged.state_dict()))
+            save_document(averaged, args.output)
 
     if args.initial:
         # The starting weights stand as the best so far, so continuing can only improve on them.
@@ -100,23 +114,28 @@ def main():
             batch = order[first:first + BATCH]
             x = torch.from_numpy(train_inputs[batch]).unsqueeze(-1)
             y = torch.from_numpy(train_targets[batch]).unsqueeze(-1)
-            with torch.no_grad():
-                _, state = network(x[:, :WARM_UP])
+            energies = chunk_energies(y)
+            # Every clip starts from a cleared state, as the plug-in does, so the network also
+            # learns to start up, not only to run on.
+            state = None
             running = 0.0
-            for start in range(WARM_UP, x.shape[1], CHUNK):
+            for start in range(0, x.shape[1], CHUNK):
                 elapsed = time.time() - training_started
                 for group in optimiser.param_groups:
-                    group["lr"] = learning_rate(elapsed / budget, step, args.peak_rate)
+                    group["lr"] = learning_rate(elapsed / budget, step, args.peak_rate, args.floor_rate)
                 output, state = network(x[:, start:start + CHUNK], state)
-                error = loss(output, y[:, start:start + CHUNK])
+                error = loss(output, y[:, start:start + CHUNK], energies)
                 optimiser.zero_grad()
                 error.backward()
                 torch.nn.utils.clip_grad_norm_(network.parameters(), 1.0)
                 optimiser.step()
+                with torch.no_grad():
+                    for average, trained in zip(averaged.parameters(), network.parameters()):
+                        average.lerp_(trained, AVERAGING_RATE)
                 state = tuple(s.detach() for s in state)
                 running += error.item()
                 step += 1
-            chunks = (x.shape[1] - WARM_UP) // CHUNK
+            chunks = math.ceil(x.shape[1] / CHUNK)
             elapsed = time.time() - training_started
             print(f"{elapsed / 60:6.1f} min step {step:6d}: training loss {running / chunks:.5f}", flush=True)
             if elapsed - (last_validation - training_started) > args.validate_every * 60:
