@@ -5,6 +5,7 @@ namespace AppKit {
 namespace {
 
 NSEventModifierFlags currentFlags = 0;
+unsigned currentButtons = 0;
 
 } // namespace
 
@@ -35,5 +36,9 @@ NSEvent NSEvent::keyEvent(NSEventType type, NSEventModifierFlags modifierFlags, 
 NSEventModifierFlags NSEvent::modifierFlags() { return currentFlags; }
 
 void NSEvent::noteModifierFlags(NSEventModifierFlags flags) { currentFlags = flags; }
+
+unsigned NSEvent::pressedMouseButtons() { return currentButtons; }
+
+void NSEvent::notePressedMouseButtons(unsigned buttons) { currentButtons = buttons; }
 
 } // namespace AppKit

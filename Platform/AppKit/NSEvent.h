@@ -10,7 +10,7 @@ namespace AppKit {
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGPoint;
 
-enum class NSEventType { leftMouseDown, leftMouseUp, leftMouseDragged, keyDown, keyUp };
+enum class NSEventType { leftMouseDown, leftMouseUp, leftMouseDragged, keyDown, keyUp, rightMouseDown };
 
 // The modifier keys held with an event, as bits.
 using NSEventModifierFlags = std::uint64_t;
@@ -47,6 +47,10 @@ public:
     // Whoever takes an event from the input (a window's event loop, a hosting view fed by tests)
     // records its flags here before handling it.
     static void noteModifierFlags(NSEventModifierFlags flags);
+    // The mouse buttons held now, one bit each: bit 0 the left button, bit 1 the right one. Main
+    // thread. Whoever takes mouse events from the input records them with notePressedMouseButtons.
+    static unsigned pressedMouseButtons();
+    static void notePressedMouseButtons(unsigned buttons);
 
 private:
     NSEventType eventType = NSEventType::leftMouseDown;

@@ -13,6 +13,19 @@ std::shared_ptr<NSFont> fontOf(const NSStringAttributes& attributes)
 
 } // namespace
 
+std::size_t NSString::length() const
+{
+    // Every code point but the continuation bytes starts a unit; those beyond the basic plane
+    // (four-byte sequences) take two.
+    std::size_t units = 0;
+    for (const char byte : text) {
+        const auto value = static_cast<unsigned char>(byte);
+        if ((value & 0xC0) != 0x80)
+            units += value >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
 CoreGraphics::CGSize NSString::size(const NSStringAttributes& attributes) const
 {
     const CoreGraphics::CGTextMetrics metrics = CoreGraphics::measure(fontOf(attributes)->run(text));

@@ -5,6 +5,7 @@
 
 #include "CoreGraphics/CGRect.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
         : text(std::move(text))
     {}
 
+    // The number of UTF-16 code units.
+    std::size_t length() const;
     // The advance width, and the font's line height (ascender minus descender).
     CoreGraphics::CGSize size(const NSStringAttributes& attributes) const;
     // Draws into the current graphics context with the point at the corner of the text's box

@@ -46,4 +46,17 @@ bool CGImage::writePNG(const std::string& path) const
     return cairo_surface_write_to_png(imageSurface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+std::vector<std::uint8_t> CGImage::pngEncoded() const
+{
+    std::vector<std::uint8_t> bytes;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(closure);
+        out.insert(out.end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(imageSurface, append, &bytes) != CAIRO_STATUS_SUCCESS)
+        bytes.clear();
+    return bytes;
+}
+
 } // namespace CoreGraphics

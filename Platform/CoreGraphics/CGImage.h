@@ -2,8 +2,10 @@
 
 #include "CoreGraphics/CGRect.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct _cairo_surface;
 
@@ -32,6 +34,8 @@ public:
     std::shared_ptr<CGImage> cropping(CGRect rect) const;
     // Writes the image as a PNG file; false when it cannot.
     bool writePNG(const std::string& path) const;
+    // The image as the bytes of a PNG file, 8 bits per sample; empty when it cannot be encoded.
+    std::vector<std::uint8_t> pngEncoded() const;
 
     // The pixels, for the drawing back end.
     _cairo_surface* surface() const { return imageSurface; }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CoreGraphics/CGImage.h"
+
+#include "Foundation/Data.h"
+
+#include <memory>
+#include <optional>
+
+namespace AppKit {
+
+enum class NSBitmapImageFileType { png };
+
+// A representation of an image by its pixels.
+class NSBitmapImageRep {
+public:
+    explicit NSBitmapImageRep(std::shared_ptr<CoreGraphics::CGImage> cgImage)
+        : image(std::move(cgImage))
+    {}
+
+    const std::shared_ptr<CoreGraphics::CGImage>& cgImage() const { return image; }
+    // The pixels encoded as a file of the type; nothing when they cannot be encoded.
+    std::optional<Foundation::Data> representation(NSBitmapImageFileType fileType) const;
+
+private:
+    std::shared_ptr<CoreGraphics::CGImage> image;
+};
+
+} // namespace AppKit
