@@ -1,8 +1,5 @@
 #include "Lintel/Extensions/ImageOperations.h"
 
-#include "AppKit/NSBitmapImageRep.h"
-#include "AppKit/NSGraphicsContext.h"
-
 #include "CoreGraphics/CGBitmapContext.h"
 
 #include <functional>
@@ -61,6 +58,27 @@ std::shared_ptr<NSImage> paddedLeading(const NSImage& image, CGFloat distance)
 {
     return drawnImage({distance + width(image), height(image)},
                       [&] { image.draw({{distance, 0}, image.size()}); });
+}
+
+std::shared_ptr<AppKit::NSBitmapImageRep> bestBitmapRepresentation(const NSImage& image, CGRect rect,
+                                                                   const NSGraphicsContext* context)
+{
+    if (auto best = std::dynamic_pointer_cast<AppKit::NSBitmapImageRep>(image.bestRepresentation(rect, context)))
+        return best;
+    for (const auto& rep : image.representations())
+        if (auto bitmap = std::dynamic_pointer_cast<AppKit::NSBitmapImageRep>(rep))
+            return bitmap;
+    return nullptr;
+}
+
+std::shared_ptr<NSImage> filteringRepresentations(
+    const NSImage& image, const std::function<bool(const std::shared_ptr<AppKit::NSImageRep>&)>& test)
+{
+    auto filtered = std::make_shared<NSImage>(CGSize{});
+    for (const auto& rep : image.representations())
+        if (test(rep))
+            filtered->addRepresentation(rep);
+    return filtered;
 }
 
 std::optional<Foundation::Data> pngData(const NSImage& image)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSColor.h"
+#include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSImage.h"
 
 #include "Foundation/Data.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +33,15 @@ std::shared_ptr<NSImage> tinted(const std::shared_ptr<NSImage>& image, const App
 std::shared_ptr<NSImage> withAlpha(const NSImage& image, CGFloat opacity);
 // The image with a transparent strip of the distance (points) added on its left.
 std::shared_ptr<NSImage> paddedLeading(const NSImage& image, CGFloat distance);
+
+// The best representation for the rectangle and context when it is a bitmap, else the first
+// bitmap representation; null when there is none.
+std::shared_ptr<AppKit::NSBitmapImageRep> bestBitmapRepresentation(const NSImage& image, CGRect rect,
+                                                                   const AppKit::NSGraphicsContext* context);
+// A new image of size zero with the representations that pass the test, in order. An exception
+// from the test passes to the caller.
+std::shared_ptr<NSImage> filteringRepresentations(
+    const NSImage& image, const std::function<bool(const std::shared_ptr<AppKit::NSImageRep>&)>& test);
 
 // The image as a PNG file, from its 1x bitmap; nothing when it cannot be encoded.
 std::optional<Foundation::Data> pngData(const NSImage& image);

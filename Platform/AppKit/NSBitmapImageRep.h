@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppKit/NSImageRep.h"
+
 #include "CoreGraphics/CGImage.h"
 
 #include "Foundation/Data.h"
@@ -12,10 +14,13 @@ namespace AppKit {
 enum class NSBitmapImageFileType { png };
 
 // A representation of an image by its pixels.
-class NSBitmapImageRep {
+class NSBitmapImageRep : public NSImageRep {
 public:
+    // Sized one point per pixel.
     explicit NSBitmapImageRep(std::shared_ptr<CoreGraphics::CGImage> cgImage)
-        : image(std::move(cgImage))
+        : NSImageRep(cgImage ? CoreGraphics::CGSize{CoreGraphics::CGFloat(cgImage->width()), CoreGraphics::CGFloat(cgImage->height())}
+                             : CoreGraphics::CGSize{})
+        , image(std::move(cgImage))
     {}
 
     const std::shared_ptr<CoreGraphics::CGImage>& cgImage() const { return image; }

@@ -1,6 +1,7 @@
 #include "AppKit/NSImage.h"
 
 #include "AppKit/AssetCatalog.h"
+#include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSGraphicsContext.h"
 
@@ -21,7 +22,39 @@ NSImage::NSImage(std::string name, CoreGraphics::CGSize size, bool isTemplate, N
     , insets(capInsets)
     , bitmap1x(slice(std::move(image1x)))
     , bitmap2x(slice(std::move(image2x)))
+{
+    for (const Bitmap* bitmap : {&bitmap1x, &bitmap2x})
+        if (bitmap->whole) {
+            reps.push_back(std::make_shared<NSBitmapImageRep>(bitmap->whole));
+            reps.back()->setSize(imageSize);
+        }
+}
+
+NSImage::NSImage(CoreGraphics::CGSize size)
+    : imageSize(size)
+    , templateImage(false)
 {}
+
+void NSImage::addRepresentation(std::shared_ptr<NSImageRep> rep)
+{
+    if (const auto* bitmapRep = dynamic_cast<const NSBitmapImageRep*>(rep.get()); bitmapRep && bitmapRep->cgImage()) {
+        const CGFloat pointWidth = rep->size().width;
+        const CGFloat pixelsPerPoint = pointWidth > 0 ? bitmapRep->cgImage()->width() / pointWidth : 1;
+        Bitmap& slot = pixelsPerPoint >= 1.5 ? bitmap2x : bitmap1x;
+        if (!slot.whole)
+            slot = slice(bitmapRep->cgImage());
+    }
+    reps.push_back(std::move(rep));
+}
+
+std::shared_ptr<NSImageRep> NSImage::bestRepresentation(CGRect, const NSGraphicsContext* context) const
+{
+    const std::shared_ptr<CGImage> chosen = cgImage(context ? context->cgContext().backingScale() : 1);
+    for (const auto& rep : reps)
+        if (const auto* bitmapRep = dynamic_cast<const NSBitmapImageRep*>(rep.get()); chosen && bitmapRep && bitmapRep->cgImage() == chosen)
+            return rep;
+    return reps.empty() ? nullptr : reps.front();
+}
 
 std::shared_ptr<NSImage> NSImage::named(const std::string& name, const Foundation::Bundle& bundle)
 {
@@ -64,6 +97,8 @@ void NSImage::draw(CGRect rect, CGFloat fraction, const NSColor* tint) const
         return;
     CGContext& cg = context->cgContext();
     const std::shared_ptr<CGImage> whole = cgImage(cg.backingScale());
+    if (!whole)
+        return;
     const Bitmap& bitmap = whole == bitmap2x.whole ? bitmap2x : bitmap1x;
     const CGRect r = rect.standardized();
 

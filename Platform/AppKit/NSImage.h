@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppKit/NSEdgeInsets.h"
+#include "AppKit/NSImageRep.h"
 
 #include "CoreGraphics/CGImage.h"
 #include "Foundation/AssetResource.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Foundation {
 class Bundle;
@@ -16,6 +18,7 @@ class Bundle;
 namespace AppKit {
 
 class NSColor;
+class NSGraphicsContext;
 
 // A picture of a size in points with up to two bitmaps, for 1x and 2x screens. A template image
 // is a shape whose alpha alone counts, drawn in a tint colour; cap insets keep the image's edges
@@ -25,6 +28,9 @@ public:
     // At least one of the two bitmaps must be given.
     NSImage(std::string name, CoreGraphics::CGSize size, bool isTemplate, NSEdgeInsets capInsets,
             std::shared_ptr<CoreGraphics::CGImage> bitmap1x, std::shared_ptr<CoreGraphics::CGImage> bitmap2x);
+
+    // An image of the size without representations, which draws nothing until one is added.
+    explicit NSImage(CoreGraphics::CGSize size);
 
     // The image of that name in the bundle's asset catalogue; null when it has none (logged
     // once and listed, see AssetCatalog).
@@ -42,6 +48,16 @@ public:
     // The bitmap that suits a context of the backing scale: the 2x one from 1.5 up, if there is
     // one, else the other.
     std::shared_ptr<CoreGraphics::CGImage> cgImage(CoreGraphics::CGFloat backingScale) const;
+
+    // A bitmap representation for each bitmap, 1x first, then those added, in order.
+    const std::vector<std::shared_ptr<NSImageRep>>& representations() const { return reps; }
+    // A bitmap representation also becomes the 1x or 2x bitmap, by its pixels per point, unless
+    // the image has that one already.
+    void addRepresentation(std::shared_ptr<NSImageRep> rep);
+    // The representation drawing into the context would use (at scale 1 without a context):
+    // that of the bitmap cgImage gives, else the first one; null when there is none. The
+    // rectangle (user space) does not change the choice in this layer.
+    std::shared_ptr<NSImageRep> bestRepresentation(CoreGraphics::CGRect rect, const NSGraphicsContext* context) const;
 
     // Draws into the current graphics context, filling the rectangle (user space), upright in
     // flipped contexts too, at the fraction of the context's alpha. A template image is drawn in
@@ -66,6 +82,7 @@ private:
     NSEdgeInsets insets;
     Bitmap bitmap1x;
     Bitmap bitmap2x;
+    std::vector<std::shared_ptr<NSImageRep>> reps;
 };
 
 } // namespace AppKit

@@ -3,10 +3,12 @@
 #include "AppKit/NSGraphicsContext.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
+#include "CoreGraphics/CGRecordingContext.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 namespace Lintel {
 namespace {
@@ -111,6 +113,49 @@ TEST(ImageOperations, pngDataDecodesToTheSamePixels)
     context.draw(*decoded, {{0, 0}, {4, 2}});
     EXPECT_EQ(context.pixel(1, 1), (Pixel{0, 0, 0, 255}));
     EXPECT_EQ(context.pixel(2, 1).alpha, 0);
+}
+
+// A representation that is no bitmap.
+class DrawingRep final : public AppKit::NSImageRep {
+public:
+    DrawingRep()
+        : NSImageRep({4, 4})
+    {}
+};
+
+TEST(ImageOperations, theBestBitmapRepresentationSuitsTheContextScale)
+{
+    const auto picture = image({4, 4}, false, 2);
+    ASSERT_EQ(picture->representations().size(), 2U);
+    EXPECT_EQ(bestBitmapRepresentation(*picture, bounds(*picture), nullptr), picture->representations()[0]);
+    const NSGraphicsContext retina(std::make_shared<CoreGraphics::CGRecordingContext>(2), false);
+    const auto best = bestBitmapRepresentation(*picture, bounds(*picture), &retina);
+    EXPECT_EQ(best, picture->representations()[1]);
+    EXPECT_EQ(best->cgImage()->width(), 8);
+    EXPECT_EQ(best->size(), (CGSize{4, 4}));
+
+    NSImage drawing({4, 4});
+    EXPECT_EQ(bestBitmapRepresentation(drawing, bounds(drawing), nullptr), nullptr);
+    drawing.addRepresentation(std::make_shared<DrawingRep>());
+    EXPECT_EQ(bestBitmapRepresentation(drawing, bounds(drawing), nullptr), nullptr) << "no bitmap among them";
+    const auto bitmapRep = std::make_shared<AppKit::NSBitmapImageRep>(bitmap({4, 4}, 1, 2));
+    drawing.addRepresentation(bitmapRep);
+    EXPECT_EQ(bestBitmapRepresentation(drawing, bounds(drawing), nullptr), bitmapRep);
+}
+
+TEST(ImageOperations, filteringKeepsThePassingRepresentationsInAnImageOfSizeZero)
+{
+    const auto picture = image({4, 4}, false, 2);
+    const auto onlyRetina = filteringRepresentations(*picture, [](const auto& rep) {
+        return std::dynamic_pointer_cast<AppKit::NSBitmapImageRep>(rep)->cgImage()->width() == 8;
+    });
+    EXPECT_EQ(onlyRetina->size(), (CGSize{}));
+    ASSERT_EQ(onlyRetina->representations().size(), 1U);
+    EXPECT_EQ(onlyRetina->representations()[0], picture->representations()[1]);
+    EXPECT_EQ(onlyRetina->cgImage(2)->width(), 8);
+
+    EXPECT_THROW(filteringRepresentations(*picture, [](const auto&) -> bool { throw std::runtime_error("unreadable"); }),
+                 std::runtime_error);
 }
 
 } // namespace
