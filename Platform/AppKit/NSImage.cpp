@@ -50,9 +50,11 @@ void NSImage::addRepresentation(std::shared_ptr<NSImageRep> rep)
 std::shared_ptr<NSImageRep> NSImage::bestRepresentation(CGRect, const NSGraphicsContext* context) const
 {
     const std::shared_ptr<CGImage> chosen = cgImage(context ? context->cgContext().backingScale() : 1);
-    for (const auto& rep : reps)
-        if (const auto* bitmapRep = dynamic_cast<const NSBitmapImageRep*>(rep.get()); chosen && bitmapRep && bitmapRep->cgImage() == chosen)
+    for (const auto& rep : reps) {
+        const auto* bitmapRep = dynamic_cast<const NSBitmapImageRep*>(rep.get());
+        if (chosen && bitmapRep && bitmapRep->cgImage() == chosen)
             return rep;
+    }
     return reps.empty() ? nullptr : reps.front();
 }
 
