@@ -26,7 +26,7 @@ public:
     virtual void setFrame(CoreGraphics::CGRect frame);
     CoreGraphics::CGRect bounds() const { return {{}, frame().size}; }
     virtual bool isFlipped() const { return false; }
-    // Turns the bounds about their origin; the view's drawing turns with them.
+    // Turns the bounds about their origin by the angle, adding to their rotation.
     void rotate(CoreGraphics::CGFloat byDegrees) { rotation += byDegrees; }
     CoreGraphics::CGFloat boundsRotation() const { return rotation; }
     // A rectangle in this view's space, converted to its window's space (`to` null) or to the
