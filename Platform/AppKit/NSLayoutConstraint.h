@@ -9,6 +9,11 @@ namespace AppKit {
 
 class NSView;
 
+// A constraint's priority, 1 to 1000 (required).
+using NSLayoutPriority = float;
+
+enum class NSLayoutConstraintOrientation { horizontal = 0, vertical = 1 };
+
 // Which edge of a view a layout anchor stands for.
 enum class NSLayoutAttribute { leading, trailing, top, bottom };
 

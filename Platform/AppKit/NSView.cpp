@@ -58,6 +58,48 @@ std::shared_ptr<NSWindow> NSView::window() const
     return std::static_pointer_cast<NSWindow>(view->owningWindow->weak_from_this().lock());
 }
 
+CGRect NSView::convert(CGRect rect, const NSView* to) const
+{
+    // Up to the window: each step moves into the superview's space, flipping y where the view
+    // and the space it sits in disagree. The window's own space is not flipped.
+    for (const NSView* view = this; view != nullptr; view = view->parent) {
+        const bool outerFlipped = view->parent != nullptr && view->parent->isFlipped();
+        const CGRect frame = view->frame();
+        if (view->isFlipped() != outerFlipped)
+            rect.origin.y = frame.size.height - rect.origin.y - rect.size.height;
+        rect.origin.x += frame.origin.x;
+        rect.origin.y += frame.origin.y;
+    }
+    if (to == nullptr)
+        return rect;
+    const CGRect origin = to->convert(CGRect{{}, {}}, nullptr);
+    rect.origin.x -= origin.origin.x;
+    rect.origin.y = to->isFlipped() ? origin.origin.y - rect.origin.y - rect.size.height
+                                    : rect.origin.y - origin.origin.y;
+    return rect;
+}
+
+NSLayoutPriority NSView::contentHuggingPriority(NSLayoutConstraintOrientation orientation) const
+{
+    return hugging[static_cast<int>(orientation)];
+}
+
+void NSView::setContentHuggingPriority(NSLayoutPriority priority, NSLayoutConstraintOrientation orientation)
+{
+    hugging[static_cast<int>(orientation)] = priority;
+}
+
+NSLayoutPriority NSView::contentCompressionResistancePriority(NSLayoutConstraintOrientation orientation) const
+{
+    return compressionResistance[static_cast<int>(orientation)];
+}
+
+void NSView::setContentCompressionResistancePriority(NSLayoutPriority priority,
+                                                     NSLayoutConstraintOrientation orientation)
+{
+    compressionResistance[static_cast<int>(orientation)] = priority;
+}
+
 void NSLayoutConstraint::activate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints)
 {
     for (const auto& constraint : constraints) {

@@ -2,7 +2,16 @@
 
 namespace AppKit {
 
-NSWindow::NSWindow(CoreGraphics::CGRect contentRect) : contentRect(contentRect) {}
+using CoreGraphics::CGFloat;
+using CoreGraphics::CGPoint;
+using CoreGraphics::CGRect;
+
+NSWindow::NSWindow(CGRect contentRect, unsigned styleMask) : style(styleMask), windowFrame(frameRect(contentRect)) {}
+
+CGFloat NSWindow::titleBarThickness() const
+{
+    return (style & NSWindowStyleMask::titled) != 0 ? 28 : 0;
+}
 
 void NSWindow::setContentView(std::shared_ptr<NSView> view)
 {
@@ -13,9 +22,51 @@ void NSWindow::setContentView(std::shared_ptr<NSView> view)
     if (content) {
         content->removeFromSuperview();
         content->owningWindow = this;
-        content->setFrame({{}, contentRect.size});
+        content->setFrame({{}, contentRect(windowFrame).size});
         content->layout();
     }
+}
+
+void NSWindow::setContentViewController(std::shared_ptr<NSViewController> viewController)
+{
+    controller = std::move(viewController);
+    setContentView(controller ? controller->view() : nullptr);
+}
+
+void NSWindow::setFrame(CGRect frame, bool)
+{
+    windowFrame = frame;
+    if (content)
+        content->setFrame({{}, contentRect(windowFrame).size});
+}
+
+void NSWindow::setFrameOrigin(CGPoint origin)
+{
+    setFrame({origin, windowFrame.size}, false);
+}
+
+CGRect NSWindow::contentLayoutRect() const
+{
+    return {{}, {windowFrame.size.width, windowFrame.size.height - titleBarThickness()}};
+}
+
+CGRect NSWindow::contentRect(CGRect forFrameRect) const
+{
+    if ((style & NSWindowStyleMask::fullSizeContentView) == 0)
+        forFrameRect.size.height -= titleBarThickness();
+    return forFrameRect;
+}
+
+CGRect NSWindow::frameRect(CGRect forContentRect) const
+{
+    if ((style & NSWindowStyleMask::fullSizeContentView) == 0)
+        forContentRect.size.height += titleBarThickness();
+    return forContentRect;
+}
+
+CGRect NSWindow::convertToScreen(CGRect rect) const
+{
+    return {{rect.origin.x + windowFrame.origin.x, rect.origin.y + windowFrame.origin.y}, rect.size};
 }
 
 std::shared_ptr<NSResponder> NSWindow::firstResponder() const
@@ -41,6 +92,40 @@ bool NSWindow::makeFirstResponder(const std::shared_ptr<NSResponder>& responder)
     }
     keyboardResponder = responder;
     return true;
+}
+
+const std::shared_ptr<NSText>& NSWindow::fieldEditor()
+{
+    if (!editor)
+        editor = std::make_shared<NSText>();
+    return editor;
+}
+
+void NSWindow::beginSheet(const std::shared_ptr<NSWindow>& attached)
+{
+    sheet = attached;
+    attached->parentOfSheet = std::static_pointer_cast<NSWindow>(shared_from_this());
+}
+
+void NSWindow::endSheet(NSWindow& attached)
+{
+    if (sheet.lock().get() != &attached)
+        return;
+    sheet.reset();
+    attached.parentOfSheet.reset();
+}
+
+void NSWindowAnimator::setFrameOrigin(CGPoint origin)
+{
+    const auto found = window.animations().find("frameOrigin");
+    if (found != window.animations().end() && found->second && found->second->path()) {
+        for (const auto& element : found->second->path()->elements()) {
+            if (element.type == CoreGraphics::CGPathElementType::moveToPoint ||
+                element.type == CoreGraphics::CGPathElementType::addLineToPoint)
+                window.setFrameOrigin(element.points[0]);
+        }
+    }
+    window.setFrameOrigin(origin);
 }
 
 } // namespace AppKit

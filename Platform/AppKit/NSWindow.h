@@ -1,34 +1,143 @@
 #pragma once
 
 #include "AppKit/NSResponder.h"
+#include "AppKit/NSScreen.h"
+#include "AppKit/NSText.h"
 #include "AppKit/NSView.h"
+#include "AppKit/NSViewController.h"
 
 #include "CoreGraphics/CGRect.h"
+#include "QuartzCore/CAKeyframeAnimation.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace AppKit {
 
-// A window: its content view fills it, and one responder of it takes the keyboard. Held by
-// shared pointer. Main thread.
+// The bits of a window's style mask.
+namespace NSWindowStyleMask {
+inline constexpr unsigned borderless = 0;
+inline constexpr unsigned titled = 1u << 0;
+inline constexpr unsigned closable = 1u << 1;
+inline constexpr unsigned miniaturizable = 1u << 2;
+inline constexpr unsigned resizable = 1u << 3;
+// The content view fills the whole frame, title bar included.
+inline constexpr unsigned fullSizeContentView = 1u << 15;
+} // namespace NSWindowStyleMask
+
+class NSWindow;
+
+// Sets a window's properties through its animations: a property with an animation under its
+// name runs along it before it takes the value.
+class NSWindowAnimator {
+public:
+    explicit NSWindowAnimator(NSWindow& window) : window(window) {}
+
+    // Under "frameOrigin" a keyframe path runs through its points; the window takes each in turn
+    // (at once: there is no clock behind a logical window), then `origin`.
+    void setFrameOrigin(CoreGraphics::CGPoint origin);
+
+private:
+    NSWindow& window;
+};
+
+// A window: its content view fills its content area, and one responder of it takes the
+// keyboard. Its frame is in screen space (origin bottom left, y up); its own space has its origin
+// at the frame's bottom left. A titled window's title bar is 28 points high. Held by shared
+// pointer. Main thread.
 class NSWindow : public NSResponder {
 public:
-    explicit NSWindow(CoreGraphics::CGRect contentRect);
+    explicit NSWindow(CoreGraphics::CGRect contentRect, unsigned styleMask = NSWindowStyleMask::borderless);
+
+    // A titled, closable, miniaturisable and resizable window of the receiving class `Window`,
+    // whose content is the controller's view at its current size. The window keeps the controller.
+    template <class Window = NSWindow>
+    static std::shared_ptr<Window> windowWithContentViewController(std::shared_ptr<NSViewController> controller)
+    {
+        const auto size = controller->view()->frame().size;
+        auto window = std::make_shared<Window>(
+            CoreGraphics::CGRect{{}, size}, NSWindowStyleMask::titled | NSWindowStyleMask::closable |
+                                                NSWindowStyleMask::miniaturizable | NSWindowStyleMask::resizable);
+        window->setContentViewController(std::move(controller));
+        return window;
+    }
 
     const std::shared_ptr<NSView>& contentView() const { return content; }
     // The view fills the window's content area from now on.
     void setContentView(std::shared_ptr<NSView> view);
+    const std::shared_ptr<NSViewController>& contentViewController() const { return controller; }
+    // The controller's view becomes the content view.
+    void setContentViewController(std::shared_ptr<NSViewController> viewController);
+
+    unsigned styleMask() const { return style; }
+    CoreGraphics::CGRect frame() const { return windowFrame; }
+    // The content view follows the frame's size.
+    virtual void setFrame(CoreGraphics::CGRect frame, bool display);
+    virtual void setFrameOrigin(CoreGraphics::CGPoint origin);
+    // The frame's part under the title bar, less the bar where the content fills the frame; in
+    // the window's own space.
+    CoreGraphics::CGRect contentLayoutRect() const;
+    CoreGraphics::CGRect contentRect(CoreGraphics::CGRect forFrameRect) const;
+    CoreGraphics::CGRect frameRect(CoreGraphics::CGRect forContentRect) const;
+    // From the window's own space to screen space.
+    CoreGraphics::CGRect convertToScreen(CoreGraphics::CGRect rect) const;
+
+    // The screen the window is on; null for a window on none.
+    const std::shared_ptr<NSScreen>& screen() const { return onScreen; }
+    void setScreen(std::shared_ptr<NSScreen> screen) { onScreen = std::move(screen); }
+    // Device pixels per point: the screen's, 1 on none.
+    CoreGraphics::CGFloat backingScaleFactor() const { return onScreen ? onScreen->backingScaleFactor() : 1; }
+
+    // Animations by the property they drive, for animator().
+    const std::map<std::string, std::shared_ptr<QuartzCore::CAKeyframeAnimation>>& animations() const { return animationTable; }
+    void setAnimations(std::map<std::string, std::shared_ptr<QuartzCore::CAKeyframeAnimation>> animations)
+    {
+        animationTable = std::move(animations);
+    }
+    NSWindowAnimator animator() { return NSWindowAnimator(*this); }
 
     // The responder that has the keyboard: the window itself at first.
     std::shared_ptr<NSResponder> firstResponder() const;
     // Asks the current first responder to give the keyboard up and the responder (the window when
     // null) to take it; false, and no change, when either refuses.
     bool makeFirstResponder(const std::shared_ptr<NSResponder>& responder);
+    // The window's one field editor, made on first use.
+    const std::shared_ptr<NSText>& fieldEditor();
+    // Titled windows can; borderless ones cannot.
+    virtual bool canBecomeKeyWindow() const { return (style & NSWindowStyleMask::titled) != 0; }
+
+    bool isVisible() const { return visible; }
+    void makeKeyAndOrderFront() { visible = true; }
+
+    // Escape or Command-period; the base does nothing.
+    virtual void cancelOperation() {}
+    // Attaches the sheet to this window; a window has one sheet at a time.
+    void beginSheet(const std::shared_ptr<NSWindow>& sheet);
+    // Detaches the sheet when it is this window's.
+    void endSheet(NSWindow& sheet);
+    std::shared_ptr<NSWindow> attachedSheet() const { return sheet.lock(); }
+    // The window this one is a sheet of; null when none.
+    std::shared_ptr<NSWindow> sheetParent() const { return parentOfSheet.lock(); }
+    // Whether the application stays alive while this window runs modally; true when created.
+    bool preventsApplicationTerminationWhenModal() const { return preventsTermination; }
+    void setPreventsApplicationTerminationWhenModal(bool prevents) { preventsTermination = prevents; }
 
 private:
-    CoreGraphics::CGRect contentRect;
+    CoreGraphics::CGFloat titleBarThickness() const;
+
+    unsigned style;
+    CoreGraphics::CGRect windowFrame;
     std::shared_ptr<NSView> content;
+    std::shared_ptr<NSViewController> controller;
+    std::shared_ptr<NSScreen> onScreen;
+    std::map<std::string, std::shared_ptr<QuartzCore::CAKeyframeAnimation>> animationTable;
     std::weak_ptr<NSResponder> keyboardResponder; // expired: the window
+    std::shared_ptr<NSText> editor;
+    std::weak_ptr<NSWindow> sheet;
+    std::weak_ptr<NSWindow> parentOfSheet;
+    bool visible = false;
+    bool preventsTermination = true;
 };
 
 } // namespace AppKit

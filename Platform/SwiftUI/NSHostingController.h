@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SwiftUI/NSHostingSizingOptions.h"
 #include "SwiftUI/NSHostingView.h"
 #include "SwiftUI/View.h"
 
@@ -14,9 +15,13 @@ public:
 
     void loadView() override { setView(std::make_shared<NSHostingView>(root)); }
     NSHostingView& hostingView() { return static_cast<NSHostingView&>(*view()); }
+    // NSHostingSizingOptions bits; none when created.
+    unsigned sizingOptions() const { return sizing; }
+    void setSizingOptions(unsigned options) { sizing = options; }
 
 private:
     View root;
+    unsigned sizing = 0;
 };
 
 } // namespace SwiftUI

@@ -1,0 +1,105 @@
+#include "AppKit/NSTextField.h"
+#include "AppKit/NSWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace AppKit {
+namespace {
+
+using CoreGraphics::CGPoint;
+using CoreGraphics::CGRect;
+
+struct FlippedView : NSView {
+    using NSView::NSView;
+    bool isFlipped() const override { return true; }
+};
+
+TEST(NSView, convertsARectangleUpToItsWindowThroughFlippedAndUnflippedSuperviews)
+{
+    const auto window = std::make_shared<NSWindow>(CGRect{{200, 300}, {400, 300}});
+    const auto content = std::make_shared<FlippedView>();
+    window->setContentView(content);
+    const auto box = std::make_shared<NSView>(CGRect{{10, 20}, {100, 50}});
+    content->addSubview(box);
+
+    EXPECT_EQ(box->convert(box->bounds(), nullptr), (CGRect{{10, 230}, {100, 50}}));
+    EXPECT_EQ(box->convert(CGRect{{5, 5}, {10, 10}}, content.get()), (CGRect{{15, 55}, {10, 10}}));
+    EXPECT_EQ(window->convertToScreen({{10, 230}, {100, 50}}), (CGRect{{210, 530}, {100, 50}}));
+}
+
+TEST(NSWindow, keepsItsTitleBarOutOfTheContentUnlessTheContentFillsTheFrame)
+{
+    const NSWindow titled(CGRect{{0, 0}, {400, 300}}, NSWindowStyleMask::titled);
+    EXPECT_EQ(titled.frame(), (CGRect{{0, 0}, {400, 328}}));
+    EXPECT_EQ(titled.contentRect(titled.frame()), (CGRect{{0, 0}, {400, 300}}));
+    EXPECT_EQ(titled.contentLayoutRect(), (CGRect{{0, 0}, {400, 300}}));
+
+    const NSWindow fullSize(CGRect{{0, 0}, {400, 300}},
+                            NSWindowStyleMask::titled | NSWindowStyleMask::fullSizeContentView);
+    EXPECT_EQ(fullSize.frame(), (CGRect{{0, 0}, {400, 300}}));
+    EXPECT_EQ(fullSize.contentRect(fullSize.frame()), fullSize.frame());
+    EXPECT_EQ(fullSize.contentLayoutRect(), (CGRect{{0, 0}, {400, 272}}));
+}
+
+struct OriginRecordingWindow : NSWindow {
+    using NSWindow::NSWindow;
+    void setFrameOrigin(CGPoint origin) override
+    {
+        origins.push_back(origin);
+        NSWindow::setFrameOrigin(origin);
+    }
+    std::vector<CGPoint> origins;
+};
+
+TEST(NSWindow, animatesItsOriginThroughTheFrameOriginKeyframesBeforeTakingTheNewOne)
+{
+    OriginRecordingWindow window(CGRect{{0, 0}, {100, 100}});
+    window.animator().setFrameOrigin({5, 5});
+    EXPECT_EQ(window.origins, (std::vector<CGPoint>{{5, 5}})) << "no animation: set at once";
+
+    CoreGraphics::CGMutablePath path;
+    path.move({1, 2});
+    path.addLine({3, 4});
+    path.closeSubpath();
+    const auto animation = std::make_shared<QuartzCore::CAKeyframeAnimation>();
+    animation->setPath(path);
+    window.setAnimations({{"frameOrigin", animation}});
+    window.origins.clear();
+    window.animator().setFrameOrigin({7, 8});
+    EXPECT_EQ(window.origins, (std::vector<CGPoint>{{1, 2}, {3, 4}, {7, 8}}));
+    EXPECT_EQ(window.frame().origin, (CGPoint{7, 8}));
+}
+
+TEST(NSWindow, attachesOneSheetAndLetsItGoOnlyWhenAskedForThatSheet)
+{
+    const auto parent = std::make_shared<NSWindow>(CGRect{{0, 0}, {400, 300}});
+    const auto sheet = std::make_shared<NSWindow>(CGRect{{0, 0}, {200, 100}});
+    const auto stranger = std::make_shared<NSWindow>(CGRect{{0, 0}, {200, 100}});
+    parent->beginSheet(sheet);
+    parent->endSheet(*stranger);
+    EXPECT_EQ(sheet->sheetParent(), parent);
+    parent->endSheet(*sheet);
+    EXPECT_EQ(sheet->sheetParent(), nullptr);
+    EXPECT_EQ(parent->attachedSheet(), nullptr);
+}
+
+TEST(NSTextField, isEditedThroughItsWindowsFieldEditorUntilTheEditorLetsGo)
+{
+    const auto window = std::make_shared<NSWindow>(CGRect{{0, 0}, {400, 300}});
+    window->setContentView(std::make_shared<NSView>());
+    const auto field = std::make_shared<NSTextField>();
+    window->contentView()->addSubview(field);
+    EXPECT_EQ(field->currentEditor(), nullptr);
+
+    field->selectText();
+    EXPECT_EQ(window->firstResponder(), window->fieldEditor());
+    EXPECT_EQ(field->currentEditor(), window->fieldEditor());
+
+    window->makeFirstResponder(nullptr);
+    EXPECT_EQ(field->currentEditor(), nullptr);
+}
+
+} // namespace
+} // namespace AppKit
