@@ -25,6 +25,10 @@ public:
     // null) to take it; false, and no change, when either refuses.
     bool makeFirstResponder(const std::shared_ptr<NSResponder>& responder);
 
+    // Whether the application's key events go to this window.
+    bool isKeyWindow() const;
+    virtual void makeKey();
+
 private:
     CoreGraphics::CGRect contentRect;
     std::shared_ptr<NSView> content;

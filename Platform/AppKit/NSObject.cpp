@@ -1,0 +1,48 @@
+#include "AppKit/NSObject.h"
+
+#include <utility>
+
+namespace AppKit {
+namespace {
+
+std::map<Selector, NSObject::ActionMethod>& categoryActions()
+{
+    static std::map<Selector, NSObject::ActionMethod> actions;
+    return actions;
+}
+
+} // namespace
+
+bool NSObject::tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender)
+{
+    const auto category = categoryActions().find(action);
+    if (category == categoryActions().end())
+        return false;
+    category->second(sender);
+    return true;
+}
+
+bool NSObject::addCategoryAction(const Selector& action, ActionMethod method)
+{
+    categoryActions()[action] = std::move(method);
+    return true;
+}
+
+std::shared_ptr<NSObject> NSObject::associatedObject(const void* key) const
+{
+    std::lock_guard lock(associationMutex);
+    const auto found = associations.find(key);
+    return found == associations.end() ? nullptr : found->second;
+}
+
+void NSObject::setAssociatedObject(const void* key, std::shared_ptr<NSObject> value, AssociationPolicy)
+{
+    std::shared_ptr<NSObject> released;
+    {
+        std::lock_guard lock(associationMutex);
+        auto& slot = associations[key];
+        released = std::exchange(slot, std::move(value));
+    }
+}
+
+} // namespace AppKit
