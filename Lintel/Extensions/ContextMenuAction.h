@@ -16,7 +16,11 @@ void popUpContextMenuForButton(const std::shared_ptr<AppKit::NSObject>& sender);
 namespace detail {
 
 inline const bool contextMenuActionAdded =
-    AppKit::NSObject::addCategoryAction(popUpContextMenuForButtonSelector, popUpContextMenuForButton);
+    AppKit::NSObject::addCategoryAction(popUpContextMenuForButtonSelector,
+                                        [](AppKit::NSObject&, const std::shared_ptr<AppKit::NSObject>& sender) {
+                                            popUpContextMenuForButton(sender);
+                                            return true;
+                                        });
 
 } // namespace detail
 } // namespace Lintel

@@ -29,8 +29,9 @@ std::shared_ptr<AppKit::NSMenuItem> structureSeparator();
 
 } // namespace detail
 
-// A tree of menu entries whose leaves are presentable values. Main thread.
-template <std::derived_from<MenuPresentable> T>
+// A tree of menu entries whose leaves are presentable values; a presentable type may name its own
+// structure while it is still being declared. Main thread.
+template <class T>
 class MenuStructure {
 public:
     static MenuStructure item(T value) { return MenuStructure(std::make_shared<const T>(std::move(value))); }
@@ -58,6 +59,7 @@ public:
     detail::MenuItems menuItems(const std::optional<AppKit::Selector>& action = std::nullopt,
                                 const std::shared_ptr<AppKit::NSObject>& target = nullptr) const
     {
+        static_assert(std::derived_from<T, MenuPresentable>, "menu values present themselves");
         if (const auto* value = std::get_if<std::shared_ptr<const T>>(&entry))
             return detail::presentableItems(**value, action, target);
         if (const auto* submenu = std::get_if<Submenu>(&entry)) {

@@ -5,9 +5,9 @@
 namespace AppKit {
 namespace {
 
-std::map<Selector, NSObject::ActionMethod>& categoryActions()
+std::map<Selector, NSObject::CategoryAction>& categoryActions()
 {
-    static std::map<Selector, NSObject::ActionMethod> actions;
+    static std::map<Selector, NSObject::CategoryAction> actions;
     return actions;
 }
 
@@ -16,13 +16,10 @@ std::map<Selector, NSObject::ActionMethod>& categoryActions()
 bool NSObject::tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender)
 {
     const auto category = categoryActions().find(action);
-    if (category == categoryActions().end())
-        return false;
-    category->second(sender);
-    return true;
+    return category != categoryActions().end() && category->second(*this, sender);
 }
 
-bool NSObject::addCategoryAction(const Selector& action, ActionMethod method)
+bool NSObject::addCategoryAction(const Selector& action, CategoryAction method)
 {
     categoryActions()[action] = std::move(method);
     return true;

@@ -24,15 +24,17 @@ public:
     NSObject(const NSObject&) = delete;
     NSObject& operator=(const NSObject&) = delete;
 
-    using ActionMethod = std::function<void(const std::shared_ptr<NSObject>& sender)>;
+    // A category's action: runs it for the receiver and returns true, or returns false when the
+    // receiver is not of the class the category extends.
+    using CategoryAction = std::function<bool(NSObject& receiver, const std::shared_ptr<NSObject>& sender)>;
 
     // Runs the action message if the object or a category of every object answers it; false when
     // none does. Subclasses answer their own actions and hand the rest to their base.
     virtual bool tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender);
 
-    // Adds an action that every object answers; the receiver plays no part. Returns true so that
-    // it can initialise a registration constant.
-    static bool addCategoryAction(const Selector& action, ActionMethod method);
+    // Adds an action to every object of a class. Returns true so that it can initialise a
+    // registration constant.
+    static bool addCategoryAction(const Selector& action, CategoryAction method);
 
     // The object kept under the key, which is one fixed address per kind; null when none.
     std::shared_ptr<NSObject> associatedObject(const void* key) const;
