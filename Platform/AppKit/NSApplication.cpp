@@ -1,5 +1,6 @@
 #include "AppKit/NSApplication.h"
 
+#include "AppKit/NSDocumentController.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
 
@@ -47,7 +48,7 @@ bool NSApplication::sendAction(const Selector& action, const std::shared_ptr<NSO
         if (window->tryToPerform(action, sender))
             return true;
     }
-    return tryToPerform(action, sender);
+    return tryToPerform(action, sender) || NSDocumentController::shared()->tryToPerform(action, sender);
 }
 
 bool NSWindow::isKeyWindow() const

@@ -26,8 +26,8 @@ public:
     void setServicesMenu(std::shared_ptr<NSMenu> menu) { services = std::move(menu); }
 
     // Sends the action to the target, or with no target to the first object of the responder
-    // chain that answers it: the key window's first responder, its superviews, the window, then
-    // the application. False when nobody answered.
+    // chain that answers it: the key window's first responder, its superviews, the window, the
+    // application, then the document controller. False when nobody answered.
     virtual bool sendAction(const Selector& action, const std::shared_ptr<NSObject>& target,
                             const std::shared_ptr<NSObject>& sender);
 

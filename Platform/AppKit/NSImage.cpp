@@ -21,7 +21,13 @@ NSImage::NSImage(std::string name, CoreGraphics::CGSize size, bool isTemplate, N
     , insets(capInsets)
     , bitmap1x(slice(std::move(image1x)))
     , bitmap2x(slice(std::move(image2x)))
-{}
+{
+    for (const auto* bitmap : {&bitmap1x, &bitmap2x})
+        if (bitmap->whole)
+            renditions.push_back(std::make_shared<NSImageRep>(size, bitmap->whole));
+}
+
+NSImage::NSImage(CoreGraphics::CGSize size) : imageSize(size), templateImage(false), insets{} {}
 
 std::shared_ptr<NSImage> NSImage::named(const std::string& name, const Foundation::Bundle& bundle)
 {
@@ -64,6 +70,8 @@ void NSImage::draw(CGRect rect, CGFloat fraction, const NSColor* tint) const
         return;
     CGContext& cg = context->cgContext();
     const std::shared_ptr<CGImage> whole = cgImage(cg.backingScale());
+    if (!whole)
+        return;
     const Bitmap& bitmap = whole == bitmap2x.whole ? bitmap2x : bitmap1x;
     const CGRect r = rect.standardized();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppKit/NSEdgeInsets.h"
+#include "AppKit/NSImageRep.h"
 
 #include "CoreGraphics/CGImage.h"
 #include "Foundation/AssetResource.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Foundation {
 class Bundle;
@@ -26,6 +28,9 @@ public:
     NSImage(std::string name, CoreGraphics::CGSize size, bool isTemplate, NSEdgeInsets capInsets,
             std::shared_ptr<CoreGraphics::CGImage> bitmap1x, std::shared_ptr<CoreGraphics::CGImage> bitmap2x);
 
+    // An empty image of the size, with no representations yet.
+    explicit NSImage(CoreGraphics::CGSize size);
+
     // The image of that name in the bundle's asset catalogue; null when it has none (logged
     // once and listed, see AssetCatalog).
     static std::shared_ptr<NSImage> named(const std::string& name, const Foundation::Bundle& bundle);
@@ -39,6 +44,10 @@ public:
     CoreGraphics::CGSize size() const { return imageSize; }
     bool isTemplate() const { return templateImage; }
     NSEdgeInsets capInsets() const { return insets; }
+    // Its renditions: the catalogue's bitmaps, then those added.
+    const std::vector<std::shared_ptr<NSImageRep>>& representations() const { return renditions; }
+    void addRepresentation(std::shared_ptr<NSImageRep> representation) { renditions.push_back(std::move(representation)); }
+
     // The bitmap that suits a context of the backing scale: the 2x one from 1.5 up, if there is
     // one, else the other.
     std::shared_ptr<CoreGraphics::CGImage> cgImage(CoreGraphics::CGFloat backingScale) const;
@@ -66,6 +75,7 @@ private:
     NSEdgeInsets insets;
     Bitmap bitmap1x;
     Bitmap bitmap2x;
+    std::vector<std::shared_ptr<NSImageRep>> renditions;
 };
 
 } // namespace AppKit

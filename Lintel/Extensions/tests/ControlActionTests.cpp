@@ -128,13 +128,13 @@ struct RecordingMenu : AppKit::NSMenu {
     bool popUp(const std::shared_ptr<AppKit::NSMenuItem>& item, CoreGraphics::CGPoint location,
                const std::shared_ptr<AppKit::NSView>& view) override
     {
-        openings.push_back({item, location, view});
+        openings.push_back({item, location, view.get()});
         return false;
     }
     struct Opening {
         std::shared_ptr<AppKit::NSMenuItem> item;
         CoreGraphics::CGPoint location;
-        std::shared_ptr<AppKit::NSView> view;
+        const AppKit::NSView* view; // not kept: the view owns this menu
     };
     std::vector<Opening> openings;
 };
@@ -152,7 +152,7 @@ TEST(ContextMenuAction, opensTheButtonsMenuAtItsCornerWhateverTheTarget)
     EXPECT_EQ(menu->openings[0].item, nullptr);
     EXPECT_EQ(menu->openings[0].location.x, 0);
     EXPECT_EQ(menu->openings[0].location.y, 20);
-    EXPECT_EQ(menu->openings[0].view, button);
+    EXPECT_EQ(menu->openings[0].view, button.get());
 }
 
 } // namespace
