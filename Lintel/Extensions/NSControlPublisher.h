@@ -58,7 +58,8 @@ private:
 };
 
 // The control's publisher, made and kept by the control on first use. It publishes the control as
-// a plain control, so that every publisher of one control's actions shares it. Main thread.
+// a plain control, so that every publisher of one control's actions shares it. Once something
+// else takes the control's target, the kept publisher stays but hears nothing. Main thread.
 std::shared_ptr<NSControlPublisher<AppKit::NSControl>> publisher(AppKit::NSControl& control);
 
 } // namespace Lintel

@@ -25,7 +25,8 @@ public:
     void removeAllItems() { menuItems.clear(); }
     long numberOfItems() const { return static_cast<long>(menuItems.size()); }
 
-    // True when created: items are enabled by whether their target answers their action.
+    // True when created. Validation of items is not modelled: items keep the enabled state they
+    // are given either way.
     bool autoenablesItems() const { return autoenables; }
     void setAutoenablesItems(bool autoenables) { this->autoenables = autoenables; }
     // Held weakly.
