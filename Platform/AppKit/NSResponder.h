@@ -1,12 +1,14 @@
 #pragma once
 
+#include "AppKit/NSObject.h"
+
 #include <memory>
 
 namespace AppKit {
 
 // What can take the keyboard in a window: views, windows and view controllers. Held by shared
 // pointer, so a window can keep its first responder weakly.
-class NSResponder : public std::enable_shared_from_this<NSResponder> {
+class NSResponder : public NSObject, public std::enable_shared_from_this<NSResponder> {
 public:
     NSResponder() = default;
     virtual ~NSResponder() = default;

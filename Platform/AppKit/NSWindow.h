@@ -123,6 +123,10 @@ public:
     bool preventsApplicationTerminationWhenModal() const { return preventsTermination; }
     void setPreventsApplicationTerminationWhenModal(bool prevents) { preventsTermination = prevents; }
 
+    // Whether the application's key events go to this window.
+    bool isKeyWindow() const;
+    virtual void makeKey();
+
 private:
     CoreGraphics::CGFloat titleBarThickness() const;
 

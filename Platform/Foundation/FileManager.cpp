@@ -24,4 +24,10 @@ FileAttributes FileManager::attributesOfItem(std::string_view path) const
     return {Date{modified}};
 }
 
+bool FileManager::fileExists(std::string_view path) const
+{
+    struct stat status {};
+    return ::stat(std::string(path).c_str(), &status) == 0;
+}
+
 } // namespace Foundation

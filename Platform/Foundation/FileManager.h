@@ -20,6 +20,8 @@ public:
     // The attributes of the item at the path (a link itself, not what it points to). Throws
     // std::system_error with the system's error for a missing or unreadable item.
     FileAttributes attributesOfItem(std::string_view path) const;
+    // Whether an item exists at the path, following links.
+    bool fileExists(std::string_view path) const;
 
 private:
     FileManager() = default;

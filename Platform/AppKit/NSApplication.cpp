@@ -1,0 +1,65 @@
+#include "AppKit/NSApplication.h"
+
+#include "AppKit/NSDocumentController.h"
+#include "AppKit/NSView.h"
+#include "AppKit/NSWindow.h"
+
+namespace AppKit {
+namespace {
+
+std::shared_ptr<NSApplication>& application()
+{
+    static std::shared_ptr<NSApplication> instance;
+    return instance;
+}
+
+} // namespace
+
+std::shared_ptr<NSApplication> NSApplication::shared()
+{
+    if (!application())
+        application() = std::make_shared<NSApplication>();
+    return application();
+}
+
+void NSApplication::setShared(std::shared_ptr<NSApplication> replacement)
+{
+    application() = std::move(replacement);
+}
+
+NSApplication* NSApp()
+{
+    return application().get();
+}
+
+bool NSApplication::sendAction(const Selector& action, const std::shared_ptr<NSObject>& target,
+                               const std::shared_ptr<NSObject>& sender)
+{
+    if (target)
+        return target->tryToPerform(action, sender);
+    if (const auto window = keyWindow()) {
+        auto responder = window->firstResponder();
+        for (auto view = std::dynamic_pointer_cast<NSView>(responder); view;) {
+            if (view->tryToPerform(action, sender))
+                return true;
+            const auto parent = view->superview();
+            view = parent ? std::static_pointer_cast<NSView>(parent->shared_from_this()) : nullptr;
+        }
+        if (window->tryToPerform(action, sender))
+            return true;
+    }
+    return tryToPerform(action, sender) || NSDocumentController::shared()->tryToPerform(action, sender);
+}
+
+bool NSWindow::isKeyWindow() const
+{
+    const auto application = NSApp();
+    return application && application->keyWindow().get() == this;
+}
+
+void NSWindow::makeKey()
+{
+    NSApplication::shared()->setKeyWindow(std::static_pointer_cast<NSWindow>(shared_from_this()));
+}
+
+} // namespace AppKit

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AppKit/NSMenu.h"
+#include "AppKit/NSResponder.h"
+
+#include <memory>
+
+namespace AppKit {
+
+class NSWindow;
+
+// The running application: its key window, its services menu, and the delivery of action
+// messages. Main thread.
+class NSApplication : public NSResponder {
+public:
+    // The application object, made on first use.
+    static std::shared_ptr<NSApplication> shared();
+    // Replaces the application object (tests install a recording subclass); null removes it.
+    static void setShared(std::shared_ptr<NSApplication> application);
+
+    // The window that takes key events; null when none.
+    std::shared_ptr<NSWindow> keyWindow() const { return key.lock(); }
+    void setKeyWindow(const std::shared_ptr<NSWindow>& window) { key = window; }
+
+    const std::shared_ptr<NSMenu>& servicesMenu() const { return services; }
+    void setServicesMenu(std::shared_ptr<NSMenu> menu) { services = std::move(menu); }
+
+    // Sends the action to the target, or with no target to the first object of the responder
+    // chain that answers it: the key window's first responder, its superviews, the window, the
+    // application, then the document controller. False when nobody answered.
+    virtual bool sendAction(const Selector& action, const std::shared_ptr<NSObject>& target,
+                            const std::shared_ptr<NSObject>& sender);
+
+private:
+    std::weak_ptr<NSWindow> key;
+    std::shared_ptr<NSMenu> services;
+};
+
+// The application object once made; null before.
+NSApplication* NSApp();
+
+} // namespace AppKit

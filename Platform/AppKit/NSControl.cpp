@@ -1,0 +1,14 @@
+#include "AppKit/NSControl.h"
+
+#include "AppKit/NSApplication.h"
+
+namespace AppKit {
+
+bool NSControl::sendAction(const std::optional<Selector>& action, const std::shared_ptr<NSObject>& target)
+{
+    if (!action)
+        return false;
+    return NSApplication::shared()->sendAction(*action, target, shared_from_this());
+}
+
+} // namespace AppKit
