@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AppKit/NSAppearance.h"
 #include "AppKit/NSMenu.h"
 #include "AppKit/NSResponder.h"
 
 #include <memory>
+#include <optional>
 
 namespace AppKit {
 
@@ -22,6 +24,12 @@ public:
     std::shared_ptr<NSWindow> keyWindow() const { return key.lock(); }
     void setKeyWindow(const std::shared_ptr<NSWindow>& window) { key = window; }
 
+    // The look chosen for the whole application; none leaves the system's.
+    const std::optional<NSAppearanceName>& appearance() const { return chosenAppearance; }
+    void setAppearance(std::optional<NSAppearanceName> appearance) { chosenAppearance = std::move(appearance); }
+    // The look the application shows: the chosen one, else the system's light look.
+    NSAppearanceName effectiveAppearance() const { return chosenAppearance.value_or(NSAppearanceNameAqua); }
+
     const std::shared_ptr<NSMenu>& servicesMenu() const { return services; }
     void setServicesMenu(std::shared_ptr<NSMenu> menu) { services = std::move(menu); }
 
@@ -34,6 +42,7 @@ public:
 private:
     std::weak_ptr<NSWindow> key;
     std::shared_ptr<NSMenu> services;
+    std::optional<NSAppearanceName> chosenAppearance;
 };
 
 // The application object once made; null before.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppKit/NSAppearance.h"
 #include "AppKit/NSResponder.h"
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSText.h"
@@ -11,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace AppKit {
@@ -119,6 +121,9 @@ public:
     std::shared_ptr<NSWindow> attachedSheet() const { return sheet.lock(); }
     // The window this one is a sheet of; null when none.
     std::shared_ptr<NSWindow> sheetParent() const { return parentOfSheet.lock(); }
+    // The look chosen for this window; none takes the application's.
+    const std::optional<NSAppearanceName>& appearance() const { return chosenAppearance; }
+    void setAppearance(std::optional<NSAppearanceName> appearance) { chosenAppearance = std::move(appearance); }
     // Whether the application stays alive while this window runs modally; true when created.
     bool preventsApplicationTerminationWhenModal() const { return preventsTermination; }
     void setPreventsApplicationTerminationWhenModal(bool prevents) { preventsTermination = prevents; }
@@ -142,6 +147,7 @@ private:
     std::weak_ptr<NSWindow> parentOfSheet;
     bool visible = false;
     bool preventsTermination = true;
+    std::optional<NSAppearanceName> chosenAppearance;
 };
 
 } // namespace AppKit

@@ -2,6 +2,7 @@
 #include "Lintel/Extensions/WindowController.h"
 #include "Lintel/Extensions/WindowPlacement.h"
 
+#include "AppKit/NSApplication.h"
 #include "Foundation/RunLoop.h"
 #include "SwiftUI/Environment.h"
 #include "SwiftUI/Text.h"
@@ -118,6 +119,20 @@ TEST(SheetWindow, canBeKeyAndEndsItselfOnCancel)
     sheet->cancelOperation();
     EXPECT_EQ(parent->attachedSheet(), nullptr);
     EXPECT_EQ(sheet->sheetParent(), nullptr);
+}
+
+TEST(SheetWindow, madeBySizeIsResizableLetsTheApplicationQuitAndWearsItsLook)
+{
+    const auto application = AppKit::NSApplication::shared();
+    for (const auto& look : {AppKit::NSAppearanceNameAqua, AppKit::NSAppearanceNameDarkAqua}) {
+        application->setAppearance(look);
+        const auto sheet = SheetWindow::withContentSize(320, 180);
+        EXPECT_EQ(sheet->styleMask(), 32776u);
+        EXPECT_EQ(sheet->contentRect(sheet->frame()), (CGRect{{0, 0}, {320, 180}}));
+        EXPECT_FALSE(sheet->preventsApplicationTerminationWhenModal());
+        EXPECT_EQ(sheet->appearance(), look);
+    }
+    application->setAppearance(std::nullopt);
 }
 
 // Reports the window it reads from its environment each time its body runs.
