@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SwiftUI/AccessibilityTraits.h"
+#include "SwiftUI/AlternatingRowBackgroundsBehavior.h"
 #include "SwiftUI/Color.h"
 #include "SwiftUI/DragGesture.h"
 #include "SwiftUI/FocusState.h"
@@ -8,6 +9,7 @@
 #include "SwiftUI/Geometry.h"
 #include "SwiftUI/KeyPress.h"
 #include "SwiftUI/MenuStyle.h"
+#include "SwiftUI/ScrollEdgeEffectStyle.h"
 #include "SwiftUI/TapGesture.h"
 #include "SwiftUI/TextAlignment.h"
 #include "SwiftUI/TextFieldStyle.h"
@@ -79,6 +81,10 @@ public:
     // How menus inside look, and whether they show the arrow that says they pop up.
     View menuStyle(MenuStyle style) const;
     View menuIndicator(Visibility visibility) const;
+    // How scroll views inside mark content under those edges, and whether lists inside shade every
+    // other row.
+    View scrollEdgeEffectStyle(std::optional<ScrollEdgeEffectStyle> style, Edge::Set edges) const;
+    View alternatingRowBackgrounds(AlternatingRowBackgroundsBehavior behavior = AlternatingRowBackgroundsBehavior::enabled) const;
     // Scales how the view is drawn and hit about the anchor, without changing the space it takes.
     View scaleEffect(CGFloat scale, UnitPoint anchor = UnitPoint::center()) const;
 
