@@ -1,8 +1,11 @@
 #pragma once
 
+#include "SwiftUI/AlternatingRowBackgroundsBehavior.h"
 #include "SwiftUI/Color.h"
 #include "SwiftUI/Font.h"
+#include "SwiftUI/Geometry.h"
 #include "SwiftUI/MenuStyle.h"
+#include "SwiftUI/ScrollEdgeEffectStyle.h"
 #include "SwiftUI/TextAlignment.h"
 #include "SwiftUI/TextFieldStyle.h"
 
@@ -24,6 +27,10 @@ struct EnvironmentValues {
     TextAlignment multilineTextAlignment = TextAlignment::leading;
     MenuStyle menuStyle = MenuStyle::automatic;
     Visibility menuIndicator = Visibility::automatic; // automatic: shown
+    // Scroll views and lists inside read these; none: the scroll view's own edge effect.
+    std::optional<ScrollEdgeEffectStyle> scrollEdgeEffectStyle;
+    Edge::Set scrollEdgeEffectEdges = Edge::all;
+    AlternatingRowBackgroundsBehavior alternatingRowBackgrounds = AlternatingRowBackgroundsBehavior::automatic;
     bool isEnabled = true; // false inside a disabled view: its buttons do nothing
     // Observable objects put in by environment(_:), one per type.
     std::map<std::type_index, std::shared_ptr<void>> objects;

@@ -97,6 +97,19 @@ View View::menuIndicator(Visibility visibility) const
     return withEnvironment(*this, [visibility](EnvironmentValues& values) { values.menuIndicator = visibility; });
 }
 
+View View::scrollEdgeEffectStyle(std::optional<ScrollEdgeEffectStyle> style, Edge::Set edges) const
+{
+    return withEnvironment(*this, [style, edges](EnvironmentValues& values) {
+        values.scrollEdgeEffectStyle = style;
+        values.scrollEdgeEffectEdges = edges;
+    });
+}
+
+View View::alternatingRowBackgrounds(AlternatingRowBackgroundsBehavior behavior) const
+{
+    return withEnvironment(*this, [behavior](EnvironmentValues& values) { values.alternatingRowBackgrounds = behavior; });
+}
+
 View View::buttonStyle(std::shared_ptr<const ButtonStyle> style) const
 {
     return withEnvironment(*this, [style](EnvironmentValues& values) { values.buttonStyle = style; });

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "SwiftUI/AccessibilityTraits.h"
+#include "SwiftUI/AlternatingRowBackgroundsBehavior.h"
 #include "SwiftUI/Color.h"
 #include "SwiftUI/DragGesture.h"
+#include "SwiftUI/ExclusiveGesture.h"
 #include "SwiftUI/FocusState.h"
 #include "SwiftUI/Font.h"
 #include "SwiftUI/Geometry.h"
 #include "SwiftUI/KeyPress.h"
 #include "SwiftUI/MenuStyle.h"
+#include "SwiftUI/ScrollEdgeEffectStyle.h"
 #include "SwiftUI/TapGesture.h"
 #include "SwiftUI/TextAlignment.h"
 #include "SwiftUI/TextFieldStyle.h"
@@ -55,6 +58,8 @@ public:
     View frame(std::optional<CGFloat> width, std::optional<CGFloat> height, Alignment alignment = {}) const;
     // Moves how the view is drawn and hit, without changing the space it takes.
     View offset(CGFloat x, CGFloat y) const;
+    // Takes all the space offered and puts the view's centre at (x, y) in it.
+    View position(CGFloat x, CGFloat y) const;
     View padding(CGFloat length) const { return padding(Edge::all, length); }
     View padding(Edge::Set edges, CGFloat length) const;
     View padding(EdgeInsets insets) const;
@@ -79,6 +84,10 @@ public:
     // How menus inside look, and whether they show the arrow that says they pop up.
     View menuStyle(MenuStyle style) const;
     View menuIndicator(Visibility visibility) const;
+    // How scroll views inside mark content under those edges, and whether lists inside shade every
+    // other row.
+    View scrollEdgeEffectStyle(std::optional<ScrollEdgeEffectStyle> style, Edge::Set edges) const;
+    View alternatingRowBackgrounds(AlternatingRowBackgroundsBehavior behavior = AlternatingRowBackgroundsBehavior::enabled) const;
     // Scales how the view is drawn and hit about the anchor, without changing the space it takes.
     View scaleEffect(CGFloat scale, UnitPoint anchor = UnitPoint::center()) const;
 
@@ -92,6 +101,9 @@ public:
     View onTapGesture(int count, std::function<void()> action) const;
     View gesture(TapGesture gesture) const;
     View gesture(DragGesture gesture) const;
+    View gesture(ExclusiveGesture gesture) const;
+    // Hits anywhere in the view's frame, not only where it draws.
+    View contentShape() const;
     View simultaneousGesture(TapGesture gesture) const;
     View simultaneousGesture(DragGesture gesture) const;
     // Binds the text field inside to the focus state.

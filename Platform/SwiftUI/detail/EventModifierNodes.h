@@ -14,6 +14,8 @@ namespace SwiftUI::detail {
 struct GestureParameters {
     std::variant<TapGesture, DragGesture> gesture;
     bool simultaneous = false;
+    // A drag that waits for the taps inside it to fail (the second half of an exclusive gesture).
+    bool waitsForInnerTaps = false;
 };
 
 // A gesture attached to the content; the event router recognises it.

@@ -42,6 +42,11 @@ View View::gesture(TapGesture gesture) const { return modified<GestureNode>(*thi
 
 View View::gesture(DragGesture gesture) const { return modified<GestureNode>(*this, GestureParameters{std::move(gesture), false}); }
 
+View View::gesture(ExclusiveGesture exclusive) const
+{
+    return modified<GestureNode>(gesture(std::move(exclusive.first)), GestureParameters{std::move(exclusive.second), false, true});
+}
+
 View View::simultaneousGesture(TapGesture gesture) const
 {
     return modified<GestureNode>(*this, GestureParameters{std::move(gesture), true});

@@ -68,14 +68,28 @@ void EventRouter::mouseDown(CGPoint point, EventModifiers modifiers, int clickCo
                 if (counted && modifiers.contains(tap->requiredModifiers()))
                     recognizers.push_back({Recognizer::Kind::tap, node, exclusive});
             } else {
-                recognizers.push_back({Recognizer::Kind::drag, node, exclusive});
+                recognizers.push_back({Recognizer::Kind::drag, node, exclusive, gesture->gesture().waitsForInnerTaps});
             }
         }
     }
     mouseDragged(point);
 }
 
-bool EventRouter::canBegin(const Recognizer& recognizer) const { return !recognizer.exclusive || !exclusiveTaken; }
+bool EventRouter::canBegin(const Recognizer& recognizer) const
+{
+    return (!recognizer.exclusive || !exclusiveTaken) && !(recognizer.waitsForInnerTaps && innerTapPending(recognizer));
+}
+
+bool EventRouter::innerTapPending(const Recognizer& recognizer) const
+{
+    for (const Recognizer& inner : recognizers) {
+        if (&inner == &recognizer)
+            break;
+        if (inner.kind == Recognizer::Kind::tap && !inner.failed && inner.node != nullptr)
+            return true;
+    }
+    return false;
+}
 
 void EventRouter::beginExclusive(const Recognizer& winner)
 {

@@ -43,12 +43,14 @@ private:
         Kind kind;
         Node* node;
         bool exclusive;
+        bool waitsForInnerTaps = false;
         bool began = false; // a drag past its minimum distance
         bool failed = false;
         DragGesture::Value last{};
     };
 
     bool canBegin(const Recognizer& recognizer) const;
+    bool innerTapPending(const Recognizer& recognizer) const;
     void beginExclusive(const Recognizer& winner);
     DragGesture::Value dragValue(const Recognizer& recognizer, CGPoint point) const;
     bool hitsButton(const Node& button, CGPoint point) const;
