@@ -25,10 +25,6 @@ PRE_EMPHASIS_WEIGHT = {"A": 0.5, "B": 1.0}
 AVERAGING_RATE = 1e-3
 
 
-def pre_emphasis(signal):
-    return signal[:, 1:] - measures.PRE_EMPHASIS * signal[:, :-1]
-
-
 def loss_function(model):
     """Error-to-signal ratios, plain and pre-emphasised, of one chunk against the energy of the
     whole clips it comes from, so that the chunks of a clip add up to the clips' ratio: a quiet
@@ -37,17 +33,20 @@ def loss_function(model):
 
     def loss(output, target, energies):
         plain_energy, emphasised_energy = energies
+        output, target = output.squeeze(-1), target.squeeze(-1)
+        emphasised_error = measures.pre_emphasis(output) - measures.pre_emphasis(target)
         return (torch.sum(torch.square(output - target)) / plain_energy
-                + weight * torch.sum(torch.square(pre_emphasis(output) - pre_emphasis(target))) / emphasised_energy)
+                + weight * torch.sum(torch.square(emphasised_error)) / emphasised_energy)
 
     return loss
 
 
 def chunk_energies(clips):
     """The clips' energy per chunk length, plain and pre-emphasised."""
+    clips = clips.squeeze(-1)
     chunks = clips.shape[1] / CHUNK
     return (torch.sum(torch.square(clips)) / chunks + 1e-10,
-            torch.sum(torch.square(pre_emphasis(clips))) / chunks + 1e-10)
+            torch.sum(torch.square(measures.pre_emphasis(clips))) / chunks + 1e-10)
 
 
 def learning_rate(progress, step, peak, floor, warm_up_steps=200):
