@@ -24,10 +24,6 @@ void NSTextFieldCell::drawWithFrame(CGRect frame, NSView& view)
         cg.setFillColor(fill->cgColor());
         cg.fill(frame);
     }
-    if (isBezeled() || isBordered()) {
-        cg.setStrokeColor(CoreGraphics::CGColor(0.5, 0.5, 0.5, 1));
-        cg.stroke(frame.insetBy(0.5, 0.5));
-    }
     drawInteriorWithFrame(frame, view);
 }
 

@@ -26,7 +26,8 @@ public:
     void setPlaceholderString(std::optional<std::string> string) { placeholder = std::move(string); }
 
     NSAttributedString attributedStringValue() const override;
-    // The background, a one-point border in grey when bordered or bezeled, then the interior.
+    // The background, then the interior. The platform's bezel and border artwork is not drawn:
+    // the library's cells draw their own.
     void drawWithFrame(CoreGraphics::CGRect frame, NSView& view) override;
     // The value, or the placeholder, in the title rectangle; nothing while the field editor
     // shows the text.
