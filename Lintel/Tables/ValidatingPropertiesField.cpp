@@ -4,7 +4,7 @@
 #include "Lintel/Styles/LTImagesAK.h"
 #include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Styles/Styles.h"
-#include "Lintel/Tables/FocusAndSelection.h"
+#include "Lintel/Extensions/ViewHierarchy.h"
 
 #include "AppKit/NSBezierPath.h"
 #include "AppKit/NSFont.h"

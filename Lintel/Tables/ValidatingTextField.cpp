@@ -1,6 +1,6 @@
 #include "Lintel/Tables/ValidatingTextField.h"
 
-#include "Lintel/Tables/FocusAndSelection.h"
+#include "Lintel/Extensions/ViewHierarchy.h"
 
 #include "Foundation/FatalError.h"
 

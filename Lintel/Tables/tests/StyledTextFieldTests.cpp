@@ -2,7 +2,8 @@
 
 #include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Styles/Validating.h"
-#include "Lintel/Tables/FocusAndSelection.h"
+#include "Lintel/Extensions/ViewHierarchy.h"
+#include "Lintel/Tables/PropagateSelection.h"
 #include "Lintel/Tables/StyledTextField.h"
 
 #include "AppKit/NSColor.h"
