@@ -197,8 +197,9 @@ void NSTextField::mouseUp(const NSEvent& event)
 void NSTextField::setStringValue(const std::string& string)
 {
     NSControl::setStringValue(string);
-    // The editor shows what the field holds: its insertion point goes to the end.
-    if (const auto editor = currentEditor(); editor && editor->string() != string)
+    // The editor shows what the field holds, even the same text again: its insertion point goes
+    // to the end, as the platform's does.
+    if (const auto editor = currentEditor())
         editor->setString(string);
     setNeedsDisplay(true);
 }

@@ -142,6 +142,7 @@ TEST_F(PropertiesField, drawsItsBezelAndRingBySelectionAndValidity)
             tester.click(*view);
         else
             tester.press("\x1b");
+        tester.record();
         view->setValid(row.valid);
         EXPECT_TRUE(view->needsDisplay()) << "the validity shows in the view's own drawing";
         const auto recorded = tester.record();
