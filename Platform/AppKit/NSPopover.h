@@ -20,7 +20,8 @@ enum class NSRectEdge { minX = 0, minY = 1, maxX = 2, maxY = 3 };
 enum class NSPopoverBehavior { applicationDefined = 0, transient = 1, semitransient = 2 };
 
 // Content shown next to a view in a borderless child window of the view's window, of the content
-// size, just outside the given edge of a rectangle of the view and centred along it. It stays
+// size, just outside the given edge of a rectangle of the view and centred along it, on a rounded
+// panel in the popover's appearance (the application's when it has none). It stays
 // where it was shown until it is shown again or closed; this layer closes it only when asked.
 // Main thread.
 class NSPopover : public NSResponder {

@@ -538,7 +538,8 @@ void NSText::drawRect(CGRect)
         cg.fill(area);
     }
     const CGFloat lineHeight = NSString(text).size(attributes).height;
-    const CGFloat top = std::round((area.height() - lineHeight) / 2);
+    // The line sits at the top, as a text field cell draws it.
+    const CGFloat top = 0;
     const CGFloat origin = textOrigin();
     const std::size_t start = selectionStart();
     const std::size_t end = selectionEnd();

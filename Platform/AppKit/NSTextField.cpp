@@ -26,6 +26,8 @@ NSTextMovement movementOf(const Foundation::Notification& notification)
 void NSTextField::initWithFrame(CoreGraphics::CGRect frame)
 {
     NSControl::initWithFrame(frame);
+    // A field keeps to its line's height, and stretches across.
+    setContentHuggingPriority(750, NSLayoutConstraintOrientation::vertical);
     if (auto* cell = textCell()) {
         cell->setEditable(true);
         cell->setSelectable(true);

@@ -28,8 +28,8 @@ public:
     virtual void controlTextDidEndEditing(const Foundation::Notification& notification) { (void)notification; }
 };
 
-// A field of text. Made with make<NSTextField>(frame) it is editable, selectable, bezeled and
-// draws its background (its cell's). While it is edited, its window's field editor lies over its
+// A field of text. Made with make<NSTextField>(frame) it is editable, selectable, bezeled, draws
+// its background (its cell's), and hugs its content vertically (750) but not across (250). While it is edited, its window's field editor lies over its
 // text as a subview and has the keyboard in its place. Its space is flipped. Main thread.
 //
 // Editing starts when the field becomes first responder (a click, Tab, or makeFirstResponder),

@@ -247,15 +247,20 @@ bool NSWindow::writePNG(const std::string& path, CGFloat scale)
     if (!content)
         return false;
     auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(content->frame().size, scale);
-    const auto context = std::make_shared<NSGraphicsContext>(bitmap, false);
-    displayContent(context);
-    for (const auto& child : children) {
-        bitmap->saveGState();
-        bitmap->translateBy(child->frame().minX() - windowFrame.minX(), child->frame().minY() - windowFrame.minY());
-        child->displayContent(context);
-        bitmap->restoreGState();
-    }
+    displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(bitmap, false));
     return bitmap->writePNG(path);
+}
+
+void NSWindow::displayContentAndChildWindows(const std::shared_ptr<NSGraphicsContext>& context)
+{
+    displayContent(context);
+    CoreGraphics::CGContext& cg = context->cgContext();
+    for (const auto& child : children) {
+        cg.saveGState();
+        cg.translateBy(child->frame().minX() - windowFrame.minX(), child->frame().minY() - windowFrame.minY());
+        child->displayContent(context);
+        cg.restoreGState();
+    }
 }
 
 void NSWindow::addChildWindow(const std::shared_ptr<NSWindow>& child)

@@ -138,8 +138,11 @@ public:
     // Lays out what is marked, then draws the content view into the context, which starts with
     // the origin at the content's bottom left and y up.
     void displayContent(const std::shared_ptr<NSGraphicsContext>& context);
-    // Draws the content, and over it the child windows' content where they lie, into a PNG file
-    // at the scale; false when it cannot be written.
+    // Draws the content as displayContent does, and over it the child windows' content where
+    // they lie.
+    void displayContentAndChildWindows(const std::shared_ptr<NSGraphicsContext>& context);
+    // Draws the content and the child windows into a PNG file at the scale; false when it cannot
+    // be written.
     bool writePNG(const std::string& path, CoreGraphics::CGFloat scale) ;
     // Titled windows can; borderless ones cannot.
     virtual bool canBecomeKeyWindow() const { return (style & NSWindowStyleMask::titled) != 0; }

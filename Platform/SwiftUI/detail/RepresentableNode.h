@@ -34,9 +34,19 @@ public:
 
     CGSize measure(ProposedViewSize proposal) override
     {
-        const CGSize intrinsic = nsView ? nsView->intrinsicContentSize() : CGSize{};
-        return {intrinsic.width >= 0 ? intrinsic.width : proposal.width.value_or(0),
-                intrinsic.height >= 0 ? intrinsic.height : proposal.height.value_or(0)};
+        if (!nsView)
+            return {};
+        const CGSize intrinsic = nsView->intrinsicContentSize();
+        // Along an axis the view hugs its content loosely, or has no size of its own, it takes
+        // what it is offered.
+        const auto along = [&](CGFloat own, std::optional<CGFloat> offered, AppKit::NSLayoutConstraintOrientation orientation) {
+            const bool loose = nsView->contentHuggingPriority(orientation) < 750;
+            if (offered && (own < 0 || loose))
+                return *offered;
+            return own < 0 ? CGFloat(0) : own;
+        };
+        return {along(intrinsic.width, proposal.width, AppKit::NSLayoutConstraintOrientation::horizontal),
+                along(intrinsic.height, proposal.height, AppKit::NSLayoutConstraintOrientation::vertical)};
     }
     bool containsPoint(CGPoint) const override { return false; }
     NodeInfo info() const override { return {NodeInfo::Role::customView, {}}; }
