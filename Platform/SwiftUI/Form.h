@@ -6,11 +6,12 @@
 
 namespace SwiftUI {
 
-// Rows of controls, as in a settings window: one below the other, inset 20 from the form's edges,
-// each row as wide as the form's inside with its view at the leading edge. A Section's rows stand
-// together, set apart from the rows around them; rows outside any Section stand together likewise.
-// A LabeledContent row puts its label before its content. Labels are not lined up across rows by
-// the form: a row gives its label the width it wants.
+// Rows of controls, as in a settings window: one below the other, 20 inside the form's edges,
+// each offered the width inside and placed at its own size at the leading edge. Rows stand 8
+// apart; a Section (or a view of the program's own whose body is one) stands 20 apart from what is
+// around it, its rows 8 apart inside it. A LabeledContent row puts its label before its content;
+// the form does not line labels up across rows. The form takes the width offered (its widest row
+// when offered none) and the height of its rows.
 class Form : public View {
 public:
     explicit Form(std::vector<View> content);
