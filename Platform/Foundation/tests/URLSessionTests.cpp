@@ -81,8 +81,8 @@ private:
 std::atomic<const char*> loadOutcome{nullptr};
 
 // Starts a load that the server holds, then exits while it is under way. An exit handler
-// registered before the session exists (so it runs after the session's own) says how the load
-// ended, after waiting a few seconds for the loading thread to see it end.
+// registered before the process's first load (so it runs after the one the session registers
+// then) says how the load ended, after waiting a few seconds for the loading thread to see it end.
 [[noreturn]] void exitDuringALoad()
 {
     std::atexit([] {
@@ -152,6 +152,6 @@ TEST(URLSession, throwsForAnAddressItCannotLoad)
 // exit now cancels a load under way, and waits for it to let go, before that handler runs.
 TEST(URLSessionDeathTest, exitCancelsALoadStillUnderWay)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child starts with no session made
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child has made no load before
     EXPECT_EXIT(exitDuringALoad(), testing::ExitedWithCode(0), "the load ended: cancelled");
 }
