@@ -143,7 +143,7 @@ public:
     void displayContentAndChildWindows(const std::shared_ptr<NSGraphicsContext>& context);
     // Draws the content and the child windows into a PNG file at the scale; false when it cannot
     // be written.
-    bool writePNG(const std::string& path, CoreGraphics::CGFloat scale) ;
+    bool writePNG(const std::string& path, CoreGraphics::CGFloat scale);
     // Titled windows can; borderless ones cannot.
     virtual bool canBecomeKeyWindow() const { return (style & NSWindowStyleMask::titled) != 0; }
 

@@ -30,8 +30,7 @@ public:
 
     void setRootView(View rootView);
 
-    // Its frame is taken to be in window coordinates (origin bottom left, y up) when events are
-    // located in it.
+    // Lays the hierarchy out again at the new size.
     void setFrame(CGRect frame) override;
     bool isFlipped() const override { return true; }
     // It takes the keyboard when clicked, for the text fields inside.
