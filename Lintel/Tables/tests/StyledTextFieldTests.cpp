@@ -151,7 +151,8 @@ TEST_F(StyledTextFieldTest, textSitsTwoPointsInWhenBezeledAndOnePixelOutWhenPlai
             shown->setStringValue("x");
             scaled.content().addSubview(shown);
         }
-        const auto texts = calls(scaled.record(), CGRecordedCall::Kind::text);
+        const auto recorded = scaled.record();
+        const auto texts = calls(recorded, CGRecordedCall::Kind::text);
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_DOUBLE_EQ(texts[0]->point.applying(texts[0]->ctm).x, 6 + 2);
         EXPECT_DOUBLE_EQ(texts[1]->point.applying(texts[1]->ctm).x, -1 / scale);

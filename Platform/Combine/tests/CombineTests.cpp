@@ -70,6 +70,7 @@ TEST(Combine, compactMapDropsWhatItCannotTransformWithoutSpendingTheDemand)
     stepper->subscription->request(Subscribers::Demand::max(1));
     subject->send(12);
     EXPECT_EQ(stepper->values, (std::vector<int>{4, 6}));
+    stepper->subscription->cancel();
 }
 
 TEST(Combine, mergeInterleavesBothAndFinishesOnlyWhenBothHave)
