@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZentropeExtension/Editor/ParameterPreset.h"
+#include "ZentropeExtension/Parameters/ParameterPreset.h"
 #include "ZentropeExtension/Editor/Settings.h"
 
 // The action of a preset menu entry: sets the 16 parameters to the preset's values, in address

@@ -4,7 +4,7 @@
 
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 
-#include "Festoon/FestoonCore/tests/BuiltExtension.h"
+#include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 
 #include "AppKit/NSWindow.h"
 #include "AudioToolbox/OSStatusError.h"
