@@ -4,7 +4,7 @@
 
 #include "Dispatch/DispatchQueue.h"
 #include "Dispatch/VirtualClock.h"
-#include "Dispatch/detail/WorkQueue.h"
+#include "Dispatch/MainQueue.h"
 
 #include <algorithm>
 #include <cmath>
