@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lintel/Styles/tests/BuiltApplication.h"
+#include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "AppKit/testing/WindowTester.h"
 #include "CoreGraphics/CGTextRun.h"
