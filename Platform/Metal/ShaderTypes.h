@@ -15,6 +15,7 @@ using half = _Float16;
 struct float2 {
     float x = 0;
     float y = 0;
+    friend bool operator==(const float2&, const float2&) = default;
 };
 
 struct float3 {
