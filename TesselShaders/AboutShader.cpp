@@ -58,4 +58,9 @@ float4 shade(float4 position, const Inputs& inputs)
     return makeFloat4(colour, 1);
 }
 
+void fragmentShader(const FragmentArguments& arguments, int y, int x0, int x1, float4* colours)
+{
+    shadePixels<Inputs, &shade>(arguments, y, x0, x1, colours);
+}
+
 } // namespace TesselShaders::About

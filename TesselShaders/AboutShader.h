@@ -22,7 +22,10 @@ struct Inputs {
 // "aboutVertexShader": the float2 clip position of the vertex from vertex buffer 0.
 Metal::float4 vertexShader(unsigned vertexID, const Metal::VertexArguments& arguments);
 
-// One pixel of "aboutFragmentShader", in the target's extended linear space, opaque.
+// One pixel of the picture, in the target's extended linear space, opaque.
 Metal::float4 shade(Metal::float4 position, const Inputs& inputs);
+
+// The fragment function "aboutFragmentShader": shade() over a run of pixels.
+void fragmentShader(const Metal::FragmentArguments& arguments, int y, int x0, int x1, Metal::float4* colours);
 
 } // namespace TesselShaders::About

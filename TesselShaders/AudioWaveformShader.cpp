@@ -66,7 +66,7 @@ float4 vertexShader(unsigned vertexID, const VertexArguments& arguments)
 namespace {
 
 // The centre of a strand in heights, at u across the width.
-inline float centreLine(const Strand& strand, float u, float envelope)
+[[gnu::always_inline]] inline float centreLine(const Strand& strand, float u, float envelope)
 {
     const float wave = fast::sinTurns(strand.frequency * u + strand.phase) +
                        0.3f * fast::sinTurns(2.7f * strand.frequency * u + strand.echo);
@@ -81,7 +81,10 @@ float strandCentre(const Inputs& inputs, int strand, float x)
     return centreLine(inputs.strands[std::size_t(strand)], u, fast::sinTurns(0.5f * u)) * inputs.resolution.y;
 }
 
-float4 shade(float4 position, const Inputs& inputs)
+namespace {
+
+// The picture's pixel, inlined into the fragment function's loop so that the loop vectorises.
+[[gnu::always_inline]] inline float4 shadeInline(float4 position, const Inputs& inputs)
 {
     const float2 size = inputs.resolution;
     const float u = position.x / size.x;
@@ -96,6 +99,8 @@ float4 shade(float4 position, const Inputs& inputs)
     float3 colour = mix(groundTop, groundBottom, v) + groundGlow * (1.f / (1.f + 9.f * (dx * dx + 2.5f * dy * dy)));
 
     const float envelope = fast::sinTurns(0.5f * u);
+    // Unrolled, so that the loop over pixels is the innermost one and vectorises.
+#pragma GCC unroll 8
     for (const Strand& strand : inputs.strands) {
         const float distance = (v - centreLine(strand, u, envelope)) * size.y;
         const float d2 = distance * distance;
@@ -103,6 +108,15 @@ float4 shade(float4 position, const Inputs& inputs)
         colour += strand.colour * glow;
     }
     return makeFloat4(colour, 1);
+}
+
+} // namespace
+
+float4 shade(float4 position, const Inputs& inputs) { return shadeInline(position, inputs); }
+
+void fragmentShader(const FragmentArguments& arguments, int y, int x0, int x1, float4* colours)
+{
+    shadePixels<Inputs, &shadeInline>(arguments, y, x0, x1, colours);
 }
 
 } // namespace TesselShaders::AudioWaveform

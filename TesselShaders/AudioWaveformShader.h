@@ -36,8 +36,12 @@ struct Inputs {
 // vertex buffer 0.
 Metal::float4 vertexShader(unsigned vertexID, const Metal::VertexArguments& arguments);
 
-// One pixel of "audioWaveformFragmentShader", in extended linear sRGB, opaque.
+// One pixel of the picture, in extended linear sRGB, opaque.
 Metal::float4 shade(Metal::float4 position, const Inputs& inputs);
+
+// The fragment function "audioWaveformFragmentShader": shade() over a run of pixels, compiled
+// with it so that the run becomes vector code.
+void fragmentShader(const Metal::FragmentArguments& arguments, int y, int x0, int x1, Metal::float4* colours);
 
 // Where strand i crosses the column at x pixels, in pixels from the top.
 float strandCentre(const Inputs& inputs, int strand, float x);

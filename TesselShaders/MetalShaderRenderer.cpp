@@ -1,7 +1,7 @@
 #include "TesselShaders/MetalShaderRenderer.h"
 
 #include "TesselShaders/ModuleBundle.h"
-#include "TesselShaders/ShaderQuad.h"
+#include "TesselShaders/FrameEncoding.h"
 
 #include "Foundation/MainActor.h"
 
@@ -17,16 +17,6 @@ std::uint32_t drawSeed()
 {
     std::random_device source;
     return std::uint32_t(source());
-}
-
-std::shared_ptr<Metal::MTLCommandQueue> queueOf(MetalKit::MTKView& view)
-{
-    if (!view.device())
-        throw RendererError::noValidDevice();
-    auto queue = view.device()->makeCommandQueue();
-    if (!queue)
-        throw RendererError::noValidDevice();
-    return queue;
 }
 
 } // namespace
@@ -49,7 +39,7 @@ MetalShaderRenderer::MetalShaderRenderer(MetalKit::MTKView& view, std::string na
     : randomSeed(drawSeed())
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    commandQueue = queueOf(view);
+    commandQueue = commandQueueOf(view);
     rendererName = std::move(name);
     metalDevice = view.device();
     pipeline = makeRenderPipelineState(*metalDevice, vertexShaderName, fragmentShaderName);
@@ -72,32 +62,21 @@ Metal::float2 MetalShaderRenderer::resolution() const { return resolutionOf(fram
 void MetalShaderRenderer::draw(MetalKit::MTKView& view)
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    const auto pass = view.currentRenderPassDescriptor();
-    if (!pass)
-        return;
-    const auto commandBuffer = commandQueue->makeCommandBuffer();
-    if (!commandBuffer)
-        return;
-    const auto encoder = commandBuffer->makeRenderCommandEncoder(*pass);
-    if (!encoder)
-        return;
+    drawFrame(view, *commandQueue, [this](Metal::MTLCommandBuffer& commandBuffer, Metal::MTLRenderCommandEncoder& encoder) {
+        const Metal::float2 size = resolution();
+        const std::uint32_t frameSeed = randomSeed;
+        const auto time = float(clock.time());
 
-    const Metal::float2 size = resolution();
-    const std::uint32_t frameSeed = randomSeed;
-    const auto time = float(clock.time());
-
-    commandBuffer->setLabel(rendererName + " Command Buffer");
-    encoder->setRenderPipelineState(pipeline);
-    encoder->setViewport(frameViewport);
-    encoder->setVertexBuffer(vertices, 0, 0);
-    encoder->setFragmentBytes(&size, sizeof(size), 0);
-    encoder->setFragmentBytes(&frameSeed, sizeof(frameSeed), 1);
-    encoder->setFragmentBytes(&time, sizeof(time), 2);
-    encoder->drawPrimitives(Metal::MTLPrimitiveType::triangleStrip, 0, quadCount);
-    encoder->endEncoding();
-    if (const auto drawable = view.currentDrawable())
-        commandBuffer->present(drawable);
-    commandBuffer->commit();
+        commandBuffer.setLabel(rendererName + " Command Buffer");
+        encoder.setRenderPipelineState(pipeline);
+        encoder.setViewport(frameViewport);
+        encoder.setVertexBuffer(vertices, 0, 0);
+        encoder.setFragmentBytes(&size, sizeof(size), 0);
+        encoder.setFragmentBytes(&frameSeed, sizeof(frameSeed), 1);
+        encoder.setFragmentBytes(&time, sizeof(time), 2);
+        encoder.drawPrimitives(Metal::MTLPrimitiveType::triangleStrip, 0, quadCount);
+        encoder.endEncoding();
+    });
 }
 
 } // namespace TesselShaders

@@ -20,10 +20,9 @@ void registerShaderFunctions()
 {
     using namespace Metal;
     registerShaderFunction("audioWaveformVertexShader", VertexFunction(&AudioWaveform::vertexShader));
-    registerShaderFunction("audioWaveformFragmentShader",
-                           FragmentFunction(&shadePixels<AudioWaveform::Inputs, &AudioWaveform::shade>));
+    registerShaderFunction("audioWaveformFragmentShader", FragmentFunction(&AudioWaveform::fragmentShader));
     registerShaderFunction("aboutVertexShader", VertexFunction(&About::vertexShader));
-    registerShaderFunction("aboutFragmentShader", FragmentFunction(&shadePixels<About::Inputs, &About::shade>));
+    registerShaderFunction("aboutFragmentShader", FragmentFunction(&About::fragmentShader));
     registerShaderFunction("colorMatrixShader", ColorEffectFunction(&ColorEffects::colorMatrix));
     registerShaderFunction("outsideSRGBShader", ColorEffectFunction(&ColorEffects::outsideSRGB));
     registerShaderFunction("outsideP3Shader", ColorEffectFunction(&ColorEffects::outsideP3));

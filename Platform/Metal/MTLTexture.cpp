@@ -1,5 +1,6 @@
 #include "Metal/MTLTexture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Metal {
@@ -84,8 +85,13 @@ void MTLTexture::writeRow(const float4* colours, int count, int x, int y) noexce
 void MTLTexture::fill(float4 colour) noexcept
 {
     const half pixel[4] = {half(colour.x), half(colour.y), half(colour.z), half(colour.w)};
-    for (std::size_t i = 0; i < components.size(); ++i)
-        components[i] = pixel[i % 4];
+    std::copy(pixel, pixel + 4, components.begin());
+    // Copy what is filled onto what is not, doubling each time.
+    for (std::size_t filled = 4; filled < components.size();) {
+        const std::size_t chunk = std::min(filled, components.size() - filled);
+        std::memcpy(&components[filled], components.data(), chunk * sizeof(half));
+        filled += chunk;
+    }
 }
 
 } // namespace Metal

@@ -78,7 +78,8 @@ namespace fast {
 // sin(2 pi turns): the angle in whole turns.
 inline float sinTurns(float turns)
 {
-    const float y = turns - std::floor(turns + 0.5f);        // [-0.5, 0.5]
+    // Rounding to nearest vectorises where floor does not.
+    const float y = turns - std::nearbyint(turns);             // [-0.5, 0.5]
     const float a = std::min(std::fabs(y), 0.5f - std::fabs(y)); // [0, 0.25], same sine
     const float x = a * 6.28318531f;
     const float x2 = x * x;

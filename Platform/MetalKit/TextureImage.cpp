@@ -57,12 +57,15 @@ const std::array<std::uint8_t, linearSteps + 1>& codeOfLinear()
 std::uint8_t codeOf(float linear)
 {
     const float clipped = std::isnan(linear) ? 0.f : std::clamp(linear, 0.f, 1.f);
-    return codeOfLinear()[std::size_t(std::lround(clipped * linearSteps))];
+    return codeOfLinear()[std::size_t(clipped * linearSteps + 0.5f)];
 }
 
 std::uint32_t premultipliedPixel(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float alpha)
 {
-    const auto a = std::uint32_t(std::lround(std::isnan(alpha) ? 0.f : std::clamp(alpha, 0.f, 1.f) * 255));
+    const std::uint32_t rgb = std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | blue;
+    if (alpha >= 1)
+        return 0xff000000U | rgb;
+    const auto a = std::uint32_t(std::isnan(alpha) ? 0.f : std::max(alpha, 0.f) * 255 + 0.5f);
     const auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
     return a << 24 | times(red) << 16 | times(green) << 8 | times(blue);
 }

@@ -3,7 +3,7 @@
 #include "support/ShaderTestSupport.h"
 
 #include "TesselShaders/AudioWaveformShader.h"
-#include "TesselShaders/ShaderQuad.h"
+#include "TesselShaders/FrameEncoding.h"
 #include "TesselShaders/ModuleBundle.h"
 
 #include "Dispatch/VirtualClock.h"
