@@ -12,6 +12,8 @@ packages=(
     libsndfile1-dev libexpat1-dev libcurl4-openssl-dev libcairo2-dev libpango1.0-dev libsdl2-dev
     # fonts the bundles carry, the interface's system font, and fontconfig that loads them
     fontconfig fonts-dosis fonts-league-spartan fonts-dejavu-core
+    # the desktop's URL handling: the application registers for its scheme, the plug-in opens it
+    xdg-utils
 )
 
 missing=()
