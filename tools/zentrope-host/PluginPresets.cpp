@@ -1,5 +1,6 @@
 #include "zentrope-host/PluginPresets.h"
 
+#include "zentrope-host/CommandLine.h"
 #include "zentrope-host/HostError.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 const ParameterPreset& findPreset(std::string_view name)
 {
     const auto found = std::find_if(factoryPresets.begin(), factoryPresets.end(),
-                                    [&](const ParameterPreset& preset) { return preset.name == name; });
+                                    [&](const ParameterPreset& preset) { return sameIgnoringCase(name, preset.name); });
     if (found == factoryPresets.end()) {
         throw HostError("no preset \"" + std::string(name) + "\"; \"zentrope-host presets\" lists them");
     }
