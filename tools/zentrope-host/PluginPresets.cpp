@@ -20,9 +20,9 @@ std::vector<std::pair<std::shared_ptr<AudioToolbox::AUParameter>, AudioToolbox::
     const AudioToolbox::AUParameterTree& tree, const ParameterPreset& preset)
 {
     std::vector<std::pair<std::shared_ptr<AudioToolbox::AUParameter>, AudioToolbox::AUValue>> values;
-    for (std::size_t address = 0; address < ParameterPreset::valuesInAddressOrder.size(); ++address) {
-        if (auto parameter = tree.parameterWithAddress(address)) {
-            values.emplace_back(std::move(parameter), preset.*ParameterPreset::valuesInAddressOrder[address]);
+    for (const ParameterPreset::ValueField& field : ParameterPreset::valueFields) {
+        if (auto parameter = tree.parameterWithAddress(field.address)) {
+            values.emplace_back(std::move(parameter), preset.*field.value);
         }
     }
     return values;

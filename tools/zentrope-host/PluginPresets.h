@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZentropeExtension/Editor/ParameterPreset.h"
+#include "ZentropeExtension/Parameters/ParameterPreset.h"
 
 #include "AudioToolbox/AUParameterTree.h"
 
