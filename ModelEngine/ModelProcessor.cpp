@@ -166,12 +166,12 @@ void ModelProcessor::setupProcessing(double sampleRate, std::int32_t maximumFram
     for (int channel = 0; channel < 2; ++channel) {
         state.gates[channel].setup(sampleRate);
         state.inputResamplers[channel].reset();
-        state.outputFifos[channel].clear();
         state.networkInputs[channel].clear();
         state.networkInputs[channel].reserve(networkFrames + 16);
         state.networkOutputs[channel].resize(networkFrames + 16);
         state.hostRateOutputs[channel].resize(frames);
         state.outputFifos[channel].ring.resize(2 * networkFrames + 32);
+        state.outputFifos[channel].clear();
     }
 }
 

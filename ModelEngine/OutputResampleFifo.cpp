@@ -44,9 +44,11 @@ void OutputResampleFifo::process(const float* y, std::size_t m, float* d, int n,
 
 void OutputResampleFifo::clear() noexcept
 {
+    const std::uint64_t size = ring.size();
+    count = std::min(leadSamples, size);
+    std::fill_n(ring.begin(), count, 0.0f);
     readIndex = 0;
-    writeIndex = 0;
-    count = 0;
+    writeIndex = size > 0 ? count % size : 0;
     fraction = 0.0;
 }
 

@@ -1,5 +1,5 @@
-// The host's render of a minute of stereo 44.1 kHz audio through the plug-in with "Distort A
-// Lot", on one core: the plug-in loaded from the built bundle as the host loads it, rendered in
+// The host's render of a minute of stereo audio at 44.1, 48 and 96 kHz through the plug-in with
+// "Distort A Lot", on one core: the plug-in loaded from the built bundle as the host loads it, rendered in
 // blocks of 512 through its render block. The counter is the speed as a multiple of real time.
 #include "zentrope-host/AudioComponentCatalog.h"
 #include "zentrope-host/HostCommands.h"
@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr double rate = 44100;
 constexpr double seconds = 60;
 constexpr AudioToolbox::AUAudioFrameCount block = 512;
 
 void hostRenderDistortALot(benchmark::State& state)
 {
+    const auto rate = static_cast<double>(state.range(0));
     const AudioFile input = sineTone(110, 0.25f, seconds, rate, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
     const HostedAudioUnit hosted =
         instantiateAudioUnit(*findAudioComponent(builtApplicationBundle(), pluginComponentDescription()));
@@ -39,4 +39,4 @@ void hostRenderDistortALot(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(hostRenderDistortALot)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(hostRenderDistortALot)->ArgName("rate")->Arg(44100)->Arg(48000)->Arg(96000)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();

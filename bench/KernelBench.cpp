@@ -1,4 +1,4 @@
-// The voice engine's cost per stereo sample at 44.1 kHz, with the gate open and both
+// The voice engine's cost per stereo sample at 44.1, 48 and 96 kHz, with the gate open and both
 // oscillators playing: distortion off, model A, and with a crossfade running all along.
 #include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/TestSignals.h"
@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double rate = 44100.0;
 constexpr std::uint32_t block = 512;
 constexpr std::uint32_t crossfadeBlocks = 2048 / block;
 
@@ -15,6 +14,7 @@ enum class Distortion { off, modelA, crossfading };
 
 void kernelProcess(benchmark::State& state, Distortion distortion)
 {
+    const auto rate = static_cast<double>(state.range(0));
     auto kernel = makeKernel(rate, block);
     if (distortion != Distortion::off)
         kernel->setParameter(DSPKernel::distortion, 1.0f, true);
@@ -32,7 +32,7 @@ void kernelProcess(benchmark::State& state, Distortion distortion)
         benchmark::DoNotOptimize(output.left.data());
         ++blocks;
     }
-    // Time per stereo sample; times 44,100 it is the share of one core the kernel takes.
+    // Time per stereo sample; times the rate it is the share of one core the kernel takes.
     state.counters["per_stereo_sample"] =
         benchmark::Counter(block, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -52,6 +52,6 @@ void BM_KernelProcess_Crossfade(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_KernelProcess_DistortionOff);
-BENCHMARK(BM_KernelProcess_ModelA);
-BENCHMARK(BM_KernelProcess_Crossfade);
+BENCHMARK(BM_KernelProcess_DistortionOff)->ArgName("rate")->Arg(44100)->Arg(48000)->Arg(96000);
+BENCHMARK(BM_KernelProcess_ModelA)->ArgName("rate")->Arg(44100)->Arg(48000)->Arg(96000);
+BENCHMARK(BM_KernelProcess_Crossfade)->ArgName("rate")->Arg(44100)->Arg(48000)->Arg(96000);

@@ -10,16 +10,20 @@ pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PangoCairo REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 
-# The frameworks that hold a process's own state (the main thread's run loop and queues, the
-# main bundle, the system log) are shared libraries, as the platform's are, so that a host program
-# and the extension it loads share one of each.
-set(ZENTROPE_PROCESS_FRAMEWORKS Foundation Dispatch)
+# The platform's frameworks are shared libraries, one copy per process as the system's are. They
+# are installed once, in Zentrope.app/Contents/Frameworks, and the host, the extension and the
+# application all link those same copies: a view the extension makes can then show in a window the
+# host owns, and a process has one main queue, one run loop and one font registry. Every program
+# finds them relative to where it lies ($ORIGIN), so the bundle works wherever it is put.
+set(ZENTROPE_FRAMEWORKS Foundation Dispatch Observation CoreGraphics AudioToolbox AppKit SwiftUI Metal MetalKit Sparkle)
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 # zentrope_add_library(<name> <sources>...): one module's library. Every module is also
 # linked into the benchmark executable, which measures the system as a whole.
 function(zentrope_add_library name)
-    if(name IN_LIST ZENTROPE_PROCESS_FRAMEWORKS)
+    if(name IN_LIST ZENTROPE_FRAMEWORKS)
         add_library(${name} SHARED ${ARGN})
+        set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ZENTROPE_APP_CONTENTS_DIR}/Frameworks)
     else()
         add_library(${name} ${ARGN})
     endif()

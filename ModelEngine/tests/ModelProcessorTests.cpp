@@ -1,11 +1,13 @@
 #include "ModelEngine/InputResampler.h"
 #include "ModelEngine/OutputGate.h"
+#include "ModelEngine/OutputResampleFifo.h"
 #include "ModelEngine/tests/EngineFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 using namespace ModelEngineTesting;
 using Varnholt::ModelProcessor;
@@ -44,6 +46,13 @@ Stereo runInBlocks(ModelProcessor& processor, const Stereo& input, int blockSize
     return output;
 }
 
+// How far behind its input the chain's output runs, in host samples: nothing where the networks
+// see the host samples one for one, else the output queue's lead.
+double outputLag(double sampleRate)
+{
+    return sampleRate == 44100.0 ? 0.0 : Varnholt::OutputResampleFifo::leadSamples * sampleRate / 44100.0;
+}
+
 struct RateAndBlock {
     double sampleRate;
     int blockSize;
@@ -74,28 +83,38 @@ TEST_P(EachRateAndBlock, resamplerGivesTheNetworksTheirShareOfSamplesWithoutASea
     EXPECT_NEAR(static_cast<double>(total), 100 * perBlock, 1.0);
 }
 
-TEST_P(EachRateAndBlock, zeroNetworkWritesExactlyTheBlockAndHandsBackTheTone)
+// With a network that adds nothing, the chain hands back the tone it is given, delayed by the output
+// queue's fixed lead, in blocks of any size: a seam between blocks would show as a step far beyond
+// what linear interpolation costs a 440 Hz tone.
+TEST_P(EachRateAndBlock, identityNetworkHandsBackTheToneDelayedWithoutASeam)
 {
     const auto [sampleRate, blockSize] = GetParam();
     const auto processor = makeProcessor(documentText(constantOutputWeights(0.0f)), sampleRate, blockSize);
     const auto length = static_cast<std::size_t>(0.1 * sampleRate);
-    const Stereo input{sine(length, 220.0, sampleRate, 0.5f), sine(length, 330.0, sampleRate, -0.4f)};
+    const Stereo input{sine(length, 440.0, sampleRate, 0.5f), sine(length, 330.0, sampleRate, -0.4f)};
 
     const Stereo output = runInBlocks(*processor, input, blockSize);
 
-    // The gate is open once its envelope has risen, from a few milliseconds on.
-    const double tolerance = sampleRate == 44100.0 ? 0.0 : 0.02;
+    const double delay = outputLag(sampleRate);
+    const auto delayed = [&](double frequency, float amplitude, std::size_t i) {
+        return amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * frequency *
+                                                       (static_cast<double>(i) - delay) / sampleRate));
+    };
+    // Exact where the networks see the host samples one for one; elsewhere within what linear
+    // interpolation, twice, costs the tones. The gate is open once its envelope has risen, from a
+    // few milliseconds on.
+    const float tolerance = sampleRate == 44100.0 ? 0.0f : 1e-3f;
     for (auto i = static_cast<std::size_t>(0.01 * sampleRate); i < length; ++i) {
-        ASSERT_NEAR(output.left[i], input.left[i], tolerance) << "sample " << i;
-        ASSERT_NEAR(output.right[i], input.right[i], tolerance) << "sample " << i;
+        ASSERT_NEAR(output.left[i], delayed(440.0, 0.5f, i), tolerance) << "sample " << i;
+        ASSERT_NEAR(output.right[i], delayed(330.0, -0.4f, i), tolerance) << "sample " << i;
     }
 }
 
 std::vector<RateAndBlock> ratesAndBlocks()
 {
     std::vector<RateAndBlock> rows;
-    for (const double sampleRate : {44100.0, 48000.0, 88200.0, 96000.0})
-        for (const int blockSize : {1, 64, 512, 1024})
+    for (const double sampleRate : {44100.0, 48000.0, 88200.0, 96000.0, 192000.0})
+        for (const int blockSize : {1, 64, 333, 512, 1024})
             rows.push_back({sampleRate, blockSize});
     return rows;
 }
@@ -105,6 +124,33 @@ INSTANTIATE_TEST_SUITE_P(RatesAndBlocks, EachRateAndBlock, testing::ValuesIn(rat
                              return "at" + std::to_string(static_cast<int>(info.param.sampleRate)) + "HzInBlocksOf" +
                                     std::to_string(info.param.blockSize);
                          });
+
+class EachRate : public testing::TestWithParam<double> {};
+
+// The networks carry state from sample to sample, so they give the same stream only when they are
+// given the same one: the cut of the host's audio into blocks must not change what they see.
+TEST_P(EachRate, blocksOfAnySizeGiveTheSameOutput)
+{
+    const double sampleRate = GetParam();
+    const std::string text = documentText(randomWeights(31));
+    const auto length = static_cast<std::size_t>(0.1 * sampleRate);
+    const Stereo input{sine(length, 440.0, sampleRate, 0.5f), sine(length, 97.0, sampleRate, 0.3f)};
+    const auto reference = makeProcessor(text, sampleRate, 64);
+    const Stereo expected = runInBlocks(*reference, input, 64);
+
+    for (const int blockSize : {333, 512, 1024}) {
+        SCOPED_TRACE(blockSize);
+        const auto processor = makeProcessor(text, sampleRate, blockSize);
+        const Stereo output = runInBlocks(*processor, input, blockSize);
+        for (std::size_t i = 0; i < length; ++i) {
+            ASSERT_NEAR(output.left[i], expected.left[i], 1e-5f) << "sample " << i;
+            ASSERT_NEAR(output.right[i], expected.right[i], 1e-5f) << "sample " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, EachRate, testing::Values(44100.0, 48000.0, 88200.0, 96000.0, 192000.0),
+                         [](const auto& info) { return "at" + std::to_string(static_cast<int>(info.param)) + "Hz"; });
 
 // Blocks of a few samples through a zero network at 44.1 kHz with the gate open: the output is
 // the limited input itself.
@@ -370,8 +416,10 @@ TEST_P(NonFiniteInput, leavesEverythingAfterItFiniteAndTheChannelsRecover)
     input.left[700] = bad;
     const Stereo output = runInBlocks(*spoilt, input, 512);
 
+    // Resampled, the bad sample comes out later by the output queue's lead.
+    const auto lag = static_cast<std::size_t>(std::ceil(outputLag(sampleRate)));
     for (std::size_t i = 0; i < output.left.size(); ++i) {
-        if (i >= 698 && i <= 702)
+        if (i >= 698 && i <= 702 + lag)
             continue;
         ASSERT_TRUE(std::isfinite(output.left[i]) && std::isfinite(output.right[i])) << "sample " << i;
         if (matchesZero || i >= 1100) {

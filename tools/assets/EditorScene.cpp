@@ -61,11 +61,14 @@ double Monster::brow(double x) const
     return browY + browDepth - std::max(std::abs(x - browX) - browGap, 0.0) * browSlope;
 }
 
-const Monster monsterOne{"monster1", 143, 106, 143, 154, 110, 34, 104, 31,
+// The editor centres the red monster's overlays at (143, 106) and (143, 154), the blue one's at
+// (612, 116) and (612, 164). The red face is drawn 8 points higher, clear of the dials below it;
+// the blue one 40 points higher, above the row of the version and the preset menu.
+const Monster monsterOne{"monster1", 143, 98, 143, 146, 110, 34, 104, 31, 8,
                          hex(0xb03a50), hex(0x2a0d15), hex(0x2b070d), hex(0x8bd64e),
-                         {{121, 124, 12}, {165, 124, 12}}, 1, 8, 12, 0.32, true, 4};
-const Monster monsterTwo{"monster2", 612, 116, 612, 164, 84, 26, 92, 29,
+                         {{121, 116, 12}, {165, 116, 12}}, 1, 8, 12, 0.32, true, 4};
+const Monster monsterTwo{"monster2", 612, 76, 612, 124, 84, 26, 92, 29, 40,
                          hex(0x2f6db3), hex(0x0b1628), hex(0x07122a), hex(0xf2b630),
-                         {{612, 131, 16}}, -1, 0, 7, 0.34, false, 3};
+                         {{612, 91, 15}}, -1, 0, 7, 0.34, false, 3};
 
 } // namespace Assets::editor

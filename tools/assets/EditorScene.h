@@ -30,18 +30,22 @@ struct Eye {
     double radius;
 };
 
-// One monster's face. The overlays are centred on the canvas points below (the editor
-// places them by their offsets from the canvas centre).
+// One monster's face. The brows and the mouth are drawn centred on the canvas points below; the
+// editor places their overlays by fixed offsets from the canvas centre, which put each overlay's
+// centre `overlayDrop` points lower still. An overlay therefore reaches that much further down,
+// transparent, below what it draws: so the blue monster's face sits clear of the version and the
+// preset menu that the editor lays over its head.
 struct Monster {
     std::string name;     // "monster1"
-    double browX;         // centre of the eyebrows overlay
+    double browX;         // centre of the brows as drawn
     double browY;
-    double mouthX;        // centre of the teeth overlay
+    double mouthX;        // centre of the mouth as drawn
     double mouthY;
-    int browWidth;        // overlay sizes, points
+    int browWidth;        // what the overlays draw, points
     int browHeight;
     int mouthWidth;
     int mouthHeight;
+    double overlayDrop;   // how far below the drawn face the editor centres its overlays
     Rgba bodyTop;         // fur colour at the top of the head ...
     Rgba bodyBottom;      // ... and at the bottom of the canvas
     Rgba mouthInside;
@@ -53,6 +57,10 @@ struct Monster {
     double browSlope;     // how steeply the brows rise towards the sides
     bool grin;            // a flat upper lip over a deep round lower one, else an oval mouth
     int teethCycles;      // cycles of the wave across the mouth
+
+    // The overlays' sizes: what they draw, with the drop below it.
+    int browOverlayHeight() const { return browHeight + static_cast<int>(2 * overlayDrop); }
+    int mouthOverlayHeight() const { return mouthHeight + static_cast<int>(2 * overlayDrop); }
 
     // The fur colour at a height of the canvas.
     Rgba fur(double y) const;

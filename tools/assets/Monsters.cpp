@@ -246,7 +246,7 @@ ImageAsset background()
 
 ImageAsset eyebrows(const Monster& monster)
 {
-    return {monster.name + "-eyebrows", monster.browWidth, monster.browHeight, [&monster](cairo_t* cr) {
+    return {monster.name + "-eyebrows", monster.browWidth, monster.browOverlayHeight(), [&monster](cairo_t* cr) {
                 // Drawn in canvas coordinates, moved so the overlay's centre sits on its place.
                 cairo_translate(cr, monster.browWidth / 2.0 - monster.browX, monster.browHeight / 2.0 - monster.browY);
                 const double left = monster.browX - monster.browWidth / 2.0 + 6;
@@ -306,7 +306,7 @@ ImageAsset eyebrows(const Monster& monster)
 
 ImageAsset teeth(const Monster& monster, Wave wave)
 {
-    return {monster.name + "-teeth-" + waveName(wave), monster.mouthWidth, monster.mouthHeight,
+    return {monster.name + "-teeth-" + waveName(wave), monster.mouthWidth, monster.mouthOverlayHeight(),
             [&monster, wave](cairo_t* cr) {
                 const Box mouth{3, 3, monster.mouthWidth - 6.0, monster.mouthHeight - 6.0};
                 auto mouthPath = [&](cairo_t* c) {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace SwiftUI {
 
@@ -115,9 +114,12 @@ private:
         return axisSize(item.sizeThatFits(make(alongOffer, acrossOffer)));
     }
 
-    // Each item's size when the stack is offered `alongOffer`: without an offer, each takes its
-    // ideal length; otherwise the items, least flexible first, each take an equal share of what
-    // is left of the offer after spacing.
+    // Each item's size when the stack is offered `alongOffer`. Without an offer, each takes its
+    // ideal length. Otherwise, as the platform lays stacks out: what is left of the offer after
+    // spacing and the spacers' minimum lengths goes to the other items, least flexible first, each
+    // offered an equal share of what they have left between them; the spacers then share what
+    // remains. A column that holds a spacer is flexible, but it is no spacer: it reports its
+    // minimum before any spacer takes room.
     std::vector<AxisSize> distribute(const std::vector<Node*>& items, std::optional<CGFloat> alongOffer,
                                      std::optional<CGFloat> acrossOffer) const
     {
@@ -128,22 +130,34 @@ private:
             return sizes;
         }
         constexpr CGFloat infinity = std::numeric_limits<CGFloat>::infinity();
+        CGFloat remaining = *alongOffer - spacingTotal(items.size());
+        std::vector<std::size_t> views;
+        std::vector<std::size_t> spacers;
         std::vector<CGFloat> flexibility(items.size());
         for (std::size_t index = 0; index < items.size(); ++index) {
+            if (const std::optional<CGFloat> least = items[index]->spacerMinimumLength()) {
+                spacers.push_back(index);
+                remaining -= *least;
+                continue;
+            }
+            views.push_back(index);
             const CGFloat largest = sizeOf(*items[index], infinity, acrossOffer).along;
             const CGFloat smallest = sizeOf(*items[index], 0.0, acrossOffer).along;
             flexibility[index] = largest - smallest;
         }
-        std::vector<std::size_t> order(items.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return flexibility[a] < flexibility[b]; });
-        CGFloat remaining = *alongOffer - spacingTotal(items.size());
-        std::size_t left = items.size();
-        for (const std::size_t index : order) {
-            const CGFloat share = std::max<CGFloat>(0, remaining / static_cast<CGFloat>(left));
+        std::stable_sort(views.begin(), views.end(), [&](std::size_t a, std::size_t b) { return flexibility[a] < flexibility[b]; });
+        for (std::size_t sized = 0; sized < views.size(); ++sized) {
+            const std::size_t index = views[sized];
+            const CGFloat share = std::max<CGFloat>(0, remaining / static_cast<CGFloat>(views.size() - sized));
             sizes[index] = sizeOf(*items[index], share, acrossOffer);
             remaining -= sizes[index].along;
-            --left;
+        }
+        for (std::size_t sized = 0; sized < spacers.size(); ++sized) {
+            const std::size_t index = spacers[sized];
+            const CGFloat least = *items[index]->spacerMinimumLength();
+            const CGFloat share = std::max<CGFloat>(0, remaining / static_cast<CGFloat>(spacers.size() - sized));
+            sizes[index] = sizeOf(*items[index], least + share, acrossOffer);
+            remaining -= sizes[index].along - least;
         }
         return sizes;
     }

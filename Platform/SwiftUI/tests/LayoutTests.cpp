@@ -73,6 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                                      {Spacer(), box("a", 40, 10), Spacer(), box("b", 20, 10)});
                    },
                    {{"a", {{65, 45}, {40, 10}}}, {"b", {{180, 45}, {20, 10}}}}},
+        LayoutCase{"columnsHoldingSpacersAreSizedBeforeTheSpacersWhichTakeOnlyWhatIsLeft",
+                   [] {
+                       const auto column = [](View top, View bottom) { return VStack(HorizontalAlignment::center, 0, {top, bottom}); };
+                       return HStack(VerticalAlignment::center, 0,
+                                     {column(HStack(VerticalAlignment::center, 0, {box("a", 10, 10), Spacer()}), box("b", 60, 10)),
+                                      Spacer(), box("c", 40, 10), Spacer(),
+                                      column(HStack(VerticalAlignment::center, 0, {Spacer(), box("d", 10, 10)}), box("e", 60, 10))});
+                   },
+                   {{"a", {{0, 40}, {10, 10}}},
+                    {"b", {{10, 50}, {60, 10}}},
+                    {"c", {{80, 45}, {40, 10}}},
+                    {"d", {{190, 40}, {10, 10}}},
+                    {"e", {{130, 50}, {60, 10}}}}},
         LayoutCase{"vstackAlignsLeadingAndLeavesEmptyViewsOut",
                    [] {
                        return VStack(HorizontalAlignment::leading, 5, {box("a", 40, 10), EmptyView(), box("b", 20, 10)});

@@ -1,3 +1,4 @@
+#include "ZentropeExtension/Editor/EditorResources.h"
 #include "ZentropeExtension/Editor/MainView.h"
 #include "ZentropeExtension/Editor/MakerAddresses.h"
 
@@ -11,7 +12,9 @@
 
 #include "SwiftUI/testing/HostingTester.h"
 
+#include "AppKit/NSImage.h"
 #include "AppKit/NSWorkspace.h"
+#include "CoreGraphics/CGBitmapContext.h"
 #include "AppKit/NSWindow.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +89,80 @@ TEST(MainViewScaling, fitsTheWholeCanvasByTheSmallerRatioFromTheTopLeftCorner)
         const std::optional<FoundView> background = tester.findImage("background");
         ASSERT_TRUE(background);
         EXPECT_EQ(background->frame, c.canvas);
+    }
+}
+
+// Every picture, text, button and menu a user sees or clicks, with where it shows.
+std::vector<FoundView> everythingShown(const HostingTester& tester)
+{
+    using Role = detail::NodeInfo::Role;
+    std::vector<FoundView> shown;
+    for (std::size_t nth = 0;; ++nth) {
+        const auto found = tester.find([](const detail::Node& node) {
+            const Role role = node.info().role;
+            return role == Role::image || role == Role::text || role == Role::button || role == Role::menu;
+        }, nth);
+        if (!found)
+            return shown;
+        shown.push_back(*found);
+    }
+}
+
+TEST(MainViewLayout, everyControlLiesInsideTheCanvasAndTheCentreColumnIsCentred)
+{
+    const BuiltExtensionAsMainBundle extension;
+    const auto settings = std::make_shared<Settings>();
+    for (const CGSize window : {CGSize{738, 512}, CGSize{369, 256}, CGSize{1000, 600}}) {
+        SCOPED_TRACE(std::to_string(window.width) + " x " + std::to_string(window.height));
+        HostingTester tester(View(MainView(16, 24)).environment(settings), window);
+        const CGRect canvas = tester.findImage("background")->frame;
+        const CGRect allowed = canvas.insetBy(-0.5, -0.5);
+        for (const FoundView& view : everythingShown(tester))
+            EXPECT_TRUE(allowed.contains(view.frame)) << "\"" << view.text << "\" at " << view.frame.origin.x << ", "
+                                                      << view.frame.origin.y << " size " << view.frame.size.width << " x "
+                                                      << view.frame.size.height;
+        for (const char* centred : {"per-channel-pitch-", "knobs/chaos-dial-large-grey"}) {
+            const std::optional<FoundView> view = tester.findImage(centred);
+            ASSERT_TRUE(view) << centred;
+            EXPECT_NEAR(view->center().x, canvas.midX(), 0.5) << centred;
+        }
+    }
+}
+
+// Where an overlay of the editor's catalogue paints, as it shows: the part of its frame under
+// pixels that are not transparent.
+CGRect paintedPart(const FoundView& overlay)
+{
+    const auto image = AppKit::NSImage::named(overlay.text, *editorBundle());
+    const CGSize size = image->size();
+    CoreGraphics::CGBitmapContext bitmap(size, 1);
+    bitmap.draw(*image->cgImage(1), {{}, size});
+    CGRect painted = CGRect::null();
+    for (int y = 0; y < bitmap.pixelsHigh(); ++y)
+        for (int x = 0; x < bitmap.pixelsWide(); ++x)
+            if (bitmap.pixel(x, y).alpha != 0)
+                painted = painted.unionWith({{CGFloat(x), CGFloat(y)}, {1, 1}});
+    const CGFloat scale = overlay.frame.size.width / size.width;
+    return {{overlay.frame.minX() + painted.minX() * scale, overlay.frame.minY() + painted.minY() * scale},
+            {painted.size.width * scale, painted.size.height * scale}};
+}
+
+TEST_F(MainViewTest, nothingToReadOrClickCoversAMonstersFace)
+{
+    show(settings->distortion(), 1);
+    for (const char* monster : {"monster1", "monster2"}) {
+        SCOPED_TRACE(monster);
+        // A face runs from the frown over the eyes down to the mouth.
+        const std::optional<FoundView> brows = tester.findImage(std::string(monster) + "-eyebrows");
+        const std::optional<FoundView> mouth = tester.findImage(std::string(monster) + "-teeth-");
+        ASSERT_TRUE(brows && mouth);
+        const CGRect face = paintedPart(*brows).unionWith(paintedPart(*mouth));
+        for (const FoundView& view : everythingShown(tester)) {
+            if (view.text == "background" || view.text.starts_with("monster"))
+                continue;
+            EXPECT_FALSE(face.intersects(view.frame)) << "\"" << view.text << "\" at " << view.frame.origin.x << ", "
+                                                      << view.frame.origin.y;
+        }
     }
 }
 
