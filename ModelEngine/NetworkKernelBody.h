@@ -2,7 +2,8 @@
 
 // The network's kernels, written once over a vector type V and compiled by each kernel file for
 // its own width. V gives Reg (a register of V::lanes floats) and the operations below, each the
-// single instruction it names, so both widths do the same arithmetic lane for lane.
+// single instruction it names; the kernel files are compiled without contracting multiplies and
+// adds, so both widths do the same arithmetic lane for lane and give the same results bit for bit.
 //
 // Everything here has internal linkage: each kernel file compiles its own copy for its own
 // instruction set, and the linker must never merge one file's copy with another's. For the same
@@ -16,37 +17,30 @@
 namespace Varnholt {
 namespace {
 
-// exp(x) as Eigen's packet exponential forms it: x = m ln 2 + r with m = floor(x / ln 2 + 1/2),
-// exp(r) from the Cephes polynomial, times 2^m.
+// 1 / (1 + exp(-v)), with exp(x) as Eigen's packet exponential forms it: x = m ln 2 + r with
+// m = floor(x / ln 2 + 1/2), exp(r) from the Cephes polynomial, times 2^m. Here x = -v is folded
+// into the first multiply-adds and 2^m into the one that adds the 1, and v is clamped to +-87.3,
+// where 2^m is a normal float: beyond it the result is 0 or 1 all the same.
 template <class V>
-typename V::Reg exponential(typename V::Reg x0) noexcept
+typename V::Reg logistic(typename V::Reg v) noexcept
 {
     using Reg = typename V::Reg;
-    const Reg x = V::max(V::min(x0, V::broadcast(88.723f)), V::broadcast(-88.723f));
-    const Reg m = V::floor(V::multiplyAdd(x, V::broadcast(1.44269504088896341f), V::broadcast(0.5f)));
-    Reg r = V::multiplyAdd(m, V::broadcast(-0.693359375f), x);
+    const Reg one = V::broadcast(1.0f);
+    const Reg clamped = V::max(V::min(v, V::broadcast(87.3f)), V::broadcast(-87.3f));
+    // m = floor(x / ln 2 + 1/2), r = x - m ln 2 in two parts
+    const Reg m = V::floor(V::negativeMultiplyAdd(clamped, V::broadcast(1.44269504088896341f), V::broadcast(0.5f)));
+    Reg r = V::negativeMultiplySubtract(m, V::broadcast(0.693359375f), clamped);
     r = V::multiplyAdd(m, V::broadcast(2.12194440e-4f), r);
     const Reg r2 = V::multiply(r, r);
     const Reg r3 = V::multiply(r2, r);
     Reg y = V::multiplyAdd(V::broadcast(1.9875691500e-4f), r, V::broadcast(1.3981999507e-3f));
     Reg y1 = V::multiplyAdd(V::broadcast(4.1665795894e-2f), r, V::broadcast(1.6666665459e-1f));
-    const Reg y2 = V::add(r, V::broadcast(1.0f));
+    const Reg y2 = V::add(r, one);
     y = V::multiplyAdd(y, r, V::broadcast(8.3334519073e-3f));
     y1 = V::multiplyAdd(y1, r, V::broadcast(5.0000001201e-1f));
     y = V::multiplyAdd(y, r3, y1);
     y = V::multiplyAdd(y, r2, y2);
-    // m runs from -128 to 128, so 2^m is applied as two factors that are both normal floats.
-    const Reg half = V::floor(V::multiply(m, V::broadcast(0.5f)));
-    const Reg scaled = V::multiply(V::multiply(y, V::powerOfTwo(half)), V::powerOfTwo(V::subtract(m, half)));
-    return V::max(scaled, x0);
-}
-
-// 1 / (1 + exp(-v)).
-template <class V>
-typename V::Reg logistic(typename V::Reg v) noexcept
-{
-    const auto one = V::broadcast(1.0f);
-    return V::divide(one, V::add(one, exponential<V>(V::subtract(V::broadcast(0.0f), v))));
+    return V::divide(one, V::multiplyAdd(y, V::powerOfTwo(m), one));
 }
 
 // Eigen's single-precision tanh: a rational approximation on the argument clamped to +-7.9988,

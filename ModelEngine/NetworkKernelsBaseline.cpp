@@ -15,8 +15,10 @@ struct EightLanes {
     static Reg subtract(Reg a, Reg b) noexcept { return _mm256_sub_ps(a, b); }
     static Reg multiply(Reg a, Reg b) noexcept { return _mm256_mul_ps(a, b); }
     static Reg divide(Reg a, Reg b) noexcept { return _mm256_div_ps(a, b); }
-    // a * b + c, rounded once.
+    // a * b + c, -(a * b) + c and -(a * b) - c, each rounded once.
     static Reg multiplyAdd(Reg a, Reg b, Reg c) noexcept { return _mm256_fmadd_ps(a, b, c); }
+    static Reg negativeMultiplyAdd(Reg a, Reg b, Reg c) noexcept { return _mm256_fnmadd_ps(a, b, c); }
+    static Reg negativeMultiplySubtract(Reg a, Reg b, Reg c) noexcept { return _mm256_fnmsub_ps(a, b, c); }
     static Reg min(Reg a, Reg b) noexcept { return _mm256_min_ps(a, b); }
     static Reg max(Reg a, Reg b) noexcept { return _mm256_max_ps(a, b); }
     static Reg floor(Reg a) noexcept { return _mm256_floor_ps(a); }

@@ -24,8 +24,10 @@ struct SixteenLanes {
     static Reg subtract(Reg a, Reg b) noexcept { return _mm512_sub_ps(a, b); }
     static Reg multiply(Reg a, Reg b) noexcept { return _mm512_mul_ps(a, b); }
     static Reg divide(Reg a, Reg b) noexcept { return _mm512_div_ps(a, b); }
-    // a * b + c, rounded once.
+    // a * b + c, -(a * b) + c and -(a * b) - c, each rounded once.
     static Reg multiplyAdd(Reg a, Reg b, Reg c) noexcept { return _mm512_fmadd_ps(a, b, c); }
+    static Reg negativeMultiplyAdd(Reg a, Reg b, Reg c) noexcept { return _mm512_fnmadd_ps(a, b, c); }
+    static Reg negativeMultiplySubtract(Reg a, Reg b, Reg c) noexcept { return _mm512_fnmsub_ps(a, b, c); }
     static Reg min(Reg a, Reg b) noexcept { return _mm512_min_ps(a, b); }
     static Reg max(Reg a, Reg b) noexcept { return _mm512_max_ps(a, b); }
     static Reg floor(Reg a) noexcept { return _mm512_roundscale_ps(a, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
