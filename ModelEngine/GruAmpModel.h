@@ -10,7 +10,7 @@ namespace Varnholt {
 
 // One channel's distortion network at 44.1 kHz: input dense (1 to 64), two GRU layers of 64 and
 // output dense (64 to 1). The caller adds the input to the result. Weights, state and the scratch
-// of one pass are fixed-size members, so a network is one allocation of about 310 KB: create it on
+// of one pass are fixed-size members, so a network is one allocation of about 270 KB: create it on
 // the heap. A new network has all weights zero and returns 0.
 //
 // Only the recurrent products run sample by sample: a block's input products are computed for up
