@@ -132,34 +132,55 @@ void inputProducts(const float* inputMatrix, const float* hiddenMatrix, const fl
         inputProductsOf<V, 1>(inputMatrix, hiddenMatrix, inputs + t * hiddenSize, projections + t * gateRows);
 }
 
+// The gates of panel p for one channel, from its 48 sums: z = sigma(sum_z), r = sigma(sum_r),
+// n = tanh(gi_n + r * gh_n), h' = z (h - n) + n, into the panel's 16 units of next.
+template <class V>
+void applyGates(const typename V::Reg* sums, int p, const float* projection, const float* previous,
+                float* next) noexcept
+{
+    constexpr int gateVectors = panelUnits / V::lanes;
+    for (int u = 0; u < gateVectors; ++u) {
+        const auto z = logistic<V>(sums[u]);
+        const auto r = logistic<V>(sums[gateVectors + u]);
+        const auto inputCandidate = V::load(projection + p * panelRows + 2 * panelUnits + u * V::lanes);
+        const auto n = hyperbolicTangent<V>(V::multiplyAdd(r, sums[2 * gateVectors + u], inputCandidate));
+        const int unit = p * panelUnits + u * V::lanes;
+        V::store(next + unit, V::multiplyAdd(z, V::subtract(V::load(previous + unit), n), n));
+    }
+}
+
 // One step of a GRU layer's recurrence for Channels channels that share its weights: from each
 // channel's input products and previous hidden state, its next hidden state. The hidden matrix's
 // products accumulate onto the input products in the update and reset rows, and onto the hidden
-// biases in the candidate rows, which the reset gate then scales: n = tanh(gi_n + r * gh_n). The
-// gates apply while the sums are still in registers. Panels go in groups that keep 12 sums in
-// flight; backwards reverses the order of the groups (not of any sum), so that the panels read
-// last are read first on the next step, while they are still in the first-level cache.
+// biases in the candidate rows, which the reset gate then scales: n = tanh(gi_n + r * gh_n).
+// Panels go in groups that keep 12 sums in registers; backwards reverses the order of the groups
+// (not of any sum), so that the panels read last are read first on the next step, while they are
+// still in the first-level cache. The gates follow the products directly, with no pass over
+// stored products: after each group from its registers, overlapping the next group's products
+// (the wide kernels, whose weights stream from the second-level cache), or after all groups, from
+// the step's 48 sums set aside on the stack, as many independent chains (the baseline, whose 16
+// registers hold one group and whose gate maths shares the multiply-add ports with the products).
 template <class V, int Channels>
 void recurrentStep(const float* hiddenMatrix, const float* const* projections, const float* const* previous,
                    float* const* next, bool backwards) noexcept
 {
     using Reg = typename V::Reg;
     constexpr int rowVectors = panelRows / V::lanes;
-    constexpr int gateVectors = panelUnits / V::lanes;
     constexpr int panelsAtOnce = 12 / (Channels * rowVectors);
     constexpr int groups = panelCount / panelsAtOnce;
     static_assert(panelsAtOnce >= 1 && panelCount % panelsAtOnce == 0);
+    Reg sums[Channels][panelCount][rowVectors];
     for (int g = 0; g < groups; ++g) {
         const int firstPanel = (backwards ? groups - 1 - g : g) * panelsAtOnce;
-        Reg sums[Channels][panelsAtOnce][rowVectors];
+        Reg group[Channels][panelsAtOnce][rowVectors];
         for (int c = 0; c < Channels; ++c) {
             for (int q = 0; q < panelsAtOnce; ++q) {
                 const int p = firstPanel + q;
                 for (int j = 0; j < rowVectors; ++j) {
                     const int row = j * V::lanes;
-                    sums[c][q][j] = row < 2 * panelUnits
-                                        ? V::load(projections[c] + p * panelRows + row)
-                                        : V::load(hiddenMatrix + p * panelFloats + hiddenSize * panelRows + row);
+                    group[c][q][j] = row < 2 * panelUnits
+                                         ? V::load(projections[c] + p * panelRows + row)
+                                         : V::load(hiddenMatrix + p * panelFloats + hiddenSize * panelRows + row);
                 }
             }
         }
@@ -171,25 +192,25 @@ void recurrentStep(const float* hiddenMatrix, const float* const* projections, c
                 for (int j = 0; j < rowVectors; ++j) {
                     const Reg w = V::load(hiddenMatrix + (firstPanel + q) * panelFloats + k * panelRows + j * V::lanes);
                     for (int c = 0; c < Channels; ++c)
-                        sums[c][q][j] = V::multiplyAdd(w, h[c], sums[c][q][j]);
+                        group[c][q][j] = V::multiplyAdd(w, h[c], group[c][q][j]);
                 }
             }
         }
         for (int c = 0; c < Channels; ++c) {
             for (int q = 0; q < panelsAtOnce; ++q) {
-                const int p = firstPanel + q;
-                for (int u = 0; u < gateVectors; ++u) {
-                    // z = sigma(sum_z), r = sigma(sum_r), n = tanh(gi_n + r * gh_n), h' = z (h - n) + n
-                    const Reg z = logistic<V>(sums[c][q][u]);
-                    const Reg r = logistic<V>(sums[c][q][gateVectors + u]);
-                    const Reg inputCandidate = V::load(projections[c] + p * panelRows + 2 * panelUnits + u * V::lanes);
-                    const Reg n = hyperbolicTangent<V>(V::multiplyAdd(r, sums[c][q][2 * gateVectors + u], inputCandidate));
-                    const int unit = p * panelUnits + u * V::lanes;
-                    V::store(next[c] + unit, V::multiplyAdd(z, V::subtract(V::load(previous[c] + unit), n), n));
+                if constexpr (V::gatesAfterAllPanels) {
+                    for (int j = 0; j < rowVectors; ++j)
+                        sums[c][firstPanel + q][j] = group[c][q][j];
+                } else {
+                    applyGates<V>(group[c][q], firstPanel + q, projections[c], previous[c], next[c]);
                 }
             }
         }
     }
+    if constexpr (V::gatesAfterAllPanels)
+        for (int c = 0; c < Channels; ++c)
+            for (int p = 0; p < panelCount; ++p)
+                applyGates<V>(sums[c][p], p, projections[c], previous[c], next[c]);
 }
 
 // A GRU layer's recurrence over frames samples for Channels channels: column t of each channel's

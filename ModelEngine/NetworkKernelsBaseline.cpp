@@ -7,6 +7,9 @@ namespace {
 struct EightLanes {
     using Reg = __m256;
     static constexpr int lanes = 8;
+    // The gate maths shares the multiply-add ports with the products: it runs best after all of
+    // a step's products, as many independent chains.
+    static constexpr bool gatesAfterAllPanels = true;
 
     static Reg load(const float* p) noexcept { return _mm256_loadu_ps(p); }
     static void store(float* p, Reg v) noexcept { _mm256_storeu_ps(p, v); }

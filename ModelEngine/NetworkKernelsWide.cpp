@@ -16,6 +16,9 @@ namespace {
 struct SixteenLanes {
     using Reg = __m512;
     static constexpr int lanes = 16;
+    // The weights stream from the second-level cache: each group's gate maths runs best while the
+    // next group's products wait for theirs.
+    static constexpr bool gatesAfterAllPanels = false;
 
     static Reg load(const float* p) noexcept { return _mm512_loadu_ps(p); }
     static void store(float* p, Reg v) noexcept { _mm512_storeu_ps(p, v); }
