@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build and test tools
     cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+    # the include layer check
+    python3
     # the engine's dependencies
     libeigen3-dev nlohmann-json3-dev
     # the platform layer's libraries: audio files, XML, HTTPS, drawing, text, windows

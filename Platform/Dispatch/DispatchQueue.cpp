@@ -1,7 +1,6 @@
 #include "Dispatch/DispatchQueue.h"
 
-#include "Dispatch/detail/MainThread.h"
-#include "Dispatch/detail/WorkQueue.h"
+#include "Dispatch/MainQueue.h"
 
 #include <chrono>
 #include <thread>
@@ -9,12 +8,12 @@
 
 namespace Dispatch {
 
-namespace detail {
-
 bool isMainThread() noexcept
 {
     return gettid() == getpid();
 }
+
+namespace detail {
 
 void WorkQueue::push(Work work)
 {

@@ -3,7 +3,7 @@
 #include "Foundation/MainActor.h"
 
 #include "Dispatch/VirtualClock.h"
-#include "Dispatch/detail/WorkQueue.h"
+#include "Dispatch/MainQueue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -31,6 +31,21 @@ class ViewDescription;
 class ButtonStyle;
 class View;
 
+// The bounds of a flexible frame, in points; an absent bound leaves its side free. Offered a size,
+// the frame offers its view that size held within the bounds (an open dimension: the ideal length,
+// when given). It takes the view's size, held within the bounds and, on a side with a bound,
+// stretched towards the size offered: up to it under a maximum, down to it over a minimum. Its
+// view is placed inside by the alignment.
+struct FlexibleFrame {
+    std::optional<CGFloat> minWidth = std::nullopt;
+    std::optional<CGFloat> idealWidth = std::nullopt;
+    std::optional<CGFloat> maxWidth = std::nullopt;
+    std::optional<CGFloat> minHeight = std::nullopt;
+    std::optional<CGFloat> idealHeight = std::nullopt;
+    std::optional<CGFloat> maxHeight = std::nullopt;
+    Alignment alignment = Alignment::center();
+};
+
 // A view of the program's own: a copyable value whose body() builds it from other views. The host
 // keeps a copy of it for its place in the hierarchy, fills in its State, FocusState and Environment
 // members, and runs body() again whenever one of those, or an observable property that body()
@@ -56,6 +71,8 @@ public:
 
     // Layout. A frame gives the view a fixed width and/or height and places the view inside it.
     View frame(std::optional<CGFloat> width, std::optional<CGFloat> height, Alignment alignment = {}) const;
+    // A flexible frame (see FlexibleFrame); an infinite maxWidth takes the whole width offered.
+    View frame(const FlexibleFrame& bounds) const;
     // Moves how the view is drawn and hit, without changing the space it takes.
     View offset(CGFloat x, CGFloat y) const;
     // Takes all the space offered and puts the view's centre at (x, y) in it.

@@ -41,6 +41,64 @@ protected:
     }
 };
 
+// One side of a flexible frame: its bounds, and what it offers and takes.
+struct FlexibleLength {
+    std::optional<CGFloat> minimum;
+    std::optional<CGFloat> ideal;
+    std::optional<CGFloat> maximum;
+
+    // The offer held within the bounds; an open offer becomes the ideal length, if there is one.
+    std::optional<CGFloat> offer(std::optional<CGFloat> offered) const
+    {
+        std::optional<CGFloat> length = offered ? offered : ideal;
+        if (length && minimum)
+            length = std::max(*length, *minimum);
+        if (length && maximum)
+            length = std::min(*length, *maximum);
+        return length;
+    }
+
+    // The content's length held within the bounds, stretched towards the offer on a bounded side.
+    CGFloat take(CGFloat content, std::optional<CGFloat> offered) const
+    {
+        const CGFloat towards = offered.value_or(content);
+        CGFloat length = content;
+        if (minimum)
+            length = std::max(*minimum, std::min(length, towards));
+        if (maximum)
+            length = std::min(*maximum, std::max(length, towards));
+        return length;
+    }
+};
+
+class FlexibleFrameNode final : public ModifierNode<FlexibleFrame, FlexibleFrameNode> {
+public:
+    using ModifierNode::ModifierNode;
+
+    CGSize measure(ProposedViewSize proposal) override
+    {
+        const ProposedViewSize offer = offered(proposal);
+        const CGSize size = content().sizeThatFits(offer);
+        return {width().take(size.width, offer.width), height().take(size.height, offer.height)};
+    }
+
+protected:
+    void placeChildren() override
+    {
+        const CGRect bounds = frame();
+        const CGSize size = content().sizeThatFits(offered({bounds.size.width, bounds.size.height}));
+        placeChild(content(), {parameters().alignment.origin(size, bounds), size});
+    }
+
+private:
+    FlexibleLength width() const { return {parameters().minWidth, parameters().idealWidth, parameters().maxWidth}; }
+    FlexibleLength height() const { return {parameters().minHeight, parameters().idealHeight, parameters().maxHeight}; }
+    ProposedViewSize offered(ProposedViewSize proposal) const
+    {
+        return {width().offer(proposal.width), height().offer(proposal.height)};
+    }
+};
+
 // Insets in points: top, leading, bottom, trailing.
 struct PaddingParameters {
     EdgeInsets insets;
@@ -148,6 +206,8 @@ View View::frame(std::optional<CGFloat> width, std::optional<CGFloat> height, Al
 {
     return modified<FrameNode>(*this, FrameParameters{width, height, alignment});
 }
+
+View View::frame(const FlexibleFrame& bounds) const { return modified<FlexibleFrameNode>(*this, bounds); }
 
 View View::padding(Edge::Set edges, CGFloat length) const
 {
