@@ -28,8 +28,8 @@ public:
     // The cell's; off (and nothing stored) without a button cell.
     NSControlStateValue state() const;
     void setState(NSControlStateValue state);
-    std::string title() const;
-    void setTitle(std::string title);
+    virtual std::string title() const;
+    virtual void setTitle(std::string title);
     std::shared_ptr<NSImage> image() const;
     void setImage(std::shared_ptr<NSImage> image);
     std::shared_ptr<NSImage> alternateImage() const;
@@ -51,6 +51,8 @@ public:
 
     // The cell's size.
     CoreGraphics::CGSize intrinsicContentSize() const override;
+    // Buttons lay out from their top left, as text does.
+    bool isFlipped() const override { return true; }
     bool acceptsFirstResponder() const override { return true; }
     // Space presses the button; other keys go on along the responder chain.
     void keyDown(const NSEvent& event) override;
