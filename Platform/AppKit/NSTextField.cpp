@@ -1,11 +1,14 @@
 #include "AppKit/NSTextField.h"
 
+#include "Foundation/ThreadRole.h"
+
 #include "AppKit/NSWindow.h"
 
 namespace AppKit {
 
 void NSTextField::selectText()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTextField", "selectText");
     const auto window = this->window();
     if (!window)
         return;

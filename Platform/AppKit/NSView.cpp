@@ -3,6 +3,7 @@
 #include "AppKit/NSWindow.h"
 
 #include "Foundation/FatalError.h"
+#include "Foundation/ThreadRole.h"
 
 #include <algorithm>
 
@@ -11,7 +12,10 @@ namespace AppKit {
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGRect;
 
-NSView::NSView(CGRect frame) : viewFrame(frame) {}
+NSView::NSView(CGRect frame) : viewFrame(frame)
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "init");
+}
 
 NSView::~NSView()
 {
@@ -22,6 +26,7 @@ NSView::~NSView()
 
 void NSView::setFrame(CGRect frame)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "setFrame");
     const bool resized = frame.size != viewFrame.size;
     viewFrame = frame;
     if (resized) {
@@ -31,6 +36,7 @@ void NSView::setFrame(CGRect frame)
 
 void NSView::addSubview(std::shared_ptr<NSView> view)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "addSubview");
     view->removeFromSuperview();
     view->parent = this;
     children.push_back(std::move(view));
@@ -38,6 +44,7 @@ void NSView::addSubview(std::shared_ptr<NSView> view)
 
 void NSView::removeFromSuperview()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "removeFromSuperview");
     if (parent == nullptr) {
         return;
     }
@@ -158,6 +165,7 @@ CGRect NSView::constrainedFrame(const NSView& subview) const
 
 void NSView::layout()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "layout");
     for (const auto& child : children) {
         if (!child->translatesMask && !child->ownConstraints.empty()) {
             child->setFrame(constrainedFrame(*child));

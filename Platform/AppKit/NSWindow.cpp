@@ -1,12 +1,17 @@
 #include "AppKit/NSWindow.h"
 
+#include "Foundation/ThreadRole.h"
+
 namespace AppKit {
 
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
 
-NSWindow::NSWindow(CGRect contentRect, unsigned styleMask) : style(styleMask), windowFrame(frameRect(contentRect)) {}
+NSWindow::NSWindow(CGRect contentRect, unsigned styleMask) : style(styleMask), windowFrame(frameRect(contentRect))
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "init");
+}
 
 CGFloat NSWindow::titleBarThickness() const
 {
@@ -15,6 +20,7 @@ CGFloat NSWindow::titleBarThickness() const
 
 void NSWindow::setContentView(std::shared_ptr<NSView> view)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "setContentView");
     if (content) {
         content->owningWindow = nullptr;
     }
@@ -29,12 +35,14 @@ void NSWindow::setContentView(std::shared_ptr<NSView> view)
 
 void NSWindow::setContentViewController(std::shared_ptr<NSViewController> viewController)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "setContentViewController");
     controller = std::move(viewController);
     setContentView(controller ? controller->view() : nullptr);
 }
 
 void NSWindow::setFrame(CGRect frame, bool)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "setFrame");
     windowFrame = frame;
     if (content)
         content->setFrame({{}, contentRect(windowFrame).size});
@@ -79,6 +87,7 @@ std::shared_ptr<NSResponder> NSWindow::firstResponder() const
 
 bool NSWindow::makeFirstResponder(const std::shared_ptr<NSResponder>& responder)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "makeFirstResponder");
     const std::shared_ptr<NSResponder> current = keyboardResponder.lock();
     if (current == responder) {
         return true;
@@ -103,12 +112,14 @@ const std::shared_ptr<NSText>& NSWindow::fieldEditor()
 
 void NSWindow::beginSheet(const std::shared_ptr<NSWindow>& attached)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "beginSheet");
     sheet = attached;
     attached->parentOfSheet = std::static_pointer_cast<NSWindow>(shared_from_this());
 }
 
 void NSWindow::endSheet(NSWindow& attached)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "endSheet");
     if (sheet.lock().get() != &attached)
         return;
     sheet.reset();
