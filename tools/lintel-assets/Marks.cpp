@@ -1,6 +1,5 @@
 #include "LintelArt.h"
 #include "LintelColours.h"
-#include "MakerMark.h"
 
 #include <cmath>
 
@@ -190,9 +189,29 @@ ImageAsset trackingCursor()
             }};
 }
 
+// The maker's monogram in outline, a template: a window tints it to its text colour. Small
+// enough to sit between a window's text and its buttons.
 ImageAsset windowLogo()
 {
-    return {"window-varnholt", 96, 96, [](cairo_t* cr) { makerMonogram(cr, 48, 48, 44); }};
+    ImageAsset image{"window-varnholt", 48, 48, [](cairo_t* cr) {
+                         constexpr double cx = 24, cy = 24, radius = 21;
+                         setColour(cr, hex(0x000000));
+                         cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
+                         cairo_set_line_width(cr, 2.2);
+                         cairo_stroke(cr);
+                         const double s = radius * 0.5;
+                         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                         cairo_move_to(cr, cx - 1.15 * s, cy - 0.7 * s);
+                         cairo_line_to(cr, cx, cy + 0.85 * s);
+                         cairo_line_to(cr, cx + 1.15 * s, cy - 0.7 * s);
+                         cairo_set_line_width(cr, 3.6);
+                         cairo_stroke(cr);
+                         cairo_arc(cr, cx + 1.15 * s, cy - 0.7 * s, 3.2, 0, 2 * pi);
+                         cairo_fill(cr);
+                     }};
+    image.isTemplate = true;
+    return image;
 }
 
 } // namespace
