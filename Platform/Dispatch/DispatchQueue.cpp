@@ -30,6 +30,18 @@ MainQueue& MainQueue::shared() noexcept
     return *queue;
 }
 
+void MainQueue::push(Work work)
+{
+    {
+        std::lock_guard lock(mutex_);
+        items_.push_back(std::move(work));
+        // Under the lock, so the waker cannot be removed while it is called.
+        if (waker_)
+            waker_();
+    }
+    changed_.notify_one();
+}
+
 bool MainQueue::runsSyncInline() const noexcept
 {
     return isMainThread();
@@ -71,8 +83,16 @@ void MainQueue::wake()
     {
         std::lock_guard lock(mutex_);
         wakeRequested_ = true;
+        if (waker_)
+            waker_();
     }
     changed_.notify_one();
+}
+
+void MainQueue::setWaker(std::function<void()> waker)
+{
+    std::lock_guard lock(mutex_);
+    waker_ = std::move(waker);
 }
 
 GlobalQueue& GlobalQueue::shared() noexcept
