@@ -1,5 +1,6 @@
 #include "LintelArt.h"
 #include "LintelColours.h"
+#include "MakerMark.h"
 
 #include <cmath>
 
@@ -199,15 +200,14 @@ ImageAsset windowLogo()
                          cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
                          cairo_set_line_width(cr, 2.2);
                          cairo_stroke(cr);
-                         const double s = radius * 0.5;
                          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
                          cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                         cairo_move_to(cr, cx - 1.15 * s, cy - 0.7 * s);
-                         cairo_line_to(cr, cx, cy + 0.85 * s);
-                         cairo_line_to(cr, cx + 1.15 * s, cy - 0.7 * s);
-                         cairo_set_line_width(cr, 3.6);
+                         makerVeePath(cr, cx, cy, radius);
+                         double dotX = 0, dotY = 0;
+                         cairo_get_current_point(cr, &dotX, &dotY);
+                         cairo_set_line_width(cr, radius * 0.17);
                          cairo_stroke(cr);
-                         cairo_arc(cr, cx + 1.15 * s, cy - 0.7 * s, 3.2, 0, 2 * pi);
+                         cairo_arc(cr, dotX, dotY, radius * 0.15, 0, 2 * pi);
                          cairo_fill(cr);
                      }};
     image.isTemplate = true;
