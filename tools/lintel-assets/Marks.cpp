@@ -200,15 +200,7 @@ ImageAsset windowLogo()
                          cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
                          cairo_set_line_width(cr, 2.2);
                          cairo_stroke(cr);
-                         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                         makerVeePath(cr, cx, cy, radius);
-                         double dotX = 0, dotY = 0;
-                         cairo_get_current_point(cr, &dotX, &dotY);
-                         cairo_set_line_width(cr, radius * 0.17);
-                         cairo_stroke(cr);
-                         cairo_arc(cr, dotX, dotY, radius * 0.15, 0, 2 * pi);
-                         cairo_fill(cr);
+                         makerVee(cr, cx, cy, radius, hex(0x000000), hex(0x000000));
                      }};
     image.isTemplate = true;
     return image;
