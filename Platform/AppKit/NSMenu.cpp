@@ -1,6 +1,7 @@
 #include "AppKit/NSMenu.h"
 
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/ThreadRole.h"
 
 namespace AppKit {
 
@@ -34,6 +35,7 @@ void NSMenu::removeAllItems()
 
 bool NSMenu::popUp(const std::shared_ptr<NSMenuItem>&, CoreGraphics::CGPoint, const std::shared_ptr<NSView>&)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSMenu", "popUp");
     if (const auto updater = delegate())
         updater->menuNeedsUpdate(*this);
     return false;

@@ -1,5 +1,7 @@
 #include "AppKit/NSPopUpButton.h"
 
+#include "Foundation/ThreadRole.h"
+
 #include <algorithm>
 
 namespace AppKit {
@@ -21,6 +23,7 @@ std::shared_ptr<NSMenu> NSPopUpButton::menu() const
 
 void NSPopUpButton::setMenu(std::shared_ptr<NSMenu> menu)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "setMenu");
     if (auto* cell = popUpCell())
         cell->setMenu(std::move(menu));
     invalidateIntrinsicContentSize();
@@ -49,6 +52,7 @@ void NSPopUpButton::setAutoenablesItems(bool autoenables)
 
 void NSPopUpButton::removeAllItems()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "removeAllItems");
     if (const auto menu = this->menu())
         menu->removeAllItems();
     else
@@ -77,6 +81,7 @@ std::shared_ptr<NSMenuItem> NSPopUpButton::selectedItem() const
 
 void NSPopUpButton::selectItem(long index)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "selectItem");
     if (auto* cell = popUpCell())
         cell->selectItemAtIndex(index);
     setNeedsDisplay(true);
@@ -84,6 +89,7 @@ void NSPopUpButton::selectItem(long index)
 
 void NSPopUpButton::selectItem(std::shared_ptr<NSMenuItem> item)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "selectItem");
     if (auto* cell = popUpCell())
         cell->selectItem(std::move(item));
     setNeedsDisplay(true);
@@ -91,6 +97,7 @@ void NSPopUpButton::selectItem(std::shared_ptr<NSMenuItem> item)
 
 bool NSPopUpButton::selectItemWithTag(long tag)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "selectItemWithTag");
     const auto& items = itemArray();
     const auto found = std::ranges::find_if(items, [tag](const auto& item) { return item->tag() == tag; });
     if (found == items.end())
