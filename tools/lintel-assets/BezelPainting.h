@@ -1,0 +1,22 @@
+#pragma once
+
+#include "LintelColours.h"
+
+#include <cairo.h>
+
+// The raised bezel and the chevron that the library's buttons, pop-ups and combo boxes share.
+namespace LintelAssets {
+
+// How a bezel shows its state.
+enum class Look { normal, pressed, selected };
+
+inline constexpr Rgba edge = hex(0x0e0e0e);
+
+// A raised rounded bezel filling the box: a soft drop, a top-to-bottom fill, a dark border and
+// a faint top light.
+void raisedBezel(cairo_t* cr, Assets::Box box, double radius, Look look);
+
+// A small chevron pointing down (or up), centred on (x, y).
+void chevron(cairo_t* cr, double x, double y, double size, bool up, Rgba colour);
+
+} // namespace LintelAssets
