@@ -17,8 +17,8 @@ void raisedBezel(cairo_t* cr, Box box, double radius, Look look)
         top = hex(0x2c2c2c);
         bottom = hex(0x333333);
     } else if (look == Look::selected) {
-        top = shade(highlight, 0.08);
-        bottom = shade(highlight, -0.12);
+        top = shade(highlight, -0.2);
+        bottom = shade(highlight, -0.35);
     }
     roundedRect(cr, body, radius);
     fillVertical(cr, body, top, bottom);

@@ -85,8 +85,8 @@ ImageAsset popUp(std::string name, bool pressed, bool bothArrows)
 {
     ImageAsset image{std::move(name), 60, 24, [=](cairo_t* cr) {
                          raisedBezel(cr, {2, 3, 56, 18}, 4, pressed ? Look::pressed : Look::normal);
-                         cairo_move_to(cr, 43.5, 7);
-                         cairo_line_to(cr, 43.5, 17);
+                         cairo_move_to(cr, 45.5, 7);
+                         cairo_line_to(cr, 45.5, 17);
                          setColour(cr, hex(0x000000, 0.3));
                          cairo_set_line_width(cr, 1);
                          cairo_stroke(cr);

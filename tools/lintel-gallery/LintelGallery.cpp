@@ -1,6 +1,7 @@
 // zentrope-lintel-gallery <folder>: contact sheets of Lintel's controls in their states, at 1x
 // and 2x, for a person to look over.
 
+#include "ButtonSheet.h"
 #include "TextFieldSheet.h"
 
 #include "Foundation/Bundle.h"
@@ -24,12 +25,18 @@ int main(int argc, char** argv)
     Foundation::Bundle::setMainForTesting(std::move(application));
 
     bool written = true;
-    const auto sheet = LintelGallery::textFieldSheet();
-    for (const double scale : {1.0, 2.0}) {
-        const auto file = folder / (scale == 1 ? "text-fields.png" : "text-fields@2x.png");
-        const bool ok = sheet.write(file.string(), scale);
-        std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
-        written = written && ok;
+    const std::pair<const char*, LintelGallery::ContactSheet> sheets[] = {
+        {"text-fields", LintelGallery::textFieldSheet()},
+        {"buttons", LintelGallery::buttonSheet()},
+        {"menu-buttons", LintelGallery::menuButtonSheet()},
+    };
+    for (const auto& [name, sheet] : sheets) {
+        for (const double scale : {1.0, 2.0}) {
+            const auto file = folder / (std::string(name) + (scale == 1 ? ".png" : "@2x.png"));
+            const bool ok = sheet.write(file.string(), scale);
+            std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
+            written = written && ok;
+        }
     }
     return written ? 0 : 1;
 }
