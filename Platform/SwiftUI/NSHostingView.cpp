@@ -86,7 +86,7 @@ void NSHostingView::layoutSubtreeIfNeeded()
 
 void NSHostingView::draw() const { viewGraph->draw(); }
 
-bool NSHostingView::writePNG(const std::string& path, CGFloat scale) const
+std::shared_ptr<CoreGraphics::CGBitmapContext> NSHostingView::bitmap(CGFloat scale) const
 {
     const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(frame().size, scale);
     bitmap->translateBy(0, frame().size.height);
@@ -95,8 +95,10 @@ bool NSHostingView::writePNG(const std::string& path, CGFloat scale) const
     AppKit::NSGraphicsContext::setCurrent(std::make_shared<AppKit::NSGraphicsContext>(bitmap, true));
     draw();
     AppKit::NSGraphicsContext::restoreGraphicsState();
-    return bitmap->writePNG(path);
+    return bitmap;
 }
+
+bool NSHostingView::writePNG(const std::string& path, CGFloat scale) const { return bitmap(scale)->writePNG(path); }
 
 CGPoint NSHostingView::hostPoint(const AppKit::NSEvent& event) const
 {
