@@ -10,6 +10,7 @@ class URLError : public std::runtime_error {
 public:
     enum class Code : int {
         unknown = -1,
+        cancelled = -999,
         timedOut = -1001,
         unsupportedURL = -1002,
         cannotFindHost = -1003,

@@ -4,7 +4,8 @@
 
 #include <curl/curl.h>
 
-#include <memory>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace Foundation {
@@ -51,33 +52,132 @@ URLError::Code codeFor(CURLcode result)
     }
 }
 
-struct EasyHandleDeleter {
-    void operator()(CURL* handle) const noexcept { curl_easy_cleanup(handle); }
+} // namespace
+
+// One load under way: its handles, known to the session from before the load starts until after
+// they are cleaned up, so that the session can cancel the load and wait for it.
+class URLSession::Transfer {
+public:
+    // Throws URLError::Code::cancelled once the session no longer loads.
+    explicit Transfer(URLSession& session);
+    ~Transfer();
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    CURL* handle() const noexcept { return easy_; }
+
+    // Runs the load to its end and returns how it ended; throws URLError::Code::cancelled when
+    // the session cancels it.
+    CURLcode perform();
+
+    // Any thread, under the session's lock: ends the load's current wait at once.
+    void wake() noexcept { curl_multi_wakeup(multi_); }
+
+private:
+    URLSession& session_;
+    CURL* easy_ = nullptr;
+    CURLM* multi_ = nullptr;
 };
 
-} // namespace
+URLSession::Transfer::Transfer(URLSession& session) : session_(session)
+{
+    // From the first load on, the exit also ends the loads as it begins, before the program's own
+    // objects are destroyed.
+    [[maybe_unused]] static const int registered = std::atexit([] { shared().invalidateAndCancel(); });
+    std::lock_guard lock(session.mutex_);
+    if (session.invalidated_) {
+        throw URLError(URLError::Code::cancelled, "the process is exiting");
+    }
+    easy_ = curl_easy_init();
+    multi_ = curl_multi_init();
+    if (easy_ == nullptr || multi_ == nullptr) {
+        curl_easy_cleanup(easy_);
+        curl_multi_cleanup(multi_);
+        throw URLError(URLError::Code::unknown, "cannot start a load");
+    }
+    session.transfers_.push_back(this);
+}
+
+URLSession::Transfer::~Transfer()
+{
+    {
+        // Under the lock, so that no wake() reaches the handles once they are gone.
+        std::lock_guard lock(session_.mutex_);
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+        curl_multi_cleanup(multi_);
+        std::erase(session_.transfers_, this);
+    }
+    session_.transfersEnded_.notify_all();
+}
+
+CURLcode URLSession::Transfer::perform()
+{
+    // The longest single wait; the library shortens it to its own next deadline.
+    constexpr int longestWaitMilliseconds = 1000;
+    if (const CURLMcode added = curl_multi_add_handle(multi_, easy_); added != CURLM_OK) {
+        throw URLError(URLError::Code::unknown, curl_multi_strerror(added));
+    }
+    for (;;) {
+        int running = 0;
+        if (const CURLMcode performed = curl_multi_perform(multi_, &running); performed != CURLM_OK) {
+            throw URLError(URLError::Code::unknown, curl_multi_strerror(performed));
+        }
+        if (running == 0) {
+            break;
+        }
+        if (session_.invalidated_) {
+            throw URLError(URLError::Code::cancelled, "the load was cancelled: the process is exiting");
+        }
+        if (const CURLMcode waited = curl_multi_poll(multi_, nullptr, 0, longestWaitMilliseconds, nullptr);
+            waited != CURLM_OK) {
+            throw URLError(URLError::Code::unknown, curl_multi_strerror(waited));
+        }
+    }
+    int remaining = 0;
+    const CURLMsg* message = curl_multi_info_read(multi_, &remaining);
+    return message != nullptr && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+}
 
 URLSession::URLSession()
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    // Runs when this library is finalised at exit, before the network library that it links
+    // (finalised after it) tears itself down.
+    std::atexit([] { shared().invalidateAndCancel(); });
 }
 
 URLSession& URLSession::shared() noexcept
 {
-    // Never destroyed: a load may still run on a background thread while the process exits.
+    // Never destroyed: a thread may still ask it for a load while the process exits.
     static auto* session = new URLSession;
     return *session;
 }
 
+namespace {
+
+// The session, and with it the network library, is set up while this library loads: no thread can
+// ask for a load yet, so no exit can find the library half set up.
+[[maybe_unused]] const URLSession& sessionMadeAtLoad = URLSession::shared();
+
+} // namespace
+
+void URLSession::invalidateAndCancel() noexcept
+{
+    std::unique_lock lock(mutex_);
+    invalidated_ = true;
+    for (Transfer* transfer : transfers_) {
+        transfer->wake();
+    }
+    transfersEnded_.wait(lock, [this] { return transfers_.empty(); });
+}
+
 Data URLSession::data(const URL& url)
 {
-    const std::unique_ptr<CURL, EasyHandleDeleter> handle(curl_easy_init());
-    if (!handle) {
-        throw URLError(URLError::Code::unknown, "cannot start a load");
-    }
     Body body;
     char errorText[CURL_ERROR_SIZE] = {};
-    CURL* easy = handle.get();
+    Transfer transfer(*this);
+    CURL* easy = transfer.handle();
     curl_easy_setopt(easy, CURLOPT_URL, url.absoluteString().c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -86,12 +186,13 @@ Data URLSession::data(const URL& url)
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout.count()));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maximumBodySize));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L); // loads run on many threads at once
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // a load cancelled while it looks up a name ends at once
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode result = curl_easy_perform(easy);
+    const CURLcode result = transfer.perform();
     if (body.tooLarge) {
         throw URLError(URLError::Code::dataLengthExceedsMaximum, "the body is larger than the session takes");
     }

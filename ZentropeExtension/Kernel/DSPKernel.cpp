@@ -126,7 +126,7 @@ void DSPKernel::initialize(double rate)
     sampleRate = rate;
     const std::uint32_t frames = frameLimit.load();
     for (std::size_t channel = 0; channel < channelCount; ++channel) {
-        tracking[channel].ring.assign(pitchRingSize, 0.0f);
+        tracking[channel].ring.assign(pitchRingSize(rate), 0.0f);
         tracking[channel].writeIndex = 0;
         dryBuffers[channel].resize(frames);
         for (std::size_t oscillator = 0; oscillator < oscillatorCount; ++oscillator) {

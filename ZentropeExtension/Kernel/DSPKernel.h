@@ -22,8 +22,8 @@ struct ModelDocument {
 
 // One input channel's level trigger and pitch tracking.
 struct PitchTrackingChannel {
-    std::vector<float> ring;               // the last 2048 input samples
-    std::int32_t writeIndex = 0;           // next position to write, 0-2047; the oldest sample
+    std::vector<float> ring;               // the last input samples, pitchRingSize of the rate
+    std::int32_t writeIndex = 0;           // next position to write; the oldest sample
     std::int32_t samplesSinceAnalysis = 0; // saturates at the ring's size
     bool gateOpen = false;                 // the level trigger's state
     float detectedFrequency = 220.0f;      // Hz

@@ -95,18 +95,20 @@ void DSPKernel::trackChannel(std::size_t channel, const float* input, std::uint3
     track.gateOpen = open;
 
     // Only the last ring's worth of a long slice stays; the index moves as if all were written.
-    std::size_t skipped = frameCount > pitchRingSize ? frameCount - pitchRingSize : 0;
-    std::size_t position = (static_cast<std::size_t>(track.writeIndex) + skipped) % pitchRingSize;
+    const std::size_t ringSize = track.ring.size();
+    std::size_t skipped = frameCount > ringSize ? frameCount - ringSize : 0;
+    std::size_t position = (static_cast<std::size_t>(track.writeIndex) + skipped) % ringSize;
     const std::size_t kept = frameCount - skipped;
-    const std::size_t firstPart = std::min(kept, pitchRingSize - position);
+    const std::size_t firstPart = std::min(kept, ringSize - position);
     std::memcpy(track.ring.data() + position, input + skipped, firstPart * sizeof(float));
     std::memcpy(track.ring.data(), input + skipped + firstPart, (kept - firstPart) * sizeof(float));
-    track.writeIndex = static_cast<std::int32_t>((position + kept) % pitchRingSize);
+    track.writeIndex = static_cast<std::int32_t>((position + kept) % ringSize);
 
-    constexpr auto ringSize = static_cast<std::int64_t>(pitchRingSize);
+    // A full ring of new samples makes the next analysis.
+    const auto analysisInterval = static_cast<std::int64_t>(ringSize);
     track.samplesSinceAnalysis = static_cast<std::int32_t>(
-        std::min(static_cast<std::int64_t>(track.samplesSinceAnalysis) + frameCount, ringSize));
-    if (open && track.samplesSinceAnalysis >= ringSize) {
+        std::min(static_cast<std::int64_t>(track.samplesSinceAnalysis) + frameCount, analysisInterval));
+    if (open && track.samplesSinceAnalysis >= analysisInterval) {
         track.samplesSinceAnalysis = 0;
         track.detectedFrequency = detectPitch(channel);
     }
@@ -115,8 +117,7 @@ void DSPKernel::trackChannel(std::size_t channel, const float* input, std::uint3
 float DSPKernel::detectPitch(std::size_t channel) noexcept
 {
     const PitchTrackingChannel& track = tracking[channel];
-    return ::detectPitch(std::span<const float, pitchRingSize>(track.ring.data(), pitchRingSize), track.writeIndex,
-                         sampleRate, track.detectedFrequency,
+    return ::detectPitch(track.ring, static_cast<std::size_t>(track.writeIndex), sampleRate, track.detectedFrequency,
                          std::span<float, pitchAnalysisSize>(analysis.data(), pitchAnalysisSize));
 }
 

@@ -32,14 +32,36 @@ int lagFrom(double lag) noexcept
 
 } // namespace
 
-float detectPitch(std::span<const float, pitchRingSize> ring, std::int32_t writeIndex, double sampleRate,
-                  float previous, std::span<float, pitchAnalysisSize> analysis) noexcept
+std::size_t pitchDecimation(double sampleRate) noexcept
 {
-    constexpr std::size_t ringMask = pitchRingSize - 1;
-    std::size_t read = static_cast<std::size_t>(writeIndex) & ringMask;
+    constexpr double highestAnalysisRate = 24000.0;
+    constexpr std::size_t largest = 32;
+    std::size_t decimation = 2;
+    while (decimation < largest && sampleRate / static_cast<double>(decimation) > highestAnalysisRate)
+        decimation *= 2;
+    return decimation;
+}
+
+std::size_t pitchRingSize(double sampleRate) noexcept
+{
+    return pitchAnalysisSize * pitchDecimation(sampleRate);
+}
+
+float detectPitch(std::span<const float> ring, std::size_t writeIndex, double sampleRate, float previous,
+                  std::span<float, pitchAnalysisSize> analysis) noexcept
+{
+    const std::size_t decimation = pitchDecimation(sampleRate);
+    if (ring.size() != pitchAnalysisSize * decimation)
+        return previous;
+    const std::size_t ringMask = ring.size() - 1;
+    const float scale = 1.0f / static_cast<float>(decimation);
+    std::size_t read = writeIndex & ringMask;
     for (float& sample : analysis) {
-        sample = (ring[read] + ring[(read + 1) & ringMask]) * 0.5f;
-        read = (read + 2) & ringMask;
+        float sum = ring[read];
+        for (std::size_t k = 1; k < decimation; ++k)
+            sum += ring[(read + k) & ringMask];
+        sample = sum * scale;
+        read = (read + decimation) & ringMask;
     }
 
     float sum = 0.0f;
@@ -54,9 +76,9 @@ float detectPitch(std::span<const float, pitchRingSize> ring, std::int32_t write
     if (energy < 1e-10f)
         return previous;
 
-    const double halfRate = sampleRate * 0.5;
-    const int minLag = std::max(1, lagFrom(halfRate / 1000.0));
-    const int maxLag = std::min(512, lagFrom(halfRate / 50.0));
+    const double analysisRate = sampleRate / static_cast<double>(decimation);
+    const int minLag = std::max(1, lagFrom(analysisRate / 1000.0));
+    const int maxLag = std::min(512, lagFrom(analysisRate / 50.0));
     const auto correlation = [&](int lag) noexcept {
         const auto offset = static_cast<std::size_t>(lag);
         return dotProduct(signal, signal + offset, pitchAnalysisSize - offset) / energy;
@@ -87,7 +109,7 @@ float detectPitch(std::span<const float, pitchRingSize> ring, std::int32_t write
     // input correlates most at the smallest shift.
     if (best < 0.3f || bestLag == minLag)
         return previous;
-    const float frequency = static_cast<float>(halfRate) / static_cast<float>(bestLag);
+    const float frequency = static_cast<float>(analysisRate) / static_cast<float>(bestLag);
     if (frequency < 50.0f || frequency > 1000.0f)
         return previous;
     return frequency;

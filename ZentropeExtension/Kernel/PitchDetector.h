@@ -4,15 +4,24 @@
 #include <cstdint>
 #include <span>
 
-// The input history the detector reads per channel, and the scratch it decimates into.
-inline constexpr std::size_t pitchRingSize = 2048;
-inline constexpr std::size_t pitchAnalysisSize = pitchRingSize / 2;
+// The scratch the detector decimates its input history into.
+inline constexpr std::size_t pitchAnalysisSize = 1024;
 
-// Render thread. Estimates the fundamental of the last 2048 input samples: decimated by two,
+// How many input samples the detector averages into one analysis sample: 2 up to 48 kHz, and
+// at higher rates the power of two that brings the analysis rate down to 24 kHz or below (4 at
+// 88.2 and 96 kHz, 8 at 176.4 and 192 kHz), at most 32. The analysis then spans about 46 ms at
+// 22 to 24 kHz whatever the rate, and the lags from 50 to 1000 Hz stay within its reach.
+std::size_t pitchDecimation(double sampleRate) noexcept;
+
+// The input history a channel keeps for the detector at a rate, in samples: a power of two,
+// 2048 up to 48 kHz. The kernel analyses it whenever that many new samples have arrived.
+std::size_t pitchRingSize(double sampleRate) noexcept;
+
+// Render thread. Estimates the fundamental of the input history `ring`, of pitchRingSize
+// samples for `sampleRate`, with `writeIndex` at its oldest sample: decimated by averaging,
 // mean removed, normalised autocorrelation searched on a coarse grid of lags (step 4) and then
-// refined by up to 3 lags either side. `ring` holds the history with `writeIndex` at its oldest
-// sample. Returns the estimate in Hz, or `previous` when the input is silent, too weakly
-// periodic (correlation below 0.3), peaks on the shortest lag searched, or lies outside
-// 50-1000 Hz. Writes only `analysis`.
-float detectPitch(std::span<const float, pitchRingSize> ring, std::int32_t writeIndex, double sampleRate,
-                  float previous, std::span<float, pitchAnalysisSize> analysis) noexcept;
+// refined by up to 3 lags either side. Returns the estimate in Hz, or `previous` when the input
+// is silent, too weakly periodic (correlation below 0.3), peaks on the shortest lag searched,
+// or lies outside 50-1000 Hz, or when the ring is not of its rate's size. Writes only `analysis`.
+float detectPitch(std::span<const float> ring, std::size_t writeIndex, double sampleRate, float previous,
+                  std::span<float, pitchAnalysisSize> analysis) noexcept;

@@ -4,11 +4,6 @@
 #include "zentrope-host/HostCommands.h"
 #include "zentrope-host/UsageError.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -47,25 +42,9 @@ int runCommand(const std::vector<std::string_view>& arguments)
     }
 }
 
-// Ends the process once its work is done, as a host quits: at once, without the exit-time
-// teardown of the libraries. The plug-in's update check may still be under way on a thread of its
-// own and must not have them torn down under it (the TLS library's exit handler frees locks that
-// the check may be taking); the host itself has nothing left to tear down, its output being
-// written, closed and flushed.
-[[noreturn]] void quit(int status)
-{
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_do_leak_check(); // what the skipped teardown would have run
-#endif
-    std::_Exit(status);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    quit(runCommand(std::vector<std::string_view>(argv + 1, argv + argc)));
+    return runCommand(std::vector<std::string_view>(argv + 1, argv + argc));
 }

@@ -4,10 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 using Foundation::LocalHTTPServer;
@@ -32,6 +43,66 @@ URLError::Code failureOf(const std::string& address)
     }
     ADD_FAILURE() << address << " loaded";
     return URLError::Code::unknown;
+}
+
+// A socket on 127.0.0.1 that takes connections into its backlog and never answers them, so a load
+// from it stays under way until its timeout.
+class SilentListener {
+public:
+    SilentListener()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || listen(socket_, 1) != 0) {
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() { close(socket_); }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/zentrope/zentrope.xml"; }
+
+    // Waits until a client has connected.
+    void waitForAConnection() const
+    {
+        pollfd handle{socket_, POLLIN, 0};
+        poll(&handle, 1, 10'000);
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port_ = 0;
+};
+
+// How the load that exitDuringALoad() starts has ended, once it has.
+std::atomic<const char*> loadOutcome{nullptr};
+
+// Starts a load that the server holds, then exits while it is under way. An exit handler
+// registered before the process's first load (so it runs after the one the session registers
+// then) says how the load ended, after waiting a few seconds for the loading thread to see it end.
+[[noreturn]] void exitDuringALoad()
+{
+    std::atexit([] {
+        for (int waited = 0; waited < 100 && loadOutcome.load() == nullptr; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const char* outcome = loadOutcome.load();
+        std::fprintf(stderr, "the load %s\n", outcome != nullptr ? outcome : "was still under way");
+    });
+    const SilentListener server;
+    std::thread([address = server.url()] {
+        try {
+            load(address);
+            loadOutcome = "ended: loaded";
+        } catch (const URLError& error) {
+            loadOutcome = error.code() == URLError::Code::cancelled ? "ended: cancelled" : "ended: failed";
+        }
+    }).detach();
+    server.waitForAConnection();
+    std::exit(0);
 }
 
 } // namespace
@@ -75,4 +146,12 @@ TEST(URLSession, throwsForAnAddressItCannotLoad)
     EXPECT_EQ(failureOf(LocalHTTPServer::unreachableURL()), URLError::Code::cannotConnectToHost);
     EXPECT_EQ(failureOf("zentrope://openAndUpdate"), URLError::Code::unsupportedURL);
     EXPECT_EQ(failureOf("ftp://127.0.0.1/feed.xml"), URLError::Code::unsupportedURL);
+}
+
+// The TLS library's exit handler once freed its locks under a load that was still running: the
+// exit now cancels a load under way, and waits for it to let go, before that handler runs.
+TEST(URLSessionDeathTest, exitCancelsALoadStillUnderWay)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child has made no load before
+    EXPECT_EXIT(exitDuringALoad(), testing::ExitedWithCode(0), "the load ended: cancelled");
 }

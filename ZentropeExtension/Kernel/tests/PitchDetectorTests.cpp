@@ -23,12 +23,12 @@ Signal sine(double frequency)
     };
 }
 
-// Runs the detector on 2048 samples of a signal, stored in the ring from `writeIndex` on.
-float detect(const Signal& signal, double sampleRate, std::int32_t writeIndex = 0)
+// Runs the detector on a ring's worth of a signal at its rate, stored from `writeIndex` on.
+float detect(const Signal& signal, double sampleRate, std::size_t writeIndex = 0)
 {
-    std::array<float, pitchRingSize> ring{};
-    for (std::size_t i = 0; i < pitchRingSize; ++i)
-        ring[(static_cast<std::size_t>(writeIndex) + i) % pitchRingSize] = signal(i, sampleRate);
+    std::vector<float> ring(pitchRingSize(sampleRate));
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        ring[(writeIndex + i) % ring.size()] = signal(i, sampleRate);
     std::array<float, pitchAnalysisSize> analysis{};
     return detectPitch(ring, writeIndex, sampleRate, previous, analysis);
 }
@@ -55,7 +55,7 @@ TEST_P(PitchDetectorReads, theFrequencyTheNearestWholeLagGivesOrKeepsThePrevious
 
 Signal whiteNoise()
 {
-    auto samples = std::make_shared<std::array<float, pitchRingSize>>();
+    auto samples = std::make_shared<std::array<float, 2048>>();
     std::mt19937 generator(1234);
     std::uniform_real_distribution<float> uniform(-0.5f, 0.5f);
     for (float& s : *samples)
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         DetectorCase{"sine200At44k1ReadsLag110", sine(200.0), 44100.0, 22050.0f / 110.0f},
         DetectorCase{"sine200At48kReadsLag120", sine(200.0), 48000.0, 200.0f},
         DetectorCase{"sine440At44k1ReadsLag50", sine(440.0), 44100.0, 441.0f},
-        DetectorCase{"sine300At96kReadsLag160", sine(300.0), 96000.0, 300.0f},
+        DetectorCase{"sine300At96kReadsLag80", sine(300.0), 96000.0, 300.0f},
         DetectorCase{"silenceKeepsThePrevious", [](std::size_t, double) { return 0.0f; }, 44100.0, previous},
         DetectorCase{"dcAloneReadsAsSilence", [](std::size_t, double) { return 0.5f; }, 44100.0, previous},
         DetectorCase{"whiteNoiseKeepsThePrevious", whiteNoise(), 44100.0, previous},
@@ -91,14 +91,48 @@ TEST(PitchDetector, readsARingThatWrapsMidBufferAsTheStraightOne)
     }
 }
 
-TEST(PitchDetector, keepsThePreviousFrequencyAtRatesWithNoLagsToSearch)
+TEST(PitchDetector, keepsThePreviousFrequencyAtRatesWithNoLagsToSearchAndForARingOfTheWrongSize)
 {
-    std::array<float, pitchRingSize> ring{};
-    for (std::size_t i = 0; i < pitchRingSize; ++i)
+    std::vector<float> ring(pitchRingSize(44100.0));
+    for (std::size_t i = 0; i < ring.size(); ++i)
         ring[i] = sine(200.0)(i, 44100.0);
     std::array<float, pitchAnalysisSize> analysis{};
-    for (const double sampleRate : {0.0, -44100.0, std::nan(""), 1e300})
+    for (const double sampleRate : {0.0, -44100.0, std::nan(""), 1e300, 96000.0})
         EXPECT_EQ(detectPitch(ring, 0, sampleRate, previous, analysis), previous) << sampleRate;
+}
+
+// Up to 48 kHz the detector halves the rate as it always has; above, it decimates further, so
+// that it analyses about 46 ms at 22 to 24 kHz whatever the rate.
+TEST(PitchDetector, decimatesToAnAnalysisRateOf24kHzOrBelowFrom48kHzOn)
+{
+    const std::pair<double, std::size_t> rows[] = {{22050.0, 2},  {32000.0, 2},  {44100.0, 2},  {48000.0, 2},
+                                                   {88200.0, 4},  {96000.0, 4},  {176400.0, 8}, {192000.0, 8},
+                                                   {384000.0, 16}, {1e300, 32}};
+    for (const auto& [sampleRate, decimation] : rows) {
+        EXPECT_EQ(pitchDecimation(sampleRate), decimation) << sampleRate;
+        EXPECT_EQ(pitchRingSize(sampleRate), pitchAnalysisSize * decimation) << sampleRate;
+    }
+}
+
+// Each rate above 48 kHz analyses what 44.1 or 48 kHz analyses, so a tone anywhere in the
+// detector's range reads the same: one sine per semitone from 55 Hz, and 1000 Hz.
+TEST(PitchDetector, readsASineAtHighRatesAsAt44k1Or48k)
+{
+    std::vector<double> frequencies;
+    for (int note = 33; 440.0 * std::exp2((note - 69) / 12.0) < 1000.0; ++note)
+        frequencies.push_back(440.0 * std::exp2((note - 69) / 12.0));
+    frequencies.push_back(1000.0);
+    const std::pair<double, double> ratesAndBases[] = {
+        {88200.0, 44100.0}, {176400.0, 44100.0}, {96000.0, 48000.0}, {192000.0, 48000.0}};
+    for (const auto& [sampleRate, baseRate] : ratesAndBases) {
+        for (const double frequency : frequencies) {
+            const float base = detect(sine(frequency), baseRate);
+            const float reading = detect(sine(frequency), sampleRate);
+            EXPECT_NEAR(1200.0 * std::log2(reading / base), 0.0, 10.0)
+                << frequency << " Hz read as " << reading << " Hz at " << sampleRate << " Hz, as " << base << " Hz at "
+                << baseRate << " Hz";
+        }
+    }
 }
 
 } // namespace

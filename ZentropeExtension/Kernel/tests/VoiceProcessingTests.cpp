@@ -36,11 +36,10 @@ float rms(const std::vector<float>& signal, std::size_t from = 0)
     return static_cast<float>(std::sqrt(sum / static_cast<double>(signal.size() - from)));
 }
 
-// The pitch the kernel's own detector reads in the last 2048 samples of a signal.
+// The pitch the kernel's own detector reads in the last ring's worth of a signal.
 float pitchOf(const std::vector<float>& signal)
 {
-    std::array<float, pitchRingSize> ring{};
-    std::copy(signal.end() - pitchRingSize, signal.end(), ring.begin());
+    const std::vector<float> ring(signal.end() - static_cast<std::ptrdiff_t>(pitchRingSize(rate)), signal.end());
     std::array<float, pitchAnalysisSize> analysis{};
     return detectPitch(ring, 0, rate, 0.0f, analysis);
 }
@@ -103,6 +102,35 @@ TEST(VoiceProcessing, aLoudToneTriggersDetectsAfter2048SamplesGlidesThereAndSile
     EXPECT_EQ(released.left.back(), 0.0f);
     EXPECT_EQ(released.right.back(), 0.0f);
 }
+
+class BassAtRate : public testing::TestWithParam<double> {};
+
+// A bass line's low E, as a sawtooth: every rate keeps its previous pitch until a full ring of the
+// note has arrived (2048 samples up to 48 kHz, about 46 ms at any rate), then reads it within
+// 10 cents.
+TEST_P(BassAtRate, isTrackedOnceAFullRingOfItHasArrived)
+{
+    const double sampleRate = GetParam();
+    constexpr double lowE = 82.41;
+    constexpr std::size_t block = 512;
+    auto kernel = makeKernel(sampleRate, block);
+    const std::size_t ring = pitchRingSize(sampleRate);
+    StereoBuffer saw(ring);
+    for (std::size_t i = 0; i < ring; ++i) {
+        const double phase = lowE * static_cast<double>(i) / sampleRate;
+        saw.left[i] = saw.right[i] = static_cast<float>(phase - std::floor(phase)) - 0.5f;
+    }
+    StereoBuffer output(block);
+    for (std::size_t offset = 0; offset < ring; offset += block) {
+        EXPECT_EQ(kernel->tracking[0].detectedFrequency, 220.0f) << "after " << offset << " samples";
+        kernel->process(saw.channels(offset), 2, output.channels(), 2, block);
+    }
+    for (const PitchTrackingChannel& channel : kernel->tracking)
+        EXPECT_NEAR(1200.0 * std::log2(channel.detectedFrequency / lowE), 0.0, 10.0) << channel.detectedFrequency;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, BassAtRate, testing::Values(44100.0, 48000.0, 96000.0, 192000.0),
+                         [](const auto& info) { return "at" + std::to_string(static_cast<int>(info.param)) + "Hz"; });
 
 TEST(VoiceProcessing, perChannelPitchTracksEachChannelAndOtherwiseTheOpenGatesMean)
 {
