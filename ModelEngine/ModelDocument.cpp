@@ -71,6 +71,7 @@ void loadGruAmpModel(const nlohmann::json& document, GruAmpModel& network)
     loadGruLayer(document, "_orig_mod.gru.", network.gru1, 0);
     loadGruLayer(document, "_orig_mod.gru2.", network.gru2, 0);
     loadDenseOutput(document, "_orig_mod.output_dense.", network.outputLayer);
+    network.foldInputLayer();
     network.clearState();
 }
 

@@ -18,8 +18,9 @@ namespace Varnholt {
 // Nothing past data + size is read.
 nlohmann::json parseModelDocument(const char* data, std::size_t size);
 
-// Fills the network from a parsed document layer by layer, then clears its recurrent state.
-// A failure part way leaves the layers read before it with their new weights.
+// Fills the network from a parsed document layer by layer, folds its input layer into the first
+// GRU layer and clears its recurrent state. A failure part way leaves the layers read before it
+// with their new weights, and the fold as it was.
 void loadGruAmpModel(const nlohmann::json& document, GruAmpModel& network);
 
 // The input dense layer from prefix + "weight" (64 rows of at least 1) and prefix + "bias".

@@ -29,6 +29,8 @@ struct ModelProcessor::Impl {
     bool loaded = false;
     bool enabled = true;
     double sampleRate = networkSampleRate;
+    // The largest block setupProcessing prepared the buffers for; 0 before it.
+    int maximumFrames = 0;
     PerChannel<OutputGate> gates;
     PerChannel<InputLimiter> limiters;
     float limiterThreshold = 0.95f;
@@ -43,6 +45,7 @@ struct ModelProcessor::Impl {
 
     // The steps of processStereo, all on the render thread.
     bool atNetworkRate() const noexcept { return std::abs(sampleRate - networkSampleRate) <= 1e-6; }
+    void processSlice(const float* const* inputs, float* const* outputs, int n) noexcept;
     void fillNetworkInputs(const float* const* inputs, int n) noexcept;
     void limitNetworkInputs() noexcept;
     void runNetworks(const PerChannel<bool>& active) noexcept;
@@ -51,18 +54,19 @@ struct ModelProcessor::Impl {
 
 namespace {
 
-// y[i] = b[i] + network(b[i]) for i in [from, to).
-void runOneNetwork(GruAmpModel& network, const float* b, float* y, std::size_t from, std::size_t to) noexcept
-{
-    for (std::size_t i = from; i < to; ++i)
-        y[i] = b[i] + network.processSample(b[i]);
-}
-
-// Only a block beyond the set-up maximum needs more room, which allocates.
+// Only a processor that was never set up has to grow its buffers, which allocates.
 void growTo(std::vector<float>& buffer, std::size_t size) noexcept
 {
     if (buffer.size() < size)
         buffer.resize(size);
+}
+
+// The channel pointers moved on by offset samples; absent channels stay absent.
+template <typename Sample>
+PerChannel<Sample*> advanced(Sample* const* channels, int offset) noexcept
+{
+    return {channels[0] != nullptr ? channels[0] + offset : nullptr,
+            channels[1] != nullptr ? channels[1] + offset : nullptr};
 }
 
 } // namespace
@@ -93,33 +97,31 @@ void ModelProcessor::Impl::limitNetworkInputs() noexcept
 }
 
 // Both channels step together through one pass over the shared weights for as long as both have
-// samples; a channel with more samples, or running alone, finishes on its own.
+// samples; a channel with more samples, or running alone, finishes on its own. Then
+// y = b + network(b).
 void ModelProcessor::Impl::runNetworks(const PerChannel<bool>& active) noexcept
 {
-    PerChannel<std::size_t> counts{};
+    PerChannel<int> counts{};
     for (int channel = 0; channel < 2; ++channel) {
         if (active[channel]) {
-            counts[channel] = networkInputs[channel].size();
-            growTo(networkOutputs[channel], counts[channel]);
+            counts[channel] = static_cast<int>(networkInputs[channel].size());
+            growTo(networkOutputs[channel], networkInputs[channel].size());
         }
     }
-    std::size_t together = 0;
+    int together = 0;
     if (counts[0] > 0 && counts[1] > 0) {
         together = std::min(counts[0], counts[1]);
-        const float* bLeft = networkInputs[0].data();
-        const float* bRight = networkInputs[1].data();
-        float* yLeft = networkOutputs[0].data();
-        float* yRight = networkOutputs[1].data();
-        for (std::size_t i = 0; i < together; ++i) {
-            const auto out = GruAmpModel::processSamplePair(*networks[0], *networks[1], bLeft[i], bRight[i]);
-            yLeft[i] = bLeft[i] + out.left;
-            yRight[i] = bRight[i] + out.right;
-        }
+        GruAmpModel::processBlockPair(*networks[0], *networks[1], networkInputs[0].data(), networkInputs[1].data(),
+                                      networkOutputs[0].data(), networkOutputs[1].data(), together);
     }
-    for (int channel = 0; channel < 2; ++channel)
+    for (int channel = 0; channel < 2; ++channel) {
+        const float* b = networkInputs[channel].data();
+        float* y = networkOutputs[channel].data();
         if (counts[channel] > together)
-            runOneNetwork(*networks[channel], networkInputs[channel].data(), networkOutputs[channel].data(), together,
-                          counts[channel]);
+            networks[channel]->processBlock(b + together, y + together, counts[channel] - together);
+        for (int i = 0; i < counts[channel]; ++i)
+            y[i] += b[i];
+    }
 }
 
 void ModelProcessor::Impl::gateChannel(int channel, const float* input, float* output, int n) noexcept
@@ -160,6 +162,7 @@ void ModelProcessor::setupProcessing(double sampleRate, std::int32_t maximumFram
 {
     Impl& state = *impl;
     state.sampleRate = sampleRate;
+    state.maximumFrames = std::max(maximumFrames, 0);
     const auto frames = static_cast<std::size_t>(std::max(maximumFrames, 0));
     const auto networkFrames =
         static_cast<std::size_t>(std::ceil(static_cast<double>(frames) * networkSampleRate / std::max(sampleRate, 1.0)));
@@ -198,9 +201,22 @@ void ModelProcessor::processStereo(const float* const* inputs, float* const* out
         return;
     }
     const ScopedDenormalFlush denormalFlush;
-    state.fillNetworkInputs(inputs, n);
-    state.limitNetworkInputs();
-    if (!state.enabled) {
+    // A block beyond the set-up maximum runs as consecutive blocks of at most that size (each with
+    // its own limiter gain), so that no buffer has to grow on the render thread.
+    const int slice = state.maximumFrames > 0 ? state.maximumFrames : std::max(n, 1);
+    int offset = 0;
+    do {
+        const int length = std::min(slice, n - offset);
+        state.processSlice(advanced(inputs, offset).data(), advanced(outputs, offset).data(), length);
+        offset += length;
+    } while (offset < n);
+}
+
+void ModelProcessor::Impl::processSlice(const float* const* inputs, float* const* outputs, int n) noexcept
+{
+    fillNetworkInputs(inputs, n);
+    limitNetworkInputs();
+    if (!enabled) {
         passThrough(inputs, outputs, n);
         return;
     }
@@ -208,10 +224,10 @@ void ModelProcessor::processStereo(const float* const* inputs, float* const* out
     // another rate gave its network no new sample.
     const PerChannel<bool> active{inputs[0] != nullptr && outputs[0] != nullptr,
                                   inputs[1] != nullptr && outputs[1] != nullptr};
-    state.runNetworks(active);
+    runNetworks(active);
     for (int channel = 0; channel < 2; ++channel)
         if (active[channel])
-            state.gateChannel(channel, inputs[channel], outputs[channel], n);
+            gateChannel(channel, inputs[channel], outputs[channel], n);
 }
 
 void ModelProcessor::setEnabled(bool enabled) noexcept

@@ -36,7 +36,9 @@ public:
 
     // Processes frames samples of inputs[0..1] (left, right) into outputs[0..1]. Any channel
     // pointer may be null: a channel without input or output is skipped and its output left as
-    // it was. An output may be its own input. Runs on the render thread.
+    // it was. An output may be its own input. A block longer than the set-up maximum is processed
+    // as consecutive blocks of at most that size. Allocates nothing once set up. Runs on the render
+    // thread.
     void processStereo(const float* const* inputs, float* const* outputs, std::int32_t frames) noexcept;
 
     // Turns the networks and the gate on or off; the limiter keeps running while a model is loaded.

@@ -62,43 +62,63 @@ void MultiModelProcessor::processStereo(const float* const* inputs, float* const
 {
     const ScopedDenormalFlush denormalFlush;
     const int n = std::max(frames, 0);
-    const bool playing = isValidSlot(active) && loadedSlots[static_cast<std::size_t>(active)];
-    const bool fading = isValidSlot(previous) && remaining > 0;
-    if (!fading) {
-        if (playing)
-            models[static_cast<std::size_t>(active)]->processStereo(inputs, outputs, n);
-        else
-            passThrough(inputs, outputs, n);
+    if (!isFading()) {
+        play(inputs, outputs, n);
         return;
     }
-    // Only a block beyond the set-up maximum gets here with too little room.
-    if (scratchLeft.size() < static_cast<std::size_t>(n)) {
+    // A block beyond the set-up maximum fades as consecutive blocks that fit the scratch buffers;
+    // only a processor that was never set up has to grow them, which allocates.
+    if (scratchLeft.empty()) {
         scratchLeft.resize(static_cast<std::size_t>(n));
         scratchRight.resize(static_cast<std::size_t>(n));
     }
-    std::copy_n(inputs[0], n, scratchLeft.data());
-    std::copy_n(inputs[1], n, scratchRight.data());
-    float* const scratch[2] = {scratchLeft.data(), scratchRight.data()};
-    models[static_cast<std::size_t>(previous)]->processStereo(scratch, scratch, n);
-    if (playing)
+    const int slice = std::max(static_cast<int>(scratchLeft.size()), 1);
+    int offset = 0;
+    do {
+        const int length = std::min(slice, n - offset);
+        const float* const sliceInputs[] = {inputs[0] + offset, inputs[1] + offset};
+        float* const sliceOutputs[] = {outputs[0] + offset, outputs[1] + offset};
+        if (isFading())
+            fade(sliceInputs, sliceOutputs, length);
+        else
+            play(sliceInputs, sliceOutputs, length);
+        offset += length;
+    } while (offset < n);
+}
+
+bool MultiModelProcessor::isFading() const noexcept
+{
+    return isValidSlot(previous) && remaining > 0;
+}
+
+void MultiModelProcessor::play(const float* const* inputs, float* const* outputs, int n) noexcept
+{
+    if (isValidSlot(active) && loadedSlots[static_cast<std::size_t>(active)])
         models[static_cast<std::size_t>(active)]->processStereo(inputs, outputs, n);
     else
         passThrough(inputs, outputs, n);
-    crossfade(outputs, n);
 }
 
-// The new side's weight is 0 on the first sample after the switch and (L - 1) / L on the L-th.
-void MultiModelProcessor::crossfade(float* const* outputs, int n) noexcept
+// Both sides render the block once each, the old one into the scratch buffers and the new one into
+// the outputs, and one pass mixes them. The new side's weight is 0 on the first sample after the
+// switch and (L - 1) / L on the L-th; once the fade ends, the old slot stops.
+void MultiModelProcessor::fade(const float* const* inputs, float* const* outputs, int n) noexcept
 {
-    for (int i = 0; i < n && remaining > 0; ++i) {
-        const std::int32_t count = remaining--;
-        const float w = 1.0f - static_cast<float>(count) / static_cast<float>(fadeLength);
+    float* const scratch[] = {scratchLeft.data(), scratchRight.data()};
+    models[static_cast<std::size_t>(previous)]->processStereo(inputs, scratch, n);
+    play(inputs, outputs, n);
+
+    const int fading = std::min(n, remaining);
+    const auto length = static_cast<float>(fadeLength);
+    for (int i = 0; i < fading; ++i) {
+        const float w = 1.0f - static_cast<float>(remaining - i) / length;
         outputs[0][i] = outputs[0][i] * w + scratchLeft[static_cast<std::size_t>(i)] * (1.0f - w);
         outputs[1][i] = outputs[1][i] * w + scratchRight[static_cast<std::size_t>(i)] * (1.0f - w);
-        if (count == 1) {
-            models[static_cast<std::size_t>(previous)]->setEnabled(false);
-            previous = -1;
-        }
+    }
+    remaining -= fading;
+    if (remaining == 0) {
+        models[static_cast<std::size_t>(previous)]->setEnabled(false);
+        previous = -1;
     }
 }
 

@@ -36,8 +36,9 @@ public:
     void setActiveModel(std::int32_t index, std::int32_t fadeSamples) noexcept;
 
     // Processes frames samples of inputs[0..1] into outputs[0..1]; all four pointers non-null,
-    // outputs may be the inputs. Allocates nothing for blocks up to the set-up maximum. Runs on the
-    // render thread.
+    // outputs may be the inputs. During a fade both slots run, each once over the block. A block
+    // longer than the set-up maximum is processed as consecutive blocks of at most that size.
+    // Allocates nothing once set up. Runs on the render thread.
     void processStereo(const float* const* inputs, float* const* outputs, std::int32_t frames) noexcept;
 
     // Every slot's limiter threshold, a linear level.
@@ -55,8 +56,12 @@ public:
 private:
     // Whether index names a slot; any negative index does not. Runs on the render thread.
     bool isValidSlot(std::int32_t index) const noexcept;
-    // Mixes the fading-out slot's output into outputs while the fade runs. Runs on the render thread.
-    void crossfade(float* const* outputs, int n) noexcept;
+    // Whether a slot is fading out. Runs on the render thread.
+    bool isFading() const noexcept;
+    // The active slot, or the dry input where none plays, over one block. Runs on the render thread.
+    void play(const float* const* inputs, float* const* outputs, int n) noexcept;
+    // One block, of at most the scratch buffers' size, during a fade. Runs on the render thread.
+    void fade(const float* const* inputs, float* const* outputs, int n) noexcept;
 
     std::vector<std::unique_ptr<ModelProcessor>> models;
     std::int32_t active = -1;

@@ -38,7 +38,7 @@ void EditorPollAllSixteenChanged(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         upper = !upper;
-        for (AudioToolbox::AUParameterAddress address = 0; address < Settings::parameterCount; ++address) {
+        for (AudioToolbox::AUParameterAddress address = 0; address < parameterCount; ++address) {
             const auto& range = polled.settings->parameter(address)->valueRange();
             kernel.setParameter(address, upper ? range.upperBound : range.lowerBound, true);
         }

@@ -1,11 +1,14 @@
 // The neural engine's cost. The networks are the whole of it: four 192 x 65 matrix-vector
-// products per 44.1 kHz sample and channel. Figures to read:
+// products per 44.1 kHz sample and channel when evaluated sample by sample. Figures to read:
 //   realTimeFactor       seconds of audio processed per second of one core
 //   timePerStereoSample  seconds per stereo frame at the host's rate ("2.8us")
-//   fmaLanesPerSecond    (CoreFmaPeak) the core's single-precision multiply-add peak, against which a
-//                        stereo 44.1 kHz stream needs 2 x 4 x 192 x 65 x 44,100 = 4.40e9 per second
+//   fmaLanesPerSecond    (CoreFmaPeak, CoreFmaPeakWide) the core's single-precision multiply-add
+//                        peak, against which a stereo 44.1 kHz stream evaluated sample by sample
+//                        needs 2 x 4 x 192 x 65 x 44,100 = 4.40e9 per second
+// The processors take the kernel width this processor pays for; ZENTROPE_BASELINE_KERNELS=1 in
+// the environment forces the baseline's.
 #include "ModelEngine/GruAmpModel.h"
-#include "ModelEngine/GateMatrix.h"
+#include "ModelEngine/KernelDispatch.h"
 #include "ModelEngine/ModelDocument.h"
 #include "ModelEngine/ModelProcessor.h"
 #include "ModelEngine/MultiModelProcessor.h"
@@ -179,41 +182,37 @@ void NetworkStereoSample(benchmark::State& state)
 }
 BENCHMARK(NetworkStereoSample)->ArgName("together")->Arg(0)->Arg(1);
 
-// One gate product for two channels, three ways: two matrix-vector products, Eigen's general
-// product of the plain column-major 192 x 65 matrix with a 65 x 2 matrix of both vectors, and the
-// pair kernel the layers use.
-void GateProductForTwoChannels(benchmark::State& state)
+// The stereo network alone over blocks of 512 at 44.1 kHz, with the baseline's kernels and with
+// the wide ones (skipped where they cannot run). fmaLanesPerSecond counts the four 192 x 65
+// products per sample and channel that per-sample evaluation needs, so it compares with
+// CoreFmaPeak as the engine's share of the peak; executedFmaLanesPerSecond counts the lanes the
+// kernels execute (the folded input layer and three 192 x 64 products, biases added outside).
+void NetworkBlockPair(benchmark::State& state)
 {
-    using PlainMatrix = Eigen::Matrix<float, gateRows, extendedSize>;
-    const auto plain = std::make_unique<PlainMatrix>(PlainMatrix::Random());
-    const auto matrix = std::make_unique<GateMatrix>();
-    for (int row = 0; row < gateRows; ++row)
-        for (int column = 0; column < extendedSize; ++column)
-            (*matrix)(row, column) = (*plain)(row, column);
-    const ExtendedVector a = ExtendedVector::Random();
-    const ExtendedVector b = ExtendedVector::Random();
-    Eigen::Matrix<float, extendedSize, 2> both;
-    both << a, b;
-    GateVector productA, productB;
-    Eigen::Matrix<float, gateRows, 2> products;
+    const auto width = state.range(0) == 1 ? VectorWidth::wide : VectorWidth::baseline;
+    if (runnableWidth(width) != width) {
+        state.SkipWithError("this processor cannot run the wide kernels");
+        return;
+    }
+    const auto document = parseModelDocument(documentA().data(), documentA().size());
+    const auto left = std::make_unique<GruAmpModel>(width);
+    const auto right = std::make_unique<GruAmpModel>(width);
+    loadGruAmpModel(document, *left);
+    loadGruAmpModel(document, *right);
+    StereoTone tone(44100.0, blockSize, 0.5f);
+    std::vector<float> outLeft(blockSize), outRight(blockSize);
     for (auto _ : state) {
-        switch (state.range(0)) {
-        case 0:
-            matrix->multiply(a, productA);
-            matrix->multiply(b, productB);
-            break;
-        case 1: products.noalias() = *plain * both; break;
-        default: matrix->multiplyPair(a, b, productA, productB); break;
-        }
-        benchmark::DoNotOptimize(productA.data());
-        benchmark::DoNotOptimize(productB.data());
-        benchmark::DoNotOptimize(products.data());
+        GruAmpModel::processBlockPair(*left, *right, tone.left.data(), tone.right.data(), outLeft.data(),
+                                      outRight.data(), blockSize);
         benchmark::ClobberMemory();
     }
-    state.counters["fmaLanesPerSecond"] =
-        benchmark::Counter(2.0 * gateRows * extendedSize, benchmark::Counter::kIsIterationInvariantRate);
+    setAudioCounters(state, 44100.0, blockSize);
+    state.counters["fmaLanesPerSecond"] = benchmark::Counter(2.0 * 4 * gateRows * extendedSize * blockSize,
+                                                             benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["executedFmaLanesPerSecond"] = benchmark::Counter(
+        2.0 * (gateRows + 3 * gateRows * hiddenSize + hiddenSize) * blockSize, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(GateProductForTwoChannels)->ArgName("twoProducts0GeneralProduct1PairKernel2")->DenseRange(0, 2);
+BENCHMARK(NetworkBlockPair)->ArgName("wide")->Arg(0)->Arg(1);
 
 // The core's multiply-add peak: twelve independent chains of 8-lane fused multiply-adds.
 void CoreFmaPeak(benchmark::State& state)
@@ -235,5 +234,31 @@ void CoreFmaPeak(benchmark::State& state)
         benchmark::Counter(12.0 * 8.0 * rounds, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(CoreFmaPeak);
+
+// The same with 16-lane multiply-adds, where the processor has AVX-512: twice CoreFmaPeak on a
+// core with two full-width pipes, the same on one that splits them.
+__attribute__((target("avx512f"))) void CoreFmaPeakWide(benchmark::State& state)
+{
+    if (!wideKernelsRun(describeThisProcessor())) {
+        state.SkipWithError("this processor has no AVX-512");
+        return;
+    }
+    constexpr int rounds = 4096;
+    __m512 sums[12];
+    for (int k = 0; k < 12; ++k)
+        sums[k] = _mm512_set1_ps(static_cast<float>(k));
+    const __m512 factor = _mm512_set1_ps(0.999f);
+    const __m512 offset = _mm512_set1_ps(1e-3f);
+    for (auto _ : state) {
+        for (int r = 0; r < rounds; ++r)
+            for (auto& sum : sums)
+                sum = _mm512_fmadd_ps(sum, factor, offset);
+        for (auto& sum : sums)
+            benchmark::DoNotOptimize(sum);
+    }
+    state.counters["fmaLanesPerSecond"] =
+        benchmark::Counter(12.0 * 16.0 * rounds, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(CoreFmaPeakWide);
 
 } // namespace

@@ -2,6 +2,7 @@
 // settings and the parameter object into the engine, and a knob's drag step going to the host.
 // Each figure includes the main-queue turn that shows the value.
 #include "Festoon/FestoonCore/ParameterSettings.h"
+#include "ZentropeExtension/Parameters/ParameterAddress.h"
 
 #include "Foundation/RunLoop.h"
 
@@ -15,9 +16,8 @@ using Festoon::AudioParameter;
 
 namespace {
 
-constexpr std::size_t parameterCount = 16;
-
-// An engine that keeps each value in an atomic, as the kernel's shared block does.
+// An engine with the plug-in's number of parameters that keeps each value in an atomic, as the
+// kernel's shared block does.
 class AtomicEngineUnit : public Festoon::FestoonAudioUnit {
 public:
     AtomicEngineUnit() : FestoonAudioUnit(AudioComponentDescription{}) {}

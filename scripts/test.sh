@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: an optimised build, and a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer in which any report fails. Last, a
-# ThreadSanitizer build runs the tests labelled "threads".
+# Installs what is missing, checks that every include keeps to the layers, then builds and runs
+# every test twice: an optimised build, and a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer in which any report fails. Last, a ThreadSanitizer build runs the
+# tests labelled "threads".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -14,6 +15,10 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/
 run_tests() {
     ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --output-on-failure --timeout 600
 }
+
+echo "== include layers"
+cmake -S "$root" -B "$root/build/release" -G Ninja -DZENTROPE_WERROR=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+python3 "$root/scripts/check-include-layers.py" "$root" "$root/build/release"
 
 echo "== optimised build"
 "$root/scripts/build.sh" release -DCMAKE_BUILD_TYPE=Release

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Festoon/FestoonContract/ParameterEditor.h"
+#include "Festoon/FestoonContract/ParameterEditorState.h"
 #include "Festoon/FestoonCore/ClosedRange.h"
-#include "Festoon/FestoonCore/ParameterEditor.h"
-#include "Festoon/FestoonCore/ParameterEditorState.h"
 
 #include "AudioToolbox/AUParameter.h"
 #include "Observation/ObservationRegistrar.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Festoon/FestoonContract/FestoonAudioUnit.h"
+#include "Festoon/FestoonContract/ParameterEditor.h"
 #include "Festoon/FestoonCore/AudioParameter.h"
-#include "Festoon/FestoonCore/FestoonAudioUnit.h"
 #include "Festoon/FestoonCore/Hasher.h"
-#include "Festoon/FestoonCore/ParameterEditor.h"
 
 #include <memory>
 #include <mutex>

@@ -4,11 +4,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Lintel {
 
 // Text entries of a bundle's Info.plist: each gives the entry when it is present and is text, and
 // nothing otherwise (a number, or a bundle without an Info.plist).
+std::optional<std::string> infoString(const Foundation::Bundle& bundle, std::string_view forKey);
 std::optional<std::string> teamIdentifierPrefix(const Foundation::Bundle& bundle); // "TeamIdentifierPrefix"
 std::optional<std::string> displayName(const Foundation::Bundle& bundle);          // "CFBundleDisplayName"
 std::optional<std::string> name(const Foundation::Bundle& bundle);                 // "CFBundleName"

@@ -116,14 +116,43 @@ TEST_P(AllocationAtRate, processStereoAllocatesNothingForBlocksUpToTheSetUpMaxim
         }
         EXPECT_EQ(counter.count(), 0);
     }
+}
 
-    const std::vector<float> longer(2 * maximumFrames);
-    std::vector<float> longerOut(longer.size());
-    const float* longerInputs[] = {longer.data(), longer.data()};
-    float* longerOutputs[] = {longerOut.data(), longerOut.data()};
-    const AllocationCounter beyondMaximum;
-    single->processStereo(longerInputs, longerOutputs, 2 * maximumFrames);
-    EXPECT_GT(beyondMaximum.count(), 0) << "a block beyond the maximum grows the buffers, and the count sees it";
+// A block beyond the set-up maximum runs as several of at most that size, so it allocates nothing
+// either: neither a lone processor nor the slots while a fade runs on through it and ends in it.
+TEST_P(AllocationAtRate, processStereoAllocatesNothingForBlocksBeyondTheSetUpMaximumEither)
+{
+    const double sampleRate = GetParam();
+    constexpr int maximumFrames = 512;
+    const std::string textA = documentText(randomWeights(54));
+    const std::string textB = documentText(randomWeights(55));
+    Varnholt::MultiModelProcessor slots(2);
+    slots.loadModel(0, textA.data(), static_cast<std::uint32_t>(textA.size()));
+    slots.loadModel(1, textB.data(), static_cast<std::uint32_t>(textB.size()));
+    slots.setupProcessing(sampleRate, maximumFrames);
+    slots.setActiveModel(0, 0);
+    const auto single = makeProcessor(textA, sampleRate, maximumFrames);
+    const std::vector<float> left = variedSignal(5 * maximumFrames, 56);
+    const std::vector<float> right = variedSignal(left.size(), 57);
+    std::vector<float> outLeft(left.size()), outRight(left.size());
+    const float* inputs[] = {left.data(), right.data()};
+    float* outputs[] = {outLeft.data(), outRight.data()};
+
+    {
+        const AllocationCounter counter;
+        single->processStereo(inputs, outputs, 5 * maximumFrames);
+        slots.processStereo(inputs, outputs, 2 * maximumFrames + 100);
+        slots.setActiveModel(1, 3 * maximumFrames);
+        slots.processStereo(inputs, outputs, 2 * maximumFrames + 100);
+        EXPECT_EQ(slots.fadeRemaining(), maximumFrames - 100);
+        slots.processStereo(inputs, outputs, 5 * maximumFrames);
+        EXPECT_EQ(slots.fadeRemaining(), 0);
+        EXPECT_EQ(counter.count(), 0);
+    }
+
+    const AllocationCounter counter;
+    ::operator delete(::operator new(16));
+    EXPECT_EQ(counter.count(), 1) << "the count sees an allocation";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, AllocationAtRate, testing::Values(44100.0, 48000.0, 96000.0),

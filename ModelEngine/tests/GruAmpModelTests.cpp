@@ -103,3 +103,114 @@ TEST(GruAmpModel, nonFiniteSampleIsTakenAsZeroAndLeavesTheStateClean)
 }
 
 } // namespace
+
+namespace {
+
+using Varnholt::VectorWidth;
+
+std::string widthName(const testing::TestParamInfo<VectorWidth>& info)
+{
+    return info.param == VectorWidth::wide ? "wide" : "baseline";
+}
+
+// Runs the tests of a width only where its kernels run.
+class EachWidth : public testing::TestWithParam<VectorWidth> {
+protected:
+    void SetUp() override
+    {
+        if (Varnholt::runnableWidth(GetParam()) != GetParam())
+            GTEST_SKIP() << "this processor cannot run the wide kernels";
+    }
+
+    std::unique_ptr<GruAmpModel> network(const std::string& text) const
+    {
+        auto loaded = std::make_unique<GruAmpModel>(GetParam());
+        Varnholt::loadGruAmpModel(Varnholt::parseModelDocument(text.data(), text.size()), *loaded);
+        EXPECT_EQ(loaded->vectorWidth(), GetParam());
+        return loaded;
+    }
+};
+
+struct StereoOutput {
+    std::vector<float> left;
+    std::vector<float> right;
+};
+
+// Both channels through a pair of networks in blocks of blockSize (the last one shorter).
+StereoOutput inPairedBlocks(GruAmpModel& left, GruAmpModel& right, const std::vector<float>& inputLeft,
+                            const std::vector<float>& inputRight, std::size_t blockSize)
+{
+    StereoOutput out{std::vector<float>(inputLeft.size()), std::vector<float>(inputRight.size())};
+    for (std::size_t start = 0; start < inputLeft.size(); start += blockSize) {
+        const auto frames = static_cast<int>(std::min(blockSize, inputLeft.size() - start));
+        GruAmpModel::processBlockPair(left, right, inputLeft.data() + start, inputRight.data() + start,
+                                      out.left.data() + start, out.right.data() + start, frames);
+    }
+    return out;
+}
+
+TEST_P(EachWidth, blocksOfAnySizeAgreeWithThePerSamplePathAndTheDoublePrecisionNetwork)
+{
+    const DocumentWeights weights = randomWeights(6);
+    const std::string text = documentText(weights);
+    const std::vector<float> inputLeft = variedSignal(sampleCount, 6);
+    std::vector<float> inputRight = variedSignal(sampleCount, 106);
+    inputRight[4321] = std::numeric_limits<float>::quiet_NaN();
+
+    const auto sampleLeft = network(text);
+    const auto sampleRight = network(text);
+    ReferenceNetwork referenceLeft(weights);
+    ReferenceNetwork referenceRight(weights);
+    StereoOutput perSample{std::vector<float>(sampleCount), std::vector<float>(sampleCount)};
+    double largestError = 0.0;
+    for (std::size_t i = 0; i < sampleCount; ++i) {
+        const auto paired = GruAmpModel::processSamplePair(*sampleLeft, *sampleRight, inputLeft[i], inputRight[i]);
+        perSample.left[i] = paired.left;
+        perSample.right[i] = paired.right;
+        largestError = std::max(largestError, std::abs(paired.left - referenceLeft.processSample(inputLeft[i])));
+        const double x = i == 4321 ? 0.0 : inputRight[i];
+        largestError = std::max(largestError, std::abs(paired.right - referenceRight.processSample(x)));
+    }
+    EXPECT_LT(largestError, 1e-5);
+
+    for (const std::size_t blockSize : {1u, 7u, 512u, 4096u}) {
+        SCOPED_TRACE("blocks of " + std::to_string(blockSize));
+        const auto left = network(text);
+        const auto right = network(text);
+        const StereoOutput blocks = inPairedBlocks(*left, *right, inputLeft, inputRight, blockSize);
+        const auto alone = network(text);
+        std::vector<float> aloneOutput(sampleCount);
+        for (std::size_t start = 0; start < sampleCount; start += blockSize)
+            alone->processBlock(inputLeft.data() + start, aloneOutput.data() + start,
+                                static_cast<int>(std::min(blockSize, sampleCount - start)));
+        for (std::size_t i = 0; i < sampleCount; ++i) {
+            ASSERT_NEAR(blocks.left[i], perSample.left[i], 1e-6f) << "sample " << i;
+            ASSERT_NEAR(blocks.right[i], perSample.right[i], 1e-6f) << "sample " << i;
+            ASSERT_NEAR(aloneOutput[i], perSample.left[i], 1e-6f) << "sample " << i;
+        }
+        EXPECT_EQ(left->networkOutput, blocks.left.back());
+        EXPECT_EQ(left->gru2.output, sampleLeft->gru2.output) << "the state after the last sample";
+    }
+}
+
+TEST_P(EachWidth, givesTheBaselinesOutputBitForBit)
+{
+    const std::string text = documentText(randomWeights(8));
+    const std::vector<float> inputLeft = variedSignal(3000, 8);
+    const std::vector<float> inputRight = variedSignal(3000, 108);
+    const auto left = network(text);
+    const auto right = network(text);
+    const auto baselineLeft = std::make_unique<GruAmpModel>(VectorWidth::baseline);
+    const auto baselineRight = std::make_unique<GruAmpModel>(VectorWidth::baseline);
+    for (auto* baseline : {baselineLeft.get(), baselineRight.get()})
+        Varnholt::loadGruAmpModel(Varnholt::parseModelDocument(text.data(), text.size()), *baseline);
+
+    const StereoOutput out = inPairedBlocks(*left, *right, inputLeft, inputRight, 300);
+    const StereoOutput expected = inPairedBlocks(*baselineLeft, *baselineRight, inputLeft, inputRight, 300);
+    EXPECT_EQ(out.left, expected.left);
+    EXPECT_EQ(out.right, expected.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, EachWidth, testing::Values(VectorWidth::baseline, VectorWidth::wide), widthName);
+
+} // namespace

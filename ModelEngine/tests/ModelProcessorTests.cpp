@@ -149,6 +149,32 @@ TEST_P(EachRate, blocksOfAnySizeGiveTheSameOutput)
     }
 }
 
+// The networks run a block's input products at once and only the recurrence sample by sample, in
+// passes of their own length; a block beyond the set-up maximum runs as several. None of that may
+// show: below the limiter's threshold (whose gain is shared per block) blocks of 1, 7, 512 and
+// 4096 frames through processors set up for 512 give one output.
+TEST_P(EachRate, blocksOf1_7_512And4096GiveTheSameOutputWhateverTheSetUpMaximum)
+{
+    const double sampleRate = GetParam();
+    const std::string text = documentText(randomWeights(32));
+    Stereo input{variedSignal(3 * 4096, 33), variedSignal(3 * 4096, 34)};
+    for (auto* channel : {&input.left, &input.right})
+        for (float& sample : *channel)
+            sample *= 0.25f;
+    const auto reference = makeProcessor(text, sampleRate, 512);
+    const Stereo expected = runInBlocks(*reference, input, 512);
+
+    for (const int blockSize : {1, 7, 4096}) {
+        SCOPED_TRACE(blockSize);
+        const auto processor = makeProcessor(text, sampleRate, 512);
+        const Stereo output = runInBlocks(*processor, input, blockSize);
+        for (std::size_t i = 0; i < input.left.size(); ++i) {
+            ASSERT_NEAR(output.left[i], expected.left[i], 1e-6f) << "sample " << i;
+            ASSERT_NEAR(output.right[i], expected.right[i], 1e-6f) << "sample " << i;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rates, EachRate, testing::Values(44100.0, 48000.0, 88200.0, 96000.0, 192000.0),
                          [](const auto& info) { return "at" + std::to_string(static_cast<int>(info.param)) + "Hz"; });
 

@@ -165,6 +165,33 @@ TEST_F(Slots, changeDuringAFadeDropsTheFadingOutSlotAndFadesOutTheOneThatWasFadi
     EXPECT_EQ(slots.fadeRemaining(), 0);
 }
 
+// Slots set up for 512 frames given blocks of 4096 fade as if given the same audio in blocks of
+// 512: the fade runs on across the slices of a block and ends inside one.
+TEST(MultiModelProcessor, blocksBeyondTheSetUpMaximumFadeAsTheirSlicesWould)
+{
+    const std::string textA = documentText(randomWeights(45));
+    const std::string textB = documentText(randomWeights(46));
+    std::array<Block, 2> outputs;
+    for (const int blockSize : {4096, 512}) {
+        MultiModelProcessor slots(2);
+        slots.loadModel(0, textA.data(), static_cast<std::uint32_t>(textA.size()));
+        slots.loadModel(1, textB.data(), static_cast<std::uint32_t>(textB.size()));
+        slots.setupProcessing(sampleRate, 512);
+        slots.setActiveModel(0, 0);
+        Block& out = outputs[blockSize == 512 ? 1 : 0];
+        out = {variedSignal(3 * 4096, 47), variedSignal(3 * 4096, 48)};
+        for (std::size_t start = 0; start < out.left.size(); start += static_cast<std::size_t>(blockSize)) {
+            if (start == 4096)
+                slots.setActiveModel(1, 3000);
+            float* buffers[] = {out.left.data() + start, out.right.data() + start};
+            slots.processStereo(buffers, buffers, blockSize);
+        }
+        EXPECT_EQ(slots.fadeRemaining(), 0);
+    }
+    EXPECT_EQ(outputs[0].left, outputs[1].left);
+    EXPECT_EQ(outputs[0].right, outputs[1].right);
+}
+
 TEST_F(Slots, fadeOfZeroSwitchesAtOnce)
 {
     const auto modelB = reference(1);

@@ -81,6 +81,15 @@ std::shared_ptr<NSFont> NSFont::systemFont(CGFloat size, Weight weight)
     return std::make_shared<NSFont>(systemFamily, systemFamily, value, size);
 }
 
+std::shared_ptr<NSFont> NSFont::roundedSystemFont(CGFloat size, Weight weight)
+{
+    const char* family = weight == Weight::medium ? "Quicksand Medium" : "Quicksand";
+    if (!faceNamed(family))
+        return systemFont(size, weight);
+    const int value = weight == Weight::bold ? 700 : weight == Weight::medium ? 500 : 400;
+    return std::make_shared<NSFont>(family, family, value, size);
+}
+
 std::shared_ptr<NSFont> NSFont::monospacedDigitSystemFont(CGFloat size, Weight weight)
 {
     std::shared_ptr<NSFont> font = systemFont(size, weight);

@@ -21,6 +21,9 @@ public:
     static std::shared_ptr<NSFont> named(const std::string& name, CGFloat size);
     // The interface's own typeface.
     static std::shared_ptr<NSFont> systemFont(CGFloat size, Weight weight = Weight::regular);
+    // The interface's rounded typeface (Quicksand, whose medium weight is a family of its own); the
+    // plain one where it is not installed.
+    static std::shared_ptr<NSFont> roundedSystemFont(CGFloat size, Weight weight = Weight::regular);
     // The interface's typeface with digits all of one width, for columns of numbers. The system
     // typeface's digits already are, so only the request is kept.
     static std::shared_ptr<NSFont> monospacedDigitSystemFont(CGFloat size, Weight weight);

@@ -1,7 +1,6 @@
 #include "Dispatch/DispatchQueue.h"
 
-#include "Dispatch/detail/MainThread.h"
-#include "Dispatch/detail/WorkQueue.h"
+#include "Dispatch/MainQueue.h"
 
 #include <chrono>
 #include <thread>
@@ -9,12 +8,12 @@
 
 namespace Dispatch {
 
-namespace detail {
-
 bool isMainThread() noexcept
 {
     return gettid() == getpid();
 }
+
+namespace detail {
 
 void WorkQueue::push(Work work)
 {
@@ -29,6 +28,18 @@ MainQueue& MainQueue::shared() noexcept
 {
     static auto* queue = new MainQueue;
     return *queue;
+}
+
+void MainQueue::push(Work work)
+{
+    {
+        std::lock_guard lock(mutex_);
+        items_.push_back(std::move(work));
+        // Under the lock, so the waker cannot be removed while it is called.
+        if (waker_)
+            waker_();
+    }
+    changed_.notify_one();
 }
 
 bool MainQueue::runsSyncInline() const noexcept
@@ -72,8 +83,16 @@ void MainQueue::wake()
     {
         std::lock_guard lock(mutex_);
         wakeRequested_ = true;
+        if (waker_)
+            waker_();
     }
     changed_.notify_one();
+}
+
+void MainQueue::setWaker(std::function<void()> waker)
+{
+    std::lock_guard lock(mutex_);
+    waker_ = std::move(waker);
 }
 
 GlobalQueue& GlobalQueue::shared() noexcept

@@ -9,4 +9,8 @@ namespace Foundation {
 // ship, so the key, which is the English text, is the text.
 std::string NSLocalizedString(std::string_view key, std::string_view comment);
 
+// The same for a key that is not itself the English text: without a translation, `value` is the
+// text.
+std::string NSLocalizedString(std::string_view key, std::string_view value, std::string_view comment);
+
 } // namespace Foundation

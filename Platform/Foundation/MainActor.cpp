@@ -3,13 +3,13 @@
 #include "Foundation/FatalError.h"
 #include "Foundation/Thread.h"
 
-#include "Dispatch/detail/MainThread.h"
+#include "Dispatch/MainQueue.h"
 
 namespace Foundation {
 
 bool Thread::isMainThread() noexcept
 {
-    return Dispatch::detail::isMainThread();
+    return Dispatch::isMainThread();
 }
 
 void MainActor::assertIsolated(std::string_view file, std::source_location location) noexcept

@@ -3,7 +3,7 @@
 #include "Foundation/MainActor.h"
 
 #include "Dispatch/VirtualClock.h"
-#include "Dispatch/detail/WorkQueue.h"
+#include "Dispatch/MainQueue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,13 +36,18 @@ void RunLoop::add(std::shared_ptr<Timer> timer, Mode mode)
 
 void RunLoop::run()
 {
-    runUntil(std::nullopt, Mode::defaultMode);
+    runUntil(std::nullopt, Mode::defaultMode, false);
 }
 
 void RunLoop::runFor(TimeInterval seconds, Mode mode)
 {
     const auto nanoseconds = static_cast<std::uint64_t>(std::llround(std::max(seconds, 0.0) * 1e9));
-    runUntil(Dispatch::DispatchTime{Dispatch::DispatchTime::now().uptimeNanoseconds + nanoseconds}, mode);
+    runUntil(Dispatch::DispatchTime{Dispatch::DispatchTime::now().uptimeNanoseconds + nanoseconds}, mode, false);
+}
+
+bool RunLoop::runUntilEvent(Mode mode, std::optional<Dispatch::DispatchTime> limit)
+{
+    return runUntil(limit, mode, true);
 }
 
 void RunLoop::stop()
@@ -51,26 +56,42 @@ void RunLoop::stop()
     Dispatch::detail::MainQueue::shared().wake();
 }
 
-void RunLoop::runUntil(std::optional<Dispatch::DispatchTime> deadline, Mode mode)
+void RunLoop::setEventSource(RunLoopEventSource* source)
+{
+    MainActor::assertIsolated("Foundation/RunLoop");
+    source_ = source;
+    if (source)
+        Dispatch::detail::MainQueue::shared().setWaker([source] { source->wake(); });
+    else
+        Dispatch::detail::MainQueue::shared().setWaker({});
+}
+
+bool RunLoop::runUntil(std::optional<Dispatch::DispatchTime> deadline, Mode mode, bool returnAfterEvent)
 {
     MainActor::assertIsolated("Foundation/RunLoop");
     auto& queue = Dispatch::detail::MainQueue::shared();
     for (;;) {
         queue.runQueued();
         fireDueTimers(mode);
+        const RunLoopEventSource::Service service = source_ ? source_->serve() : RunLoopEventSource::Service{};
         if (stopRequested_.exchange(false, std::memory_order_acq_rel))
-            return;
-        if (queue.hasQueued())
+            return false;
+        if (service.tookEvent && returnAfterEvent)
+            return true;
+        if (service.tookEvent || queue.hasQueued())
             continue;
         if (deadline && Dispatch::DispatchTime::now() >= *deadline)
-            return;
+            return false;
         auto wakeAt = nextFireDate(mode);
-        if (deadline)
-            wakeAt = wakeAt ? std::min(*wakeAt, *deadline) : *deadline;
+        for (const auto& limit : {deadline, service.nextTurn})
+            if (limit)
+                wakeAt = wakeAt ? std::min(*wakeAt, *limit) : *limit;
         if (Dispatch::VirtualClock::isActive() && deadline)
             Dispatch::VirtualClock::advance(*wakeAt);
         else if (Dispatch::VirtualClock::isActive())
             queue.wait(std::nullopt);
+        else if (source_)
+            source_->wait(wakeAt);
         else
             queue.wait(wakeAt);
     }

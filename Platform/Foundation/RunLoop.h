@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Foundation/RunLoopEventSource.h"
 #include "Foundation/Timer.h"
 
 #include <atomic>
@@ -28,9 +29,17 @@ public:
     // tracking), then returns; 0 runs what is due now. Under a VirtualClock it returns at once,
     // having moved the clock to each timer's fire time in turn.
     void runFor(TimeInterval seconds, Mode mode = Mode::defaultMode);
-    // Any thread: the innermost run() or runFor() returns; without one running, the next returns
-    // at once.
+    // Main thread: runs in `mode` until the event source has taken an event in, stop() is called
+    // or the clock reaches `limit` (none: no limit); returns whether an event was taken in.
+    bool runUntilEvent(Mode mode, std::optional<Dispatch::DispatchTime> limit);
+    // Any thread: the innermost run(), runFor() or runUntilEvent() returns; without one running,
+    // the next returns at once.
     void stop();
+
+    // Main thread: every turn of the loop also serves the source, and the loop waits on it (it is
+    // woken by the main queue's work too); null removes it. The source outlives its installation.
+    void setEventSource(RunLoopEventSource* source);
+    RunLoopEventSource* eventSource() const { return source_; }
 
     RunLoop(const RunLoop&) = delete;
     RunLoop& operator=(const RunLoop&) = delete;
@@ -43,7 +52,8 @@ private:
 
     RunLoop() = default;
 
-    void runUntil(std::optional<Dispatch::DispatchTime> deadline, Mode mode);
+    // Returns whether it returned because the source took an event in.
+    bool runUntil(std::optional<Dispatch::DispatchTime> deadline, Mode mode, bool returnAfterEvent);
     void fireDueTimers(Mode mode);
     std::shared_ptr<Timer> nextTimer(Mode mode, Dispatch::DispatchTime until);
     std::optional<Dispatch::DispatchTime> nextFireDate(Mode mode);
@@ -51,6 +61,7 @@ private:
     std::mutex timersMutex_;
     std::vector<ScheduledTimer> timers_;
     std::atomic<bool> stopRequested_{false};
+    RunLoopEventSource* source_ = nullptr;
 };
 
 } // namespace Foundation

@@ -12,7 +12,8 @@ std::shared_ptr<AppKit::NSFont> Font::resolve() const
     const auto weight = fontWeight == Weight::bold     ? AppKit::NSFont::Weight::bold
                         : fontWeight == Weight::medium ? AppKit::NSFont::Weight::medium
                                                        : AppKit::NSFont::Weight::regular;
-    return AppKit::NSFont::systemFont(pointSize, weight);
+    return fontDesign == Design::rounded ? AppKit::NSFont::roundedSystemFont(pointSize, weight)
+                                         : AppKit::NSFont::systemFont(pointSize, weight);
 }
 
 } // namespace SwiftUI

@@ -15,8 +15,7 @@ namespace SwiftUI {
 class Font {
 public:
     enum class Weight { regular, medium, bold };
-    // The system font's design. There is no rounded system face here, so rounded text is set in
-    // the standard one; the request is kept.
+    // The system font's design: the rounded one is set in the interface's rounded typeface.
     enum class Design { standard, rounded };
 
     // The font with that PostScript or family name; the system font at that size when there is none.

@@ -2,8 +2,8 @@
 
 void applyPreset(Settings& settings, const ParameterPreset& preset)
 {
-    for (AudioToolbox::AUParameterAddress address = 0; address < Settings::parameterCount; ++address) {
-        settings.parameter(address)->setValue(preset.*ParameterPreset::valuesInAddressOrder[address],
-                                              Festoon::ParameterEditor::ui, Festoon::ParameterEditorState::change);
+    for (const ParameterPreset::ValueField& field : ParameterPreset::valueFields) {
+        settings.parameter(field.address)->setValue(preset.*field.value, Festoon::ParameterEditor::ui,
+                                                    Festoon::ParameterEditorState::change);
     }
 }

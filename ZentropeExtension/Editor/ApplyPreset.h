@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZentropeExtension/Editor/ParameterPreset.h"
 #include "ZentropeExtension/Editor/Settings.h"
+#include "ZentropeExtension/Parameters/ParameterPreset.h"
 
 // The action of a preset menu entry: sets the 16 parameters to the preset's values, in address
 // order, each as one plain change from the interface (no gesture), as if the user had set every

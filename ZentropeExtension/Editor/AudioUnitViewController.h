@@ -4,7 +4,7 @@
 
 #include "CoreAudioKit/AUAudioUnitFactory.h"
 #include "CoreAudioKit/AUViewController.h"
-#include "Festoon/FestoonCore/FestoonAudioUnit.h"
+#include "Festoon/FestoonContract/FestoonAudioUnit.h"
 #include "SwiftUI/NSHostingController.h"
 
 #include <functional>

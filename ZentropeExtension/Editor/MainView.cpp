@@ -100,7 +100,8 @@ View MainView::oscillatorOneColumn() const
     const View logo = Button(openMakerHomePage, editorImage("varnholt-logo")).buttonStyle(PlainButtonStyle());
     return VStack(HorizontalAlignment::center, 40, {
         HStack({logo, Spacer()}).offset(0, 10),
-        oscillatorDialRow(1).offset(-3, -5),
+        oscillatorDialRow(settings->oscillatorOneOctave(), settings->oscillatorOnePitch(), settings->oscillatorOneGlide())
+            .offset(-3, -5),
         toggleGroup(settings->oscillatorOneWaveform(), Festoon::ChaosButtonColor::red, true, "WAVEFORM").offset(-3, 0),
     });
 }
@@ -109,7 +110,8 @@ View MainView::oscillatorTwoColumn() const
 {
     return VStack(HorizontalAlignment::center, 40, {
         HStack({Spacer(), versionSlot(), presetMenu(settings.wrappedValue())}).offset(0, 22),
-        oscillatorDialRow(5).offset(3, -5),
+        oscillatorDialRow(settings->oscillatorTwoOctave(), settings->oscillatorTwoPitch(), settings->oscillatorTwoGlide())
+            .offset(3, -5),
         toggleGroup(settings->oscillatorTwoWaveform(), Festoon::ChaosButtonColor::blue, true, "WAVEFORM").offset(3, 0),
     });
 }
@@ -134,13 +136,13 @@ View MainView::versionSlot() const
     return Festoon::festoonFont(Text(settings->pluginVersion()), FestoonFont::dosisLight, 13).foregroundColor(editorColor("version"));
 }
 
-View MainView::oscillatorDialRow(AudioToolbox::AUParameterAddress octaveAddress) const
+View MainView::oscillatorDialRow(const std::shared_ptr<AudioParameter>& octave, const std::shared_ptr<AudioParameter>& pitch,
+                                 const std::shared_ptr<AudioParameter>& glide) const
 {
-    const auto& octave = settings->parameter(octaveAddress);
     return HStack(VerticalAlignment::center, smallDialSpacing, {
         chaosDial(octave, "octave", std::make_shared<Festoon::DefaultLabelFormatter>(*octave, 0)),
-        chaosDial(settings->parameter(octaveAddress + 1), "pitch"),
-        chaosDial(settings->parameter(octaveAddress + 2), "glide"),
+        chaosDial(pitch, "pitch"),
+        chaosDial(glide, "glide"),
     });
 }
 
@@ -159,9 +161,11 @@ View MainView::levelRow() const
 
 View MainView::envelopeRow() const
 {
+    const auto& sense = settings->triggerSensitivity();
     return HStack(VerticalAlignment::center, smallDialSpacing, {
         chaosDial(settings->pitchEnvelopeAmount(), std::nullopt),
-        chaosDial(settings->triggerSensitivity(), std::nullopt, std::make_shared<TriggerSensitivityFormatter>(0.01f, 0.2f)),
+        chaosDial(sense, std::nullopt,
+                  std::make_shared<TriggerSensitivityFormatter>(sense->valueRange().lowerBound, sense->valueRange().upperBound)),
         chaosDial(settings->pitchEnvelopeAttack(), std::nullopt),
     });
 }

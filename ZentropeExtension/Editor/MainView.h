@@ -41,8 +41,10 @@ private:
     SwiftUI::View oscillatorTwoColumn() const;
     SwiftUI::View centreColumn() const;
     SwiftUI::View versionSlot() const;
-    // Octave, pitch and glide of one oscillator, from its octave's address on.
-    SwiftUI::View oscillatorDialRow(AudioToolbox::AUParameterAddress octaveAddress) const;
+    // The dials of one oscillator's octave, pitch and glide.
+    SwiftUI::View oscillatorDialRow(const std::shared_ptr<Festoon::AudioParameter>& octave,
+                                    const std::shared_ptr<Festoon::AudioParameter>& pitch,
+                                    const std::shared_ptr<Festoon::AudioParameter>& glide) const;
     SwiftUI::View levelRow() const;
     SwiftUI::View envelopeRow() const;
     // Three toggle buttons for the values 0, 1 and 2 of the parameter, over the caption.

@@ -2,7 +2,7 @@
 
 #include "ZentropeExtension/Editor/ApplyPreset.h"
 #include "ZentropeExtension/Editor/EditorResources.h"
-#include "ZentropeExtension/Editor/ParameterPreset.h"
+#include "ZentropeExtension/Parameters/ParameterPreset.h"
 
 #include "SwiftUI/Button.h"
 #include "SwiftUI/Menu.h"

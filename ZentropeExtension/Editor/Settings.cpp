@@ -17,6 +17,7 @@ using Festoon::ParameterEditorState;
 namespace {
 
 struct ParameterDefinition {
+    ParameterAddress address;
     const char* identifier;
     const char* name;
     AudioUnitParameterUnit units;
@@ -29,24 +30,25 @@ const std::vector<std::string> waveformNames{"Sawtooth", "Square", "Triangle"};
 const std::vector<std::string> distortionNames{"Off", "A", "B"};
 
 // The plug-in's parameters, in address order.
-const std::array<ParameterDefinition, Settings::parameterCount> parameterDefinitions{{
-    {"oscillatorOneWaveform", "Waveform1", kAudioUnitParameterUnit_Indexed, {0, 2}, 0, &waveformNames},
-    {"oscillatorOneOctave", "Octave1", kAudioUnitParameterUnit_Indexed, {-3, 3}, -1, nullptr},
-    {"oscillatorOnePitch", "Pitch1", kAudioUnitParameterUnit_AbsoluteCents, {-600, 600}, 0, nullptr},
-    {"oscillatorOneGlide", "Glide1", kAudioUnitParameterUnit_Percent, {0, 100}, 0, nullptr},
-    {"oscillatorTwoWaveform", "Waveform2", kAudioUnitParameterUnit_Indexed, {0, 2}, 1, &waveformNames},
-    {"oscillatorTwoOctave", "Octave2", kAudioUnitParameterUnit_Indexed, {-3, 3}, 0, nullptr},
-    {"oscillatorTwoPitch", "Pitch2", kAudioUnitParameterUnit_AbsoluteCents, {-600, 600}, 0, nullptr},
-    {"oscillatorTwoGlide", "Glide2", kAudioUnitParameterUnit_Percent, {0, 100}, 0, nullptr},
-    {"oscillatorOneLevel", "Osc 1 Level", kAudioUnitParameterUnit_Decibels, {-60, 0}, -5, nullptr},
-    {"oscillatorTwoLevel", "Osc 2 Level", kAudioUnitParameterUnit_Decibels, {-60, 0}, -5, nullptr},
-    {"dryLevel", "Dry", kAudioUnitParameterUnit_Decibels, {-60, 0}, 0, nullptr},
-    {"distortion", "Distortion", kAudioUnitParameterUnit_Generic, {0, 2}, 0, &distortionNames},
-    {"triggerSensitivity", "Sense", kAudioUnitParameterUnit_Generic, {0.01f, 0.2f}, 0.015f, nullptr},
-    {"perChannelPitch", "Per Channel Pitch", kAudioUnitParameterUnit_Boolean, {0, 1}, 1, nullptr},
-    {"pitchEnvelopeAmount", "Env Mod", kAudioUnitParameterUnit_RelativeSemiTones, {-24, 24}, 0, nullptr},
-    {"pitchEnvelopeAttack", "Decay", kAudioUnitParameterUnit_Milliseconds, {0, 200}, 0, nullptr},
+constexpr std::array<ParameterDefinition, parameterCount> parameterDefinitions{{
+    {oscillatorOneWaveform, "oscillatorOneWaveform", "Waveform1", kAudioUnitParameterUnit_Indexed, {0, 2}, 0, &waveformNames},
+    {oscillatorOneOctave, "oscillatorOneOctave", "Octave1", kAudioUnitParameterUnit_Indexed, {-3, 3}, -1, nullptr},
+    {oscillatorOnePitch, "oscillatorOnePitch", "Pitch1", kAudioUnitParameterUnit_AbsoluteCents, {-600, 600}, 0, nullptr},
+    {oscillatorOneGlide, "oscillatorOneGlide", "Glide1", kAudioUnitParameterUnit_Percent, {0, 100}, 0, nullptr},
+    {oscillatorTwoWaveform, "oscillatorTwoWaveform", "Waveform2", kAudioUnitParameterUnit_Indexed, {0, 2}, 1, &waveformNames},
+    {oscillatorTwoOctave, "oscillatorTwoOctave", "Octave2", kAudioUnitParameterUnit_Indexed, {-3, 3}, 0, nullptr},
+    {oscillatorTwoPitch, "oscillatorTwoPitch", "Pitch2", kAudioUnitParameterUnit_AbsoluteCents, {-600, 600}, 0, nullptr},
+    {oscillatorTwoGlide, "oscillatorTwoGlide", "Glide2", kAudioUnitParameterUnit_Percent, {0, 100}, 0, nullptr},
+    {oscillatorOneLevel, "oscillatorOneLevel", "Osc 1 Level", kAudioUnitParameterUnit_Decibels, {-60, 0}, -5, nullptr},
+    {oscillatorTwoLevel, "oscillatorTwoLevel", "Osc 2 Level", kAudioUnitParameterUnit_Decibels, {-60, 0}, -5, nullptr},
+    {dryLevel, "dryLevel", "Dry", kAudioUnitParameterUnit_Decibels, {-60, 0}, 0, nullptr},
+    {distortion, "distortion", "Distortion", kAudioUnitParameterUnit_Generic, {0, 2}, 0, &distortionNames},
+    {triggerSensitivity, "triggerSensitivity", "Sense", kAudioUnitParameterUnit_Generic, {0.01f, 0.2f}, 0.015f, nullptr},
+    {perChannelPitch, "perChannelPitch", "Per Channel Pitch", kAudioUnitParameterUnit_Boolean, {0, 1}, 1, nullptr},
+    {pitchEnvelopeAmount, "pitchEnvelopeAmount", "Env Mod", kAudioUnitParameterUnit_RelativeSemiTones, {-24, 24}, 0, nullptr},
+    {pitchEnvelopeAttack, "pitchEnvelopeAttack", "Decay", kAudioUnitParameterUnit_Milliseconds, {0, 200}, 0, nullptr},
 }};
+static_assert(listsEveryAddressInOrder(parameterDefinitions));
 
 // Marks this module's code, whose file is the extension's.
 const char ownCodeMarker = 0;

@@ -3,6 +3,7 @@
 #include "Festoon/FestoonCore/AudioParameter.h"
 #include "Festoon/FestoonCore/ParameterSettings.h"
 #include "Festoon/FestoonCore/UpdateAvailableDetails.h"
+#include "ZentropeExtension/Parameters/ParameterAddress.h"
 
 #include "AppKit/NSResponder.h"
 #include "AppKit/NSWindow.h"
@@ -26,8 +27,6 @@ class ZentropeAudioUnit;
 // fetch runs there.
 class Settings : public Festoon::ParameterSettings {
 public:
-    static constexpr std::size_t parameterCount = 16;
-
     // The 16 parameters at their defaults; no unit, no timer, no update found.
     Settings();
     // Stops the poll first.
@@ -61,22 +60,22 @@ public:
 
     // The parameters, observed.
     const std::shared_ptr<Festoon::AudioParameter>& parameter(AudioToolbox::AUParameterAddress address) const;
-    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneWaveform() const { return parameter(0); }
-    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneOctave() const { return parameter(1); }
-    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOnePitch() const { return parameter(2); }
-    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneGlide() const { return parameter(3); }
-    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoWaveform() const { return parameter(4); }
-    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoOctave() const { return parameter(5); }
-    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoPitch() const { return parameter(6); }
-    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoGlide() const { return parameter(7); }
-    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneLevel() const { return parameter(8); }
-    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoLevel() const { return parameter(9); }
-    const std::shared_ptr<Festoon::AudioParameter>& dryLevel() const { return parameter(10); }
-    const std::shared_ptr<Festoon::AudioParameter>& distortion() const { return parameter(11); }
-    const std::shared_ptr<Festoon::AudioParameter>& triggerSensitivity() const { return parameter(12); }
-    const std::shared_ptr<Festoon::AudioParameter>& perChannelPitch() const { return parameter(13); }
-    const std::shared_ptr<Festoon::AudioParameter>& pitchEnvelopeAmount() const { return parameter(14); }
-    const std::shared_ptr<Festoon::AudioParameter>& pitchEnvelopeAttack() const { return parameter(15); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneWaveform() const { return parameter(ParameterAddress::oscillatorOneWaveform); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneOctave() const { return parameter(ParameterAddress::oscillatorOneOctave); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOnePitch() const { return parameter(ParameterAddress::oscillatorOnePitch); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneGlide() const { return parameter(ParameterAddress::oscillatorOneGlide); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoWaveform() const { return parameter(ParameterAddress::oscillatorTwoWaveform); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoOctave() const { return parameter(ParameterAddress::oscillatorTwoOctave); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoPitch() const { return parameter(ParameterAddress::oscillatorTwoPitch); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoGlide() const { return parameter(ParameterAddress::oscillatorTwoGlide); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorOneLevel() const { return parameter(ParameterAddress::oscillatorOneLevel); }
+    const std::shared_ptr<Festoon::AudioParameter>& oscillatorTwoLevel() const { return parameter(ParameterAddress::oscillatorTwoLevel); }
+    const std::shared_ptr<Festoon::AudioParameter>& dryLevel() const { return parameter(ParameterAddress::dryLevel); }
+    const std::shared_ptr<Festoon::AudioParameter>& distortion() const { return parameter(ParameterAddress::distortion); }
+    const std::shared_ptr<Festoon::AudioParameter>& triggerSensitivity() const { return parameter(ParameterAddress::triggerSensitivity); }
+    const std::shared_ptr<Festoon::AudioParameter>& perChannelPitch() const { return parameter(ParameterAddress::perChannelPitch); }
+    const std::shared_ptr<Festoon::AudioParameter>& pitchEnvelopeAmount() const { return parameter(ParameterAddress::pitchEnvelopeAmount); }
+    const std::shared_ptr<Festoon::AudioParameter>& pitchEnvelopeAttack() const { return parameter(ParameterAddress::pitchEnvelopeAttack); }
 
     // Main thread: the host window that shows the editor and its first responder when the editor
     // was shown, recorded by the view controller so the editor can hand the keyboard back.

@@ -1,5 +1,5 @@
 // Loading a cycle-bank data file into a CycleBankOscillator.
-#include "ZentropeExtension/Kernel/CycleBankFormat.h"
+#include "ZentropeExtension/CycleBankFormat/CycleBankFormat.h"
 #include "ZentropeExtension/Kernel/CycleBankOscillator.h"
 
 #include <algorithm>

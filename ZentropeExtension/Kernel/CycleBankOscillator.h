@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZentropeExtension/Kernel/CycleBankFormat.h"
+#include "ZentropeExtension/CycleBankFormat/CycleBankFormat.h"
 #include "ZentropeExtension/Kernel/CycleFrame.h"
 
 #include <array>

@@ -13,9 +13,30 @@ constexpr auto relaxed = std::memory_order_relaxed;
 constexpr float restingNote = 57.0f;          // where the glides wait before any detection
 constexpr float inputLimiterThreshold = 0.95f;
 
-// The values the kernel holds until the editor pushes its own, by address.
-constexpr std::array<float, DSPKernel::parameterCount> constructionValues{
-    0.0f, 0.0f, 0.0f, 10.0f, 0.0f, 0.0f, 0.0f, 10.0f, -3.0f, -3.0f, 0.0f, 0.0f, 0.01f, 1.0f, 0.0f, 0.0f};
+// The values the kernel holds until the editor pushes its own.
+struct ConstructionValue {
+    ParameterAddress address;
+    float value;
+};
+constexpr std::array<ConstructionValue, parameterCount> constructionValues{{
+    {oscillatorOneWaveform, 0.0f},
+    {oscillatorOneOctave, 0.0f},
+    {oscillatorOnePitch, 0.0f},
+    {oscillatorOneGlide, 10.0f},
+    {oscillatorTwoWaveform, 0.0f},
+    {oscillatorTwoOctave, 0.0f},
+    {oscillatorTwoPitch, 0.0f},
+    {oscillatorTwoGlide, 10.0f},
+    {oscillatorOneLevel, -3.0f},
+    {oscillatorTwoLevel, -3.0f},
+    {dryLevel, 0.0f},
+    {distortion, 0.0f},
+    {triggerSensitivity, 0.01f},
+    {perChannelPitch, 1.0f},
+    {pitchEnvelopeAmount, 0.0f},
+    {pitchEnvelopeAttack, 0.0f},
+}};
+static_assert(listsEveryAddressInOrder(constructionValues));
 
 // Glide percent to a time constant: 1 ms at 0 %, 270.91 ms at 100 %.
 float glideTimeMs(float percent) noexcept
@@ -51,7 +72,7 @@ void emptyBuffer(std::vector<float>& buffer) noexcept
 DSPKernel::DSPKernel()
 {
     for (std::size_t address = 0; address < parameterCount; ++address) {
-        mirror[address].store(constructionValues[address], relaxed);
+        mirror[address].store(constructionValues[address].value, relaxed);
         rangeMinimum[address].store(-std::numeric_limits<float>::infinity(), relaxed);
         rangeMaximum[address].store(std::numeric_limits<float>::infinity(), relaxed);
     }

@@ -6,6 +6,7 @@
 #include "ZentropeExtension/Kernel/DSPSharedState.h"
 #include "ZentropeExtension/Kernel/ParameterSmoother.h"
 #include "ZentropeExtension/Kernel/PitchDetector.h"
+#include "ZentropeExtension/Parameters/ParameterAddress.h"
 
 #include <array>
 #include <atomic>
@@ -39,26 +40,8 @@ struct PitchTrackingChannel {
 // Structural changes (waveform banks, distortion model) cross to the render thread through the
 // pending slots, which it takes with an atomic exchange at the start of a block.
 struct DSPKernel {
-    // Parameter addresses.
-    enum Address : std::uint64_t {
-        oscillatorOneWaveform = 0,
-        oscillatorOneOctave = 1,
-        oscillatorOnePitch = 2, // cents
-        oscillatorOneGlide = 3, // percent
-        oscillatorTwoWaveform = 4,
-        oscillatorTwoOctave = 5,
-        oscillatorTwoPitch = 6,
-        oscillatorTwoGlide = 7,
-        oscillatorOneLevel = 8, // dB
-        oscillatorTwoLevel = 9,
-        dryLevel = 10,
-        distortion = 11,           // below 0.5 off, below 1.5 model A, else model B
-        triggerSensitivity = 12,   // linear RMS threshold
-        perChannelPitch = 13,      // on from 0.5
-        pitchEnvelopeAmount = 14,  // semitones
-        pitchEnvelopeAttack = 15,  // ms; the pitch envelope's decay time
-    };
-    static constexpr std::size_t parameterCount = DSPSharedState::parameterCount;
+    // The parameter addresses, also named as members (DSPKernel::distortion).
+    using enum ParameterAddress;
     static constexpr std::size_t channelCount = 2;
     static constexpr std::size_t oscillatorCount = 2;
     static constexpr std::size_t waveformCount = 3; // sawtooth, square, triangle

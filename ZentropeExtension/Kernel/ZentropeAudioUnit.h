@@ -4,7 +4,7 @@
 #include "ZentropeExtension/Kernel/BufferedInputBus.h"
 #include "ZentropeExtension/Kernel/DSPKernel.h"
 
-#include "Festoon/FestoonCore/FestoonAudioUnit.h"
+#include "Festoon/FestoonContract/FestoonAudioUnit.h"
 #include "Foundation/Bundle.h"
 
 #include "AudioToolbox/AUAudioUnitBus.h"

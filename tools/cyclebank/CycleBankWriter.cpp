@@ -1,6 +1,6 @@
 #include "cyclebank/CycleBankWriter.h"
 
-#include "ZentropeExtension/Kernel/CycleBankFormat.h"
+#include "ZentropeExtension/CycleBankFormat/CycleBankFormat.h"
 
 #include <algorithm>
 #include <fstream>

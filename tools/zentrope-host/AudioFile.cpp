@@ -9,9 +9,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -97,6 +101,50 @@ int createTemporaryBeside(const fs::path& destination, fs::path& temporary)
     }
 }
 
+std::uint32_t littleEndian32(const unsigned char* bytes)
+{
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+std::uint32_t bigEndian32(const unsigned char* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+// The frame count that a WAV or AIFF file's header states, found by walking its chunks up to the
+// audio: a WAV's data size over its frame size, an AIFF's COMM frame count. Nothing for another
+// format, a header that states no length, or one that cannot be read.
+std::optional<std::uint64_t> statedFrameCount(int descriptor, int format)
+{
+    const int major = format & SF_FORMAT_TYPEMASK;
+    const bool wav = major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX;
+    if (!wav && major != SF_FORMAT_AIFF) {
+        return std::nullopt;
+    }
+    const auto read32 = wav ? littleEndian32 : bigEndian32;
+    std::uint64_t frameSize = 0;
+    for (off_t offset = 12;;) {
+        unsigned char chunk[8 + 16];
+        if (pread(descriptor, chunk, sizeof chunk, offset) < 8) {
+            return std::nullopt;
+        }
+        const std::uint32_t size = read32(chunk + 4);
+        const std::string_view id(reinterpret_cast<const char*>(chunk), 4);
+        if (wav && id == "fmt " && size >= 16) {
+            frameSize = static_cast<std::uint64_t>(chunk[8 + 12] | chunk[8 + 13] << 8);
+        } else if (wav && id == "data") {
+            // Writers that stream leave the size unknown: all ones, or none.
+            if (frameSize == 0 || size == 0 || size == 0xffffffff) {
+                return std::nullopt;
+            }
+            return size / frameSize;
+        } else if (!wav && id == "COMM" && size >= 6) {
+            return read32(chunk + 8 + 2);
+        }
+        offset += 8 + static_cast<off_t>(size) + (size & 1);
+    }
+}
+
 } // namespace
 
 AudioFile readAudioFile(const fs::path& path)
@@ -129,7 +177,7 @@ AudioFile readAudioFile(const fs::path& path)
         const sf_count_t wanted = std::min<sf_count_t>(chunkFrames, static_cast<sf_count_t>(audio.frameCount() - position));
         const sf_count_t frames = sf_readf_float(file.get(), interleaved.data(), wanted);
         if (frames <= 0) {
-            throw errorAbout(path, "ends before its header says it does");
+            break; // cut short: what was read is all there is
         }
         for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame) {
             for (std::size_t channel = 0; channel < channelCount; ++channel) {
@@ -138,28 +186,59 @@ AudioFile readAudioFile(const fs::path& path)
         }
         position += static_cast<std::size_t>(frames);
     }
+    // libsndfile counts the frames a WAV or AIFF file holds, a FLAC file's those its header states.
+    const std::uint64_t promised =
+        std::max<std::uint64_t>(statedFrameCount(descriptor.get(), info.format).value_or(0), audio.frameCount());
+    for (auto& channel : audio.channels) {
+        channel.resize(position);
+    }
+    audio.framesMissing = static_cast<std::size_t>(promised - position);
+    if (position == 0) {
+        char promise[96] = "";
+        if (audio.framesMissing > 0) {
+            std::snprintf(promise, sizeof promise, "; it ends before any of the %.2f s its header promises",
+                          static_cast<double>(audio.framesMissing) / audio.sampleRate);
+        }
+        throw errorAbout(path, std::string("holds no audio") + promise);
+    }
     return audio;
 }
 
-void writeAudioFile(const fs::path& path, const AudioFile& audio)
+// The temporary file: its descriptor, its name (removed unless kept) and libsndfile's handle.
+struct AudioFileWriter::Open {
+    Open(int descriptor, fs::path temporaryPath) : descriptor(descriptor), temporary(std::move(temporaryPath)) {}
+
+    FileDescriptor descriptor;
+    TemporaryFile temporary;
+    SoundFile file;
+};
+
+AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double sampleRate, std::size_t channels)
+    : destination_(destination)
 {
     fs::path temporaryPath;
-    const FileDescriptor descriptor(createTemporaryBeside(path, temporaryPath));
-    if (descriptor.get() < 0) {
-        throw errorAbout(path, std::string("cannot write: ") + std::strerror(errno));
+    const int descriptor = createTemporaryBeside(destination, temporaryPath);
+    if (descriptor < 0) {
+        throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
     }
-    TemporaryFile temporary(temporaryPath);
-
+    open_ = std::make_unique<Open>(descriptor, std::move(temporaryPath));
     SF_INFO info{};
-    info.format = audio.format;
-    info.samplerate = static_cast<int>(audio.sampleRate);
-    info.channels = static_cast<int>(audio.channels.size());
-    SoundFile file(sf_open_fd(descriptor.get(), SFM_WRITE, &info, SF_FALSE));
-    if (!file) {
-        throw errorAbout(path, std::string("cannot write: ") + sf_strerror(nullptr));
+    info.format = format;
+    info.samplerate = static_cast<int>(sampleRate);
+    info.channels = static_cast<int>(channels);
+    open_->file.reset(sf_open_fd(descriptor, SFM_WRITE, &info, SF_FALSE));
+    if (!open_->file) {
+        throw errorAbout(destination, std::string("cannot write: ") + sf_strerror(nullptr));
     }
-    sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    sf_command(open_->file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+}
 
+AudioFileWriter::~AudioFileWriter() = default;
+
+void AudioFileWriter::finish(const AudioFile& audio)
+{
+    const std::unique_ptr<Open> open = std::move(open_);
+    SoundFile file = std::move(open->file);
     const std::size_t channelCount = audio.channels.size();
     std::vector<float> interleaved(static_cast<std::size_t>(chunkFrames) * channelCount);
     for (std::size_t position = 0; position < audio.frameCount(); position += static_cast<std::size_t>(chunkFrames)) {
@@ -171,16 +250,21 @@ void writeAudioFile(const fs::path& path, const AudioFile& audio)
         }
         if (sf_writef_float(file.get(), interleaved.data(), static_cast<sf_count_t>(frames))
             != static_cast<sf_count_t>(frames)) {
-            throw errorAbout(path, std::string("cannot write: ") + sf_strerror(file.get()));
+            throw errorAbout(destination_, std::string("cannot write: ") + sf_strerror(file.get()));
         }
     }
     if (sf_close(file.release()) != 0) {
-        throw errorAbout(path, "cannot write: the file could not be completed");
+        throw errorAbout(destination_, "cannot write: the file could not be completed");
     }
     std::error_code error;
-    fs::rename(temporary.path(), path, error);
+    fs::rename(open->temporary.path(), destination_, error);
     if (error) {
-        throw errorAbout(path, "cannot write: " + error.message());
+        throw errorAbout(destination_, "cannot write: " + error.message());
     }
-    temporary.keep();
+    open->temporary.keep();
+}
+
+void writeAudioFile(const fs::path& path, const AudioFile& audio)
+{
+    AudioFileWriter(path, audio.format, audio.sampleRate, audio.channels.size()).finish(audio);
 }

@@ -2,6 +2,8 @@
 
 #include "zentrope-host/UsageError.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -110,6 +112,13 @@ std::optional<double> parseNumber(std::string_view text)
     return number;
 }
 
+bool sameIgnoringCase(std::string_view typed, std::string_view known)
+{
+    return std::equal(typed.begin(), typed.end(), known.begin(), known.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
 Command parseCommandLine(std::span<const std::string_view> arguments)
 {
     if (arguments.empty()) {
@@ -142,9 +151,10 @@ std::string_view usageText() noexcept
            "[--block FRAMES]\n"
            "       zentrope-host list | params | presets\n"
            "\n"
-           "  render   renders a WAV, AIFF or FLAC file (mono or stereo) through the plug-in into OUTPUT\n"
-           "           (default: INPUT's name with \"-zentrope\" added), in the input's format; without\n"
-           "           INPUT, renders a demo phrase with the preset \"Up and Down\" into zentrope-demo.wav\n"
+           "  render   renders a WAV, AIFF or FLAC file (mono or stereo) through the plug-in into OUTPUT,\n"
+           "           in the format its extension names (default: INPUT's name with \"-zentrope\" added, in\n"
+           "           the input's format); without INPUT, renders a demo phrase with the preset \"Up and\n"
+           "           Down\" into zentrope-demo.wav in the current folder\n"
            "  --set    NAME is a parameter's identifier or name, VALUE a number or one of its value\n"
            "           strings; @SECONDS makes the change a render event at that time\n"
            "  --block  frames per render call (default 512)\n"

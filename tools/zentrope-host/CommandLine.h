@@ -42,3 +42,6 @@ std::string_view usageText() noexcept;
 
 // A number written in full ("-20", "0.5", "1e-2"); nothing for anything else.
 std::optional<double> parseNumber(std::string_view text);
+
+// Whether a name as typed is a known one, in any case ("dry" and "Dry").
+bool sameIgnoringCase(std::string_view typed, std::string_view known);

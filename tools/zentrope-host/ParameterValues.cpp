@@ -11,11 +11,10 @@ using namespace AudioToolbox;
 
 namespace {
 
-bool sameIgnoringCase(std::string_view left, std::string_view right)
+// Indexed and on/off parameters move in whole steps: a value between them means nothing.
+bool takesWholeSteps(const AUParameter& parameter)
 {
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
+    return parameter.unit() == kAudioUnitParameterUnit_Indexed || parameter.unit() == kAudioUnitParameterUnit_Boolean;
 }
 
 std::string number(AUValue value)
@@ -47,6 +46,9 @@ AUValue parameterValue(const AUParameter& parameter, std::string_view text)
         const auto value = static_cast<AUValue>(*given);
         if (value < parameter.minValue() || value > parameter.maxValue()) {
             throw HostError(std::string(text) + " is outside " + parameter.identifier() + "'s range, " + range);
+        }
+        if (takesWholeSteps(parameter) && value != std::floor(value)) {
+            throw HostError(std::string(text) + " falls between " + parameter.identifier() + "'s steps of 1, " + range);
         }
         return value;
     }

@@ -12,9 +12,9 @@
 std::shared_ptr<AudioToolbox::AUParameter> findParameter(const AudioToolbox::AUParameterTree& tree,
                                                          std::string_view name);
 
-// The value that the text gives the parameter: a number inside its range, or one of its value
-// strings in any case, which stands for the range's minimum plus the string's index. Throws
-// HostError for anything else.
+// The value that the text gives the parameter: a number inside its range (a whole one for an
+// indexed or on/off parameter), or one of its value strings in any case, which stands for the
+// range's minimum plus the string's index. Throws HostError for anything else.
 AudioToolbox::AUValue parameterValue(const AudioToolbox::AUParameter& parameter, std::string_view text);
 
 // The value as a host shows it: its value string when it has one, else the number ("%g").

@@ -1,5 +1,6 @@
 #include "zentrope-host/PluginPresets.h"
 
+#include "zentrope-host/CommandLine.h"
 #include "zentrope-host/HostError.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 const ParameterPreset& findPreset(std::string_view name)
 {
     const auto found = std::find_if(factoryPresets.begin(), factoryPresets.end(),
-                                    [&](const ParameterPreset& preset) { return preset.name == name; });
+                                    [&](const ParameterPreset& preset) { return sameIgnoringCase(name, preset.name); });
     if (found == factoryPresets.end()) {
         throw HostError("no preset \"" + std::string(name) + "\"; \"zentrope-host presets\" lists them");
     }
@@ -19,9 +20,9 @@ std::vector<std::pair<std::shared_ptr<AudioToolbox::AUParameter>, AudioToolbox::
     const AudioToolbox::AUParameterTree& tree, const ParameterPreset& preset)
 {
     std::vector<std::pair<std::shared_ptr<AudioToolbox::AUParameter>, AudioToolbox::AUValue>> values;
-    for (std::size_t address = 0; address < ParameterPreset::valuesInAddressOrder.size(); ++address) {
-        if (auto parameter = tree.parameterWithAddress(address)) {
-            values.emplace_back(std::move(parameter), preset.*ParameterPreset::valuesInAddressOrder[address]);
+    for (const ParameterPreset::ValueField& field : ParameterPreset::valueFields) {
+        if (auto parameter = tree.parameterWithAddress(field.address)) {
+            values.emplace_back(std::move(parameter), preset.*field.value);
         }
     }
     return values;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZentropeExtension/Editor/ParameterPreset.h"
+#include "ZentropeExtension/Parameters/ParameterPreset.h"
 
 #include "AudioToolbox/AUParameterTree.h"
 
@@ -12,7 +12,7 @@
 // The plug-in's factory presets are constant data of the extension; the host reads the same
 // table that the editor's preset menu shows.
 
-// The factory preset of that name. Throws HostError when there is none.
+// The factory preset of that name, in any case. Throws HostError when there is none.
 const ParameterPreset& findPreset(std::string_view name);
 
 // The preset's values paired with the tree's parameters, in address order, ready to be set.

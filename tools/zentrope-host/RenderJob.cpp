@@ -3,6 +3,7 @@
 #include "zentrope-host/DemoPhrase.h"
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/OfflineRenderer.h"
+#include "zentrope-host/OutputFormat.h"
 #include "zentrope-host/ParameterValues.h"
 #include "zentrope-host/PluginPresets.h"
 #include "zentrope-host/ProgressBar.h"
@@ -103,16 +104,27 @@ OSStatus renderOnRenderThread(OfflineRenderer& renderer, const AudioFile& input)
     return status.load();
 }
 
+// Where the job's output goes; throws HostError when that would replace the input.
+fs::path outputPathFor(const RenderOptions& options)
+{
+    const fs::path output = options.output ? *options.output : options.input ? defaultOutputFor(*options.input) : demoOutputName;
+    if (options.input && sameFile(*options.input, output)) {
+        throw HostError(output.string() + ": the output would replace the input; name another with -o");
+    }
+    return output;
+}
+
 } // namespace
 
 RenderJob::RenderJob(const RenderOptions& options)
     : options_(options),
       input_(options.input ? readAudioFile(*options.input) : makeDemoPhrase()),
-      outputPath_(options.output ? *options.output : options.input ? defaultOutputFor(*options.input) : demoOutputName)
+      outputPath_(outputPathFor(options)),
+      outputFormat_(options.output
+                        ? outputFormatFor(*options.output, input_.format, input_.sampleRate, input_.channels.size())
+                        : input_.format),
+      output_(outputPath_, outputFormat_, input_.sampleRate, input_.channels.size())
 {
-    if (options.input && sameFile(*options.input, outputPath_)) {
-        throw HostError(outputPath_.string() + ": the output would replace the input; name another with -o");
-    }
 }
 
 RenderSummary RenderJob::run(AUAudioUnit& unit)
@@ -134,14 +146,16 @@ RenderSummary RenderJob::run(AUAudioUnit& unit)
         throw HostError("the plug-in stopped rendering with status " + std::to_string(status));
     }
 
-    writeAudioFile(outputPath_, renderer.output());
+    output_.finish(renderer.output());
     RenderSummary summary;
     summary.outputPath = fs::absolute(outputPath_);
     summary.frames = input_.frameCount();
     summary.sampleRate = input_.sampleRate;
     summary.channels = input_.channels.size();
     summary.renderSeconds = renderer.renderSeconds();
+    summary.inputFramesMissing = input_.framesMissing;
     summary.inputLevels = measureLevels(input_);
     summary.outputLevels = measureLevels(renderer.output());
+    summary.clippedSamples = clipsAtFullScale(outputFormat_) ? summary.outputLevels.samplesBeyondFullScale : 0;
     return summary;
 }

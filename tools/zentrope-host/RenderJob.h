@@ -10,11 +10,14 @@
 
 // One render as the command line asks for it. Everything that can be checked without the plug-in
 // is checked when the job is made, before any plug-in is loaded; everything else before the
-// render starts. The output is written only when the render has succeeded. Main thread.
+// render starts. The output file is opened when the job is made and is put in place only when
+// the render has succeeded. Main thread.
 class RenderJob {
 public:
-    // Reads the input (or makes the demo phrase) and settles where the output goes. Throws
-    // HostError for an input it cannot read or an output that would replace the input.
+    // Reads the input (or makes the demo phrase), settles where the output goes and in what
+    // format (that which -o's extension names, else the input's) and opens it. Throws HostError
+    // for an input it cannot read, an output that would replace the input, an output name that
+    // names no format, or an output that cannot be written.
     explicit RenderJob(const RenderOptions& options);
 
     // Sets the preset and parameters through the unit's parameter tree, renders on a render
@@ -27,6 +30,8 @@ private:
     const RenderOptions& options_;
     AudioFile input_;
     std::filesystem::path outputPath_;
+    int outputFormat_;
+    AudioFileWriter output_;
 };
 
 // What a render without an input uses: the demo phrase, with this preset (unless another is asked

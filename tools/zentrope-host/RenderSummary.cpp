@@ -11,7 +11,7 @@ std::string decibels(double level)
         return "-inf";
     }
     char text[16];
-    std::snprintf(text, sizeof text, "%.1f", level);
+    std::snprintf(text, sizeof text, level > 0 ? "%+.1f" : "%.1f", level);
     return text;
 }
 
@@ -29,6 +29,17 @@ std::string describe(const RenderSummary& summary)
     std::snprintf(head, sizeof head, ": %.2f s, %.0f Hz, %s, rendered at %.1fx real time; ", seconds,
                   summary.sampleRate, summary.channels == 1 ? "mono" : "stereo",
                   summary.renderSeconds > 0 ? seconds / summary.renderSeconds : 0.0);
-    return "Wrote " + summary.outputPath.string() + head + "input " + levels(summary.inputLevels) + "; output "
-           + levels(summary.outputLevels);
+    std::string line = "Wrote " + summary.outputPath.string() + head;
+    if (summary.inputFramesMissing > 0) {
+        char cut[128];
+        std::snprintf(cut, sizeof cut, "the input file ends at %.2f s of the %.2f s its header promises; ", seconds,
+                      static_cast<double>(summary.frames + summary.inputFramesMissing) / summary.sampleRate);
+        line += cut;
+    }
+    line += "input " + levels(summary.inputLevels) + "; output " + levels(summary.outputLevels);
+    if (summary.clippedSamples > 0) {
+        line += "; " + std::to_string(summary.clippedSamples)
+                + " samples clipped at full scale: lower Dry or the oscillator levels";
+    }
+    return line;
 }

@@ -13,10 +13,13 @@ struct RenderSummary {
     double sampleRate = 44100;
     std::size_t channels = 2;
     double renderSeconds = 0; // wall-clock time the render took
+    std::size_t inputFramesMissing = 0; // what the input file's header promised beyond its end
     SignalLevels inputLevels;
-    SignalLevels outputLevels;
+    SignalLevels outputLevels; // as rendered, before the output file's encoding
+    std::size_t clippedSamples = 0; // output samples beyond full scale that the file's encoding clipped
 };
 
 // One line: where the output went, its duration, rate and channels, the render speed as a
-// multiple of real time, and the peak and RMS in dBFS of input and output.
+// multiple of real time, how much of the input was missing, the peak and RMS in dBFS of input
+// and output, and how many output samples were clipped, with what to do about it.
 std::string describe(const RenderSummary& summary);

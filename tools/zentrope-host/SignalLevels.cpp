@@ -18,13 +18,15 @@ SignalLevels measureLevels(const AudioFile& audio)
     double peak = 0;
     double sumOfSquares = 0;
     std::size_t samples = 0;
+    std::size_t beyondFullScale = 0;
     for (const auto& channel : audio.channels) {
         for (const float sample : channel) {
             peak = std::max(peak, static_cast<double>(std::fabs(sample)));
             sumOfSquares += static_cast<double>(sample) * sample;
+            beyondFullScale += std::fabs(sample) > 1.0f ? 1 : 0;
         }
         samples += channel.size();
     }
     const double rms = samples > 0 ? std::sqrt(sumOfSquares / static_cast<double>(samples)) : 0;
-    return {decibels(peak), decibels(rms)};
+    return {decibels(peak), decibels(rms), beyondFullScale};
 }

@@ -2,11 +2,14 @@
 
 #include "zentrope-host/AudioFile.h"
 
+#include <cstddef>
+
 // The loudest sample and the root mean square of every sample of every channel, in dBFS
-// (negative infinity for silence).
+// (negative infinity for silence), and how many samples lie beyond full scale.
 struct SignalLevels {
     double peakDecibels = 0;
     double rmsDecibels = 0;
+    std::size_t samplesBeyondFullScale = 0;
 };
 
 SignalLevels measureLevels(const AudioFile& audio);

@@ -1,9 +1,9 @@
 #include "Festoon/FestoonChaosDial/ChaosDial.h"
 #include "Festoon/FestoonCore/KitPalette.h"
 #include "Festoon/FestoonCore/ResourceViews.h"
-#include "Festoon/FestoonCore/tests/BuiltExtension.h"
+#include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 #include "Festoon/FestoonDialsCore/DialLabel.h"
-#include "Festoon/FestoonCore/tests/ParameterFixture.h"
+#include "Festoon/FestoonCore/tests/support/ParameterFixture.h"
 
 #include "SwiftUI/testing/HostingTester.h"
 

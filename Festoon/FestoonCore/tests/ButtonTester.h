@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Festoon/FestoonCore/tests/BuiltExtension.h"
-#include "Festoon/FestoonCore/tests/ParameterFixture.h"
+#include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
+#include "Festoon/FestoonCore/tests/support/ParameterFixture.h"
 
-#include "SwiftUI/detail/AccessibilityNode.h"
 #include "SwiftUI/testing/HostingTester.h"
 
 #include <functional>
@@ -27,10 +26,7 @@ struct ButtonTester : BuiltExtensionAsMainBundle {
 
     SwiftUI::FoundView button() const
     {
-        const auto found = tester.find([](const SwiftUI::detail::Node& node) {
-            const auto* marked = dynamic_cast<const SwiftUI::detail::AccessibilityNode*>(&node);
-            return marked != nullptr && marked->traits().contains(SwiftUI::AccessibilityTraits::isButton());
-        });
+        const auto found = tester.findButton();
         if (!found)
             throw std::runtime_error("nothing is marked as a button");
         return *found;

@@ -1,39 +1,14 @@
-#include "BuiltExtension.h"
+#include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 
 #include "Festoon/FestoonCore/FontRegistration.h"
+#include "Festoon/FestoonCore/tests/support/FontMatch.h"
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 namespace {
-
-struct Match {
-    std::string family;
-    std::filesystem::path file;
-};
-
-// What fontconfig picks when a text asks for the family by name.
-Match bestMatch(const std::string& family)
-{
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* font = FcFontMatch(nullptr, pattern, &result);
-    Match match;
-    FcChar8* value = nullptr;
-    if (font != nullptr && FcPatternGetString(font, FC_FAMILY, 0, &value) == FcResultMatch)
-        match.family = reinterpret_cast<const char*>(value);
-    if (font != nullptr && FcPatternGetString(font, FC_FILE, 0, &value) == FcResultMatch)
-        match.file = reinterpret_cast<const char*>(value);
-    FcPatternDestroy(font);
-    FcPatternDestroy(pattern);
-    return match;
-}
 
 TEST(RegisterFonts, makesTheKitsThreeFontsFromItsBundleAvailableByTheirNames)
 {
@@ -48,7 +23,7 @@ TEST(RegisterFonts, makesTheKitsThreeFontsFromItsBundleAvailableByTheirNames)
     const std::pair<std::string, std::string> cases[] = {
         {"Rocket", "LeagueSpartan-Bold.otf"}, {"Dosis-Light", "Dosis-Light.otf"}, {"Dosis-Medium", "Dosis-Medium.otf"}};
     for (const auto& [family, file] : cases) {
-        const Match match = bestMatch(family);
+        const FontMatch match = bestFontMatch(family);
         EXPECT_EQ(match.family, family);
         EXPECT_EQ(match.file, fonts / file) << family;
     }

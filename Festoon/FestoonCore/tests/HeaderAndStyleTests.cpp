@@ -6,8 +6,8 @@
 #include "Festoon/FestoonCore/ResourceViews.h"
 #include "Festoon/FestoonCore/SettingsButtonStyle.h"
 #include "Festoon/FestoonCore/UpdateButtonStyle.h"
-#include "Festoon/FestoonCore/tests/BuiltExtension.h"
-#include "Festoon/FestoonCore/tests/ParameterFixture.h"
+#include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
+#include "Festoon/FestoonCore/tests/support/ParameterFixture.h"
 
 #include "AppKit/NSWorkspace.h"
 #include "SwiftUI/Button.h"

@@ -1,4 +1,4 @@
-#include "BuiltExtension.h"
+#include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 
 #include "Festoon/FestoonCore/ResourceBundleAccessor.h"
 

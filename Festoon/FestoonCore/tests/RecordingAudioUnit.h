@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Festoon/FestoonCore/FestoonAudioUnit.h"
+#include "Festoon/FestoonContract/FestoonAudioUnit.h"
 
 #include <mutex>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "Festoon/FestoonDialsCore/DefaultLabelFormatter.h"
 #include "Festoon/FestoonDialsCore/DialLabel.h"
-#include "Festoon/FestoonCore/tests/ParameterFixture.h"
+#include "Festoon/FestoonCore/tests/support/ParameterFixture.h"
 
 #include "SwiftUI/testing/HostingTester.h"
 

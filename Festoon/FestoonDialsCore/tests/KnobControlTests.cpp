@@ -1,5 +1,5 @@
 #include "Festoon/FestoonDialsCore/KnobControl.h"
-#include "Festoon/FestoonCore/tests/ParameterFixture.h"
+#include "Festoon/FestoonCore/tests/support/ParameterFixture.h"
 
 #include "SwiftUI/Text.h"
 #include "SwiftUI/testing/HostingTester.h"

@@ -1,5 +1,5 @@
 #include "Festoon/FestoonDialsCore/KnobTravel.h"
-#include "Festoon/FestoonCore/tests/ParameterFixture.h"
+#include "Festoon/FestoonCore/tests/support/ParameterFixture.h"
 
 #include <gtest/gtest.h>
 

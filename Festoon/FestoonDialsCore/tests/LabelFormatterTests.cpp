@@ -1,6 +1,6 @@
 #include "Festoon/FestoonDialsCore/DefaultLabelFormatter.h"
 #include "Festoon/FestoonDialsCore/LabelNameFormatter.h"
-#include "Festoon/FestoonCore/tests/ParameterFixture.h"
+#include "Festoon/FestoonCore/tests/support/ParameterFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Festoon/FestoonCore/tests/BuiltExtension.h"
+#include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 #include "Festoon/FestoonDialsCore/DialLabel.h"
-#include "Festoon/FestoonCore/tests/ParameterFixture.h"
+#include "Festoon/FestoonCore/tests/support/ParameterFixture.h"
 #include "Festoon/FestoonLargeDial/LargeDial.h"
 #include "Festoon/FestoonLargeDialBlue/LargeDialBlue.h"
 #include "Festoon/FestoonLargeDialGrey/LargeDialGrey.h"

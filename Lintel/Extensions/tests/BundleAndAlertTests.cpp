@@ -49,6 +49,8 @@ TEST(BundleInformation, readsTextEntriesOnly)
     EXPECT_EQ(buildVersion(*bundle), "42");
     EXPECT_EQ(shortVersionString(*bundle), std::nullopt); // a number, not text
     EXPECT_EQ(displayName(*bundle), std::nullopt);
+    EXPECT_EQ(infoString(*bundle, "CFBundleName"), "Zentrope");
+    EXPECT_EQ(infoString(*bundle, "NoSuchKey"), std::nullopt);
 }
 
 TEST(BundleInformation, aBundleWithoutInfoGivesNothing)

@@ -1,4 +1,4 @@
-#include "BuiltApplication.h"
+#include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "Lintel/Styles/DefaultTesselButtonStyle.h"
 #include "Lintel/Styles/Styles.h"
@@ -6,7 +6,6 @@
 
 #include "SwiftUI/Button.h"
 #include "SwiftUI/Text.h"
-#include "SwiftUI/detail/ButtonNode.h"
 #include "SwiftUI/testing/HostingTester.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +35,7 @@ struct HostedButton {
     std::string background() const { return tester.findImage("")->text; }
     SwiftUI::FoundView button() const
     {
-        return *tester.find([](const SwiftUI::detail::Node& node) {
-            return dynamic_cast<const SwiftUI::detail::ButtonNode*>(&node) != nullptr;
-        });
+        return *tester.findButton();
     }
 
     SwiftUI::HostingTester tester;

@@ -1,4 +1,4 @@
-#include "BuiltApplication.h"
+#include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "Lintel/Styles/LTColors.h"
 #include "Lintel/Styles/LTColorsAK.h"

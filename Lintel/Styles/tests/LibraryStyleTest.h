@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BuiltApplication.h"
+#include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "BuiltApplication.h"
+#include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Styles/Styles.h"

@@ -4,8 +4,8 @@
 
 #include "Foundation/SystemLog.h"
 #include "SwiftUI/Text.h"
+#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
-#include "SwiftUI/tests/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 

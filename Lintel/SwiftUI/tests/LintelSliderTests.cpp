@@ -2,7 +2,7 @@
 #include "Lintel/SwiftUI/LintelSliderGeometry.h"
 
 #include "Lintel/Styles/LintelResources.h"
-#include "Lintel/Styles/tests/BuiltApplication.h"
+#include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "AppKit/NSEvent.h"
 #include "SwiftUI/testing/HostingTester.h"

@@ -1,4 +1,4 @@
-#include "Lintel/Styles/tests/BuiltApplication.h"
+#include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "Lintel/Styles/LTColors.h"
 #include "Lintel/SwiftUI/LintelSegmentedControl.h"

@@ -76,6 +76,43 @@ TEST_P(TrainedNetwork, agreesWithTheTrainingToolSampleForSample)
 
 INSTANTIATE_TEST_SUITE_P(EmbeddedDocuments, TrainedNetwork, testing::Values(modelA, modelB), modelName);
 
+class TrainedNetworkAtEachWidth : public testing::TestWithParam<std::tuple<EmbeddedModel, Varnholt::VectorWidth>> {};
+
+// Both kernel widths against the same fixture, a stereo pair of networks in blocks of 512.
+TEST_P(TrainedNetworkAtEachWidth, agreesWithTheTrainingToolInBlocks)
+{
+    const auto& [model, width] = GetParam();
+    if (Varnholt::runnableWidth(width) != width)
+        GTEST_SKIP() << "this processor cannot run the wide kernels";
+    const auto input = reference().at("input").get<std::vector<float>>();
+    const auto expected = reference().at(model.fileName).get<std::vector<float>>();
+    const std::string document = text(model);
+    std::array<std::unique_ptr<Varnholt::GruAmpModel>, 2> pair;
+    for (auto& network : pair) {
+        network = std::make_unique<Varnholt::GruAmpModel>(width);
+        Varnholt::loadGruAmpModel(Varnholt::parseModelDocument(document.data(), document.size()), *network);
+    }
+    std::vector<float> left(input.size()), right(input.size());
+    constexpr std::size_t block = 512;
+    for (std::size_t start = 0; start < input.size(); start += block) {
+        const auto frames = static_cast<int>(std::min(block, input.size() - start));
+        Varnholt::GruAmpModel::processBlockPair(*pair[0], *pair[1], input.data() + start, input.data() + start,
+                                                left.data() + start, right.data() + start, frames);
+    }
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        ASSERT_NEAR(input[i] + left[i], expected[i], 1e-4f) << "sample " << i;
+        ASSERT_EQ(left[i], right[i]) << "sample " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EmbeddedDocuments, TrainedNetworkAtEachWidth,
+                         testing::Combine(testing::Values(modelA, modelB),
+                                          testing::Values(Varnholt::VectorWidth::baseline, Varnholt::VectorWidth::wide)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Varnholt::VectorWidth::wide ? "Wide" : "Baseline");
+                         });
+
 // A 220.5 Hz tone at -12 dBFS: exactly 100 periods in the 20,000-sample analysis window.
 constexpr double sampleRate = 44100.0;
 constexpr int blockFrames = 512;

@@ -26,6 +26,10 @@ TEST(NSFont, findsFontsByPostScriptNameThenFamilyAndNothingElse)
 
     EXPECT_EQ(NSFont::systemFont(11, NSFont::Weight::medium)->run("x").fontWeight, 500);
     EXPECT_EQ(NSFont::systemFont(11)->run("x").fontWeight, 400);
+
+    // The rounded design's medium weight is a family of its own.
+    EXPECT_EQ(NSFont::roundedSystemFont(12, NSFont::Weight::bold)->run("x"), (CGTextRun{"x", "Quicksand", 700, 12}));
+    EXPECT_EQ(NSFont::roundedSystemFont(12, NSFont::Weight::medium)->run("x"), (CGTextRun{"x", "Quicksand Medium", 500, 12}));
 }
 
 class FixedMetrics : public ::testing::Test {

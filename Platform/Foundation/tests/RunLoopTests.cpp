@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,4 +150,105 @@ TEST(Timer, addedFromAnotherThreadWakesAWaitingLoop)
     RunLoop::main().run();
     other.join();
     EXPECT_FALSE(timer->isValid());
+}
+
+namespace {
+
+// Events that arrive by a queue of their own, as a display connection's do: serving one records
+// it and queues main-queue work for it, as handling an input event does.
+class ScriptedEventSource final : public Foundation::RunLoopEventSource {
+public:
+    explicit ScriptedEventSource(int events) : waiting(events) {}
+
+    Service serve() override
+    {
+        std::string name;
+        {
+            std::lock_guard lock(mutex);
+            if (waiting == 0)
+                return {};
+            name = "event " + std::to_string(++taken);
+            --waiting;
+        }
+        log.push_back(name);
+        DispatchQueue::main().async([this, name] { log.push_back("work of " + name); });
+        return {true, std::nullopt};
+    }
+    void wait(std::optional<Dispatch::DispatchTime> deadline) override
+    {
+        std::unique_lock lock(mutex);
+        ++waits;
+        const auto ready = [this] { return woken || waiting > 0; };
+        if (deadline)
+            changed.wait_until(lock, std::chrono::steady_clock::time_point(std::chrono::nanoseconds(deadline->uptimeNanoseconds)), ready);
+        else
+            changed.wait(lock, ready);
+        woken = false;
+    }
+    void wake() override
+    {
+        std::lock_guard lock(mutex);
+        woken = true;
+        changed.notify_one();
+    }
+    void arrive()
+    {
+        std::lock_guard lock(mutex);
+        ++waiting;
+        changed.notify_one();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int waiting;
+    int taken = 0;
+    int waits = 0;
+    bool woken = false;
+    std::vector<std::string> log;
+};
+
+// Installs the source on the main run loop while it lives.
+struct InstalledSource {
+    explicit InstalledSource(Foundation::RunLoopEventSource& source) { RunLoop::main().setEventSource(&source); }
+    ~InstalledSource() { RunLoop::main().setEventSource(nullptr); }
+};
+
+} // namespace
+
+TEST(RunLoopEventSource, eachEventGetsATurnOfItsOwnWithTheMainQueueRunAfterIt)
+{
+    ScriptedEventSource source(3);
+    const InstalledSource installed(source);
+    RunLoop::main().runFor(0);
+    EXPECT_EQ(source.log, (std::vector<std::string>{"event 1", "work of event 1", "event 2", "work of event 2", "event 3",
+                                                    "work of event 3"}));
+}
+
+TEST(RunLoopEventSource, runUntilEventReturnsOnceAnEventIsTakenInOrAtTheLimit)
+{
+    ScriptedEventSource source(0);
+    const InstalledSource installed(source);
+    const auto soon = Dispatch::DispatchTime{Dispatch::DispatchTime::now().uptimeNanoseconds + 20'000'000};
+    EXPECT_FALSE(RunLoop::main().runUntilEvent(RunLoop::Mode::defaultMode, soon));
+
+    std::thread other([&] { source.arrive(); });
+    EXPECT_TRUE(RunLoop::main().runUntilEvent(RunLoop::Mode::defaultMode, std::nullopt));
+    other.join();
+    RunLoop::main().runFor(0);
+    EXPECT_EQ(source.log, (std::vector<std::string>{"event 1", "work of event 1"}));
+}
+
+TEST(RunLoopEventSource, theLoopWaitsOnTheSourceAndWorkFromAnotherThreadWakesIt)
+{
+    ScriptedEventSource source(0);
+    const InstalledSource installed(source);
+    std::thread other([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        DispatchQueue::main().async([] { RunLoop::main().stop(); });
+    });
+    RunLoop::main().run();
+    other.join();
+    // One wait until the work came, perhaps one more for a wake left from before: no spinning.
+    EXPECT_GE(source.waits, 1);
+    EXPECT_LE(source.waits, 2);
 }

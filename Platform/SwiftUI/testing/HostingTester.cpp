@@ -1,5 +1,6 @@
 #include "SwiftUI/testing/HostingTester.h"
 
+#include "SwiftUI/detail/AccessibilityNode.h"
 #include "SwiftUI/detail/ViewGraph.h"
 
 #include "AppKit/NSGraphicsContext.h"
@@ -58,6 +59,17 @@ std::optional<FoundView> HostingTester::findImage(std::string_view namePrefix, s
 std::optional<FoundView> HostingTester::findTextField(std::size_t nth) const
 {
     return find([](const Node& node) { return node.info().role == NodeInfo::Role::textField; }, nth);
+}
+
+std::optional<FoundView> HostingTester::findButton(std::size_t nth) const
+{
+    return find(
+        [](const Node& node) {
+            const auto* marked = dynamic_cast<const detail::AccessibilityNode*>(&node);
+            return node.info().role == NodeInfo::Role::button
+                || (marked != nullptr && marked->traits().contains(AccessibilityTraits::isButton()));
+        },
+        nth);
 }
 
 std::vector<std::string> HostingTester::texts() const

@@ -40,6 +40,8 @@ public:
     std::optional<FoundView> findText(std::string_view text, std::size_t nth = 0) const;
     std::optional<FoundView> findImage(std::string_view namePrefix, std::size_t nth = 0) const;
     std::optional<FoundView> findTextField(std::size_t nth = 0) const;
+    // A button, or a view marked as one for assistive technologies.
+    std::optional<FoundView> findButton(std::size_t nth = 0) const;
     template <class V>
     std::optional<FoundView> findView(std::size_t nth = 0) const
     {

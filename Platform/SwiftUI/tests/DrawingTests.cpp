@@ -2,8 +2,8 @@
 #include "SwiftUI/RoundedRectangle.h"
 #include "SwiftUI/Text.h"
 #include "SwiftUI/ZStack.h"
+#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
-#include "SwiftUI/tests/FixedTextMetrics.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/Bundle.h"

@@ -8,8 +8,8 @@
 #include "SwiftUI/Text.h"
 #include "SwiftUI/VStack.h"
 #include "SwiftUI/VariadicView.h"
+#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
-#include "SwiftUI/tests/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "SwiftUI/Text.h"
 #include "SwiftUI/VStack.h"
 #include "SwiftUI/ZStack.h"
+#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
-#include "SwiftUI/tests/FixedTextMetrics.h"
 
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "SwiftUI/Button.h"
 #include "SwiftUI/Menu.h"
 #include "SwiftUI/Text.h"
+#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
-#include "SwiftUI/tests/FixedTextMetrics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

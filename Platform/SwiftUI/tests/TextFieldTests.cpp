@@ -3,8 +3,8 @@
 #include "SwiftUI/Text.h"
 #include "SwiftUI/TextField.h"
 #include "SwiftUI/VStack.h"
+#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
-#include "SwiftUI/tests/FixedTextMetrics.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -15,8 +15,8 @@ namespace {
 std::vector<AUValue> valuesOf(const ParameterPreset& preset)
 {
     std::vector<AUValue> values;
-    for (float ParameterPreset::*field : ParameterPreset::valuesInAddressOrder) {
-        values.push_back(preset.*field);
+    for (const ParameterPreset::ValueField& field : ParameterPreset::valueFields) {
+        values.push_back(preset.*field.value);
     }
     return values;
 }
@@ -37,7 +37,7 @@ TEST(FactoryPresets, areTheSevenOfTheMenuInOrderWithEveryValueInItsRange)
     const auto settings = std::make_shared<Settings>();
     for (const ParameterPreset& preset : factoryPresets) {
         const std::vector<AUValue> values = valuesOf(preset);
-        for (AUParameterAddress address = 0; address < Settings::parameterCount; ++address) {
+        for (AUParameterAddress address = 0; address < parameterCount; ++address) {
             SCOPED_TRACE(std::string(preset.name) + " " + std::to_string(address));
             const auto& range = settings->parameter(address)->valueRange();
             EXPECT_TRUE(values[address] >= range.lowerBound && values[address] <= range.upperBound);
@@ -57,7 +57,7 @@ TEST(FactoryPresets, eachWritesSixteenSeparateValueChangesInAddressOrderThatReac
         SCOPED_TRACE(preset.name);
         const std::vector<AUValue> values = valuesOf(preset);
         // Every parameter first away from the preset, so that none of its values is a repeat.
-        for (AUParameterAddress address = 0; address < Settings::parameterCount; ++address) {
+        for (AUParameterAddress address = 0; address < parameterCount; ++address) {
             const auto& parameter = settings->parameter(address);
             const auto& range = parameter->valueRange();
             parameter->setValue(values[address] == range.lowerBound ? range.upperBound : range.lowerBound,
@@ -70,8 +70,8 @@ TEST(FactoryPresets, eachWritesSixteenSeparateValueChangesInAddressOrderThatReac
         runMainQueue();
 
         const std::vector<AUParameterAutomationEvent> events = host.events();
-        ASSERT_EQ(events.size(), Settings::parameterCount);
-        for (AUParameterAddress address = 0; address < Settings::parameterCount; ++address) {
+        ASSERT_EQ(events.size(), parameterCount);
+        for (AUParameterAddress address = 0; address < parameterCount; ++address) {
             SCOPED_TRACE(address);
             EXPECT_EQ(events[address].address, address);
             EXPECT_EQ(events[address].value, values[address]);

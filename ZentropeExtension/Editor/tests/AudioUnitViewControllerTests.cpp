@@ -4,7 +4,7 @@
 
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 
-#include "Festoon/FestoonCore/tests/BuiltExtension.h"
+#include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 
 #include "AppKit/NSWindow.h"
 #include "AudioToolbox/OSStatusError.h"
@@ -36,15 +36,15 @@ TEST(AudioUnitViewController, givesAHostThreadAUnitBoundToTheSettingsAndPolledOn
     EXPECT_EQ(controller->audioUnit(), unit);
     const auto& settings = controller->settings();
     EXPECT_EQ(settings->zentropeAudioUnit(), unit);
-    ASSERT_EQ(unit->parameterTree()->allParameters().size(), Settings::parameterCount);
+    ASSERT_EQ(unit->parameterTree()->allParameters().size(), parameterCount);
 
     TestHost host(unit->parameterTree()); // the tree's listeners are installed
     host.setValue(8, -20);
-    EXPECT_EQ(unit->kernel().parameter(8), -20);
+    EXPECT_EQ(unit->kernel().parameter(ParameterAddress::oscillatorOneLevel), -20);
     const AUValue modelA = 1;
-    EXPECT_EQ(unit->parameterTree()->parameterWithAddress(11)->stringFromValue(&modelA), "A");
+    EXPECT_EQ(unit->parameterTree()->parameterWithAddress(ParameterAddress::distortion)->stringFromValue(&modelA), "A");
 
-    unit->kernel().setParameter(9, -33, true);
+    unit->kernel().setParameter(ParameterAddress::oscillatorTwoLevel, -33, true);
     EXPECT_TRUE(runMainLoopUntil([&] { return settings->oscillatorTwoLevel()->value() == -33; }));
     EXPECT_EQ(settings->oscillatorOneLevel()->value(), -20);
 }
@@ -58,14 +58,14 @@ TEST(AudioUnitViewController, pollsOnlyTheUnitItMadeLastWhenAskedTwiceOnTheMainT
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
 
-    first->kernel().setParameter(8, -20, true);
-    second->kernel().setParameter(9, -30, true);
+    first->kernel().setParameter(ParameterAddress::oscillatorOneLevel, -20, true);
+    second->kernel().setParameter(ParameterAddress::oscillatorTwoLevel, -30, true);
     const auto& settings = controller->settings();
 
     EXPECT_TRUE(runMainLoopUntil([&] { return settings->oscillatorTwoLevel()->value() == -30; }));
     EXPECT_EQ(controller->audioUnit(), second);
     EXPECT_EQ(settings->oscillatorOneLevel()->value(), -5);
-    EXPECT_EQ(first->kernel().sharedState.dirtyMask.load(), 1u << 8) << "nobody polls the first unit";
+    EXPECT_EQ(first->kernel().sharedState.dirtyMask.load(), 1u << ParameterAddress::oscillatorOneLevel) << "nobody polls the first unit";
 }
 
 TEST(AudioUnitViewController, failingUnitInitialiserReportsItsErrorAndChangesNothing)

@@ -4,9 +4,9 @@
 
 #include "support/EditorTestSupport.h"
 
-#include "Festoon/FestoonCore/ParameterEditor.h"
-#include "Festoon/FestoonCore/ParameterEditorState.h"
-#include "Festoon/FestoonCore/tests/BuiltExtension.h"
+#include "Festoon/FestoonContract/ParameterEditor.h"
+#include "Festoon/FestoonContract/ParameterEditorState.h"
+#include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 
 #include "AudioToolbox/testing/TestHost.h"
 

@@ -59,12 +59,12 @@ TEST(Settings, startsWithTheSixteenDefaultsAndNoTimerUnitOrUpdate)
 {
     const auto settings = std::make_shared<Settings>();
 
-    for (AUParameterAddress address = 0; address < Settings::parameterCount; ++address) {
+    for (AUParameterAddress address = 0; address < parameterCount; ++address) {
         SCOPED_TRACE(address);
         EXPECT_EQ(settings->parameter(address)->address(), address);
         EXPECT_EQ(settings->parameter(address)->value(), expectedParameters[address].defaultValue);
     }
-    EXPECT_EQ(settings->oscillatorOneLevel(), settings->parameter(8));
+    EXPECT_EQ(settings->oscillatorOneLevel(), settings->parameter(ParameterAddress::oscillatorOneLevel));
     EXPECT_EQ(settings->pitchEnvelopeAttack()->name(), "Decay");
     EXPECT_EQ(settings->pollTimer(), nullptr);
     EXPECT_EQ(settings->zentropeAudioUnit(), nullptr);
@@ -79,9 +79,9 @@ TEST(Settings, givesAUnitOfAnotherTypeTheTreeAsTheTableDefinesItAndTheValuesButN
     settings->configureAudioUnit(unit);
 
     const auto& parameters = unit->parameterTree()->allParameters();
-    ASSERT_EQ(parameters.size(), Settings::parameterCount);
+    ASSERT_EQ(parameters.size(), parameterCount);
     std::vector<ForeignAudioUnit::Call> pushed;
-    for (AUParameterAddress address = 0; address < Settings::parameterCount; ++address) {
+    for (AUParameterAddress address = 0; address < parameterCount; ++address) {
         const ParameterRow& row = expectedParameters[address];
         const AUParameter& parameter = *parameters[address];
         SCOPED_TRACE(row.identifier);
@@ -132,7 +132,7 @@ protected:
 TEST_F(BoundSettings, showsHostAutomationAfterOnePollTickAndOneMainQueueTurn)
 {
     ASSERT_EQ(settings->zentropeAudioUnit(), unit);
-    kernel().setParameter(8, -20, true); // as a host's render event does
+    kernel().setParameter(ParameterAddress::oscillatorOneLevel, -20, true); // as a host's render event does
 
     settings->pollParameterChanges();
     EXPECT_EQ(kernel().sharedState.dirtyMask.load(), 0u);
@@ -140,8 +140,8 @@ TEST_F(BoundSettings, showsHostAutomationAfterOnePollTickAndOneMainQueueTurn)
     runMainQueue();
     EXPECT_EQ(settings->oscillatorOneLevel()->value(), -20);
 
-    kernel().setParameter(9, -30, true);
-    kernel().setParameter(9, -40, true);
+    kernel().setParameter(ParameterAddress::oscillatorTwoLevel, -30, true);
+    kernel().setParameter(ParameterAddress::oscillatorTwoLevel, -40, true);
     Foundation::RunLoop::main().runFor(1.0 / 60.0);
     EXPECT_EQ(settings->oscillatorTwoLevel()->value(), -40);
     EXPECT_EQ(kernel().sharedState.dirtyMask.load(), 0u);
@@ -149,7 +149,7 @@ TEST_F(BoundSettings, showsHostAutomationAfterOnePollTickAndOneMainQueueTurn)
 
 TEST_F(BoundSettings, pollDoesNotHandTheValueBackToTheEngine)
 {
-    kernel().setParameter(0, 2, true);
+    kernel().setParameter(ParameterAddress::oscillatorOneWaveform, 2, true);
     const std::int32_t requested = kernel().pendingWaveformOne.exchange(DSPKernel::noWaveformPending); // the render thread takes it
 
     Foundation::RunLoop::main().runFor(1.0 / 60.0);
@@ -180,20 +180,20 @@ TEST_F(BoundSettings, engineClampsValuesIntoTheTreesRangesFromHostEventsAndEdito
 
 TEST_F(BoundSettings, answersTheTreesValueQueriesFromTheEngineAndWithoutItFromTheParameters)
 {
-    for (AUParameterAddress address = 0; address < Settings::parameterCount; ++address) {
+    for (AUParameterAddress address = 0; address < parameterCount; ++address) {
         EXPECT_EQ(hostParameter(address).value(), expectedParameters[address].defaultValue) << address;
     }
-    kernel().setParameter(10, -12, false);
-    EXPECT_EQ(hostParameter(10).value(), -12);
+    kernel().setParameter(ParameterAddress::dryLevel, -12, false);
+    EXPECT_EQ(hostParameter(ParameterAddress::dryLevel).value(), -12);
     const auto stranger = AUParameterTree::createParameter("stranger", "Stranger", 16, 0, 1, kAudioUnitParameterUnit_Generic,
                                                            "", 0, std::nullopt, std::nullopt);
     EXPECT_EQ(unit->parameterTree()->implementorValueProvider()(*stranger), 0);
 
     const auto tree = unit->parameterTree(); // a host may hold the tree longer than the unit
-    settings->parameter(10)->setValue(-7);
+    settings->parameter(ParameterAddress::dryLevel)->setValue(-7);
     unit.reset();
 
-    EXPECT_EQ(tree->parameterWithAddress(10)->value(), -7);
+    EXPECT_EQ(tree->parameterWithAddress(ParameterAddress::dryLevel)->value(), -7);
 }
 
 TEST_F(BoundSettings, configuringAgainReplacesTheTimerAndDestructionStopsIt)

@@ -1,6 +1,6 @@
 #include "CycleBankTestBanks.h"
 
-#include "ZentropeExtension/Kernel/CycleBankFormat.h"
+#include "ZentropeExtension/CycleBankFormat/CycleBankFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "CycleBankTestBanks.h"
 
 #include "ZentropeExtension/Kernel/CycleBankChoice.h"
-#include "ZentropeExtension/Kernel/CycleBankFormat.h"
+#include "ZentropeExtension/CycleBankFormat/CycleBankFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -134,7 +134,7 @@ TEST(DSPKernelLifecycle, resetClearsTheSignalStateAndKeepsParametersAndRequests)
     EXPECT_FLOAT_EQ(kernel->levelOneSmoother.current, decibels(-12.0f));
     EXPECT_EQ(kernel->pendingWaveformTwo.load(), 2);
     EXPECT_EQ(kernel->parameter(DSPKernel::oscillatorOneLevel), -12.0f);
-    EXPECT_EQ(kernel->sharedState.dirtyMask.load(), (1u << 4) | (1u << 8));
+    EXPECT_EQ(kernel->sharedState.dirtyMask.load(), (1u << DSPKernel::oscillatorTwoWaveform) | (1u << DSPKernel::oscillatorOneLevel));
 }
 
 TEST(DSPKernelLifecycle, releaseResourcesDropsTheEngineAndBuffersAndRenderingThenPassesThrough)

@@ -52,7 +52,7 @@ TEST_P(SetParameter, storesTheValueDrivesItsTargetsAndMarksItOnlyForHostEvents)
     EXPECT_EQ(kernel.sharedState.dirtyMask.load(), row.markDirty ? 1u << index : 0u);
     if (row.checkEffects)
         row.checkEffects(kernel);
-    for (std::size_t other = 0; other < 16; ++other) {
+    for (std::size_t other = 0; other < parameterCount; ++other) {
         if (other == index)
             continue;
         EXPECT_EQ(kernel.mirror[other].load(), constructionValues[other]) << other;
@@ -88,41 +88,41 @@ std::function<void(const DSPKernel&)> glideTimes(std::size_t oscillator, float m
 INSTANTIATE_TEST_SUITE_P(
     Addresses, SetParameter,
     testing::Values(
-        ParameterCase{"oscillatorTwoLevelFromAHostEvent", 9, -12.0f, true, -12.0f,
+        ParameterCase{"oscillatorTwoLevelFromAHostEvent", DSPKernel::oscillatorTwoLevel, -12.0f, true, -12.0f,
                       [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.levelTwoSmoother), 0.25118864f); }},
-        ParameterCase{"oscillatorTwoLevelFromTheEditor", 9, -12.0f, false, -12.0f,
+        ParameterCase{"oscillatorTwoLevelFromTheEditor", DSPKernel::oscillatorTwoLevel, -12.0f, false, -12.0f,
                       [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.levelTwoSmoother), 0.25118864f); }},
-        ParameterCase{"oscillatorOneLevel", 8, -6.0f, true, -6.0f,
+        ParameterCase{"oscillatorOneLevel", DSPKernel::oscillatorOneLevel, -6.0f, true, -6.0f,
                       [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.levelOneSmoother), 0.50118723f); }},
-        ParameterCase{"dryLevel", 10, -20.0f, false, -20.0f,
+        ParameterCase{"dryLevel", DSPKernel::dryLevel, -20.0f, false, -20.0f,
                       [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.drySmoother), 0.1f); }},
-        ParameterCase{"glideOneAt0IsOneMillisecond", 3, 0.0f, true, 0.0f, glideTimes(0, 1.0f)},
-        ParameterCase{"glideOneAt100Is270Milliseconds", 3, 100.0f, true, 100.0f, glideTimes(0, 270.91f)},
-        ParameterCase{"glideTwoAt100Is270Milliseconds", 7, 100.0f, false, 100.0f, glideTimes(1, 270.91f)},
-        ParameterCase{"waveformOneTruncates", 0, 1.7f, true, 1.7f, pendingWaveforms(1, -1)},
-        ParameterCase{"waveformTwoTruncates", 4, 2.9f, true, 2.9f, pendingWaveforms(-1, 2)},
-        ParameterCase{"waveformJustBelowZeroTruncatesToZero", 0, -0.5f, false, -0.5f, pendingWaveforms(0, -1)},
-        ParameterCase{"waveformFrom3IsNoIndex", 0, 3.0f, false, 3.0f, pendingWaveforms(-1, -1)},
-        ParameterCase{"waveformAtMinus1IsNoIndex", 4, -1.0f, false, -1.0f, pendingWaveforms(-1, -1)},
-        ParameterCase{"hugeWaveformIsNoIndex", 4, 3e9f, false, 3e9f, pendingWaveforms(-1, -1)},
-        ParameterCase{"distortion049IsOff", 11, 0.49f, true, 0.49f, pendingModel(-1)},
-        ParameterCase{"distortion05IsModelA", 11, 0.5f, true, 0.5f, pendingModel(0)},
-        ParameterCase{"distortion149IsModelA", 11, 1.49f, true, 1.49f, pendingModel(0)},
-        ParameterCase{"distortion15IsModelB", 11, 1.5f, true, 1.5f, pendingModel(1)},
-        ParameterCase{"distortionNotANumberIsOff", 11, nan, true, nan, pendingModel(-1)},
-        ParameterCase{"perChannelPitchBelowHalfIsOff", 13, 0.49f, true, 0.0f, nullptr},
-        ParameterCase{"perChannelPitchFromHalfIsOn", 13, 0.5f, false, 1.0f, nullptr},
-        ParameterCase{"octaveIsMirroredOnly", 5, 2.0f, true, 2.0f, pendingWaveforms(-1, -1)},
-        ParameterCase{"centsAreMirroredOnly", 2, -350.0f, true, -350.0f, nullptr},
-        ParameterCase{"sensitivityIsMirroredOnly", 12, 0.05f, true, 0.05f, nullptr},
-        ParameterCase{"envelopeAmountIsMirroredOnly", 14, -24.0f, true, -24.0f, nullptr},
-        ParameterCase{"envelopeDecayIsMirroredOnly", 15, 120.0f, false, 120.0f, nullptr}),
+        ParameterCase{"glideOneAt0IsOneMillisecond", DSPKernel::oscillatorOneGlide, 0.0f, true, 0.0f, glideTimes(0, 1.0f)},
+        ParameterCase{"glideOneAt100Is270Milliseconds", DSPKernel::oscillatorOneGlide, 100.0f, true, 100.0f, glideTimes(0, 270.91f)},
+        ParameterCase{"glideTwoAt100Is270Milliseconds", DSPKernel::oscillatorTwoGlide, 100.0f, false, 100.0f, glideTimes(1, 270.91f)},
+        ParameterCase{"waveformOneTruncates", DSPKernel::oscillatorOneWaveform, 1.7f, true, 1.7f, pendingWaveforms(1, -1)},
+        ParameterCase{"waveformTwoTruncates", DSPKernel::oscillatorTwoWaveform, 2.9f, true, 2.9f, pendingWaveforms(-1, 2)},
+        ParameterCase{"waveformJustBelowZeroTruncatesToZero", DSPKernel::oscillatorOneWaveform, -0.5f, false, -0.5f, pendingWaveforms(0, -1)},
+        ParameterCase{"waveformFrom3IsNoIndex", DSPKernel::oscillatorOneWaveform, 3.0f, false, 3.0f, pendingWaveforms(-1, -1)},
+        ParameterCase{"waveformAtMinus1IsNoIndex", DSPKernel::oscillatorTwoWaveform, -1.0f, false, -1.0f, pendingWaveforms(-1, -1)},
+        ParameterCase{"hugeWaveformIsNoIndex", DSPKernel::oscillatorTwoWaveform, 3e9f, false, 3e9f, pendingWaveforms(-1, -1)},
+        ParameterCase{"distortion049IsOff", DSPKernel::distortion, 0.49f, true, 0.49f, pendingModel(-1)},
+        ParameterCase{"distortion05IsModelA", DSPKernel::distortion, 0.5f, true, 0.5f, pendingModel(0)},
+        ParameterCase{"distortion149IsModelA", DSPKernel::distortion, 1.49f, true, 1.49f, pendingModel(0)},
+        ParameterCase{"distortion15IsModelB", DSPKernel::distortion, 1.5f, true, 1.5f, pendingModel(1)},
+        ParameterCase{"distortionNotANumberIsOff", DSPKernel::distortion, nan, true, nan, pendingModel(-1)},
+        ParameterCase{"perChannelPitchBelowHalfIsOff", DSPKernel::perChannelPitch, 0.49f, true, 0.0f, nullptr},
+        ParameterCase{"perChannelPitchFromHalfIsOn", DSPKernel::perChannelPitch, 0.5f, false, 1.0f, nullptr},
+        ParameterCase{"octaveIsMirroredOnly", DSPKernel::oscillatorTwoOctave, 2.0f, true, 2.0f, pendingWaveforms(-1, -1)},
+        ParameterCase{"centsAreMirroredOnly", DSPKernel::oscillatorOnePitch, -350.0f, true, -350.0f, nullptr},
+        ParameterCase{"sensitivityIsMirroredOnly", DSPKernel::triggerSensitivity, 0.05f, true, 0.05f, nullptr},
+        ParameterCase{"envelopeAmountIsMirroredOnly", DSPKernel::pitchEnvelopeAmount, -24.0f, true, -24.0f, nullptr},
+        ParameterCase{"envelopeDecayIsMirroredOnly", DSPKernel::pitchEnvelopeAttack, 120.0f, false, 120.0f, nullptr}),
     [](const testing::TestParamInfo<ParameterCase>& info) { return info.param.name; });
 
 // Compares everything `setParameter` can touch with a freshly constructed kernel.
 void expectUntouched(const DSPKernel& kernel)
 {
-    for (std::size_t address = 0; address < 16; ++address) {
+    for (std::size_t address = 0; address < parameterCount; ++address) {
         EXPECT_EQ(kernel.mirror[address].load(), constructionValues[address]) << address;
         EXPECT_EQ(kernel.sharedState.paramValues[address].load(), 0.0f) << address;
     }
@@ -155,11 +155,11 @@ TEST(SetParameter, clampsEveryValueIntoItsAddresssRange)
     kernel.setParameterRange(DSPKernel::dryLevel, 5.0f, -5.0f); // reversed: refused
 
     kernel.setParameter(DSPKernel::oscillatorOneLevel, 40.0f, true);
-    EXPECT_EQ(kernel.mirror[8].load(), 0.0f);
-    EXPECT_EQ(kernel.sharedState.paramValues[8].load(), 0.0f);
+    EXPECT_EQ(kernel.mirror[DSPKernel::oscillatorOneLevel].load(), 0.0f);
+    EXPECT_EQ(kernel.sharedState.paramValues[DSPKernel::oscillatorOneLevel].load(), 0.0f);
     EXPECT_EQ(levelTarget(kernel.levelOneSmoother), 1.0f);
     kernel.setParameter(DSPKernel::oscillatorOneLevel, -1e30f, false);
-    EXPECT_EQ(kernel.mirror[8].load(), -60.0f);
+    EXPECT_EQ(kernel.mirror[DSPKernel::oscillatorOneLevel].load(), -60.0f);
 
     kernel.setParameter(DSPKernel::oscillatorOneWaveform, 7.0f, false);
     EXPECT_EQ(kernel.pendingWaveformOne.load(), 2);
@@ -167,19 +167,19 @@ TEST(SetParameter, clampsEveryValueIntoItsAddresssRange)
     EXPECT_EQ(kernel.pendingDistortion.load(), -1);
     kernel.setParameter(DSPKernel::distortion, 9.0f, false);
     EXPECT_EQ(kernel.pendingDistortion.load(), 1);
-    EXPECT_EQ(kernel.mirror[11].load(), 2.0f);
+    EXPECT_EQ(kernel.mirror[DSPKernel::distortion].load(), 2.0f);
 
     kernel.setParameter(DSPKernel::dryLevel, 12.0f, false);
-    EXPECT_EQ(kernel.mirror[10].load(), 12.0f);
+    EXPECT_EQ(kernel.mirror[DSPKernel::dryLevel].load(), 12.0f);
 }
 
 TEST(SetParameter, accumulatesDirtyBitsUntilTheEditorTakesThem)
 {
     DSPKernel kernel;
-    kernel.setParameter(15, 10.0f, true);
-    kernel.setParameter(0, 1.0f, true);
-    kernel.setParameter(4, 1.0f, false);
-    EXPECT_EQ(kernel.sharedState.dirtyMask.exchange(0), (1u << 15) | 1u);
+    kernel.setParameter(DSPKernel::pitchEnvelopeAttack, 10.0f, true);
+    kernel.setParameter(DSPKernel::oscillatorOneWaveform, 1.0f, true);
+    kernel.setParameter(DSPKernel::oscillatorTwoWaveform, 1.0f, false);
+    EXPECT_EQ(kernel.sharedState.dirtyMask.exchange(0), (1u << DSPKernel::pitchEnvelopeAttack) | 1u);
     EXPECT_EQ(kernel.sharedState.dirtyMask.load(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <string>
 
@@ -102,6 +103,9 @@ TEST(AudioFile, refusesWhatItCannotRenderWithALineSayingWhy)
     writeAudioFile(folder / "surround.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 3, 100));
     writeAudioFile(folder / "voice.ogg", tone(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 1, 4410));
     std::filesystem::create_directory(folder / "folder.wav");
+    writeAudioFile(folder / "empty.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0));
+    writeAudioFile(folder / "cut.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 22050));
+    std::filesystem::resize_file(folder / "cut.wav", std::filesystem::file_size(folder / "empty.wav"));
 
     const struct {
         const char* file;
@@ -112,6 +116,8 @@ TEST(AudioFile, refusesWhatItCannotRenderWithALineSayingWhy)
         {"notes.txt", "notes.txt: not a WAV, AIFF or FLAC file"},
         {"voice.ogg", "voice.ogg: not a WAV, AIFF or FLAC file"},
         {"surround.wav", "surround.wav: has 3 channels; the plug-in takes mono or stereo"},
+        {"empty.wav", "empty.wav: holds no audio"},
+        {"cut.wav", "cut.wav: holds no audio; it ends before any of the 0.50 s its header promises"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
@@ -133,4 +139,79 @@ TEST(AudioFile, failedWriteLeavesTheDestinationAsItWasAndNoTemporaryFile)
 
     EXPECT_EQ(errorFrom([&] { writeAudioFile(folder / "no-such-folder" / "take.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 10)); }),
               (folder / "no-such-folder" / "take.wav").string() + ": cannot write: No such file or directory");
+}
+
+// A file cut short, as a failed copy or download leaves it, reads as far as it goes and says how
+// much its header promised: a WAV or AIFF header states the length of its audio, a FLAC header
+// the frames of its stream.
+TEST(AudioFile, readsAFileCutShortAsFarAsItGoesAndKnowsWhatItsHeaderPromised)
+{
+    const struct {
+        const char* file;
+        int format;
+    } rows[] = {{"cut.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+                {"cut.aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16},
+                {"cut.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const TemporaryFolder folder;
+        const std::size_t promised = 72 * 4410; // 7.2 s
+        const AudioFile whole = tone(row.format, 44100, 2, promised);
+        writeAudioFile(folder / row.file, whole);
+        const bool compressed = (row.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC;
+        // Past the header, 1,000 bytes of audio (250 frames of 16-bit stereo), or a quarter of
+        // the compressed stream.
+        const std::uintmax_t size = std::filesystem::file_size(folder / row.file);
+        std::filesystem::resize_file(folder / row.file, compressed ? size / 4 : size - 4 * promised + 1000);
+
+        const AudioFile read = readAudioFile(folder / row.file);
+
+        if (!compressed) {
+            EXPECT_EQ(read.frameCount(), 250u);
+        }
+        EXPECT_GT(read.frameCount(), 0u);
+        EXPECT_LT(read.frameCount(), promised / 2);
+        EXPECT_EQ(read.frameCount() + read.framesMissing, promised);
+        for (std::size_t index = 0; index < read.frameCount(); ++index) {
+            ASSERT_NEAR(read.channels[1][index], whole.channels[1][index], 1.0f / 32768) << "frame " << index;
+        }
+    }
+}
+
+TEST(AudioFile, readsAWholeFileWithNothingMissing)
+{
+    const TemporaryFolder folder;
+    writeAudioFile(folder / "whole.aiff", tone(SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 48000, 1, 4801));
+    const AudioFile read = readAudioFile(folder / "whole.aiff");
+    EXPECT_EQ(read.frameCount(), 4801u);
+    EXPECT_EQ(read.framesMissing, 0u);
+}
+
+// The writer opens its file when it is made, so that a destination it cannot write is known
+// before the audio is made; until it finishes, the destination is as it was.
+TEST(AudioFile, writerOpensItsFileWhenMadeAndTouchesTheDestinationOnlyWhenItFinishes)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path nowhere = folder / "no-such-folder" / "take.wav";
+    EXPECT_EQ(errorFrom([&] { AudioFileWriter(nowhere, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2); }),
+              nowhere.string() + ": cannot write: No such file or directory");
+    EXPECT_EQ(errorFrom([&] { AudioFileWriter(folder / "take.flac", SF_FORMAT_FLAC | SF_FORMAT_FLOAT, 44100, 2); }),
+              (folder / "take.flac").string() + ": cannot write: Format not recognised.")
+        << "libsndfile refuses the encoding when the file is opened";
+    EXPECT_EQ(folder.listing(), "");
+
+    folder.write("take.wav", "the previous take");
+    const AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 100);
+    {
+        AudioFileWriter abandoned(folder / "take.wav", audio.format, audio.sampleRate, 2);
+    }
+    EXPECT_EQ(folder.listing(), "take.wav");
+    AudioFileWriter writer(folder / "take.wav", audio.format, audio.sampleRate, 2);
+    EXPECT_NE(folder.listing(), "take.wav") << "the file is open beside its destination";
+    std::ifstream previous(folder / "take.wav");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), "the previous take");
+
+    writer.finish(audio);
+    EXPECT_EQ(folder.listing(), "take.wav");
+    EXPECT_EQ(readAudioFile(folder / "take.wav").frameCount(), 100u);
 }

@@ -208,6 +208,68 @@ TEST(HostProgram, aTimedChangeSwitchesTheDistortionHalfWayThrough)
     }
 }
 
+// The plug-in's own levels (oscillators at -5 dB under a dry signal at 0 dB) take a loud input
+// beyond full scale. A float file keeps every sample; an integer one clips, and the summary says
+// how often, what the peak was and what to lower.
+TEST(HostProgram, anIntegerOutputSaysHowManySamplesItClippedWhereAFloatOneKeepsThem)
+{
+    const TemporaryFolder folder;
+    writeAudioFile(folder / "loud16.wav", sineTone(110, 0.9f, 0.5, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    writeAudioFile(folder / "loudFloat.wav", sineTone(110, 0.9f, 0.5, rate, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+
+    const HostRun integer = runHost({"render", "loud16.wav", "-o", "out16.wav"}, folder.path());
+    const HostRun floating = runHost({"render", "loudFloat.wav", "-o", "outFloat.wav"}, folder.path());
+
+    ASSERT_EQ(integer.exitCode, 0) << integer.err;
+    ASSERT_EQ(floating.exitCode, 0) << floating.err;
+    EXPECT_THAT(integer.out, HasSubstr("; output peak +"));
+    EXPECT_THAT(integer.out, HasSubstr(" samples clipped at full scale: lower Dry or the oscillator levels\n"));
+    const std::size_t clipped = std::stoul(integer.out.substr(integer.out.rfind("; ") + 2));
+    std::size_t atFullScale = 0;
+    for (const auto& channel : readAudioFile(folder / "out16.wav").channels) {
+        atFullScale += static_cast<std::size_t>(
+            std::count_if(channel.begin(), channel.end(), [](float sample) { return std::fabs(sample) >= 32767.0f / 32768; }));
+    }
+    EXPECT_GT(clipped, 0u);
+    EXPECT_LE(clipped, atFullScale) << "every clipped sample sits at full scale";
+
+    EXPECT_THAT(floating.out, HasSubstr("; output peak +"));
+    EXPECT_THAT(floating.out, testing::Not(HasSubstr("clipped")));
+    EXPECT_GT(measureLevels(readAudioFile(folder / "outFloat.wav")).samplesBeyondFullScale, 0u);
+}
+
+TEST(HostProgram, theOutputsExtensionChoosesItsFormat)
+{
+    const TemporaryFolder folder;
+    const AudioFile input = sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    writeAudioFile(folder / "in.wav", input);
+
+    const HostRun run = runHost(joined({"render", "in.wav", "-o", "out.flac"}, clean), folder.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const AudioFile output = readAudioFile(folder / "out.flac");
+    EXPECT_EQ(output.format, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    EXPECT_EQ(output.frameCount(), input.frameCount());
+    EXPECT_LE(largestDifference(output.channels[0], input.channels[0], 0, input.frameCount()), 0.003f);
+}
+
+// A file cut short (its header promises 7.2 s, and 1,000 bytes follow it) renders as far as it
+// goes, and the summary says how far that was.
+TEST(HostProgram, anInputCutShortRendersWhatItHoldsAndTheSummarySaysHowMuchWasPromised)
+{
+    const TemporaryFolder folder;
+    writeAudioFile(folder / "cut.wav", sineTone(110, 0.25f, 7.2, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    const std::uintmax_t header = fs::file_size(folder / "cut.wav") - 4 * static_cast<std::uintmax_t>(7.2 * rate);
+    fs::resize_file(folder / "cut.wav", header + 1000);
+
+    const HostRun run = runHost({"render", "cut.wav"}, folder.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(": 0.01 s, 44100 Hz, stereo, rendered at "));
+    EXPECT_THAT(run.out, HasSubstr("; the input file ends at 0.01 s of the 7.20 s its header promises; input peak "));
+    EXPECT_EQ(readAudioFile(folder / "cut-zentrope.wav").frameCount(), 250u);
+}
+
 TEST(HostProgram, loadsAnExtensionThatExportsOnlyItsEntryPoint)
 {
     const fs::path executable = builtApplicationBundle() / "Contents/PlugIns/ZentropeExtension.appex/Contents/MacOS/ZentropeExtension";
@@ -268,6 +330,7 @@ TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
     folder.write("previous.wav", "an earlier render");
     writeAudioFile(folder / "locked.wav", sineTone(110, 0.25f, 0.1, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
     chmod((folder / "locked.wav").c_str(), 0);
+    writeAudioFile(folder / "empty.wav", sineTone(110, 0.25f, 0, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
     const std::string before = folder.listing();
 
     const struct {
@@ -289,6 +352,12 @@ TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
         {{"render", "in.wav", "-o", "./in.wav"}, "./in.wav: the output would replace the input; name another with -o"},
         {{"render", "in.wav", "--block", "0"},
          "--block takes a frame count from 1 to 16384, not \"0\" (zentrope-host --help shows the commands)"},
+        {{"render", "empty.wav"}, "empty.wav: holds no audio"},
+        {{"render", "in.wav", "--set", "Octave1=0.5"}, "0.5 falls between oscillatorOneOctave's steps of 1, from -3 to 3"},
+        {{"render", "in.wav", "-o", "out.mp4a"}, "out.mp4a: no audio format goes by \".mp4a\"; name the output .wav, .aiff or .flac"},
+        // The output is opened before the plug-in is loaded, let alone rendered through.
+        {{"render", "in.wav", "-o", "no-such-folder/out.wav", "--preset", "Distort Everything"},
+         "no-such-folder/out.wav: cannot write: No such file or directory"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.message);
@@ -306,5 +375,11 @@ TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
         EXPECT_NE(run.exitCode, 0);
         EXPECT_EQ(run.err, "zentrope-host: locked.wav: Permission denied\n");
         EXPECT_EQ(folder.listing(), before);
+
+        fs::create_directory(folder / "read-only");
+        chmod((folder / "read-only").c_str(), 0555);
+        const HostRun unwritable = runHost({"render", "in.wav", "-o", "read-only/out.wav"}, folder.path());
+        EXPECT_EQ(unwritable.err, "zentrope-host: read-only/out.wav: cannot write: Permission denied\n");
+        EXPECT_TRUE(fs::is_empty(folder / "read-only"));
     }
 }

@@ -1,5 +1,6 @@
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/ParameterValues.h"
+#include "zentrope-host/PluginPresets.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,9 @@ TEST(ParameterValues, takesNumbersInsideTheRangeAndValueStringsAsTheirIndexAbove
         {"Sense", "0.009", std::string("0.009 is outside triggerSensitivity's range, from 0.01 to 0.2")},
         {"distortion", "C", std::string("distortion has no value \"C\"; it takes Off, A, B or a number from 0 to 2")},
         {"Dry", "loud", std::string("dryLevel takes a number from -60 to 0, not \"loud\"")},
+        {"Shift", "0.5", std::string("0.5 falls between octaveShift's steps of 1, from -3 to 3")},
+        {"Waveform1", "1.25", std::string("1.25 falls between oscillatorOneWaveform's steps of 1, from 0 to 2")},
+        {"distortion", "1.5", 1.5f},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.parameter) + " = " + row.text);
@@ -96,4 +100,12 @@ TEST(ParameterValues, describesValuesRangesAndUnitsAsAHostShowsThem)
     EXPECT_EQ(describeRange(*sense), "0.01 to 0.2");
     EXPECT_EQ(unitName(*findParameter(*tree, "Dry")), "dB");
     EXPECT_EQ(unitName(*sense), "");
+}
+
+TEST(PluginPresets, areFoundByNameInAnyCase)
+{
+    EXPECT_EQ(findPreset("Distort A Lot").name, "Distort A Lot");
+    EXPECT_EQ(findPreset("distort a lot").name, "Distort A Lot");
+    EXPECT_EQ(findPreset("UP AND DOWN").name, "Up and Down");
+    EXPECT_THROW(findPreset("Distort A"), HostError);
 }

@@ -4,17 +4,35 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 void applyParameterRanges(DSPKernel& kernel)
 {
-    static constexpr std::array<std::pair<float, float>, DSPKernel::parameterCount> ranges{{
-        {0.0f, 2.0f}, {-3.0f, 3.0f}, {-600.0f, 600.0f}, {0.0f, 100.0f},  // oscillator one
-        {0.0f, 2.0f}, {-3.0f, 3.0f}, {-600.0f, 600.0f}, {0.0f, 100.0f},  // oscillator two
-        {-60.0f, 0.0f}, {-60.0f, 0.0f}, {-60.0f, 0.0f},                  // levels, dB
-        {0.0f, 2.0f}, {0.01f, 0.2f}, {0.0f, 1.0f}, {-24.0f, 24.0f}, {0.0f, 200.0f}}};
-    for (std::uint64_t address = 0; address < DSPKernel::parameterCount; ++address)
-        kernel.setParameterRange(address, ranges[address].first, ranges[address].second);
+    struct Range {
+        ParameterAddress address;
+        float minimum;
+        float maximum;
+    };
+    static constexpr std::array<Range, parameterCount> ranges{{
+        {ParameterAddress::oscillatorOneWaveform, 0.0f, 2.0f},
+        {ParameterAddress::oscillatorOneOctave, -3.0f, 3.0f},
+        {ParameterAddress::oscillatorOnePitch, -600.0f, 600.0f},
+        {ParameterAddress::oscillatorOneGlide, 0.0f, 100.0f},
+        {ParameterAddress::oscillatorTwoWaveform, 0.0f, 2.0f},
+        {ParameterAddress::oscillatorTwoOctave, -3.0f, 3.0f},
+        {ParameterAddress::oscillatorTwoPitch, -600.0f, 600.0f},
+        {ParameterAddress::oscillatorTwoGlide, 0.0f, 100.0f},
+        {ParameterAddress::oscillatorOneLevel, -60.0f, 0.0f},
+        {ParameterAddress::oscillatorTwoLevel, -60.0f, 0.0f},
+        {ParameterAddress::dryLevel, -60.0f, 0.0f},
+        {ParameterAddress::distortion, 0.0f, 2.0f},
+        {ParameterAddress::triggerSensitivity, 0.01f, 0.2f},
+        {ParameterAddress::perChannelPitch, 0.0f, 1.0f},
+        {ParameterAddress::pitchEnvelopeAmount, -24.0f, 24.0f},
+        {ParameterAddress::pitchEnvelopeAttack, 0.0f, 200.0f},
+    }};
+    static_assert(listsEveryAddressInOrder(ranges));
+    for (const Range& range : ranges)
+        kernel.setParameterRange(range.address, range.minimum, range.maximum);
 }
 
 bool loadShippedBanks(DSPKernel& kernel)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZentropeExtension/Kernel/LittleEndian.h"
+#include "ZentropeExtension/CycleBankFormat/LittleEndian.h"
 
 #include <array>
 #include <cstddef>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZentropeExtension/Parameters/ParameterAddress.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -25,18 +27,31 @@ struct ParameterPreset {
     float pitchEnvelopeAmount;
     float pitchEnvelopeAttack;
 
-    // The fields of the values, in parameter-address order (0 to 15).
-    static constexpr std::array<float ParameterPreset::*, 16> valuesInAddressOrder = {
-        &ParameterPreset::oscillatorOneWaveform, &ParameterPreset::oscillatorOneOctave,
-        &ParameterPreset::oscillatorOnePitch,    &ParameterPreset::oscillatorOneGlide,
-        &ParameterPreset::oscillatorTwoWaveform, &ParameterPreset::oscillatorTwoOctave,
-        &ParameterPreset::oscillatorTwoPitch,    &ParameterPreset::oscillatorTwoGlide,
-        &ParameterPreset::oscillatorOneLevel,    &ParameterPreset::oscillatorTwoLevel,
-        &ParameterPreset::dryLevel,              &ParameterPreset::distortion,
-        &ParameterPreset::triggerSensitivity,    &ParameterPreset::perChannelPitch,
-        &ParameterPreset::pitchEnvelopeAmount,   &ParameterPreset::pitchEnvelopeAttack,
+    // The field that holds each address's value, in address order.
+    struct ValueField {
+        ParameterAddress address;
+        float ParameterPreset::*value;
     };
+    static constexpr std::array<ValueField, parameterCount> valueFields{{
+        {ParameterAddress::oscillatorOneWaveform, &ParameterPreset::oscillatorOneWaveform},
+        {ParameterAddress::oscillatorOneOctave, &ParameterPreset::oscillatorOneOctave},
+        {ParameterAddress::oscillatorOnePitch, &ParameterPreset::oscillatorOnePitch},
+        {ParameterAddress::oscillatorOneGlide, &ParameterPreset::oscillatorOneGlide},
+        {ParameterAddress::oscillatorTwoWaveform, &ParameterPreset::oscillatorTwoWaveform},
+        {ParameterAddress::oscillatorTwoOctave, &ParameterPreset::oscillatorTwoOctave},
+        {ParameterAddress::oscillatorTwoPitch, &ParameterPreset::oscillatorTwoPitch},
+        {ParameterAddress::oscillatorTwoGlide, &ParameterPreset::oscillatorTwoGlide},
+        {ParameterAddress::oscillatorOneLevel, &ParameterPreset::oscillatorOneLevel},
+        {ParameterAddress::oscillatorTwoLevel, &ParameterPreset::oscillatorTwoLevel},
+        {ParameterAddress::dryLevel, &ParameterPreset::dryLevel},
+        {ParameterAddress::distortion, &ParameterPreset::distortion},
+        {ParameterAddress::triggerSensitivity, &ParameterPreset::triggerSensitivity},
+        {ParameterAddress::perChannelPitch, &ParameterPreset::perChannelPitch},
+        {ParameterAddress::pitchEnvelopeAmount, &ParameterPreset::pitchEnvelopeAmount},
+        {ParameterAddress::pitchEnvelopeAttack, &ParameterPreset::pitchEnvelopeAttack},
+    }};
 };
+static_assert(listsEveryAddressInOrder(ParameterPreset::valueFields));
 
 // The factory presets, in the order the preset menu lists them.
 // clang-format off

@@ -1,0 +1,237 @@
+#include "AppKit/detail/InstanceSocket.h"
+
+#include "Dispatch/DispatchQueue.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace AppKit::detail {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char accepted = '1';
+constexpr auto waitForAnswer = std::chrono::seconds(5);
+constexpr auto waitForMessage = std::chrono::seconds(2);
+
+// A folder only this user can enter: a real folder (not a link), owned by the user, closed to
+// everyone else.
+bool isPrivateFolder(const fs::path& folder)
+{
+    struct stat status {};
+    return lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == getuid() &&
+           (status.st_mode & 077) == 0;
+}
+
+std::optional<sockaddr_un> addressOf(const fs::path& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string text = path.string();
+    if (text.size() >= sizeof(address.sun_path))
+        return std::nullopt;
+    std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
+    return address;
+}
+
+void setTimeout(int socket, int option, std::chrono::seconds timeout)
+{
+    const timeval value{static_cast<time_t>(timeout.count()), 0};
+    setsockopt(socket, SOL_SOCKET, option, &value, sizeof(value));
+}
+
+// Closes the descriptor when it goes out of scope.
+struct Descriptor {
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int release() { return std::exchange(fd, -1); }
+    int fd;
+};
+
+bool sendAll(int socket, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        bytes.remove_prefix(std::size_t(sent));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<fs::path> InstanceSocket::socketPath(std::string_view identifier)
+{
+    const std::string file = std::string(identifier) + ".socket";
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/' && isPrivateFolder(runtime))
+        return fs::path(runtime) / file;
+    std::error_code error;
+    const fs::path own = fs::temp_directory_path(error) / (std::string(identifier) + "-" + std::to_string(getuid()));
+    if (error)
+        return std::nullopt;
+    mkdir(own.c_str(), 0700);
+    if (!isPrivateFolder(own))
+        return std::nullopt;
+    return own / file;
+}
+
+std::string InstanceSocket::encode(const std::vector<Foundation::URL>& urls)
+{
+    std::string message;
+    for (const Foundation::URL& url : urls) {
+        const std::string& text = url.absoluteString();
+        if (message.size() + text.size() + 1 > maximumMessageBytes || text.find('\n') != std::string::npos)
+            break;
+        message += text + "\n";
+    }
+    return message;
+}
+
+std::vector<Foundation::URL> InstanceSocket::decode(std::string_view message)
+{
+    std::vector<Foundation::URL> urls;
+    message = message.substr(0, maximumMessageBytes);
+    for (std::size_t end; urls.size() < maximumURLCount && (end = message.find('\n')) != std::string_view::npos;) {
+        if (auto url = Foundation::URL::withString(message.substr(0, end)))
+            urls.push_back(std::move(*url));
+        message.remove_prefix(end + 1);
+    }
+    return urls;
+}
+
+bool InstanceSocket::handOver(const fs::path& path, const std::vector<Foundation::URL>& urls)
+{
+    const auto address = addressOf(path);
+    if (!address)
+        return false;
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.fd < 0 || connect(socket.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0)
+        return false;
+    if (!sendAll(socket.fd, encode(urls)) || shutdown(socket.fd, SHUT_WR) != 0)
+        return false;
+    setTimeout(socket.fd, SO_RCVTIMEO, waitForAnswer);
+    char answer = 0;
+    return recv(socket.fd, &answer, 1, 0) == 1 && answer == accepted;
+}
+
+std::unique_ptr<InstanceSocket> InstanceSocket::listen(const fs::path& path, Receiver receive)
+{
+    const auto address = addressOf(path);
+    if (!address)
+        return nullptr;
+    // Whoever holds the lock is the running instance; the system lets go of it when that ends,
+    // so a socket found without a lock holder is stale.
+    Descriptor lock(open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (lock.fd < 0 || flock(lock.fd, LOCK_EX | LOCK_NB) != 0)
+        return nullptr;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) {
+        if (!S_ISSOCK(status.st_mode) || status.st_uid != getuid() || unlink(path.c_str()) != 0)
+            return nullptr;
+    }
+    Descriptor listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (listener.fd < 0 || bind(listener.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0)
+        return nullptr;
+    if (chmod(path.c_str(), 0600) != 0 || ::listen(listener.fd, 8) != 0) {
+        unlink(path.c_str());
+        return nullptr;
+    }
+    return std::unique_ptr<InstanceSocket>(new InstanceSocket(path, lock.release(), listener.release(), std::move(receive)));
+}
+
+InstanceSocket::Launch InstanceSocket::launch(const fs::path& path, const std::vector<Foundation::URL>& urls, Receiver receive)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        if (handOver(path, urls))
+            return {true, nullptr};
+        if (auto socket = listen(path, receive))
+            return {false, std::move(socket)};
+        // Another launch holds the lock but does not listen yet, or nothing can be had at all.
+        if (std::chrono::steady_clock::now() >= deadline)
+            return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+InstanceSocket::InstanceSocket(fs::path path, int lock, int listener, Receiver receive)
+    : socketFile(std::move(path)), lockFile(lock), listenerSocket(listener), receiver(std::move(receive))
+{
+    if (pipe2(stopPipe, O_CLOEXEC) != 0)
+        stopPipe[0] = stopPipe[1] = -1;
+    server = std::thread([this] { serve(); });
+}
+
+InstanceSocket::~InstanceSocket()
+{
+    if (stopPipe[1] >= 0)
+        (void)write(stopPipe[1], "x", 1);
+    server.join();
+    unlink(socketFile.c_str());
+    close(listenerSocket);
+    for (const int end : stopPipe) {
+        if (end >= 0)
+            close(end);
+    }
+    // The lock goes last, so a new instance never finds this one's socket in place.
+    close(lockFile);
+}
+
+void InstanceSocket::serve()
+{
+    for (;;) {
+        pollfd watched[2] = {{listenerSocket, POLLIN, 0}, {stopPipe[0], POLLIN, 0}};
+        if (poll(watched, stopPipe[0] >= 0 ? 2 : 1, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (watched[1].revents != 0)
+            return;
+        const Descriptor connection(accept4(listenerSocket, nullptr, nullptr, SOCK_CLOEXEC));
+        if (connection.fd >= 0)
+            answer(connection.fd);
+    }
+}
+
+void InstanceSocket::answer(int connection)
+{
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != getuid())
+        return;
+    setTimeout(connection, SO_RCVTIMEO, waitForMessage);
+    std::string message;
+    char buffer[4096];
+    while (message.size() <= maximumMessageBytes) {
+        const ssize_t received = recv(connection, buffer, sizeof(buffer), 0);
+        if (received <= 0)
+            break;
+        message.append(buffer, std::size_t(received));
+    }
+    std::vector<Foundation::URL> urls = decode(message);
+    sendAll(connection, std::string_view(&accepted, 1));
+    Dispatch::DispatchQueue::main().async([receive = receiver, urls = std::move(urls)]() mutable { receive(std::move(urls)); });
+}
+
+} // namespace AppKit::detail

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Foundation/URL.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace AppKit::detail {
+
+// How later launches of an application reach the instance that is running: it listens on a
+// socket in the user's private runtime folder, and a later launch hands it the URLs it was given,
+// then ends. So there is one instance, however often the application is started.
+class InstanceSocket {
+public:
+    // The most a launch may hand over: longer messages are cut here, and URLs past the count dropped.
+    static constexpr std::size_t maximumMessageBytes = 64 * 1024;
+    static constexpr std::size_t maximumURLCount = 64;
+
+    using Receiver = std::function<void(std::vector<Foundation::URL> urls)>;
+
+    // "<identifier>.socket" in $XDG_RUNTIME_DIR, or else in a folder of the user's own under the
+    // system's temporary folder. None when neither is a folder that only the user can enter.
+    static std::optional<std::filesystem::path> socketPath(std::string_view identifier);
+
+    // What a launch comes to: its URLs handed over (the launch then ends), or the socket through
+    // which it is the running instance from now on; neither when no socket can be had (the launch
+    // then runs on its own).
+    struct Launch {
+        bool handedOver = false;
+        std::unique_ptr<InstanceSocket> socket;
+    };
+    // Hands the URLs to the running instance, or else becomes it: see handOver() and listen(). A
+    // launch that finds another one just starting waits up to two seconds for it to listen.
+    static Launch launch(const std::filesystem::path& path, const std::vector<Foundation::URL>& urls, Receiver receive);
+
+    // Hands the URLs (none: just the wish to be shown) to the instance listening at the path; true
+    // when it took them.
+    static bool handOver(const std::filesystem::path& path, const std::vector<Foundation::URL>& urls);
+
+    // Listens at the path, which only the user may reach, replacing a socket that a gone instance
+    // left behind (a lock beside the socket, held while an instance lives, tells the two apart).
+    // Each later launch's URLs go to `receive` on the main queue; connections from other users are
+    // refused. Null when a live instance holds the lock, or the socket cannot be made.
+    static std::unique_ptr<InstanceSocket> listen(const std::filesystem::path& path, Receiver receive);
+
+    // Stops listening and removes the socket.
+    ~InstanceSocket();
+    InstanceSocket(const InstanceSocket&) = delete;
+    InstanceSocket& operator=(const InstanceSocket&) = delete;
+
+    // The message's form: one URL a line.
+    static std::string encode(const std::vector<Foundation::URL>& urls);
+    // The URLs of a message's complete lines, at most maximumURLCount; lines that are not URLs are
+    // skipped.
+    static std::vector<Foundation::URL> decode(std::string_view message);
+
+private:
+    InstanceSocket(std::filesystem::path path, int lock, int listener, Receiver receive);
+    void serve();
+    void answer(int connection);
+
+    std::filesystem::path socketFile;
+    int lockFile;
+    int listenerSocket;
+    int stopPipe[2] = {-1, -1};
+    Receiver receiver;
+    std::thread server;
+};
+
+} // namespace AppKit::detail

@@ -1,0 +1,63 @@
+#include "Sparkle/SPUStandardUserDriver.h"
+
+#include "AppKit/NSAlert.h"
+#include "AppKit/NSWorkspace.h"
+#include "Foundation/URL.h"
+
+namespace Sparkle {
+
+SPUStandardUserDriver::SPUStandardUserDriver(std::string applicationName, std::string shortVersion, std::string version)
+    : name(std::move(applicationName)), shortVersion(std::move(shortVersion)), version(std::move(version))
+{
+}
+
+std::string SPUStandardUserDriver::installedVersion() const
+{
+    if (shortVersion.empty() || version.empty())
+        return shortVersion.empty() ? version : shortVersion;
+    return shortVersion + " (" + version + ")";
+}
+
+void SPUStandardUserDriver::showUpdateFound(const SUAppcastItem& release)
+{
+    const std::string releaseVersion = release.displayVersionString.empty() ? release.versionString : release.displayVersionString;
+    // The release's page, else its download itself.
+    const std::optional<std::string> page = release.infoURL ? release.infoURL : release.fileURL;
+    const std::optional<Foundation::URL> address = page ? Foundation::URL::withString(*page) : std::nullopt;
+
+    AppKit::NSAlert alert;
+    alert.setMessageText(name + " " + releaseVersion + " is available");
+    std::string information = "You have version " + installedVersion() + ". ";
+    if (address) {
+        information += "This version of " + name + " does not download or install updates: its download page opens "
+                       "in your browser, and you install the new version yourself.";
+        alert.addButton("Open Download Page");
+        alert.addButton("Not Now");
+    } else {
+        information += "The update feed gives no download address for it.";
+        alert.addButton("OK");
+    }
+    alert.setInformativeText(information);
+    if (alert.runModal() == AppKit::NSAlertFirstButtonReturn && address)
+        AppKit::NSWorkspace::shared().open(*address);
+}
+
+void SPUStandardUserDriver::showUpdateNotFound()
+{
+    AppKit::NSAlert alert;
+    alert.setMessageText(name + " is up to date");
+    alert.setInformativeText("Version " + installedVersion() + " is the newest version the update feed lists.");
+    alert.addButton("OK");
+    alert.runModal();
+}
+
+void SPUStandardUserDriver::showUpdaterError(const std::string& reason)
+{
+    AppKit::NSAlert alert;
+    alert.setMessageText(name + " could not check for updates");
+    alert.setInformativeText(reason);
+    alert.addButton("OK");
+    alert.runModal();
+}
+
+} // namespace Sparkle

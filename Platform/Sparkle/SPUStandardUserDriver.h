@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Sparkle/SUAppcast.h"
+
+#include <string>
+
+namespace Sparkle {
+
+// Tells the user what a check found, each time in an alert: a newer release (with a button that
+// opens its page in the browser), that this version is the newest, or why the check failed. It
+// never downloads or installs anything, and says so. Main thread.
+class SPUStandardUserDriver {
+public:
+    // `applicationName` and the versions are the host bundle's, for the messages.
+    SPUStandardUserDriver(std::string applicationName, std::string shortVersion, std::string version);
+
+    void showUpdateFound(const SUAppcastItem& release);
+    void showUpdateNotFound();
+    void showUpdaterError(const std::string& reason);
+
+private:
+    // "1.2 (345)", or the one that is there.
+    std::string installedVersion() const;
+
+    std::string name;
+    std::string shortVersion;
+    std::string version;
+};
+
+} // namespace Sparkle

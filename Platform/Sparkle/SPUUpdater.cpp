@@ -1,0 +1,119 @@
+#include "Sparkle/SPUUpdater.h"
+
+#include "Sparkle/SUStandardVersionComparator.h"
+
+#include "Dispatch/DispatchQueue.h"
+#include "Foundation/SystemLog.h"
+#include "Foundation/URLError.h"
+#include "Foundation/URLSession.h"
+
+namespace Sparkle {
+
+namespace {
+
+std::string infoString(const Foundation::Bundle* bundle, const char* key)
+{
+    const Foundation::PropertyListValue* value = bundle ? bundle->objectForInfoDictionaryKey(key) : nullptr;
+    const std::string* text = value ? value->string() : nullptr;
+    return text ? *text : std::string();
+}
+
+// Compares two version texts when both are there; 0 otherwise.
+int compareGiven(const std::string& a, const std::string& b)
+{
+    return a.empty() || b.empty() ? 0 : SUStandardVersionComparator::compareVersion(a, b);
+}
+
+} // namespace
+
+SPUUpdater::SPUUpdater(std::shared_ptr<Foundation::Bundle> hostBundle, const std::shared_ptr<SPUUpdaterDelegate>& delegate)
+    : host(std::move(hostBundle)), updaterDelegate(delegate),
+      userDriver(infoString(host.get(), "CFBundleName"), infoString(host.get(), "CFBundleShortVersionString"),
+                 infoString(host.get(), "CFBundleVersion"))
+{
+}
+
+std::string SPUUpdater::info(const char* key) const { return infoString(host.get(), key); }
+
+void SPUUpdater::startUpdater() { started = true; }
+
+void SPUUpdater::checkForUpdates()
+{
+    if (!started) {
+        Foundation::systemLog("Sparkle: checkForUpdates before startUpdater; no check is made");
+        return;
+    }
+    if (checking)
+        return;
+    const auto delegate = updaterDelegate.lock();
+    const std::optional<std::string> feed = delegate ? delegate->feedURLString(*this) : std::nullopt;
+    if (!feed) {
+        checking = true;
+        finishCheck({{}, "No update feed address is set.", {}});
+        return;
+    }
+    const std::optional<Foundation::URL> url = Foundation::URL::withString(*feed);
+    if (!url) {
+        checking = true;
+        finishCheck({*feed, "The update feed address \"" + *feed + "\" is not a valid address.", {}});
+        return;
+    }
+
+    checking = true;
+    Dispatch::DispatchQueue::global().async([self = shared_from_this(), url = *url] {
+        Outcome outcome{url.absoluteString(), std::nullopt, {}};
+        try {
+            const auto reader = std::make_shared<SUAppcastReader>();
+            reader->parse(Foundation::URLSession::shared().data(url));
+            outcome.releases = reader->items();
+        } catch (const Foundation::URLError& error) {
+            outcome.error = "The update feed could not be loaded from " + outcome.feed + ": " + error.what();
+        }
+        Dispatch::DispatchQueue::main().async([self, outcome = std::move(outcome)] { self->finishCheck(outcome); });
+    });
+}
+
+void SPUUpdater::finishCheck(const Outcome& outcome)
+{
+    if (outcome.error) {
+        userDriver.showUpdaterError(*outcome.error);
+    } else if (const auto newest = newestRelease(outcome.releases); !newest) {
+        userDriver.showUpdaterError("The update feed at " + outcome.feed + " lists no release with a version.");
+    } else if (isNewer(*newest, info("CFBundleShortVersionString"), info("CFBundleVersion"))) {
+        userDriver.showUpdateFound(*newest);
+    } else {
+        userDriver.showUpdateNotFound();
+    }
+    checking = false;
+}
+
+std::optional<SUAppcastItem> SPUUpdater::newestRelease(const std::vector<SUAppcastItem>& releases)
+{
+    std::optional<SUAppcastItem> newest;
+    for (const SUAppcastItem& release : releases) {
+        if (release.displayVersionString.empty() && release.versionString.empty())
+            continue;
+        if (!newest) {
+            newest = release;
+            continue;
+        }
+        const int byShortVersion = compareGiven(release.displayVersionString, newest->displayVersionString);
+        if (byShortVersion > 0 || (byShortVersion == 0 && compareGiven(release.versionString, newest->versionString) > 0))
+            newest = release;
+    }
+    return newest;
+}
+
+bool SPUUpdater::isNewer(const SUAppcastItem& release, const std::string& shortVersion, const std::string& version)
+{
+    if (!release.displayVersionString.empty()) {
+        // A host that does not know its own version is offered any release.
+        if (shortVersion.empty())
+            return true;
+        if (const int byShortVersion = SUStandardVersionComparator::compareVersion(release.displayVersionString, shortVersion))
+            return byShortVersion > 0;
+    }
+    return compareGiven(release.versionString, version) > 0;
+}
+
+} // namespace Sparkle

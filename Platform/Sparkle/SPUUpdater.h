@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Sparkle/SPUStandardUserDriver.h"
+#include "Sparkle/SPUUpdaterDelegate.h"
+#include "Sparkle/SUAppcast.h"
+
+#include "Foundation/Bundle.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Sparkle {
+
+// Checks a feed for a newer release of its host bundle when asked, and has its user driver tell
+// the user what it found. It schedules no checks of its own, and it downloads and installs
+// nothing. Held by std::shared_ptr; main thread (the feed is fetched on the global queue).
+class SPUUpdater : public std::enable_shared_from_this<SPUUpdater> {
+public:
+    SPUUpdater(std::shared_ptr<Foundation::Bundle> hostBundle, const std::shared_ptr<SPUUpdaterDelegate>& delegate);
+
+    // From now on the updater checks when asked.
+    void startUpdater();
+    bool isStarted() const { return started; }
+
+    // Asks the delegate for the feed, fetches it, and shows the user the result. Before the updater
+    // has started, nothing is checked and the system log says so. While a check is under way (until
+    // its result is dismissed) a further request is dropped: that check answers it.
+    void checkForUpdates();
+    bool sessionInProgress() const { return checking; }
+
+    // The newest of the releases by short version, then build version (the first of equals);
+    // releases with neither are passed over.
+    static std::optional<SUAppcastItem> newestRelease(const std::vector<SUAppcastItem>& releases);
+    // Whether the release is newer than the installed versions: a later short version, or the same
+    // one with a later build. Any release with a short version is newer than an unknown one.
+    static bool isNewer(const SUAppcastItem& release, const std::string& shortVersion, const std::string& version);
+
+private:
+    struct Outcome {
+        std::string feed;
+        std::optional<std::string> error;
+        std::vector<SUAppcastItem> releases;
+    };
+    void finishCheck(const Outcome& outcome);
+    std::string info(const char* key) const;
+
+    std::shared_ptr<Foundation::Bundle> host;
+    std::weak_ptr<SPUUpdaterDelegate> updaterDelegate;
+    SPUStandardUserDriver userDriver;
+    bool started = false;
+    bool checking = false;
+};
+
+} // namespace Sparkle

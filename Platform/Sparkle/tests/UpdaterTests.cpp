@@ -1,0 +1,200 @@
+#include "Sparkle/SPUStandardUpdaterController.h"
+
+#include "AppKit/NSAlert.h"
+#include "AppKit/NSWorkspace.h"
+#include "Foundation/Bundle.h"
+#include "Foundation/RunLoop.h"
+#include "Foundation/SystemLog.h"
+#include "Foundation/testing/LocalHTTPServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <unistd.h>
+
+using namespace Sparkle;
+using Foundation::LocalHTTPServer;
+
+namespace {
+
+// The application bundle checked for: Zentrope 1.2.0, build 7.
+std::shared_ptr<Foundation::Bundle> applicationBundle()
+{
+    std::string folderTemplate = (std::filesystem::temp_directory_path() / "updater-XXXXXX").string();
+    const std::filesystem::path app = std::filesystem::path(mkdtemp(folderTemplate.data())) / "Zentrope.app";
+    std::filesystem::create_directories(app / "Contents");
+    std::ofstream(app / "Contents" / "Info.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>CFBundleName</key><string>Zentrope</string>
+<key>CFBundleShortVersionString</key><string>1.2.0</string>
+<key>CFBundleVersion</key><string>7</string>
+</dict></plist>)";
+    return Foundation::Bundle::open(app);
+}
+
+std::string feedListing(const std::string& shortVersion, const std::string& version)
+{
+    return R"(<rss xmlns:sparkle="x"><channel><item><sparkle:shortVersionString>)" + shortVersion +
+           "</sparkle:shortVersionString><sparkle:version>" + version +
+           "</sparkle:version><link>https://zentrope.example/download/</link></item></channel></rss>";
+}
+
+class FeedDelegate : public SPUUpdaterDelegate {
+public:
+    explicit FeedDelegate(std::optional<std::string> feed) : feed(std::move(feed)) {}
+    std::optional<std::string> feedURLString(SPUUpdater&) override
+    {
+        ++asked;
+        return feed;
+    }
+    std::optional<std::string> feed;
+    int asked = 0;
+};
+
+struct Alert {
+    std::string message;
+    std::string information;
+    std::vector<std::string> buttons;
+};
+
+// Stands in for the screen: keeps every alert and answers it with the first button; keeps every
+// URL opened.
+class UpdaterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Foundation::Bundle::setMainForTesting(applicationBundle());
+        AppKit::NSAlert::setModalRunner([this](const AppKit::NSAlert& alert) {
+            alerts.push_back({alert.messageText(), alert.informativeText(), alert.buttonTitles()});
+            return AppKit::NSAlertFirstButtonReturn;
+        });
+        previousOpener = AppKit::NSWorkspace::shared().setURLOpenerForTesting([this](const Foundation::URL& url) {
+            opened.push_back(url.absoluteString());
+            return true;
+        });
+        previousSink = Foundation::setSystemLogSink([this](std::string_view message) { log.emplace_back(message); });
+    }
+    void TearDown() override
+    {
+        AppKit::NSAlert::setModalRunner({});
+        AppKit::NSWorkspace::shared().setURLOpenerForTesting(previousOpener);
+        Foundation::setSystemLogSink(previousSink);
+        Foundation::Bundle::setMainForTesting(nullptr);
+    }
+
+    std::shared_ptr<SPUStandardUpdaterController> controllerFor(std::optional<std::string> feed)
+    {
+        delegate = std::make_shared<FeedDelegate>(std::move(feed));
+        return std::make_shared<SPUStandardUpdaterController>(true, delegate, nullptr);
+    }
+
+    // Runs the main run loop until `count` alerts have been shown, or ten seconds have gone by.
+    void waitForAlerts(std::size_t count)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (alerts.size() < count && std::chrono::steady_clock::now() < deadline)
+            Foundation::RunLoop::main().runFor(0.01);
+    }
+
+    std::shared_ptr<FeedDelegate> delegate;
+    std::vector<Alert> alerts;
+    std::vector<std::string> opened;
+    std::vector<std::string> log;
+    AppKit::NSWorkspace::URLOpener previousOpener;
+    Foundation::SystemLogSink previousSink;
+};
+
+} // namespace
+
+TEST_F(UpdaterTest, aNewerReleaseIsOfferedWithItsPageAndNothingIsInstalled)
+{
+    const LocalHTTPServer server(feedListing("1.3.0", "9"));
+    const auto controller = controllerFor(server.url("/zentrope/zentrope.xml"));
+    controller->checkForUpdates(nullptr);
+    waitForAlerts(1);
+
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, "Zentrope 1.3.0 is available");
+    EXPECT_NE(alerts[0].information.find("You have version 1.2.0 (7)."), std::string::npos);
+    EXPECT_NE(alerts[0].information.find("does not download or install updates"), std::string::npos);
+    EXPECT_EQ(alerts[0].buttons, (std::vector<std::string>{"Open Download Page", "Not Now"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://zentrope.example/download/"}));
+    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_EQ(delegate->asked, 1);
+    EXPECT_FALSE(controller->updater().sessionInProgress());
+}
+
+TEST_F(UpdaterTest, eachOutcomeIsToldPlainly)
+{
+    struct Case {
+        const char* name;
+        std::string body;
+        int status;
+        std::string message;
+        std::string informationContains;
+    };
+    const Case cases[] = {
+        {"the same version", feedListing("1.2.0", "7"), 200, "Zentrope is up to date",
+         "Version 1.2.0 (7) is the newest version the update feed lists."},
+        {"an older version", feedListing("1.1.0", "99"), 200, "Zentrope is up to date", "newest"},
+        {"a page that is not a feed", "<html>Not Found</html>", 404, "Zentrope could not check for updates",
+         "lists no release with a version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        const LocalHTTPServer server(c.body, c.status);
+        const auto controller = controllerFor(server.url("/zentrope/zentrope.xml"));
+        controller->checkForUpdates(nullptr);
+        waitForAlerts(1);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].message, c.message);
+        EXPECT_NE(alerts[0].information.find(c.informationContains), std::string::npos) << alerts[0].information;
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(UpdaterTest, aFailedCheckSaysWhyAndNeverClaimsTheVersionIsTheNewest)
+{
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {LocalHTTPServer::unreachableURL(), "could not be loaded from http://127.0.0.1:"},
+        {"not an address", "\"not an address\" is not a valid address"},
+        {std::nullopt, "No update feed address is set."},
+    };
+    for (const auto& [feed, why] : cases) {
+        SCOPED_TRACE(why);
+        alerts.clear();
+        const auto controller = controllerFor(feed);
+        controller->checkForUpdates(nullptr);
+        waitForAlerts(1);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].message, "Zentrope could not check for updates");
+        EXPECT_NE(alerts[0].information.find(why), std::string::npos) << alerts[0].information;
+    }
+}
+
+TEST_F(UpdaterTest, nothingIsCheckedBeforeTheUpdaterStartsAndOneCheckAnswersRequestsMadeDuringIt)
+{
+    const LocalHTTPServer server(feedListing("1.3.0", "9"));
+    delegate = std::make_shared<FeedDelegate>(server.url("/zentrope/zentrope.xml"));
+    const auto controller = std::make_shared<SPUStandardUpdaterController>(false, delegate, nullptr);
+    controller->checkForUpdates(nullptr);
+    Foundation::RunLoop::main().runFor(0.2);
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"Sparkle: checkForUpdates before startUpdater; no check is made"}));
+
+    controller->startUpdater();
+    controller->checkForUpdates(nullptr);
+    controller->checkForUpdates(nullptr);
+    EXPECT_TRUE(controller->updater().sessionInProgress());
+    waitForAlerts(1);
+    Foundation::RunLoop::main().runFor(0.2);
+    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(server.requestCount(), 1);
+
+    controller->checkForUpdates(nullptr);
+    waitForAlerts(2);
+    EXPECT_EQ(alerts.size(), 2u) << "a request after the result is a new check";
+}
