@@ -36,6 +36,7 @@ NSHostingView::NSHostingView(View rootView)
     , router(*viewGraph)
 {
     viewGraph->setDetachObserver([this](detail::Node& node) { router.nodeWillDetach(node); });
+    viewGraph->setHostView(this);
     viewGraph->setRootView(rootView);
 }
 
@@ -86,24 +87,25 @@ void NSHostingView::layoutSubtreeIfNeeded()
 
 void NSHostingView::draw() const { viewGraph->draw(); }
 
-std::shared_ptr<CoreGraphics::CGBitmapContext> NSHostingView::bitmap(CGFloat scale) const
+void NSHostingView::drawRect(CGRect)
+{
+    layoutSubtreeIfNeeded();
+    draw();
+}
+
+std::shared_ptr<CoreGraphics::CGBitmapContext> NSHostingView::bitmap(CGFloat scale)
 {
     const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(frame().size, scale);
-    bitmap->translateBy(0, frame().size.height);
-    bitmap->scaleBy(1, -1);
-    AppKit::NSGraphicsContext::saveGraphicsState();
-    AppKit::NSGraphicsContext::setCurrent(std::make_shared<AppKit::NSGraphicsContext>(bitmap, true));
-    draw();
-    AppKit::NSGraphicsContext::restoreGraphicsState();
+    // Represented AppKit views draw as the hosting view's subviews.
+    displayRectIgnoringOpacity(bounds(), std::make_shared<AppKit::NSGraphicsContext>(bitmap, false));
     return bitmap;
 }
 
-bool NSHostingView::writePNG(const std::string& path, CGFloat scale) const { return bitmap(scale)->writePNG(path); }
+bool NSHostingView::writePNG(const std::string& path, CGFloat scale) { return bitmap(scale)->writePNG(path); }
 
 CGPoint NSHostingView::hostPoint(const AppKit::NSEvent& event) const
 {
-    const CGPoint location = event.locationInWindow();
-    return {location.x - frame().minX(), frame().maxY() - location.y};
+    return convertPoint(event.locationInWindow(), nullptr);
 }
 
 void NSHostingView::mouseDown(const AppKit::NSEvent& event)

@@ -77,9 +77,9 @@ public:
     void settle();
     // The drawing calls of the hierarchy as it is now, in the hosting view's space.
     std::vector<CoreGraphics::CGRecordedCall> record() const;
-    bool writePNG(const std::string& path, CGFloat scale = 2) const { return hostingView.writePNG(path, scale); }
+    bool writePNG(const std::string& path, CGFloat scale = 2) { return hostingView.writePNG(path, scale); }
     // The pixels of the hierarchy as it is drawn now, at `scale` pixels per point.
-    std::shared_ptr<CoreGraphics::CGBitmapContext> bitmap(CGFloat scale = 2) const { return hostingView.bitmap(scale); }
+    std::shared_ptr<CoreGraphics::CGBitmapContext> bitmap(CGFloat scale = 2) { return hostingView.bitmap(scale); }
 
 private:
     void pressKey(const std::string& characters);
