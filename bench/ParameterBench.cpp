@@ -22,7 +22,7 @@ class AtomicEngineUnit : public Festoon::FestoonAudioUnit {
 public:
     AtomicEngineUnit() : FestoonAudioUnit(AudioComponentDescription{}) {}
     AUInternalRenderBlock internalRenderBlock() override { return nullptr; }
-    void setParameter(AUParameterAddress address, AUValue value) override
+    void setParameter(AUParameterAddress address, AUValue value) noexcept override
     {
         values[address % parameterCount].store(value, std::memory_order_relaxed);
     }

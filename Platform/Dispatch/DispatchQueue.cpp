@@ -10,7 +10,9 @@ namespace Dispatch {
 
 bool isMainThread() noexcept
 {
-    return gettid() == getpid();
+    // Asked at every checked entry point; a thread's answer never changes, so each asks once.
+    thread_local const bool isMain = gettid() == getpid();
+    return isMain;
 }
 
 namespace detail {

@@ -38,6 +38,7 @@ public:
     // Whether the lists hold every buffer the kernel will use, each with room for frameCount
     // frames: at least one output buffer, and no null or short buffer among the channels used.
     // Render thread.
+    [[zentrope::render_thread]]
     bool holdsUsableBuffers(const AudioToolbox::AudioBufferList& inputList, const AudioToolbox::AudioBufferList* outputList,
                             AudioToolbox::AUAudioFrameCount frameCount) const noexcept
     {
@@ -49,6 +50,7 @@ public:
     // Renders frameCount frames from inputList into outputList, applying the events from
     // firstEvent on between slices. The kernel gets only the channels both the bus format and the
     // list hold. Render thread.
+    [[zentrope::render_thread]]
     void renderWithEvents(const AudioToolbox::AudioBufferList& inputList, AudioToolbox::AudioBufferList& outputList,
                           const AudioToolbox::AudioTimeStamp& timestamp, AudioToolbox::AUAudioFrameCount frameCount,
                           const AudioToolbox::AURenderEvent* firstEvent) noexcept
@@ -83,6 +85,7 @@ public:
 
     // Applies the event, then each one after it due by now; returns the first event left (or
     // null). A parameter ramp sets its end value at once; MIDI events do nothing. Render thread.
+    [[zentrope::render_thread]]
     const AudioToolbox::AURenderEvent* applyEventsUpTo(AudioToolbox::AUEventSampleTime now,
                                                        const AudioToolbox::AURenderEvent* event) noexcept
     {

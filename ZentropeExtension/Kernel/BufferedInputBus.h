@@ -23,6 +23,7 @@ struct BufferedInputBus {
     // Readies mutableBufferList for one pull of frameCount frames: the buffers of bufferList,
     // each min(maxFrames, frameCount) frames long, whatever the previous pull made of them.
     // Render thread.
+    [[zentrope::render_thread]]
     void prepareForPull(AudioToolbox::AUAudioFrameCount frameCount) noexcept;
 
     std::shared_ptr<AudioToolbox::AUAudioUnitBus> bus; // only its format is used

@@ -40,27 +40,33 @@ public:
     // Render thread. The next output sample for a note (clamped to 0-127) and a frequency in Hz
     // (0 or below plays at 0.000001 Hz). An empty bank gives 0. A note or frequency that is not
     // finite, or a frequency above the output rate, gives 0 and leaves the oscillator as it was.
+    [[zentrope::render_thread]]
     float render(double note, double frequency) noexcept;
 
     // Render thread. Draws a frame index for a note and a period in file samples; 0 for an empty
     // bank or a note that is not finite.
+    [[zentrope::render_thread]]
     std::size_t chooseFrame(double note, float period) noexcept;
 
     // Render thread. Chooses the current, then the next frame where either is out of range.
+    [[zentrope::render_thread]]
     void ensureFrames(double note, float period) noexcept;
 
     // Render thread. The frame's waveform at phase (its fraction in 0..1 is used), linearly
     // interpolated, wrapping from the frame's last sample onto its first. A sample beyond the bank
     // reads as silence, a neighbour beyond it as the sample itself; a frame of length 0 or a phase
     // that is not finite gives 0.
+    [[zentrope::render_thread]]
     float sampleFrame(const CycleFrame& frame, double phase) const noexcept;
 
     // Render thread. Takes the source's bank (frames, samples, note map and file rate) and
     // restarts. Keeps its own output rate and random state. Allocates only when the source is
     // larger than what this oscillator holds or has reserved.
+    [[zentrope::render_thread]]
     void copyBank(const CycleBankOscillator& source) noexcept;
 
     // Render thread. Phase 0, and both frames to be chosen afresh by the next render.
+    [[zentrope::render_thread]]
     void restart() noexcept;
 
     // Sets the rate at which the oscillator is played, Hz; below 1 (or not a number) plays at 1.

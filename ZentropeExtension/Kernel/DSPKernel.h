@@ -57,6 +57,7 @@ struct DSPKernel {
     // slot it drives, the shared block, and its dirty bit when `markDirty` (host events). Values
     // that are not finite are ignored, except NaN for `distortion`, which selects no model;
     // others are clamped into the address's range. Addresses 16 and beyond are ignored.
+    [[zentrope::render_thread]]
     void setParameter(std::uint64_t address, float value, bool markDirty) noexcept;
 
     // Main thread, before rendering: the range incoming values of an address are clamped into.
@@ -106,7 +107,9 @@ struct DSPKernel {
     // Render thread, noexcept, allocates nothing once `adoptLoadedBanks` has run: plays the
     // bank of waveform `index` on both channels of oscillator one (two). An index outside 0-2,
     // or an unusable bank, changes nothing.
+    [[zentrope::render_thread]]
     void applyOscillatorOneWaveform(std::int32_t index) noexcept;
+    [[zentrope::render_thread]]
     void applyOscillatorTwoWaveform(std::int32_t index) noexcept;
 
     // --- Rendering --------------------------------------------------------------------------
@@ -114,10 +117,12 @@ struct DSPKernel {
     // Render thread, noexcept, no allocation, no locks. Renders one slice of `frameCount`
     // frames, at most the frame limit. Outputs may be the inputs' memory. Channels beyond the
     // first two (or, in bypass, beyond the inputs) are written with silence.
+    [[zentrope::render_thread]]
     void process(const float* const* inputs, std::uint32_t inputCount, float* const* outputs, std::uint32_t outputCount,
                  std::uint32_t frameCount) noexcept;
 
     // Render thread, noexcept: the pitch of a channel's ring, or its present frequency.
+    [[zentrope::render_thread]]
     float detectPitch(std::size_t channel) noexcept;
 
     // --- State ------------------------------------------------------------------------------
@@ -149,10 +154,16 @@ struct DSPKernel {
 
 private:
     void snapLevels() noexcept;
+    [[zentrope::render_thread]]
     void applyWaveform(std::array<CycleBankOscillator, channelCount>& playing, std::int32_t index) noexcept;
+    [[zentrope::render_thread]]
     void takePendingRequests() noexcept;
+    [[zentrope::render_thread]]
     void trackChannel(std::size_t channel, const float* input, std::uint32_t frameCount) noexcept;
+    [[zentrope::render_thread]]
     void updateNoteTargets(std::size_t channels) noexcept;
+    [[zentrope::render_thread]]
     void renderVoices(float* const* outputs, std::size_t channels, std::uint32_t frameCount) noexcept;
+    [[zentrope::render_thread]]
     void distort(float* const* outputs, std::size_t channels, std::uint32_t frameCount) noexcept;
 };

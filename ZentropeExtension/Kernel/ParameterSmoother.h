@@ -42,6 +42,7 @@ struct ParameterSmoother {
     }
 
     // Render thread: one step towards the target, landing on it once closer than 1e-5.
+    [[zentrope::render_thread]]
     float step() noexcept
     {
         const float goal = target.load(std::memory_order_relaxed);

@@ -12,7 +12,8 @@ AudioToolbox::AUInternalRenderBlock renderBlock(AUProcessHelper<Kernel>& process
     using namespace AudioToolbox;
     return [&processHelper](AudioUnitRenderActionFlags*, const AudioTimeStamp* timestamp, AUAudioFrameCount frameCount,
                             std::int64_t, AudioBufferList* outputData, const AURenderEvent* realtimeEventListHead,
-                            const AURenderPullInputBlock* pullInputBlock) noexcept -> OSStatus {
+                            const AURenderPullInputBlock* pullInputBlock) noexcept
+               [[zentrope::render_thread]] -> OSStatus {
         if (frameCount > processHelper.kernel().maximumFramesToRender()) {
             return kAudioUnitErr_TooManyFramesToProcess;
         }

@@ -67,7 +67,7 @@ AUInternalRenderBlock ZentropeAudioUnit::internalRenderBlock()
     return ::renderBlock(*processHelper_);
 }
 
-void ZentropeAudioUnit::setParameter(AUParameterAddress address, AUValue value)
+void ZentropeAudioUnit::setParameter(AUParameterAddress address, AUValue value) noexcept
 {
     kernel_.setParameter(address, value, false);
 }

@@ -56,7 +56,7 @@ public:
     AudioToolbox::AUInternalRenderBlock internalRenderBlock() override;
 
     // An editor edit: the engine takes the value without flagging it as a host change. Main thread.
-    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) override;
+    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept override;
 
     // The range the engine clamps an address's values into. Main thread, before rendering.
     void setParameterRange(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue minimum,

@@ -14,7 +14,7 @@ public:
 
     RecordingAudioUnit() : FestoonAudioUnit(AudioToolbox::AudioComponentDescription{}) {}
 
-    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) override
+    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept override
     {
         std::lock_guard lock(mutex_);
         calls_.emplace_back(address, value);

@@ -1,7 +1,8 @@
 #include "ZentropeExtension/Kernel/DSPKernel.h"
-#include "ZentropeExtension/Kernel/tests/AllocationCounter.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/TestSignals.h"
+
+#include "AudioToolbox/testing/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST(KernelRobustness, processingAllocatesNothingThroughWaveformAndDistortionSwi
     };
     renderBlocks(8);
 
-    AllocationCounter counter;
+    AudioToolbox::AllocationCounter counter;
     for (const float waveform : {1.0f, 2.0f, 0.0f}) {
         kernel->setParameter(DSPKernel::oscillatorOneWaveform, waveform, true);
         kernel->setParameter(DSPKernel::oscillatorTwoWaveform, 2.0f - waveform, false);

@@ -1,8 +1,9 @@
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
-#include "ZentropeExtension/Kernel/tests/AllocationCounter.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitRenderHost.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
+
+#include "AudioToolbox/testing/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,10 @@ using namespace AudioToolbox;
 namespace {
 
 // Copies its input to its output and notes, for every parameter it is given, the frame of the
-// render it arrived at.
+// render it arrived at, in room kept beforehand (rendering allocates nothing).
 struct RecordingKernel {
+    RecordingKernel() { changes.reserve(256); }
+
     AUAudioFrameCount maximumFramesToRender() const noexcept { return frameLimit; }
 
     void setParameter(AUParameterAddress address, AUValue value, bool markDirty) noexcept

@@ -37,7 +37,7 @@ void runMainQueue()
     Foundation::RunLoop::main().runFor(0);
 }
 
-void ForeignAudioUnit::setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value)
+void ForeignAudioUnit::setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept
 {
     std::lock_guard lock(mutex_);
     calls_.emplace_back(address, value);

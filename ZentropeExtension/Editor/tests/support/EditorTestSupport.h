@@ -25,7 +25,7 @@ public:
 
     ForeignAudioUnit() : FestoonAudioUnit(AudioToolbox::AudioComponentDescription{}) {}
 
-    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) override;
+    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept override;
     AudioToolbox::AUInternalRenderBlock internalRenderBlock() override { return nullptr; }
     std::vector<Call> calls() const;
 
