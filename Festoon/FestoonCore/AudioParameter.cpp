@@ -60,7 +60,7 @@ AudioParameter::AUValue AudioParameter::value() const
     return value_.load(std::memory_order_relaxed);
 }
 
-void AudioParameter::setValue(AUValue value)
+void AudioParameter::setShownValue(AUValue value)
 {
     if (value == value_.load(std::memory_order_relaxed))
         value_.store(value, std::memory_order_relaxed);
@@ -103,7 +103,7 @@ void AudioParameter::show(AUValue value, ParameterEditor source)
     // A host echo or an engine poll never moves a control that the user is holding.
     if (source == ParameterEditor::parameterObserver && isBeingInteractivelyEdited())
         return;
-    setValue(value);
+    setShownValue(value);
 }
 
 AudioParameter::AUValue AudioParameter::clamped(AUValue value) const noexcept

@@ -56,7 +56,6 @@ public:
                    ClosedRange<AUValue> valueRange, AUValue defaultValue, ValueIncrement valueIncrement,
                    std::optional<std::vector<std::string>> valueStrings,
                    std::optional<std::vector<AUParameterAddress>> dependentParameterAddresses);
-    virtual ~AudioParameter() = default;
 
     // A placeholder: address 0, no name, custom unit, range 0...0.
     static std::shared_ptr<AudioParameter> dummyParam();
@@ -75,29 +74,30 @@ public:
     }
     const std::shared_ptr<AudioToolbox::AUParameter>& auParameter() const noexcept { return auParameter_; }
 
-    // The shown value. Read on any thread; written on the main thread, notifying observers only
-    // when it changes.
-    virtual AUValue value() const;
-    virtual void setValue(AUValue value);
+    // The shown value. Read on any thread. setShownValue changes only what is shown, on the main
+    // thread, notifying observers only when it changes; every change of the parameter itself goes
+    // through setValue(value, source, state).
+    AUValue value() const;
+    void setShownValue(AUValue value);
     // Its identifier.
-    virtual const std::string& id() const;
+    const std::string& id() const;
     // Main thread: true while the user drags a knob of this parameter.
-    virtual bool isBeingInteractivelyEdited() const;
-    virtual void setBeingInteractivelyEdited(bool editing);
+    bool isBeingInteractivelyEdited() const;
+    void setBeingInteractivelyEdited(bool editing);
 
     // Any thread: the one road for every change. Clamps the value into the range (NaN to the lower
     // bound); an unchanged value in a `change` goes no further. An interface edit is written to
     // the host parameter at once, with the gesture phase as the event type. The shown value
     // follows on the main queue, unless the change came from the host or engine while the user
     // is dragging this parameter.
-    virtual void setValue(AUValue value, ParameterEditor source, ParameterEditorState state);
+    void setValue(AUValue value, ParameterEditor source, ParameterEditorState state);
 
     // value() in display units (absolute cents shown as hundreds).
-    virtual AUValue displayableValue() const;
-    virtual std::string displayableSuffix() const;
-    virtual AUValue saveScaleFactor() const;
-    virtual AUValue displayScaleFactor() const;
-    virtual bool isIndexed() const;
+    AUValue displayableValue() const;
+    std::string displayableSuffix() const;
+    AUValue saveScaleFactor() const;
+    AUValue displayScaleFactor() const;
+    bool isIndexed() const;
 
 private:
     AUValue clamped(AUValue value) const noexcept;

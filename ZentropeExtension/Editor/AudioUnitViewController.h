@@ -38,7 +38,7 @@ public:
     // Records the host window and its first responder in the settings model, either may be null.
     void viewDidAppear() override;
     // Hosts MainView, with the settings model in its environment, pinned to all sides of the view.
-    virtual void hostMainView();
+    void hostMainView();
 
     // Main thread: the unit created last, or null.
     const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit() const noexcept { return audioUnit_; }

@@ -239,12 +239,12 @@ std::uint32_t DSPKernel::maximumFramesToRender() const noexcept
 
 void DSPKernel::setBypass(bool shouldBypass) noexcept
 {
-    bypass.store(shouldBypass);
+    bypassed.store(shouldBypass);
 }
 
-bool DSPKernel::getBypass() const noexcept
+bool DSPKernel::bypass() const noexcept
 {
-    return bypass.load();
+    return bypassed.load();
 }
 
 CycleBankOscillator& DSPKernel::sourceBank(std::size_t waveform, std::size_t channel) noexcept

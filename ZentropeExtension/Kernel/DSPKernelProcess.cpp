@@ -38,7 +38,7 @@ void DSPKernel::process(const float* const* inputs, std::uint32_t inputCount, fl
         return;
     const bool prepared = analysis.size() == pitchAnalysisSize && frameCount <= dryBuffers[0].size() &&
                           frameCount <= dryBuffers[1].size() && frameCount <= spareChannel.size();
-    if (bypass.load(relaxed) || inputCount == 0 || !prepared) {
+    if (bypassed.load(relaxed) || inputCount == 0 || !prepared) {
         const std::uint32_t copied = std::min(inputCount, outputCount);
         for (std::uint32_t channel = 0; channel < copied; ++channel)
             if (outputs[channel] != inputs[channel])

@@ -39,7 +39,7 @@ public:
     std::vector<int> channelCapabilities() const override { return {-1, -2}; }
 
     // The engine's bypass: input copied to output unchanged. Any thread, also while rendering.
-    bool shouldBypassEffect() const override { return kernel_.getBypass(); }
+    bool shouldBypassEffect() const override { return kernel_.bypass(); }
     void setShouldBypassEffect(bool bypass) override { kernel_.setBypass(bypass); }
 
     // Prepares to render at the output bus's rate with the present frame limit, which then holds
