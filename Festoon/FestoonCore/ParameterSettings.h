@@ -58,10 +58,10 @@ public:
     virtual void updateDependentValues(AUParameterAddress address, AUValue value);
 
 private:
-    std::vector<std::shared_ptr<AudioParameter>> parameters_;
+    std::vector<std::shared_ptr<AudioParameter>> parameterList;
     // The unit is read on host threads while the main thread may replace it.
-    mutable std::mutex audioUnitMutex_;
-    std::weak_ptr<FestoonAudioUnit> audioUnit_;
+    mutable std::mutex audioUnitMutex;
+    std::weak_ptr<FestoonAudioUnit> boundAudioUnit;
 };
 
 } // namespace Festoon

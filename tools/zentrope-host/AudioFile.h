@@ -42,8 +42,8 @@ public:
 
 private:
     struct Open;
-    std::filesystem::path destination_;
-    std::unique_ptr<Open> open_;
+    std::filesystem::path destinationPath;
+    std::unique_ptr<Open> openFile;
 };
 
 // Writes the audio to the path in its own format, as an AudioFileWriter does.

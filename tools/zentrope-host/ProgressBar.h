@@ -17,11 +17,11 @@ public:
     void update(std::size_t framesRendered);
 
 private:
-    std::size_t totalFrames_;
-    double sampleRate_;
-    bool terminal_;
-    bool shown_ = false;
-    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::size_t frameTotal;
+    double rate;
+    bool toTerminal;
+    bool shown = false;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 // The bar's text: "[#######.............]  35%  21.0 s of 60.0 s".

@@ -27,11 +27,11 @@ public:
     RenderSummary run(AudioToolbox::AUAudioUnit& unit);
 
 private:
-    const RenderOptions& options_;
-    AudioFile input_;
-    std::filesystem::path outputPath_;
-    int outputFormat_;
-    AudioFileWriter output_;
+    const RenderOptions& jobOptions;
+    AudioFile inputFile;
+    std::filesystem::path destination;
+    int outputFormat;
+    AudioFileWriter writer;
 };
 
 // What a render without an input uses: the demo phrase, with this preset (unless another is asked

@@ -22,43 +22,43 @@ namespace {
 class LogRecorder {
 public:
     LogRecorder()
-        : previous_(Foundation::setSystemLogSink([this](std::string_view message) { lines.emplace_back(message); }))
+        : previous(Foundation::setSystemLogSink([this](std::string_view message) { lines.emplace_back(message); }))
     {
     }
-    ~LogRecorder() { Foundation::setSystemLogSink(previous_); }
+    ~LogRecorder() { Foundation::setSystemLogSink(previous); }
     LogRecorder(const LogRecorder&) = delete;
     LogRecorder& operator=(const LogRecorder&) = delete;
 
     std::vector<std::string> lines;
 
 private:
-    Foundation::SystemLogSink previous_;
+    Foundation::SystemLogSink previous;
 };
 
 // A bundle folder of its own holding copies of the banks the extension ships, removed at the end.
 class TemporaryBankBundle {
 public:
     TemporaryBankBundle()
-        : folder_(fs::temp_directory_path()
+        : temporaryFolder(fs::temp_directory_path()
                   / ("zentrope-unit-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
                      + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        fs::remove_all(temporaryFolder);
+        fs::create_directories(temporaryFolder);
         const auto shipped = makeUnit()->extensionBundle();
         for (const char* name : ZentropeAudioUnit::waveformNames) {
             fs::copy_file(shipped->pathForResource(name, "bin").value(), file(name));
         }
     }
-    ~TemporaryBankBundle() { fs::remove_all(folder_); }
+    ~TemporaryBankBundle() { fs::remove_all(temporaryFolder); }
     TemporaryBankBundle(const TemporaryBankBundle&) = delete;
     TemporaryBankBundle& operator=(const TemporaryBankBundle&) = delete;
 
-    fs::path file(const std::string& waveform) const { return folder_ / (waveform + ".bin"); }
-    std::shared_ptr<Foundation::Bundle> bundle() const { return Foundation::Bundle::open(folder_); }
+    fs::path file(const std::string& waveform) const { return temporaryFolder / (waveform + ".bin"); }
+    std::shared_ptr<Foundation::Bundle> bundle() const { return Foundation::Bundle::open(temporaryFolder); }
 
 private:
-    fs::path folder_;
+    fs::path temporaryFolder;
 };
 
 } // namespace

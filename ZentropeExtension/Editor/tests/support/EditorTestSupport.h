@@ -30,6 +30,6 @@ public:
     std::vector<Call> calls() const;
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<Call> calls_;
+    mutable std::mutex callsMutex;
+    std::vector<Call> recordedCalls;
 };
