@@ -9,6 +9,8 @@
 
 #include <exception>
 
+namespace Zentrope {
+
 namespace {
 
 std::shared_ptr<Festoon::FestoonAudioUnit> makeZentropeAudioUnit(
@@ -75,3 +77,5 @@ void AudioUnitViewController::hostMainView()
     Festoon::anchorToAllSidesOf(*hosting->view(), view().get(), {});
     mainViewHost = std::move(hosting);
 }
+
+} // namespace Zentrope

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+namespace Zentrope {
+
 // The extension's principal class. As the host's maker of audio units it creates each
 // ZentropeAudioUnit and binds it to the editor's settings model, which it creates together with
 // itself, so the model exists with its default values whenever the editor can be shown. As a view
@@ -56,3 +58,5 @@ private:
     std::shared_ptr<Settings> settingsModel;
     AudioUnitMaker audioUnitMaker;
 };
+
+} // namespace Zentrope

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 using Festoon::AudioParameter;
 using Festoon::ClosedRange;
@@ -169,3 +171,5 @@ const std::shared_ptr<AudioParameter>& Settings::parameter(AUParameterAddress ad
     registrar.access(parameterDefinitions[address].identifier);
     return parameterObjects[address];
 }
+
+} // namespace Zentrope

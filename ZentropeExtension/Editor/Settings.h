@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+namespace Zentrope {
+
 class ZentropeAudioUnit;
 
 // The editor's observable model and the one place where the plug-in's 16 parameters are
@@ -105,3 +107,5 @@ private:
     std::array<std::shared_ptr<Festoon::AudioParameter>, parameterCount> parameterObjects;
     Observation::ObservationRegistrar registrar;
 };
+
+} // namespace Zentrope

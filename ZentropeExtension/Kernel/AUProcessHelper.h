@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Zentrope {
+
 // Renders one host buffer through the kernel in slices cut at the sample times of the host's
 // parameter events, so each event takes effect at its own frame. Kernel is the unit's DSPKernel
 // (a recording stand-in in tests); it provides
@@ -156,3 +158,5 @@ private:
     std::vector<const float*> inputChannels;
     std::vector<float*> outputChannels;
 };
+
+} // namespace Zentrope

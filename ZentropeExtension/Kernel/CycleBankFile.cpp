@@ -8,6 +8,8 @@
 #include <fstream>
 #include <limits>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr std::uint32_t minimumFrameLength = 4;
@@ -136,3 +138,5 @@ bool CycleBankOscillator::readBank(std::span<const std::uint8_t> bytes)
     restart();
     return hasBank();
 }
+
+} // namespace Zentrope

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr std::uint32_t fallbackSeed = 0x7A6B5C4D;
@@ -195,3 +197,5 @@ std::size_t CycleBankOscillator::chooseFrame(double note, float period) noexcept
     const std::size_t pick = detail::pickWeighted({weights.data(), nearest.size()}, detail::unitDraw(choiceRandomState));
     return nearest.frame(pick);
 }
+
+} // namespace Zentrope

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace Zentrope {
+
 // Plays a tone from a bank of single-cycle frames of different lengths. Each period it
 // crossfades from the frame it leaves to the frame it approaches, both read at the same phase,
 // and at the period's end draws the next frame at random: weighted towards frames whose length
@@ -107,3 +109,5 @@ private:
     std::size_t nextFrameIndex = 0;
     std::uint32_t choiceRandomState;
 };
+
+} // namespace Zentrope

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr auto relaxed = std::memory_order_relaxed;
@@ -292,3 +294,5 @@ void DSPKernel::applyWaveform(std::array<CycleBankOscillator, channelCount>& pla
     for (std::size_t channel = 0; channel < channelCount; ++channel)
         playing[channel].copyBank(banks[channel]);
 }
+
+} // namespace Zentrope

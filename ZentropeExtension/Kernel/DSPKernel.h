@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace Zentrope {
+
 // A neural weight document: its bytes and their exact count (no terminating NUL counted).
 struct ModelDocument {
     const char* bytes = nullptr;
@@ -176,3 +178,5 @@ private:
     [[zentrope::render_thread]]
     void distort(float* const* outputs, std::size_t channels, std::uint32_t frameCount) noexcept;
 };
+
+} // namespace Zentrope

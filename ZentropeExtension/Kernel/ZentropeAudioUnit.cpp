@@ -7,6 +7,8 @@
 
 #include "AudioToolbox/AVAudioFormat.h"
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 
 namespace {
@@ -64,7 +66,7 @@ void ZentropeAudioUnit::reset()
 
 AUInternalRenderBlock ZentropeAudioUnit::internalRenderBlock()
 {
-    return ::renderBlock(*processHelper);
+    return Zentrope::renderBlock(*processHelper);
 }
 
 void ZentropeAudioUnit::setParameter(AUParameterAddress address, AUValue value) noexcept
@@ -94,3 +96,5 @@ void ZentropeAudioUnit::loadCycleBanks()
     }
     voiceKernel.adoptLoadedBanks();
 }
+
+} // namespace Zentrope

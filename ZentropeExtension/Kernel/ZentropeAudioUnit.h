@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+namespace Zentrope {
+
 // The plug-in's audio unit: one stereo input and one stereo output bus at 44.1 kHz until the host
 // sets other formats, the voice engine rendered through the event-slicing render block, and the
 // values the editor sets handed straight to the engine. The editor's settings model installs the
@@ -88,3 +90,5 @@ private:
     std::shared_ptr<AudioToolbox::AUAudioUnitBusArray> outputs;
     std::shared_ptr<Foundation::Bundle> cycleBankBundle;
 };
+
+} // namespace Zentrope

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+namespace Zentrope {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -268,3 +270,5 @@ void writeAudioFile(const fs::path& path, const AudioFile& audio)
 {
     AudioFileWriter(path, audio.format, audio.sampleRate, audio.channels.size()).finish(audio);
 }
+
+} // namespace Zentrope

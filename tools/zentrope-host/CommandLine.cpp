@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace Zentrope {
+
 namespace {
 
 ParameterSetting parseSetting(std::string_view text)
@@ -162,3 +164,5 @@ std::string_view usageText() noexcept
            "  params   the plug-in's parameters\n"
            "  presets  the plug-in's factory presets\n";
 }
+
+} // namespace Zentrope

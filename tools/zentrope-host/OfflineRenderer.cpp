@@ -9,6 +9,8 @@
 #include <chrono>
 #include <string>
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 
 void allocateForRendering(AUAudioUnit& unit, double sampleRate, std::uint32_t channelCount, AUAudioFrameCount blockFrames)
@@ -108,3 +110,5 @@ const AURenderEvent* OfflineRenderer::eventsBefore(AUEventSampleTime blockEnd) n
     }
     return nextEvent > first ? &scheduledEvents[first] : nullptr;
 }
+
+} // namespace Zentrope

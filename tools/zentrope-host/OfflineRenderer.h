@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace Zentrope {
+
 // A parameter change that reaches the unit as a render event at its sample time.
 struct ScheduledParameterChange {
     AudioToolbox::AUEventSampleTime sampleTime = 0; // frames from the start of the input
@@ -67,3 +69,5 @@ private:
     std::atomic<std::size_t> renderedFrameCount{0};
     double secondsRendering = 0;
 };
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr auto delayBeforeShowing = std::chrono::seconds(2);
@@ -44,3 +46,5 @@ void ProgressBar::update(std::size_t framesRendered)
     std::fprintf(stderr, "\r%s", progressLine(framesRendered, frameTotal, rate).c_str());
     std::fflush(stderr);
 }
+
+} // namespace Zentrope

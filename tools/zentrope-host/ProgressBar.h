@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace Zentrope {
+
 // A one-line bar on standard error that follows a long render. It appears only once the render
 // has run for two seconds, and only when standard error is a terminal. Main thread.
 class ProgressBar {
@@ -26,3 +28,5 @@ private:
 
 // The bar's text: "[#######.............]  35%  21.0 s of 60.0 s".
 std::string progressLine(std::size_t framesRendered, std::size_t totalFrames, double sampleRate);
+
+} // namespace Zentrope

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace Zentrope {
+
 namespace fs = std::filesystem;
 using namespace AudioToolbox;
 
@@ -159,3 +161,5 @@ RenderSummary RenderJob::run(AUAudioUnit& unit)
     summary.clippedSamples = clipsAtFullScale(outputFormat) ? summary.outputLevels.samplesBeyondFullScale : 0;
     return summary;
 }
+
+} // namespace Zentrope

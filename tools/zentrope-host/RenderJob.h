@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+namespace Zentrope {
+
 // One render as the command line asks for it. Everything that can be checked without the plug-in
 // is checked when the job is made, before any plug-in is loaded; everything else before the
 // render starts. The output file is opened when the job is made and is put in place only when
@@ -38,3 +40,5 @@ private:
 // for), into this file (unless another is named).
 inline constexpr const char* demoPresetName = "Up and Down";
 inline constexpr const char* demoOutputName = "zentrope-demo.wav";
+
+} // namespace Zentrope

@@ -14,6 +14,8 @@
 
 #include <filesystem>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 
 namespace {

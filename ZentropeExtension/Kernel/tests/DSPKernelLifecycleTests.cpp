@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Zentrope;
+
 namespace {
 
 float decibels(float dB)

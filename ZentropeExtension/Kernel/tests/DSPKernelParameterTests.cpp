@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+using namespace Zentrope;
+
 namespace {
 
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();

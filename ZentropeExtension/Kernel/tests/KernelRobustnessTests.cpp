@@ -12,6 +12,8 @@
 #include <numbers>
 #include <random>
 
+using namespace Zentrope;
+
 namespace {
 
 constexpr double rate = 44100.0;

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace Zentrope;
+
 namespace {
 
 constexpr double rate = 44100.0;

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 
 namespace {

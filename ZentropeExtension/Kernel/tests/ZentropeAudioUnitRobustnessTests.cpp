@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 
 namespace {

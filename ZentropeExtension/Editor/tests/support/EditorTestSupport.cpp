@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+namespace Zentrope {
+
 namespace {
 
 // No test reaches the network.
@@ -48,3 +50,5 @@ std::vector<ForeignAudioUnit::Call> ForeignAudioUnit::calls() const
     std::lock_guard lock(callsMutex);
     return recordedCalls;
 }
+
+} // namespace Zentrope

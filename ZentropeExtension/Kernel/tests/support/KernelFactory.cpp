@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+namespace Zentrope {
+
 void applyParameterRanges(DSPKernel& kernel)
 {
     struct Range {
@@ -66,3 +68,5 @@ std::unique_ptr<DSPKernel> makeKernel(double sampleRate, std::uint32_t maximumFr
     kernel->adoptLoadedBanks();
     return kernel;
 }
+
+} // namespace Zentrope

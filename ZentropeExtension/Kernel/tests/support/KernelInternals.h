@@ -4,6 +4,8 @@
 
 #include <type_traits>
 
+namespace Zentrope {
+
 // For tests: the state a kernel keeps for its render thread, which only the kernel's own code
 // changes. A test reads it, or takes a pending request as the render thread would.
 template <class Kernel> // DSPKernel or const DSPKernel
@@ -48,3 +50,5 @@ KernelInternals<Kernel> internals(Kernel& kernel)
 {
     return KernelInternals<Kernel>(kernel);
 }
+
+} // namespace Zentrope

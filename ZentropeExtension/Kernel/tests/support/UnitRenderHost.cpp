@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 
 UnitRenderHost::UnitRenderHost(AUAudioUnit& unit, StereoBuffer& input, StereoBuffer& output)
@@ -42,3 +44,5 @@ OSStatus UnitRenderHost::renderNext(AUAudioFrameCount frames, std::span<const Ho
     nextFrame += frames;
     return status;
 }
+
+} // namespace Zentrope

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <span>
 
+namespace Zentrope {
+
 // One event a host places in a render call, at a frame offset into the call's buffer.
 struct HostEvent {
     AudioToolbox::AUEventSampleTime offset;
@@ -45,3 +47,5 @@ private:
     AudioToolbox::AudioBufferListStorage outputList{2};
     std::array<AudioToolbox::AURenderEvent, maximumEvents> eventStorage{};
 };
+
+} // namespace Zentrope

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Zentrope {
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TemporaryFolder {
 public:
@@ -50,3 +52,5 @@ public:
 private:
     std::filesystem::path folderPath;
 };
+
+} // namespace Zentrope
