@@ -11,6 +11,8 @@
 #include <array>
 #include <atomic>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 using Festoon::AudioParameter;
 

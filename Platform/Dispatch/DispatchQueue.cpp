@@ -15,17 +15,6 @@ bool isMainThread() noexcept
     return isMain;
 }
 
-namespace detail {
-
-void WorkQueue::push(Work work)
-{
-    {
-        std::lock_guard lock(mutex_);
-        items_.push_back(std::move(work));
-    }
-    changed_.notify_one();
-}
-
 MainQueue& MainQueue::shared() noexcept
 {
     static auto* queue = new MainQueue;
@@ -97,6 +86,17 @@ void MainQueue::setWaker(std::function<void()> waker)
     waker_ = std::move(waker);
 }
 
+namespace detail {
+
+void WorkQueue::push(Work work)
+{
+    {
+        std::lock_guard lock(mutex_);
+        items_.push_back(std::move(work));
+    }
+    changed_.notify_one();
+}
+
 GlobalQueue& GlobalQueue::shared() noexcept
 {
     // Never destroyed: its detached workers may outlive static destruction.
@@ -139,7 +139,7 @@ void GlobalQueue::serve()
 
 DispatchQueue& DispatchQueue::main() noexcept
 {
-    static DispatchQueue queue(detail::MainQueue::shared());
+    static DispatchQueue queue(MainQueue::shared());
     return queue;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Zentrope {
+
 // An attack-decay-sustain-release amplitude envelope with exponential segments. Times are in
 // seconds; each segment's per-sample coefficient is recomputed whenever a time or the rate
 // changes. Used on the render thread, configured outside rendering.
@@ -40,3 +42,5 @@ struct AdsrEnvelope {
 private:
     void updateCoefficients() noexcept;
 };
+
+} // namespace Zentrope

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace Zentrope {
+
 // The buffer the host's input is pulled into, made at each allocation of render resources.
 struct BufferedInputBus {
     // Forgets the previous buffer, then makes a bus of the format (none when there is no format)
@@ -32,3 +34,5 @@ struct BufferedInputBus {
     const AudioToolbox::AudioBufferList* bufferList = nullptr;  // the buffer's true layout
     AudioToolbox::AudioBufferList* mutableBufferList = nullptr; // what the host's pull block fills
 };
+
+} // namespace Zentrope

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace Zentrope {
+
 // Plays a tone from a bank of single-cycle frames of different lengths. Each period it
 // crossfades from the frame it leaves to the frame it approaches, both read at the same phase,
 // and at the period's end draws the next frame at random: weighted towards frames whose length
@@ -77,33 +79,35 @@ public:
     void setRandomState(std::uint32_t state) noexcept;
 
     // True when the bank holds frames and samples, so that the oscillator can play.
-    bool hasBank() const noexcept { return !frames_.empty() && !samples_.empty(); }
+    bool hasBank() const noexcept { return !bankFrames.empty() && !bankSamples.empty(); }
 
-    const std::vector<float>& samples() const noexcept { return samples_; }
-    const std::vector<CycleFrame>& frames() const noexcept { return frames_; }
-    const std::array<NoteFrameRange, noteCount>& noteMap() const noexcept { return noteMap_; }
-    double outputRate() const noexcept { return outputRate_; } // Hz
-    double fileRate() const noexcept { return fileRate_; }     // Hz of the frames' samples
-    double phase() const noexcept { return phase_; }           // position in the period, 0 ≤ phase < 1
-    std::size_t currentFrame() const noexcept { return currentFrame_; } // frame being left
-    std::size_t nextFrame() const noexcept { return nextFrame_; }       // frame being approached
-    std::uint32_t randomState() const noexcept { return randomState_; }
+    const std::vector<float>& samples() const noexcept { return bankSamples; }
+    const std::vector<CycleFrame>& frames() const noexcept { return bankFrames; }
+    const std::array<NoteFrameRange, noteCount>& noteMap() const noexcept { return bankNoteMap; }
+    double outputRate() const noexcept { return playbackRate; } // Hz
+    double fileRate() const noexcept { return bankFileRate; }     // Hz of the frames' samples
+    double phase() const noexcept { return cyclePhase; }           // position in the period, 0 ≤ phase < 1
+    std::size_t currentFrame() const noexcept { return currentFrameIndex; } // frame being left
+    std::size_t nextFrame() const noexcept { return nextFrameIndex; }       // frame being approached
+    std::uint32_t randomState() const noexcept { return choiceRandomState; }
 
 private:
     void clearBank() noexcept;
     bool readBank(std::span<const std::uint8_t> bytes);
     void measureNoteLengthSpans() noexcept;
 
-    std::vector<float> samples_;
-    std::vector<CycleFrame> frames_;
-    std::array<NoteFrameRange, noteCount> noteMap_{};
+    std::vector<float> bankSamples;
+    std::vector<CycleFrame> bankFrames;
+    std::array<NoteFrameRange, noteCount> bankNoteMap{};
     // By note, the span of its frames' log-lengths, kept at load so that a frame choice passes
     // over a note none of whose frames can be near enough.
-    std::array<LogLengthSpan, noteCount> noteLengthSpans_{};
-    double outputRate_ = 44100.0;
-    double fileRate_ = 44100.0;
-    double phase_ = 0.0;
-    std::size_t currentFrame_ = 0;
-    std::size_t nextFrame_ = 0;
-    std::uint32_t randomState_;
+    std::array<LogLengthSpan, noteCount> noteLengthSpans{};
+    double playbackRate = 44100.0;
+    double bankFileRate = 44100.0;
+    double cyclePhase = 0.0;
+    std::size_t currentFrameIndex = 0;
+    std::size_t nextFrameIndex = 0;
+    std::uint32_t choiceRandomState;
 };
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+namespace Zentrope {
+
 // The scratch the detector decimates its input history into.
 inline constexpr std::size_t pitchAnalysisSize = 1024;
 
@@ -26,3 +28,5 @@ std::size_t pitchRingSize(double sampleRate) noexcept;
 [[zentrope::render_thread]]
 float detectPitch(std::span<const float> ring, std::size_t writeIndex, double sampleRate, float previous,
                   std::span<float, pitchAnalysisSize> analysis) noexcept;
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 
 #include "AudioToolbox/AURenderBlock.h"
 
+namespace Zentrope {
+
 // The unit's internal render block: checks the call, pulls the input into the input bus, then
 // renders through the helper. Refers to the helper, which must outlive it. Render thread.
 template <class Kernel>
@@ -35,3 +37,5 @@ AudioToolbox::AUInternalRenderBlock renderBlock(AUProcessHelper<Kernel>& process
         return noErr;
     };
 }
+
+} // namespace Zentrope

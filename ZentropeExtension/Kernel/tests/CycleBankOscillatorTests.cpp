@@ -13,6 +13,8 @@
 #include <random>
 #include <set>
 
+using namespace Zentrope;
+
 namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();

@@ -1,6 +1,7 @@
 #include "ZentropeExtension/Kernel/DSPKernel.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/TestSignals.h"
+#include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
 #include "AudioToolbox/testing/AllocationCounter.h"
 
@@ -10,6 +11,8 @@
 #include <limits>
 #include <numbers>
 #include <random>
+
+using namespace Zentrope;
 
 namespace {
 
@@ -66,7 +69,7 @@ TEST(KernelRobustness, randomParametersSlicesAndInputsNeverGiveNonFiniteOrRunawa
         while (percent(generator) < 40)
             kernel->setParameter(address(generator), randomParameterValue(generator), percent(generator) < 50);
         if (percent(generator) == 0)
-            kernel->setBypass(!kernel->getBypass());
+            kernel->setBypass(!kernel->bypass());
         const std::uint32_t count = frames(generator);
         fillBlock(input, count, generator);
         kernel->process(input.channels(), 2, output.channels(), 2, count);
@@ -106,8 +109,8 @@ TEST(KernelRobustness, processingAllocatesNothingThroughWaveformAndDistortionSwi
     float* mono[1] = {output.left.data()};
     kernel->process(input.channels(), 1, mono, 1, frameLimit);
     EXPECT_EQ(counter.count(), 0u);
-    EXPECT_TRUE(kernel->oscillators[0][1].hasBank());
-    EXPECT_TRUE(kernel->oscillators[1][1].hasBank());
+    EXPECT_TRUE(internals(*kernel).oscillators[0][1].hasBank());
+    EXPECT_TRUE(internals(*kernel).oscillators[1][1].hasBank());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 
 namespace {
@@ -51,7 +53,7 @@ public:
 
     std::shared_ptr<AUAudioUnitBusArray> inputBusses() override { return inputs; }
     std::shared_ptr<AUAudioUnitBusArray> outputBusses() override { return outputs; }
-    AUInternalRenderBlock internalRenderBlock() override { return ::renderBlock(helper); }
+    AUInternalRenderBlock internalRenderBlock() override { return Zentrope::renderBlock(helper); }
 
     void allocateRenderResources() override
     {

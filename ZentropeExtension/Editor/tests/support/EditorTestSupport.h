@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace Zentrope {
+
 // What the update check fetches unless a test serves a feed: no URL, so a check ends before it
 // loads anything.
 inline constexpr const char* noUpdateFeedAddress = "no update feed in tests";
@@ -30,6 +32,8 @@ public:
     std::vector<Call> calls() const;
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<Call> calls_;
+    mutable std::mutex callsMutex;
+    std::vector<Call> recordedCalls;
 };
+
+} // namespace Zentrope
