@@ -44,8 +44,9 @@ private:
 
 // The library's button that looks like a pull-down menu and acts like a push button: a fixed
 // title of its own, and its action sent when the mouse is released inside it; its menu never
-// opens. Made with AppKit::make (a pop-up to the platform); the pulling-down initialiser stops the
-// process. Main thread.
+// opens. From the keyboard, Space presses it as it presses any button: the action, no menu. Made
+// with AppKit::make (a pop-up to the platform); the pulling-down initialiser stops the process.
+// Main thread.
 class StyledPopDownButton : public AppKit::NSPopUpButton {
 public:
     // Clears the label, makes a pop-up (not pulling down) cell, then the 11-point menu font.

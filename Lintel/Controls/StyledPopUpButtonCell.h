@@ -50,8 +50,8 @@ public:
                                                std::shared_ptr<AppKit::NSColor> labelColor) const;
     using NSPopUpButtonCell::attributedTitle;
 
-    // The zero rectangle for an image alone or an empty title; else 10 points in, 14 high,
-    // centred, leaving 14 points on the right.
+    // The zero rectangle for an image alone or an empty title (made integral, it stays zero); else
+    // 10 points in, 14 high, centred, leaving 14 points on the right.
     CoreGraphics::CGRect titleRectForBounds(CoreGraphics::CGRect rect) const override;
     void drawBezelWithFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) override;
     // Draws the title's text as attributedTitle builds it (the label in the secondary label

@@ -41,7 +41,8 @@ public:
     AppKit::NSBackgroundStyle interiorBackgroundStyle() const override;
     AppKit::NSBackgroundStyle interiorBackgroundStyleForSegment(long segment) const;
     // A labelled segment (with the cell's font) is as wide as its label in the cell's font plus
-    // the style's horizontal padding, whatever width is given.
+    // the style's horizontal padding, whatever width is given. The cell's font (13 points) is not
+    // the style's it draws in (12 points), so a segment is a little wider than its drawn label.
     void setWidth(CoreGraphics::CGFloat width, long segment) override;
     // The key segment's rectangle in the frame it was last drawn in; the zero rectangle before.
     CoreGraphics::CGRect focusRingMaskBoundsForFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) const override;

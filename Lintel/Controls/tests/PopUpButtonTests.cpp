@@ -132,9 +132,12 @@ TEST_F(PopUps, aPopDownSendsItsActionOnAReleaseInsideAndKeepsItsOwnTitle)
     EXPECT_FALSE(button->isHighlighted());
     tester.drag(*button, {20, 10}, {200, 10});
     EXPECT_EQ(log->actions.size(), 1u) << "released outside";
+    tester.window().makeFirstResponder(button);
+    tester.press(" ");
+    EXPECT_EQ(log->actions.size(), 2u) << "Space presses it as a click does";
     button->setAction(std::nullopt);
     tester.click(*button);
-    EXPECT_EQ(log->actions.size(), 1u) << "no action";
+    EXPECT_EQ(log->actions.size(), 2u) << "no action";
 }
 
 } // namespace

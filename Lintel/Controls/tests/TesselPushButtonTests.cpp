@@ -34,6 +34,8 @@ TEST_F(TesselPushButtons, placeBezelTitleAndImageByTheirFixedInsets)
         if (call.kind == test::CGRecordedCall::Kind::image && call.imageName == "lui-button")
             bezel = bezel.unionWith(call.rect);
     EXPECT_EQ(bezel, (CGRect{{4, 5}, {92, 22}}));
+    EXPECT_EQ(TesselPushButtonCell::style()->bezelImageFor(StyledControlState::defaultState)->resizingMode(),
+              AppKit::NSImageResizingMode::stretch) << "kept on the image; the art's own caps do the stretching";
 
     EXPECT_EQ(AppKit::makeTextCell<FixedTitleCell>("")->titleRectForBounds({}), (CGRect{{10, 14}, {60, 10}}));
 
