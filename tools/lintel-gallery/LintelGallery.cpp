@@ -2,6 +2,7 @@
 // and 2x, for a person to look over.
 
 #include "ButtonSheet.h"
+#include "SwiftUIPages.h"
 #include "TextFieldSheet.h"
 
 #include "Foundation/Bundle.h"
@@ -30,12 +31,21 @@ int main(int argc, char** argv)
         {"buttons", LintelGallery::buttonSheet()},
         {"menu-buttons", LintelGallery::menuButtonSheet()},
     };
-    for (const auto& [name, sheet] : sheets) {
-        for (const double scale : {1.0, 2.0}) {
-            const auto file = folder / (std::string(name) + (scale == 1 ? ".png" : "@2x.png"));
-            const bool ok = sheet.write(file.string(), scale);
-            std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
-            written = written && ok;
+    const std::pair<const char*, SwiftUI::View> pages[] = {{"settings-form", LintelGallery::settingsFormPage()},
+                                                           {"segments-and-sliders", LintelGallery::segmentsAndSlidersPage()}};
+    const auto report = [&](const std::filesystem::path& file, bool ok) {
+        std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
+        written = written && ok;
+    };
+    for (const double scale : {1.0, 2.0}) {
+        const std::string suffix = scale == 1 ? ".png" : "@2x.png";
+        for (const auto& [name, sheet] : sheets) {
+            const auto file = folder / (name + suffix);
+            report(file, sheet.write(file.string(), scale));
+        }
+        for (const auto& [name, page] : pages) {
+            const auto file = folder / (name + suffix);
+            report(file, LintelGallery::writePage(page, file.string(), scale));
         }
     }
     return written ? 0 : 1;
