@@ -1,7 +1,6 @@
 #include "Lintel/Controls/StyledButtonCell.h"
 
 #include "Lintel/Controls/detail/CellDrawing.h"
-#include "Lintel/Styles/Validating.h"
 
 #include "Foundation/MainActor.h"
 
@@ -35,22 +34,7 @@ void StyledButtonCell::initImageCell(std::shared_ptr<AppKit::NSImage> image)
 
 StyledControlState StyledButtonCell::controlState() const
 {
-    StyledControlState result = StyledControlState::defaultState;
-    if (showsStateBy() != AppKit::NSNoCellMask) {
-        if (state() == AppKit::NSControlStateValueOn)
-            result |= StyledControlState::on;
-        else if (state() == AppKit::NSControlStateValueMixed)
-            result |= StyledControlState::mixed;
-    }
-    if (!isEnabled())
-        result |= StyledControlState::disabled;
-    else if (isHighlighted())
-        result |= StyledControlState::highlighted;
-    if (selected)
-        result |= StyledControlState::selected;
-    if (const auto* validating = dynamic_cast<const Validating*>(this); validating && !validating->isValid())
-        result |= StyledControlState::invalid;
-    return result;
+    return detail::buttonControlState(*this, selected);
 }
 
 AppKit::NSAttributedString StyledButtonCell::attributedTitle(const std::string& title, std::shared_ptr<AppKit::NSColor> color) const

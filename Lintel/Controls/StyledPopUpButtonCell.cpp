@@ -46,18 +46,7 @@ void StyledPopUpButtonCell::initTextCell(const std::string& string, bool pullsDo
 
 StyledControlState StyledPopUpButtonCell::controlState() const
 {
-    StyledControlState result = StyledControlState::defaultState;
-    if (showsStateBy() != AppKit::NSNoCellMask) {
-        if (state() == AppKit::NSControlStateValueOn)
-            result |= StyledControlState::on;
-        else if (state() == AppKit::NSControlStateValueMixed)
-            result |= StyledControlState::mixed;
-    }
-    if (!isEnabled())
-        result |= StyledControlState::disabled;
-    else if (isHighlighted())
-        result |= StyledControlState::highlighted;
-    return result;
+    return detail::buttonControlState(*this, false);
 }
 
 AppKit::NSBackgroundStyle StyledPopUpButtonCell::interiorBackgroundStyle() const { return classStyle()->interiorBackgroundStyle(); }

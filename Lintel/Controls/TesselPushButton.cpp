@@ -3,7 +3,6 @@
 #include "Lintel/Controls/detail/CellDrawing.h"
 #include "Lintel/Extensions/ImageOperations.h"
 #include "Lintel/Styles/Styles.h"
-#include "Lintel/Styles/Validating.h"
 
 #include "AppKit/NSGraphicsContext.h"
 #include "Foundation/MainActor.h"
@@ -35,22 +34,7 @@ void TesselPushButtonCell::initImageCell(std::shared_ptr<AppKit::NSImage> image)
 
 StyledControlState TesselPushButtonCell::controlState() const
 {
-    StyledControlState result = StyledControlState::defaultState;
-    if (showsStateBy() != AppKit::NSNoCellMask) {
-        if (state() == AppKit::NSControlStateValueOn)
-            result |= StyledControlState::on;
-        else if (state() == AppKit::NSControlStateValueMixed)
-            result |= StyledControlState::mixed;
-    }
-    if (!isEnabled())
-        result |= StyledControlState::disabled;
-    else if (isHighlighted())
-        result |= StyledControlState::highlighted;
-    if (selected)
-        result |= StyledControlState::selected;
-    if (const auto* validating = dynamic_cast<const Validating*>(this); validating && !validating->isValid())
-        result |= StyledControlState::invalid;
-    return result;
+    return detail::buttonControlState(*this, selected);
 }
 
 CGRect TesselPushButtonCell::drawingRectForBounds(CGRect rect) const

@@ -3,6 +3,7 @@
 #include "Lintel/Extensions/ImageOperations.h"
 #include "Lintel/Extensions/RectPlacement.h"
 #include "Lintel/Extensions/ViewHierarchy.h"
+#include "Lintel/Styles/Validating.h"
 
 #include "AppKit/NSBezierPath.h"
 #include "AppKit/NSGraphicsContext.h"
@@ -36,6 +37,26 @@ CGRect insetIntegral(CGRect rect, const AppKit::NSEdgeInsets& insets)
     return CGRect{{rect.origin.x + insets.left, rect.origin.y + insets.bottom},
                   {rect.size.width - insets.left - insets.right, rect.size.height - insets.top - insets.bottom}}
         .integral();
+}
+
+StyledControlState buttonControlState(const AppKit::NSButtonCell& cell, bool selected)
+{
+    StyledControlState result = StyledControlState::defaultState;
+    if (cell.showsStateBy() != AppKit::NSNoCellMask) {
+        if (cell.state() == AppKit::NSControlStateValueOn)
+            result |= StyledControlState::on;
+        else if (cell.state() == AppKit::NSControlStateValueMixed)
+            result |= StyledControlState::mixed;
+    }
+    if (!cell.isEnabled())
+        result |= StyledControlState::disabled;
+    else if (cell.isHighlighted())
+        result |= StyledControlState::highlighted;
+    if (selected)
+        result |= StyledControlState::selected;
+    if (const auto* validating = dynamic_cast<const Validating*>(&cell); validating && !validating->isValid())
+        result |= StyledControlState::invalid;
+    return result;
 }
 
 CGFloat roundedHalfAway(CGFloat value) { return std::round(value); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Lintel/Styles/StyledControlState.h"
+
 #include "AppKit/NSButtonCell.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSControl.h"
@@ -20,6 +22,11 @@ using CoreGraphics::CGRect;
 // The rectangle moved in by the insets, in flipped and unflipped views alike: x by the left inset,
 // y by the bottom one, the size by both pairs; made integral.
 CGRect insetIntegral(CGRect rect, const AppKit::NSEdgeInsets& insets);
+
+// A button cell's control state: on or mixed only while the cell shows its state by some mask;
+// disabled, or else highlighted while pressed; selected when asked; invalid when the cell is a
+// Validating one that is not valid. Never focused.
+StyledControlState buttonControlState(const AppKit::NSButtonCell& cell, bool selected);
 
 // Rounds to the nearest whole number, halves away from zero.
 CGFloat roundedHalfAway(CGFloat value);
