@@ -47,4 +47,16 @@ void chevron(cairo_t* cr, double x, double y, double size, bool up, Rgba colour)
     cairo_stroke(cr);
 }
 
+void outlinedLight(cairo_t* cr, const std::function<void()>& tracePath, double outlineWidth)
+{
+    tracePath();
+    setColour(cr, hex(0x000000));
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    tracePath();
+    setColour(cr, hex(0xffffff));
+    cairo_fill(cr);
+}
+
 } // namespace LintelAssets

@@ -186,14 +186,7 @@ ImageAsset cursorCycle()
                     cairo_line_to(cr, 10, 10.8);
                     cairo_close_path(cr);
                 };
-                pointer();
-                setColour(cr, hex(0x000000));
-                cairo_set_line_width(cr, 1.5);
-                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                cairo_stroke(cr);
-                pointer();
-                setColour(cr, hex(0xffffff));
-                cairo_fill(cr);
+                outlinedLight(cr, pointer, 1.5);
 
                 // Two arcs chasing each other round (12, 5), each with its head.
                 for (const Rgba colour : {hex(0x000000), hex(0xffffff)}) {

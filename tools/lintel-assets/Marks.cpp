@@ -121,14 +121,7 @@ ImageAsset trackingCursor()
                     cairo_line_to(cr, 5.5, 12);
                     cairo_close_path(cr);
                 };
-                arrow();
-                setColour(cr, hex(0x000000));
-                cairo_set_line_width(cr, 2);
-                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                cairo_stroke(cr);
-                arrow();
-                setColour(cr, hex(0xffffff));
-                cairo_fill(cr);
+                outlinedLight(cr, arrow, 2);
             }};
 }
 
