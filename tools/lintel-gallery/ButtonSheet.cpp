@@ -1,5 +1,8 @@
 #include "ButtonSheet.h"
 
+#include "Lintel/Controls/BackButton.h"
+#include "Lintel/Controls/CornerButton.h"
+#include "Lintel/Controls/FavouriteCheckBox.h"
 #include "Lintel/Controls/StyledButton.h"
 #include "Lintel/Controls/StyledCheckBox.h"
 #include "Lintel/Controls/StyledPopDownButton.h"
@@ -94,6 +97,27 @@ ContactSheet buttonSheet()
              return place(t, button, natural(*button, r));
          },
          {normal, pressed, nullptr, nullptr, focused, disabled}},
+        {"BackButton",
+         [](WindowTester& t, CGRect r) {
+             auto back = AppKit::make<Lintel::BackButton>(CGRect{});
+             return place(t, back, natural(*back, r));
+         },
+         {normal, pressed, on, nullptr, focused, disabled}},
+        {"CornerButton",
+         [](WindowTester& t, CGRect r) {
+             auto button = AppKit::make<Lintel::CornerButton>(CGRect{});
+             button->setTitle("More");
+             return place(t, button, CGRect{r.origin, {60, 24}});
+         },
+         {normal, pressed, nullptr, nullptr, focused, disabled}},
+        {"FavouriteCheckBox",
+         [](WindowTester& t, CGRect r) {
+             auto star = AppKit::make<Lintel::FavouriteCheckBox>(CGRect{});
+             star->setTitle("Favourite");
+             star->setBordered(false);
+             return place(t, star, CGRect{r.origin, {120, r.size.height}});
+         },
+         {normal, pressed, on, nullptr, focused, disabled}},
     };
     return sheet;
 }
@@ -123,7 +147,10 @@ ContactSheet menuButtonSheet()
                  segments->setWidth(0, index);
              }
              segments->setSelectedSegment(1);
-             return place(t, segments, natural(*segments, r));
+             // Wider than the cell's control frame: centred on the cell instead.
+             CGRect frame = natural(*segments, r);
+             frame.origin.x = (cellSize.width - frame.width()) / 2;
+             return place(t, segments, frame);
          },
          {normal, segmentPressed, selected, focused, disabled}},
         {"StyledPopUpButton",
