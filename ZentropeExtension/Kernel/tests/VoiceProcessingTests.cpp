@@ -79,8 +79,8 @@ TEST(VoiceProcessing, theTriggerOpensForAToneWhoseRMSReachesTheSensitivity)
         kernel->setParameter(DSPKernel::triggerSensitivity, 0.015f, false);
         StereoBuffer tone = StereoBuffer::tone(wholePeriods, level * std::sqrt(2.0f), rate, block);
         render(*kernel, tone, block);
-        EXPECT_EQ(kernel->tracking[0].gateOpen, opens);
-        EXPECT_EQ(kernel->envelopes[0][0].state != AdsrEnvelope::State::idle, opens);
+        EXPECT_EQ(internals(*kernel).tracking[0].gateOpen, opens);
+        EXPECT_EQ(internals(*kernel).envelopes[0][0].state != AdsrEnvelope::State::idle, opens);
     }
 }
 
