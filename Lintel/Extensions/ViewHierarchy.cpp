@@ -1,6 +1,7 @@
 #include "Lintel/Extensions/ViewHierarchy.h"
 
-#include "AppKit/NSTextField.h"
+#include "AppKit/NSControl.h"
+#include "AppKit/NSText.h"
 #include "AppKit/NSWindow.h"
 
 #include "Foundation/MainActor.h"
@@ -65,10 +66,11 @@ bool isFirstResponder(const AppKit::NSView& view)
     const auto responder = window->firstResponder();
     if (responder.get() == &view)
         return true;
-    const auto* field = dynamic_cast<const AppKit::NSTextField*>(&view);
-    if (field == nullptr)
+    // A control whose text is being edited has it while its field editor does.
+    const auto* control = dynamic_cast<const AppKit::NSControl*>(&view);
+    if (control == nullptr)
         return false;
-    const auto editor = field->currentEditor();
+    const auto editor = control->currentEditor();
     return editor != nullptr && editor == responder;
 }
 

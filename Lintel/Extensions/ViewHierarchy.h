@@ -34,8 +34,8 @@ void removeAllSubviews(AppKit::NSView& view);
 // Links the views into a closed Tab loop, each to the next and the last to the first.
 void chainKeyViews(const std::vector<std::shared_ptr<AppKit::NSView>>& views);
 
-// Whether the view has the keyboard in its window; a text field has it while it is being edited,
-// when its field editor is the window's first responder.
+// Whether the view has the keyboard in its window: it is the first responder, or it is a control
+// (a text field) whose current field editor is.
 bool isFirstResponder(const AppKit::NSView& view);
 
 } // namespace Lintel

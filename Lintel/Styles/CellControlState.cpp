@@ -1,18 +1,13 @@
 #include "Lintel/Styles/CellControlState.h"
 
-#include "Lintel/Styles/StyledTextFieldCell.h"
+#include "Lintel/Styles/Selectable.h"
 #include "Lintel/Styles/Validating.h"
 
 #include "AppKit/NSCell.h"
 
 namespace Lintel {
 
-namespace {
-
-// Everything but the selection, which the caller reads between the cell's pressed state and its
-// validity.
-template <typename ReadSelection>
-StyledControlState derive(const AppKit::NSCell& cell, ReadSelection isSelected)
+StyledControlState cellControlState(const AppKit::NSCell& cell, const std::function<bool()>& isSelected)
 {
     StyledControlState state = StyledControlState::defaultState;
     switch (cell.state()) {
@@ -36,19 +31,12 @@ StyledControlState derive(const AppKit::NSCell& cell, ReadSelection isSelected)
     return state;
 }
 
-} // namespace
-
 StyledControlState cellControlState(const AppKit::NSCell& cell)
 {
-    return derive(cell, [&cell] {
+    return cellControlState(cell, [&cell] {
         const auto* selectable = dynamic_cast<const Selectable*>(&cell);
         return selectable && selectable->isSelected();
     });
-}
-
-StyledControlState textFieldCellControlState(const StyledTextFieldCell& cell)
-{
-    return derive(cell, [&cell] { return cell.isSelected(); });
 }
 
 } // namespace Lintel

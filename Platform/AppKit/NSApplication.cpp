@@ -32,6 +32,18 @@ NSApplication* NSApp()
     return application().get();
 }
 
+NSApplication::CurrentEventScope::CurrentEventScope(const NSEvent& event)
+    : previous(NSApplication::shared()->handled)
+{
+    NSApplication::shared()->handled = event;
+}
+
+NSApplication::CurrentEventScope::~CurrentEventScope()
+{
+    if (const auto application = NSApp())
+        application->handled = previous;
+}
+
 bool NSApplication::sendAction(const Selector& action, const std::shared_ptr<NSObject>& target,
                                const std::shared_ptr<NSObject>& sender)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppKit/NSAppearance.h"
+#include "AppKit/NSEvent.h"
 #include "AppKit/NSMenu.h"
 #include "AppKit/NSResponder.h"
 
@@ -33,6 +34,20 @@ public:
     const std::shared_ptr<NSMenu>& servicesMenu() const { return services; }
     void setServicesMenu(std::shared_ptr<NSMenu> menu) { services = std::move(menu); }
 
+    // The event being handled now; none between events.
+    const std::optional<NSEvent>& currentEvent() const { return handled; }
+    // Makes the event the current one while it lives, then the one before again.
+    class CurrentEventScope {
+    public:
+        explicit CurrentEventScope(const NSEvent& event);
+        ~CurrentEventScope();
+        CurrentEventScope(const CurrentEventScope&) = delete;
+        CurrentEventScope& operator=(const CurrentEventScope&) = delete;
+
+    private:
+        std::optional<NSEvent> previous;
+    };
+
     // Sends the action to the target, or with no target to the first object of the responder
     // chain that answers it: the key window's first responder, its superviews, the window, the
     // application, then the document controller. False when nobody answered.
@@ -40,6 +55,7 @@ public:
                             const std::shared_ptr<NSObject>& sender);
 
 private:
+    std::optional<NSEvent> handled;
     std::weak_ptr<NSWindow> key;
     std::shared_ptr<NSMenu> services;
     std::optional<NSAppearanceName> chosenAppearance;

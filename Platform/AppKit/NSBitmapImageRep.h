@@ -24,6 +24,8 @@ public:
     {}
 
     const std::shared_ptr<CoreGraphics::CGImage>& cgImage() const { return image; }
+    // Replaces the pixels, keeping the size in points.
+    void setCGImage(std::shared_ptr<CoreGraphics::CGImage> cgImage) { image = std::move(cgImage); }
     // The pixels encoded as a file of the type; nothing when they cannot be encoded.
     std::optional<Foundation::Data> representation(NSBitmapImageFileType fileType) const;
 

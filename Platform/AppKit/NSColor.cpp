@@ -16,6 +16,17 @@ std::shared_ptr<NSColor> NSColor::black() { return std::make_shared<NSColor>(Cor
 
 std::shared_ptr<NSColor> NSColor::clear() { return std::make_shared<NSColor>(CoreGraphics::CGColor::clear()); }
 
+std::shared_ptr<NSColor> NSColor::controlTextColor() { return std::make_shared<NSColor>(1, 1, 1, 0.85); }
+
+std::shared_ptr<NSColor> NSColor::textBackgroundColor() { return std::make_shared<NSColor>(0.118, 0.118, 0.118, 1); }
+
+std::shared_ptr<NSColor> NSColor::withAlphaComponent(CGFloat alpha) const
+{
+    const auto& [red, green, blue, oldAlpha] = color.components();
+    (void)oldAlpha;
+    return std::make_shared<NSColor>(red, green, blue, alpha);
+}
+
 void NSColor::setFill() const
 {
     if (const auto context = NSGraphicsContext::current())

@@ -35,6 +35,12 @@ public:
     static std::shared_ptr<NSColor> white();
     static std::shared_ptr<NSColor> black();
     static std::shared_ptr<NSColor> clear();
+    // The dark look's colours for text on controls (white at 85%) and for text backgrounds.
+    static std::shared_ptr<NSColor> controlTextColor();
+    static std::shared_ptr<NSColor> textBackgroundColor();
+
+    // The same colour with another alpha, 0 to 1.
+    std::shared_ptr<NSColor> withAlphaComponent(CGFloat alpha) const;
 
     CoreGraphics::CGColor cgColor() const { return color; }
     // Makes this the fill or stroke colour of the current graphics context.

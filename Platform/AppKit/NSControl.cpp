@@ -1,14 +1,195 @@
 #include "AppKit/NSControl.h"
 
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSEvent.h"
 
 namespace AppKit {
+
+namespace {
+
+NSCellClass& controlsCellClass()
+{
+    static NSCellClass cellClass;
+    return cellClass;
+}
+
+} // namespace
+
+void NSControl::initWithFrame(CoreGraphics::CGRect frame)
+{
+    setFrame(frame);
+    const NSCellClass cellClass = this->cellClass();
+    if (cellClass.make)
+        setCell(cellClass.make());
+}
+
+NSCellClass NSControl::cellClassOfControls() { return controlsCellClass(); }
+
+void NSControl::setCellClass(NSCellClass cellClass) { controlsCellClass() = cellClass; }
+
+void NSControl::setCell(std::shared_ptr<NSCell> cell)
+{
+    controlCell = std::move(cell);
+    if (controlCell) {
+        controlCell->setControlView(std::static_pointer_cast<NSView>(weak_from_this().lock()));
+        controlCell->setEnabled(enabled);
+    }
+    setNeedsDisplay(true);
+}
+
+long NSControl::tag() const
+{
+    const auto* actionCell = dynamic_cast<const NSActionCell*>(controlCell.get());
+    return actionCell ? actionCell->tag() : ownTag;
+}
+
+void NSControl::setTag(long tag)
+{
+    if (auto* actionCell = dynamic_cast<NSActionCell*>(controlCell.get()))
+        actionCell->setTag(tag);
+    else
+        ownTag = tag;
+}
+
+std::string NSControl::stringValue() const { return controlCell ? controlCell->stringValue() : std::string(); }
+
+void NSControl::setStringValue(const std::string& string)
+{
+    if (!controlCell)
+        return;
+    controlCell->setStringValue(string);
+    invalidateIntrinsicContentSize();
+}
+
+std::any NSControl::objectValue() const { return controlCell ? controlCell->objectValue() : std::any(); }
+
+void NSControl::setObjectValue(std::any objectValue)
+{
+    if (!controlCell)
+        return;
+    controlCell->setObjectValue(std::move(objectValue));
+    invalidateIntrinsicContentSize();
+}
+
+double NSControl::doubleValue() const { return controlCell ? controlCell->doubleValue() : value; }
+
+void NSControl::setDoubleValue(double doubleValue)
+{
+    if (controlCell) {
+        controlCell->setDoubleValue(doubleValue);
+        invalidateIntrinsicContentSize();
+    } else {
+        value = doubleValue;
+    }
+    setNeedsDisplay(true);
+}
+
+long NSControl::integerValue() const { return controlCell ? controlCell->integerValue() : static_cast<long>(value); }
+
+void NSControl::setIntegerValue(long integerValue)
+{
+    if (controlCell)
+        setObjectValue(integerValue);
+    else
+        value = static_cast<double>(integerValue);
+}
+
+int NSControl::intValue() const { return controlCell ? controlCell->intValue() : static_cast<int>(value); }
+
+bool NSControl::isEnabled() const { return controlCell ? controlCell->isEnabled() : enabled; }
+
+void NSControl::setEnabled(bool isEnabled)
+{
+    enabled = isEnabled;
+    if (controlCell)
+        controlCell->setEnabled(isEnabled);
+    setNeedsDisplay(true);
+}
+
+void NSControl::setHighlighted(bool isHighlighted)
+{
+    if (controlCell)
+        controlCell->setHighlighted(isHighlighted);
+    setNeedsDisplay(true);
+}
+
+void NSControl::setFont(std::shared_ptr<NSFont> font)
+{
+    if (controlCell)
+        controlCell->setFont(std::move(font));
+    invalidateIntrinsicContentSize();
+}
+
+void NSControl::setAlignment(NSTextAlignment alignment)
+{
+    if (controlCell)
+        controlCell->setAlignment(alignment);
+    setNeedsDisplay(true);
+}
+
+void NSControl::setLineBreakMode(NSLineBreakMode mode)
+{
+    if (controlCell)
+        controlCell->setLineBreakMode(mode);
+    setNeedsDisplay(true);
+}
+
+void NSControl::sizeToFit()
+{
+    if (controlCell)
+        setFrame({frame().origin, controlCell->cellSize()});
+}
 
 bool NSControl::sendAction(const std::optional<Selector>& action, const std::shared_ptr<NSObject>& target)
 {
     if (!action)
         return false;
     return NSApplication::shared()->sendAction(*action, target, shared_from_this());
+}
+
+void NSControl::drawRect(CoreGraphics::CGRect)
+{
+    if (controlCell)
+        controlCell->drawWithFrame(bounds(), *this);
+}
+
+bool NSControl::inside(const NSEvent& event) const
+{
+    return bounds().contains(convertPoint(event.locationInWindow(), nullptr));
+}
+
+void NSControl::mouseDown(const NSEvent& event)
+{
+    if (!isEnabled() || !controlCell) {
+        NSView::mouseDown(event);
+        return;
+    }
+    tracking = true;
+    controlCell->highlight(true, bounds(), *this);
+    setNeedsDisplay(true);
+    if (continuous)
+        sendAction(controlAction, target());
+}
+
+void NSControl::mouseDragged(const NSEvent& event)
+{
+    if (!tracking)
+        return;
+    controlCell->highlight(inside(event), bounds(), *this);
+    setNeedsDisplay(true);
+    if (continuous && inside(event))
+        sendAction(controlAction, target());
+}
+
+void NSControl::mouseUp(const NSEvent& event)
+{
+    if (!tracking)
+        return;
+    tracking = false;
+    controlCell->highlight(false, bounds(), *this);
+    setNeedsDisplay(true);
+    if (inside(event))
+        sendAction(controlAction, target());
 }
 
 } // namespace AppKit

@@ -33,6 +33,29 @@ NSEvent NSEvent::keyEvent(NSEventType type, NSEventModifierFlags modifierFlags, 
     return event;
 }
 
+std::optional<NSEventSpecialKey> NSEvent::specialKey() const
+{
+    if (eventType != NSEventType::keyDown && eventType != NSEventType::keyUp)
+        return std::nullopt;
+    for (const auto key : {NSEventSpecialKey::enter, NSEventSpecialKey::backTab, NSEventSpecialKey::tab,
+                           NSEventSpecialKey::carriageReturn, NSEventSpecialKey::deleteBackward, NSEventSpecialKey::upArrow,
+                           NSEventSpecialKey::downArrow, NSEventSpecialKey::leftArrow, NSEventSpecialKey::rightArrow,
+                           NSEventSpecialKey::deleteForward, NSEventSpecialKey::home, NSEventSpecialKey::end})
+        if (text == characters(key))
+            return key;
+    return std::nullopt;
+}
+
+std::string NSEvent::characters(NSEventSpecialKey key)
+{
+    const auto code = static_cast<char32_t>(key);
+    if (code < 0x80)
+        return std::string(1, static_cast<char>(code));
+    // Every other special key lies in the private use area: three UTF-8 bytes.
+    return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (code & 0x3F))};
+}
+
 NSEventModifierFlags NSEvent::modifierFlags() { return currentFlags; }
 
 void NSEvent::noteModifierFlags(NSEventModifierFlags flags) { currentFlags = flags; }

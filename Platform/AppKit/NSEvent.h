@@ -3,6 +3,7 @@
 #include "CoreGraphics/CGGeometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace AppKit {
@@ -19,6 +20,23 @@ inline constexpr NSEventModifierFlags NSEventModifierFlagControl = 1ULL << 18;
 inline constexpr NSEventModifierFlags NSEventModifierFlagOption = 1ULL << 19;
 inline constexpr NSEventModifierFlags NSEventModifierFlagCommand = 1ULL << 20;
 
+// Keys that type no text, by the character their key events carry (as UTF-8 in characters()):
+// control characters, or code points of the private use area for the arrows and their kin.
+enum class NSEventSpecialKey : char32_t {
+    enter = 0x03,
+    backTab = 0x19,
+    tab = 0x09,
+    carriageReturn = 0x0D,
+    deleteBackward = 0x7F, // the Delete key that erases what comes before the insertion point
+    upArrow = 0xF700,
+    downArrow = 0xF701,
+    leftArrow = 0xF702,
+    rightArrow = 0xF703,
+    deleteForward = 0xF728,
+    home = 0xF729,
+    end = 0xF72B,
+};
+
 // One input event, as a value.
 class NSEvent {
 public:
@@ -27,7 +45,8 @@ public:
     static NSEvent mouseEvent(NSEventType type, CGPoint location, NSEventModifierFlags modifierFlags, double timestamp,
                               int clickCount);
     // A key event; `characters` is the UTF-8 text the key types ("\r" for Return, "\x1b" for
-    // Escape, "\x7f" for Delete).
+    // Escape, "\x7f" for Delete), or a special key's character. Text typed through an input method
+    // comes whole in one key-down event, a composed character included.
     static NSEvent keyEvent(NSEventType type, NSEventModifierFlags modifierFlags, double timestamp, std::string characters,
                             bool isARepeat);
 
@@ -41,6 +60,10 @@ public:
     int clickCount() const { return clicks; }
     const std::string& characters() const { return text; }
     bool isARepeat() const { return repeated; }
+    // The special key this key event is for; none for text and for other events.
+    std::optional<NSEventSpecialKey> specialKey() const;
+    // The UTF-8 characters a special key's events carry.
+    static std::string characters(NSEventSpecialKey key);
 
     // The modifier keys held now: those of the latest event taken from the input. Main thread.
     static NSEventModifierFlags modifierFlags();

@@ -88,11 +88,13 @@ std::shared_ptr<CGImage> NSImage::cgImage(CGFloat backingScale) const
     return preferred.whole ? preferred.whole : (prefer2x ? bitmap1x : bitmap2x).whole;
 }
 
-void NSImage::draw(CGRect rect, CGFloat fraction) const { draw(rect, fraction, nullptr); }
+void NSImage::draw(CGRect rect, CGFloat fraction) const { draw(rect, fraction, nullptr, true); }
 
-void NSImage::draw(CGRect rect, CGFloat fraction, const NSColor& tint) const { draw(rect, fraction, &tint); }
+void NSImage::draw(CGRect rect, CGFloat fraction, const NSColor& tint) const { draw(rect, fraction, &tint, true); }
 
-void NSImage::draw(CGRect rect, CGFloat fraction, const NSColor* tint) const
+void NSImage::draw(CGRect rect, CGFloat fraction, bool respectFlipped) const { draw(rect, fraction, nullptr, respectFlipped); }
+
+void NSImage::draw(CGRect rect, CGFloat fraction, const NSColor* tint, bool respectFlipped) const
 {
     const std::shared_ptr<NSGraphicsContext> context = NSGraphicsContext::current();
     if (!context || rect.isEmpty())
@@ -105,7 +107,7 @@ void NSImage::draw(CGRect rect, CGFloat fraction, const NSColor* tint) const
     const CGRect r = rect.standardized();
 
     cg.saveGState();
-    if (context->isFlipped()) {
+    if (context->isFlipped() && respectFlipped) {
         // Images are stored top row first for a y-up space; flipping about the rectangle's
         // middle keeps them upright.
         cg.translateBy(0, r.minY() + r.maxY());

@@ -64,6 +64,9 @@ public:
     // the tint colour when one is given. Main thread.
     void draw(CoreGraphics::CGRect rect, CoreGraphics::CGFloat fraction = 1) const;
     void draw(CoreGraphics::CGRect rect, CoreGraphics::CGFloat fraction, const NSColor& tint) const;
+    // Without respecting a flipped context the image is drawn in the raw user space, its top row
+    // at the rectangle's max y: upside down in a flipped context, for callers that flip by hand.
+    void draw(CoreGraphics::CGRect rect, CoreGraphics::CGFloat fraction, bool respectFlipped) const;
 
 private:
     // A bitmap with its nine parts when there are cap insets: rows top to bottom, then columns
@@ -74,7 +77,7 @@ private:
     };
 
     Bitmap slice(std::shared_ptr<CoreGraphics::CGImage> whole) const;
-    void draw(CoreGraphics::CGRect rect, CoreGraphics::CGFloat fraction, const NSColor* tint) const;
+    void draw(CoreGraphics::CGRect rect, CoreGraphics::CGFloat fraction, const NSColor* tint, bool respectFlipped) const;
 
     std::string imageName;
     CoreGraphics::CGSize imageSize;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Foundation/AnyObject.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,12 +19,8 @@ enum class AssociationPolicy { retain, retainNonatomic };
 
 // The root of the objects that take action messages and carry associated objects. Held by
 // shared pointer; targets hold it weakly.
-class NSObject {
+class NSObject : public Foundation::AnyObject {
 public:
-    NSObject() = default;
-    virtual ~NSObject() = default;
-    NSObject(const NSObject&) = delete;
-    NSObject& operator=(const NSObject&) = delete;
 
     // A category's action: runs it for the receiver and returns true, or returns false when the
     // receiver is not of the class the category extends.

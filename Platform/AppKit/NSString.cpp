@@ -2,6 +2,8 @@
 
 #include "AppKit/NSGraphicsContext.h"
 
+#include <vector>
+
 namespace AppKit {
 
 namespace {
@@ -49,6 +51,79 @@ void NSString::draw(CoreGraphics::CGPoint point, const NSStringAttributes& attri
     } else {
         cg.draw(font->run(text), {point.x, point.y - font->descender()});
     }
+    cg.restoreGState();
+}
+
+namespace {
+
+// Where each character starts, the end included: a multi-byte sequence is one character.
+std::vector<std::size_t> characterStarts(const std::string& text)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t index = 0; index < text.size(); ++index)
+        if ((static_cast<unsigned char>(text[index]) & 0xC0) != 0x80)
+            starts.push_back(index);
+    starts.push_back(text.size());
+    return starts;
+}
+
+// The longest cut of the text with an ellipsis that fits the width, cut where the mode says.
+std::string truncated(const std::string& text, NSLineBreakMode mode, CGFloat width, const NSStringAttributes& attributes)
+{
+    const std::string ellipsis = "\u2026";
+    const std::vector<std::size_t> starts = characterStarts(text);
+    const std::size_t count = starts.size() - 1;
+    const auto candidate = [&](std::size_t kept) {
+        switch (mode) {
+        case NSLineBreakMode::byTruncatingHead:
+            return ellipsis + text.substr(starts[count - kept]);
+        case NSLineBreakMode::byTruncatingMiddle: {
+            const std::size_t head = (kept + 1) / 2;
+            return text.substr(0, starts[head]) + ellipsis + text.substr(starts[count - (kept - head)]);
+        }
+        default:
+            return text.substr(0, starts[kept]) + ellipsis;
+        }
+    };
+    // The number of characters kept, searched by halves.
+    std::size_t low = 0;
+    std::size_t high = count;
+    while (low < high) {
+        const std::size_t middle = (low + high + 1) / 2;
+        if (NSString(candidate(middle)).size(attributes).width <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return candidate(low);
+}
+
+} // namespace
+
+void NSString::drawInRect(CoreGraphics::CGRect rect, const NSStringAttributes& attributes) const
+{
+    const std::shared_ptr<NSGraphicsContext> context = NSGraphicsContext::current();
+    if (!context || rect.isNull())
+        return;
+    const NSParagraphStyle style = attributes.paragraphStyle ? *attributes.paragraphStyle : NSParagraphStyle{};
+    std::string shown = text;
+    CoreGraphics::CGSize size = this->size(attributes);
+    const bool truncates = style.lineBreakMode == NSLineBreakMode::byTruncatingHead ||
+                           style.lineBreakMode == NSLineBreakMode::byTruncatingTail ||
+                           style.lineBreakMode == NSLineBreakMode::byTruncatingMiddle;
+    if (truncates && size.width > rect.width()) {
+        shown = truncated(text, style.lineBreakMode, rect.width(), attributes);
+        size = NSString(shown).size(attributes);
+    }
+    const CGFloat room = rect.width() - size.width;
+    const CGFloat x = style.alignment == NSTextAlignment::center  ? rect.minX() + room / 2
+                      : style.alignment == NSTextAlignment::right ? rect.minX() + room
+                                                                  : rect.minX();
+    const CGFloat y = context->isFlipped() ? rect.minY() : rect.maxY() - size.height;
+    CoreGraphics::CGContext& cg = context->cgContext();
+    cg.saveGState();
+    cg.clip(rect);
+    NSString(shown).draw(CoreGraphics::CGPoint{x, y}, attributes);
     cg.restoreGState();
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppKit/NSColor.h"
 #include "AppKit/NSFont.h"
+#include "AppKit/NSLineBreakMode.h"
 
 #include "CoreGraphics/CGRect.h"
 
@@ -11,10 +12,23 @@
 
 namespace AppKit {
 
-// How a string is drawn: without a font, the 12-point system font; without a colour, black.
+// How a line of text sits in the rectangle it is drawn into.
+enum class NSTextAlignment { left, right, center, justified, natural };
+
+// How text is laid out across its rectangle: aligned (natural is left here), and cut where it
+// does not fit. Lines are single here: wrapping modes clip.
+struct NSParagraphStyle {
+    NSTextAlignment alignment = NSTextAlignment::natural;
+    NSLineBreakMode lineBreakMode = NSLineBreakMode::byWordWrapping;
+    bool allowsDefaultTighteningForTruncation = false;
+};
+
+// How a string is drawn: without a font, the 12-point system font; without a colour, black;
+// without a paragraph style, the default one.
 struct NSStringAttributes {
     std::shared_ptr<NSFont> font;
     std::shared_ptr<NSColor> foregroundColor;
+    std::shared_ptr<NSParagraphStyle> paragraphStyle = nullptr;
 };
 
 // A line of text that measures and draws itself.
@@ -33,8 +47,24 @@ public:
     // the bottom left otherwise. Main thread.
     void draw(CoreGraphics::CGPoint point, const NSStringAttributes& attributes) const;
 
+    // Draws the line into the rectangle: from its top, aligned and truncated by the paragraph
+    // style, clipped to the rectangle. Main thread.
+    void drawInRect(CoreGraphics::CGRect rect, const NSStringAttributes& attributes) const;
+
+    const std::string& string() const { return text; }
+
 private:
     std::string text;
+};
+
+// A string with the attributes it is drawn with.
+struct NSAttributedString {
+    std::string string;
+    NSStringAttributes attributes;
+
+    // The line's width and its font's line height.
+    CoreGraphics::CGSize size() const { return NSString(string).size(attributes); }
+    void drawInRect(CoreGraphics::CGRect rect) const { NSString(string).drawInRect(rect, attributes); }
 };
 
 } // namespace AppKit

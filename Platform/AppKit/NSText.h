@@ -1,30 +1,192 @@
 #pragma once
 
-#include "AppKit/NSResponder.h"
+#include "AppKit/NSColor.h"
+#include "AppKit/NSString.h"
+#include "AppKit/NSView.h"
+
+#include "Foundation/NSRange.h"
+#include "Foundation/NotificationCenter.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace AppKit {
 
-class NSTextField;
+class NSFont;
+class NSText;
 
-// A window's field editor: the one text view that edits whichever text field is being edited,
-// taking the keyboard in its place. Main thread.
-class NSText : public NSResponder {
+// How editing ended, as the end notification's "NSTextMovement" tells it.
+enum class NSTextMovement : long { other = 0, returnKey = 0x10, tab = 0x11, backtab = 0x12, cancel = 0x17 };
+
+inline const std::string NSTextDidBeginEditingNotification = "NSTextDidBeginEditingNotification";
+inline const std::string NSTextDidChangeNotification = "NSTextDidChangeNotification";
+inline const std::string NSTextDidEndEditingNotification = "NSTextDidEndEditingNotification";
+// The user-info key of the end notification; its value is an NSTextMovement.
+inline const std::string NSTextMovementUserInfoKey = "NSTextMovement";
+
+// Hears of a text object's editing: the first change, every change, and the end. The text
+// object posts the same as notifications, with itself as object, before telling its delegate.
+class NSTextDelegate {
 public:
-    // The field being edited; null when none.
-    std::shared_ptr<NSTextField> editedField() const { return field.lock(); }
-    void setEditedField(const std::shared_ptr<NSTextField>& editedField) { field = editedField; }
+    virtual ~NSTextDelegate() = default;
+    virtual void textDidBeginEditing(const Foundation::Notification& notification) { (void)notification; }
+    virtual void textDidChange(const Foundation::Notification& notification) { (void)notification; }
+    virtual void textDidEndEditing(const Foundation::Notification& notification) { (void)notification; }
+};
 
-    // Giving up the keyboard ends the edit.
-    bool resignFirstResponder() override
-    {
-        field.reset();
-        return true;
-    }
+// One line of editable text: a window's field editor, which edits whichever text field is being
+// edited and takes the keyboard in its place. Ranges count bytes of the UTF-8 text and always
+// fall between whole characters (a base character with the marks that join it). Its space is
+// flipped. Main thread.
+//
+// Keys: typed text replaces the selection; Delete and forward Delete remove the selection or one
+// character; Left and Right move by character, with Control by word, with Shift extending the
+// selection; Home, End, Up and Down go to either end. Control or Command with A selects all, with
+// X, C and V cuts, copies and pastes through the general pasteboard, with Z undoes and with
+// Shift-Z (or Y) redoes. Return, Tab, Shift-Tab and Escape end editing. A click places the
+// insertion point, Shift-click extends, a double click selects a word, a triple click all; a drag
+// extends the selection from where it started. Text longer than the view scrolls to keep the
+// insertion point in sight.
+class NSText : public NSView {
+public:
+    using NSView::NSView;
+
+    const std::string& string() const { return text; }
+    // Replaces the whole text, selecting nothing at its end, and forgets what could be undone.
+    void setString(const std::string& string);
+    Foundation::NSRange selectedRange() const { return {selectionStart(), selectionEnd() - selectionStart()}; }
+    // Clamped to the text and widened to whole characters.
+    void setSelectedRange(Foundation::NSRange range);
+
+    std::shared_ptr<NSFont> font() const { return attributes.font; }
+    void setFont(std::shared_ptr<NSFont> font);
+    std::shared_ptr<NSColor> textColor() const { return attributes.foregroundColor; }
+    void setTextColor(std::shared_ptr<NSColor> color);
+    NSTextAlignment alignment() const { return textAlignment; }
+    void setAlignment(NSTextAlignment alignment);
+    std::shared_ptr<NSColor> backgroundColor() const { return background; }
+    void setBackgroundColor(std::shared_ptr<NSColor> color) { background = std::move(color); }
+    // Whether the view fills its bounds with the background colour first; true when created.
+    bool drawsBackground() const { return backgroundDrawn; }
+    void setDrawsBackground(bool draws) { backgroundDrawn = draws; }
+    bool isEditable() const { return editable; }
+    void setEditable(bool isEditable) { editable = isEditable; }
+
+    // Held weakly.
+    NSTextDelegate* delegate() const;
+    std::shared_ptr<NSObject> delegateObject() const { return delegateReference.lock(); }
+    // A new delegate starts a new editing session: its first change posts the begin notification.
+    void setDelegate(const std::shared_ptr<NSObject>& delegate);
+    // The text view is the field editor of a control while it edits one (the delegate).
+    bool isFieldEditor() const { return fieldEditor; }
+    void setFieldEditor(bool isFieldEditor) { fieldEditor = isFieldEditor; }
+
+    // Editing as the keys above do it, for the owner too.
+    void insertText(const std::string& typed);
+    void deleteBackward();
+    void deleteForward();
+    void selectAll();
+    void cut();
+    void copy();
+    void paste();
+    void undo();
+    void redo();
+    bool canUndo() const { return !undoStack.empty(); }
+    bool canRedo() const { return !redoStack.empty(); }
+    // Ends editing as the movement says: posts the end notification and tells the delegate.
+    // Nothing happens while the text view edits nothing.
+    void endEditing(NSTextMovement movement);
+
+    // How far the text is scrolled to the left to keep the insertion point in sight, in points.
+    CoreGraphics::CGFloat horizontalScrollOffset() const { return scrollOffset; }
+    // The byte offset nearest a point in the view's space.
+    std::size_t characterIndexForPoint(CoreGraphics::CGPoint point) const;
+    // Where the insertion point is drawn for the offset, in the view's space.
+    CoreGraphics::CGFloat locationOfCharacter(std::size_t index) const;
+
+    bool isFlipped() const override { return true; }
+    bool acceptsFirstResponder() const override { return true; }
+    // Giving up the keyboard ends editing.
+    bool resignFirstResponder() override;
+    void keyDown(const NSEvent& event) override;
+    void mouseDown(const NSEvent& event) override;
+    void mouseDragged(const NSEvent& event) override;
+    void mouseUp(const NSEvent& event) override;
+    void drawRect(CoreGraphics::CGRect dirtyRect) override;
+    void setFrame(CoreGraphics::CGRect frame) override;
+
+protected:
+    // Subclasses draw the selection in their own colours.
+    virtual std::shared_ptr<NSColor> selectionBackgroundColor() const;
+    virtual std::shared_ptr<NSColor> selectionForegroundColor() const;
+    virtual std::shared_ptr<NSColor> insertionPointDrawColor() const;
 
 private:
-    std::weak_ptr<NSTextField> field;
+    struct Snapshot {
+        std::string text;
+        std::size_t anchor;
+        std::size_t caret;
+    };
+    enum class Edit { none, typing, deleting, other };
+
+    std::size_t selectionStart() const { return std::min(anchor, caret); }
+    std::size_t selectionEnd() const { return std::max(anchor, caret); }
+    // Replaces the selection, remembering the text before for undo.
+    void replaceSelection(const std::string& with, Edit kind);
+    void changed();
+    void moveCaret(std::size_t to, bool extend);
+    void scrollToCaret();
+    std::size_t wordStart(std::size_t index) const;
+    std::size_t wordEnd(std::size_t index) const;
+    CoreGraphics::CGFloat widthOf(std::size_t end) const;
+    CoreGraphics::CGFloat textOrigin() const;
+    void post(const std::string& name, NSTextMovement movement = NSTextMovement::other);
+
+    std::string text;
+    std::size_t anchor = 0;
+    std::size_t caret = 0;
+    NSStringAttributes attributes;
+    NSTextAlignment textAlignment = NSTextAlignment::natural;
+    std::shared_ptr<NSColor> background = NSColor::white();
+    bool backgroundDrawn = true;
+    bool editable = true;
+    bool fieldEditor = false;
+    std::weak_ptr<NSObject> delegateReference;
+    bool began = false;
+    std::vector<Snapshot> undoStack;
+    std::vector<Snapshot> redoStack;
+    Edit lastEdit = Edit::none;
+    CoreGraphics::CGFloat scrollOffset = 0;
+    std::size_t dragOrigin = 0;
+    int dragClicks = 1;
+};
+
+// The text view: an NSText with the colours of its insertion point and selection. The field
+// editor of every window is one. Main thread.
+class NSTextView : public NSText {
+public:
+    using NSText::NSText;
+
+    // The text's colour when created.
+    std::shared_ptr<NSColor> insertionPointColor() const { return caretColor; }
+    void setInsertionPointColor(std::shared_ptr<NSColor> color) { caretColor = std::move(color); }
+    // How selected text is drawn: its colour and its background.
+    struct SelectedTextAttributes {
+        std::shared_ptr<NSColor> foregroundColor;
+        std::shared_ptr<NSColor> backgroundColor;
+    };
+    const SelectedTextAttributes& selectedTextAttributes() const { return selectedAttributes; }
+    void setSelectedTextAttributes(SelectedTextAttributes attributes) { selectedAttributes = std::move(attributes); }
+
+protected:
+    std::shared_ptr<NSColor> selectionBackgroundColor() const override;
+    std::shared_ptr<NSColor> selectionForegroundColor() const override;
+    std::shared_ptr<NSColor> insertionPointDrawColor() const override;
+
+private:
+    std::shared_ptr<NSColor> caretColor;
+    SelectedTextAttributes selectedAttributes{nullptr, std::make_shared<NSColor>(0.16, 0.33, 0.58, 1)};
 };
 
 } // namespace AppKit

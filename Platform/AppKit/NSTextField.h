@@ -1,23 +1,115 @@
 #pragma once
 
+#include "AppKit/NSControl.h"
 #include "AppKit/NSText.h"
-#include "AppKit/NSView.h"
+#include "AppKit/NSTextFieldCell.h"
+
+#include "Foundation/NotificationCenter.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace AppKit {
 
-// A field of editable text. While it is edited its window's field editor has the keyboard in its
-// place. Main thread.
-class NSTextField : public NSView {
-public:
-    using NSView::NSView;
+// Posted by a text field, with itself as object, as its text is edited: at the first change of
+// an editing session, at every change, and when the session ends ("NSTextMovement" in the user
+// info tells how).
+inline const std::string NSControlTextDidBeginEditingNotification = "NSControlTextDidBeginEditingNotification";
+inline const std::string NSControlTextDidChangeNotification = "NSControlTextDidChangeNotification";
+inline const std::string NSControlTextDidEndEditingNotification = "NSControlTextDidEndEditingNotification";
 
-    // Starts editing: the window's field editor takes the keyboard for this field. Nothing
-    // happens outside a window.
+// Hears a text field's editing, after each notification of the same name is posted.
+class NSTextFieldDelegate {
+public:
+    virtual ~NSTextFieldDelegate() = default;
+    virtual void controlTextDidBeginEditing(const Foundation::Notification& notification) { (void)notification; }
+    virtual void controlTextDidChange(const Foundation::Notification& notification) { (void)notification; }
+    virtual void controlTextDidEndEditing(const Foundation::Notification& notification) { (void)notification; }
+};
+
+// A field of text. Made with make<NSTextField>(frame) it is editable, selectable, bezeled, draws
+// its background (its cell's), and hugs its content vertically (750) but not across (250). While it is edited, its window's field editor lies over its
+// text as a subview and has the keyboard in its place. Its space is flipped. Main thread.
+//
+// Editing starts when the field becomes first responder (a click, Tab, or makeFirstResponder),
+// with all its text selected, or with the insertion point where a click fell. It ends when the
+// editor gives up the keyboard (a click on another view, or Escape, after which the window keeps
+// the keyboard), on Tab and Shift-Tab (the next or previous key view takes the keyboard) and on
+// Return (the field sends its action and keeps the keyboard, its text selected again). At the
+// end the field takes the editor's text, posts NSControlTextDidEndEditingNotification and tells its
+// delegate. It sends its action on Return, and at any other end but Escape when the text changed.
+class NSTextField : public NSControl, public NSTextDelegate {
+public:
+    using NSControl::NSControl;
+
+    void initWithFrame(CoreGraphics::CGRect frame) override;
+    // The class of the cell a new field makes: NSTextFieldCell unless set otherwise.
+    static NSCellClass cellClassOfTextFields();
+    static void setCellClass(NSCellClass cellClass);
+    NSCellClass cellClass() const override { return cellClassOfTextFields(); }
+
+    // Held weakly.
+    NSTextFieldDelegate* delegate() const;
+    std::shared_ptr<NSObject> delegateObject() const { return fieldDelegate.lock(); }
+    void setDelegate(const std::shared_ptr<NSObject>& delegate) { fieldDelegate = delegate; }
+
+    // The cell's flags and colours (see NSTextFieldCell); false, none or 0 without a cell.
+    bool isEditable() const;
+    void setEditable(bool isEditable);
+    bool isSelectable() const;
+    void setSelectable(bool isSelectable);
+    bool isBezeled() const;
+    void setBezeled(bool isBezeled);
+    bool isBordered() const;
+    void setBordered(bool isBordered);
+    bool drawsBackground() const;
+    void setDrawsBackground(bool draws);
+    std::shared_ptr<NSColor> textColor() const;
+    void setTextColor(std::shared_ptr<NSColor> color);
+    std::shared_ptr<NSColor> backgroundColor() const;
+    void setBackgroundColor(std::shared_ptr<NSColor> color);
+    std::optional<std::string> placeholderString() const;
+    void setPlaceholderString(std::optional<std::string> string);
+    bool allowsDefaultTighteningForTruncation() const;
+    void setAllowsDefaultTighteningForTruncation(bool allows);
+    // Lines the text may take, 0 for any number; stored for layout.
+    long maximumNumberOfLines() const { return maximumLines; }
+    void setMaximumNumberOfLines(long lines) { maximumLines = lines; }
+    // Whether the full text shows as a tool tip where it is cut; stored.
+    bool allowsExpansionToolTips() const { return expansionToolTips; }
+    void setAllowsExpansionToolTips(bool allows) { expansionToolTips = allows; }
+
+    // Starts editing with all the text selected; nothing happens outside a window or when the
+    // field is neither editable nor selectable.
     void selectText();
-    // The field editor while this field is edited; null otherwise.
-    std::shared_ptr<NSText> currentEditor() const;
+    std::shared_ptr<NSText> currentEditor() const override;
+
+    // The text's width and height with the cell's frame; an editable field has no intrinsic width.
+    CoreGraphics::CGSize intrinsicContentSize() const override;
+    bool isFlipped() const override { return true; }
+    bool acceptsFirstResponder() const override;
+    bool becomeFirstResponder() override;
+    void mouseDown(const NSEvent& event) override;
+    void mouseDragged(const NSEvent& event) override;
+    void mouseUp(const NSEvent& event) override;
+    void setStringValue(const std::string& string) override;
+
+    // The field editor's notifications; overrides call these first.
+    void textDidBeginEditing(const Foundation::Notification& notification) override;
+    void textDidChange(const Foundation::Notification& notification) override;
+    void textDidEndEditing(const Foundation::Notification& notification) override;
+
+private:
+    NSTextFieldCell* textCell() const { return dynamic_cast<NSTextFieldCell*>(cell().get()); }
+    void post(const std::string& name, std::map<std::string, std::any> userInfo = {});
+    // Places the window's field editor over the text for a new session.
+    std::shared_ptr<NSText> beginEditing(const NSEvent* event);
+
+    std::weak_ptr<NSObject> fieldDelegate;
+    long maximumLines = 0;
+    bool expansionToolTips = false;
+    std::string textAtStart;
 };
 
 } // namespace AppKit

@@ -1,14 +1,21 @@
 #include "AppKit/NSView.h"
 
+#include "AppKit/NSBitmapImageRep.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
 
+#include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/FatalError.h"
+#include "Foundation/NotificationCenter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace AppKit {
 
 using CoreGraphics::CGFloat;
+using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
 
 NSView::NSView(CGRect frame) : viewFrame(frame) {}
@@ -22,18 +29,92 @@ NSView::~NSView()
 
 void NSView::setFrame(CGRect frame)
 {
+    if (frame == viewFrame)
+        return;
     const bool resized = frame.size != viewFrame.size;
     viewFrame = frame;
+    setNeedsDisplay(true);
     if (resized) {
         layout();
     }
+    if (postsFrameChanges)
+        postNotification(NSViewFrameDidChangeNotification);
+    if (resized && postsBoundsChanges)
+        postNotification(NSViewBoundsDidChangeNotification);
+}
+
+void NSView::rotate(CGFloat byDegrees)
+{
+    rotation += byDegrees;
+    if (postsBoundsChanges)
+        postNotification(NSViewBoundsDidChangeNotification);
+}
+
+void NSView::postNotification(const std::string& name)
+{
+    // A view that is not held by a shared pointer has no object to post.
+    if (const auto self = weak_from_this().lock())
+        Foundation::NotificationCenter::defaultCenter().post(name, self);
+}
+
+void NSView::tellWillMoveToWindow(NSWindow* newWindow)
+{
+    viewWillMoveToWindow(newWindow);
+    for (const auto& child : std::vector(children))
+        child->tellWillMoveToWindow(newWindow);
+}
+
+void NSView::tellDidMoveToWindow()
+{
+    viewDidMoveToWindow();
+    for (const auto& child : std::vector(children))
+        child->tellDidMoveToWindow();
 }
 
 void NSView::addSubview(std::shared_ptr<NSView> view)
 {
-    view->removeFromSuperview();
+    if (view->parent == this) {
+        // Brought to the front.
+        std::erase(children, view);
+        children.push_back(std::move(view));
+        setNeedsDisplay(true);
+        return;
+    }
+    const auto oldWindow = view->window();
+    const auto newWindow = window();
+    const bool changesWindow = oldWindow != newWindow;
+    if (changesWindow && oldWindow)
+        view->giveUpKeyboard(*oldWindow);
+    view->viewWillMoveToSuperview(this);
+    if (changesWindow)
+        view->tellWillMoveToWindow(newWindow.get());
+    view->detachFromSuperview();
     view->parent = this;
-    children.push_back(std::move(view));
+    children.push_back(view);
+    view->viewDidMoveToSuperview();
+    if (changesWindow)
+        view->tellDidMoveToWindow();
+    didAddSubview(*view);
+    setNeedsDisplay(true);
+}
+
+void NSView::giveUpKeyboard(NSWindow& window)
+{
+    // A view leaving its window takes the keyboard with it: the window gets it back, before the
+    // views hear of the move.
+    const auto responder = std::dynamic_pointer_cast<NSView>(window.firstResponder());
+    if (responder && responder->isDescendantOf(*this) && !window.isChangingFirstResponder())
+        window.makeFirstResponder(nullptr);
+}
+
+void NSView::detachFromSuperview()
+{
+    if (parent == nullptr)
+        return;
+    parent->setNeedsDisplay(true);
+    auto& siblings = parent->children;
+    siblings.erase(std::find_if(siblings.begin(), siblings.end(), [this](const auto& view) { return view.get() == this; }));
+    parent = nullptr;
 }
 
 void NSView::removeFromSuperview()
@@ -41,9 +122,170 @@ void NSView::removeFromSuperview()
     if (parent == nullptr) {
         return;
     }
-    auto& siblings = parent->children;
-    siblings.erase(std::find_if(siblings.begin(), siblings.end(), [this](const auto& view) { return view.get() == this; }));
-    parent = nullptr;
+    // Keeps the view alive while its superview lets go of it.
+    const auto self = weak_from_this().lock();
+    const auto oldWindow = window();
+    if (oldWindow) {
+        giveUpKeyboard(*oldWindow);
+        tellWillMoveToWindow(nullptr);
+    }
+    viewWillMoveToSuperview(nullptr);
+    detachFromSuperview();
+    viewDidMoveToSuperview();
+    if (oldWindow)
+        tellDidMoveToWindow();
+}
+
+NSScrollView* NSView::enclosingScrollView() const
+{
+    for (NSView* view = parent; view != nullptr; view = view->parent)
+        if (auto* scrollView = dynamic_cast<NSScrollView*>(view))
+            return scrollView;
+    return nullptr;
+}
+
+bool NSView::isDescendantOf(const NSView& view) const
+{
+    for (const NSView* current = this; current != nullptr; current = current->parent)
+        if (current == &view)
+            return true;
+    return false;
+}
+
+std::shared_ptr<NSResponder> NSView::nextResponder() const
+{
+    if (parent != nullptr)
+        return parent->weak_from_this().lock();
+    if (owningWindow != nullptr)
+        return owningWindow->weak_from_this().lock();
+    return nullptr;
+}
+
+NSView* NSView::hitTest(CGPoint point)
+{
+    if (hidden)
+        return nullptr;
+    const bool outerFlipped = parent != nullptr && parent->isFlipped();
+    CGPoint local{point.x - viewFrame.origin.x, point.y - viewFrame.origin.y};
+    if (isFlipped() != outerFlipped)
+        local.y = viewFrame.size.height - local.y;
+    if (!bounds().contains(local))
+        return nullptr;
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (NSView* hit = (*child)->hitTest(local))
+            return hit;
+    return this;
+}
+
+void NSView::setHidden(bool isHidden)
+{
+    if (hidden == isHidden)
+        return;
+    hidden = isHidden;
+    if (hidden) {
+        // A hidden view cannot keep the keyboard.
+        const auto window = this->window();
+        const auto responder = window ? std::dynamic_pointer_cast<NSView>(window->firstResponder()) : nullptr;
+        if (responder && responder->isDescendantOf(*this))
+            window->makeFirstResponder(nullptr);
+    }
+    if (parent)
+        parent->setNeedsDisplay(true);
+    setNeedsDisplay(true);
+}
+
+void NSView::setAlphaValue(CGFloat alphaValue)
+{
+    alpha = std::clamp<CGFloat>(alphaValue, 0, 1);
+    setNeedsDisplay(true);
+}
+
+void NSView::setNeedsDisplay(bool needsDisplay)
+{
+    displayNeeded = needsDisplay;
+    if (!needsDisplay)
+        return;
+    if (const auto window = this->window())
+        window->setViewsNeedDisplay(true);
+}
+
+void NSView::invalidateIntrinsicContentSize()
+{
+    for (NSView* view = parent; view != nullptr; view = view->parent)
+        view->layoutNeeded = true;
+    setNeedsDisplay(true);
+}
+
+void NSView::layoutSubtreeIfNeeded()
+{
+    if (layoutNeeded) {
+        layoutNeeded = false;
+        layout();
+    }
+    for (const auto& child : children)
+        child->layoutSubtreeIfNeeded();
+}
+
+void NSView::drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& context)
+{
+    displayNeeded = false;
+    CoreGraphics::CGContext& cg = *context;
+    cg.saveGState();
+    cg.clip(bounds());
+    NSGraphicsContext::saveGraphicsState();
+    NSGraphicsContext::setCurrent(std::make_shared<NSGraphicsContext>(context, isFlipped()));
+    drawRect(bounds());
+    NSGraphicsContext::restoreGraphicsState();
+    for (const auto& child : std::vector(children)) {
+        if (child->hidden)
+            continue;
+        const CGRect frame = child->frame();
+        cg.saveGState();
+        cg.translateBy(frame.origin.x, frame.origin.y);
+        if (child->isFlipped() != isFlipped()) {
+            cg.translateBy(0, frame.size.height);
+            cg.scaleBy(1, -1);
+        }
+        cg.setAlpha(cg.state().alpha * child->alpha);
+        child->drawHierarchy(context);
+        cg.restoreGState();
+    }
+    cg.restoreGState();
+}
+
+void NSView::displayRectIgnoringOpacity(CGRect rect, const std::shared_ptr<NSGraphicsContext>& context)
+{
+    const std::shared_ptr<CoreGraphics::CGContext> cg(context, &context->cgContext());
+    cg->saveGState();
+    if (isFlipped()) {
+        cg->translateBy(0, viewFrame.size.height);
+        cg->scaleBy(1, -1);
+    }
+    cg->clip(rect);
+    drawHierarchy(cg);
+    cg->restoreGState();
+}
+
+std::shared_ptr<NSBitmapImageRep> NSView::bitmapImageRepForCachingDisplayInRect(CGRect rect) const
+{
+    if (rect.isEmpty())
+        return nullptr;
+    const auto window = this->window();
+    const CGFloat scale = window ? window->backingScaleFactor() : 1;
+    const CoreGraphics::CGBitmapContext blank(rect.size, scale);
+    auto bitmap = std::make_shared<NSBitmapImageRep>(blank.makeImage());
+    bitmap->setSize(rect.size);
+    return bitmap;
+}
+
+void NSView::cacheDisplayInRect(CGRect rect, NSBitmapImageRep& bitmap)
+{
+    const CGFloat scale = bitmap.cgImage() && rect.size.width > 0 ? bitmap.cgImage()->width() / rect.size.width : 1;
+    auto context = std::make_shared<CoreGraphics::CGBitmapContext>(rect.size, std::max<CGFloat>(1, std::round(scale)));
+    // The rectangle's origin goes to the bitmap's bottom left.
+    context->translateBy(-rect.origin.x, -rect.origin.y);
+    displayRectIgnoringOpacity(rect, std::make_shared<NSGraphicsContext>(context, false));
+    bitmap.setCGImage(context->makeImage("view snapshot"));
 }
 
 std::shared_ptr<NSWindow> NSView::window() const
@@ -56,6 +298,13 @@ std::shared_ptr<NSWindow> NSView::window() const
         return nullptr;
     }
     return std::static_pointer_cast<NSWindow>(view->owningWindow->weak_from_this().lock());
+}
+
+CGPoint NSView::convertPoint(CGPoint point, const NSView* fromView) const
+{
+    const CGPoint inWindow = fromView != nullptr ? fromView->convert(CGRect{point, {}}, nullptr).origin : point;
+    const CGPoint origin = convert(CGRect{}, nullptr).origin;
+    return {inWindow.x - origin.x, isFlipped() ? origin.y - inWindow.y : inWindow.y - origin.y};
 }
 
 CGRect NSView::convert(CGRect rect, const NSView* to) const

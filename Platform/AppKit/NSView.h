@@ -1,17 +1,38 @@
 #pragma once
 
+#include "AppKit/NSEdgeInsets.h"
 #include "AppKit/NSLayoutConstraint.h"
 #include "AppKit/NSResponder.h"
 
 #include "CoreGraphics/CGRect.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace CoreGraphics {
+class CGContext;
+}
+
 namespace AppKit {
 
+class NSBitmapImageRep;
+class NSGraphicsContext;
+class NSScrollView;
 class NSWindow;
+
+// An intrinsic size component a view does not have.
+inline constexpr CoreGraphics::CGFloat NSViewNoIntrinsicMetric = -1;
+
+// Whether the platform draws a focus ring around a view that has the keyboard; this layer draws
+// none itself and keeps the setting for the views that ask.
+enum class NSFocusRingType { defaultType = 0, none = 1, exterior = 2 };
+
+// Posted with the view as object when its frame or bounds change, while it posts them (it does
+// when created).
+inline const std::string NSViewFrameDidChangeNotification = "NSViewFrameDidChangeNotification";
+inline const std::string NSViewBoundsDidChangeNotification = "NSViewBoundsDidChangeNotification";
 
 // A rectangle of a window that shows something, inside its superview. Its frame is in the
 // superview's space, whose origin is at the bottom left with y up unless the superview is
@@ -26,12 +47,15 @@ public:
     virtual void setFrame(CoreGraphics::CGRect frame);
     CoreGraphics::CGRect bounds() const { return {{}, frame().size}; }
     virtual bool isFlipped() const { return false; }
-    // Turns the bounds about their origin by the angle, adding to their rotation.
-    void rotate(CoreGraphics::CGFloat byDegrees) { rotation += byDegrees; }
+    // Turns the bounds about their origin by the angle, adding to their rotation. Drawing and
+    // hit testing ignore the rotation; the views that turn theirs turn them back at once.
+    void rotate(CoreGraphics::CGFloat byDegrees);
     CoreGraphics::CGFloat boundsRotation() const { return rotation; }
     // A rectangle in this view's space, converted to its window's space (`to` null) or to the
     // space of another view of the same window.
     CoreGraphics::CGRect convert(CoreGraphics::CGRect rect, const NSView* to) const;
+    // A point in another view's space (its window's when `fromView` is null), in this view's.
+    CoreGraphics::CGPoint convertPoint(CoreGraphics::CGPoint point, const NSView* fromView) const;
 
     // The view's own subviews, back to front.
     void addSubview(std::shared_ptr<NSView> view);
@@ -40,6 +64,77 @@ public:
     NSView* superview() const { return parent; }
     // The window the view shows in, through its superviews; null when none.
     std::shared_ptr<NSWindow> window() const;
+    // The nearest scroll view among the superviews; null when none.
+    NSScrollView* enclosingScrollView() const;
+    // Whether the view is this one or one of its subviews, at any depth.
+    bool isDescendantOf(const NSView& view) const;
+
+    // Hooks around moves, for subclasses; the base does nothing. The window hooks reach every
+    // view of a moving subtree, the superview hooks only the view that moves.
+    virtual void viewWillMoveToWindow(NSWindow* newWindow) { (void)newWindow; }
+    virtual void viewDidMoveToWindow() {}
+    virtual void viewWillMoveToSuperview(NSView* newSuperview) { (void)newSuperview; }
+    virtual void viewDidMoveToSuperview() {}
+    virtual void didAddSubview(NSView& subview) { (void)subview; }
+
+    // The superview, or the window for a content view.
+    std::shared_ptr<NSResponder> nextResponder() const override;
+    // The deepest visible view under the point, which is in the superview's space (the window's
+    // for a content view): this view or one of its subviews, front ones first; null when the
+    // point is outside.
+    virtual NSView* hitTest(CoreGraphics::CGPoint point);
+
+    // Hidden views and their subviews neither draw nor take the mouse. Shown when created.
+    bool isHidden() const { return hidden; }
+    void setHidden(bool isHidden);
+    // 0 (transparent) to 1, multiplying everything the view and its subviews draw. 1 when created.
+    CoreGraphics::CGFloat alphaValue() const { return alpha; }
+    virtual void setAlphaValue(CoreGraphics::CGFloat alphaValue);
+    // Shown when the pointer rests on the view; none when created.
+    const std::optional<std::string>& toolTip() const { return tip; }
+    void setToolTip(std::optional<std::string> toolTip) { tip = std::move(toolTip); }
+
+    // Drawing. drawRect draws the view's own content into the current graphics context, in the
+    // view's space, clipped to its bounds; the base draws nothing. Marking the view only records
+    // that it must draw again: its window draws it with the rest at the next display.
+    virtual void drawRect(CoreGraphics::CGRect dirtyRect) { (void)dirtyRect; }
+    bool needsDisplay() const { return displayNeeded; }
+    void setNeedsDisplay(bool needsDisplay);
+    // Draws the view and its visible subviews into the context, whose user space starts with the
+    // origin at the bottom left of the view's bounds and y up, as a bitmap context of the bounds'
+    // size does; the view's alpha is not applied. Clears needsDisplay for all of them.
+    void displayRectIgnoringOpacity(CoreGraphics::CGRect rect, const std::shared_ptr<NSGraphicsContext>& context);
+    // A bitmap the size of the rectangle at the window's scale (1 outside a window), to cache the
+    // view's display into; null for an empty rectangle.
+    std::shared_ptr<NSBitmapImageRep> bitmapImageRepForCachingDisplayInRect(CoreGraphics::CGRect rect) const;
+    // Draws the rectangle of the view into the bitmap, replacing its pixels.
+    void cacheDisplayInRect(CoreGraphics::CGRect rect, NSBitmapImageRep& bitmap);
+
+    // Sizing for layout: the size the content needs (NSViewNoIntrinsicMetric where it needs
+    // none, the base's answer), the insets from the frame to the content's edges that alignment
+    // uses, and the distances from the top and from the bottom to the text's baselines.
+    virtual CoreGraphics::CGSize intrinsicContentSize() const { return {NSViewNoIntrinsicMetric, NSViewNoIntrinsicMetric}; }
+    // The superview lays out again at its next layout pass.
+    void invalidateIntrinsicContentSize();
+    virtual NSEdgeInsets alignmentRectInsets() const { return {}; }
+    virtual CoreGraphics::CGFloat firstBaselineOffsetFromTop() const { return 0; }
+    virtual CoreGraphics::CGFloat lastBaselineOffsetFromBottom() const { return 0; }
+    bool needsLayout() const { return layoutNeeded; }
+    void setNeedsLayout(bool needsLayout) { layoutNeeded = needsLayout; }
+    // Lays the view out if it or a view below it was marked.
+    void layoutSubtreeIfNeeded();
+
+    // The focus ring's shape: the base's bounds are empty and its mask draws nothing.
+    NSFocusRingType focusRingType() const { return ringType; }
+    void setFocusRingType(NSFocusRingType type) { ringType = type; }
+    virtual CoreGraphics::CGRect focusRingMaskBounds() const { return {}; }
+    virtual void drawFocusRingMask() {}
+
+    // Whether the view tells observers of frame and bounds changes; true when created.
+    bool postsFrameChangedNotifications() const { return postsFrameChanges; }
+    void setPostsFrameChangedNotifications(bool posts) { postsFrameChanges = posts; }
+    bool postsBoundsChangedNotifications() const { return postsBoundsChanges; }
+    void setPostsBoundsChangedNotifications(bool posts) { postsBoundsChanges = posts; }
 
     // The user-interface identifier, empty when none.
     const std::string& identifier() const { return userInterfaceIdentifier; }
@@ -73,6 +168,14 @@ private:
     friend class NSWindow;
     // The frame the constraints give the subview in this view's space.
     CoreGraphics::CGRect constrainedFrame(const NSView& subview) const;
+    // Draws the view and its subviews into the CG context, whose user space is this view's.
+    void drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& context);
+    void postNotification(const std::string& name);
+    // Tells every view of the subtree, deepest last, that it moves to the window, or moved.
+    void tellWillMoveToWindow(NSWindow* newWindow);
+    void tellDidMoveToWindow();
+    void giveUpKeyboard(NSWindow& window);
+    void detachFromSuperview();
 
     CoreGraphics::CGRect viewFrame;
     std::vector<std::shared_ptr<NSView>> children;
@@ -85,6 +188,14 @@ private:
     std::weak_ptr<NSView> nextKey;
     NSLayoutPriority hugging[2] = {250, 250};
     NSLayoutPriority compressionResistance[2] = {750, 750};
+    bool hidden = false;
+    CoreGraphics::CGFloat alpha = 1;
+    std::optional<std::string> tip;
+    bool displayNeeded = true;
+    bool layoutNeeded = false;
+    NSFocusRingType ringType = NSFocusRingType::defaultType;
+    bool postsFrameChanges = true;
+    bool postsBoundsChanges = true;
 };
 
 } // namespace AppKit

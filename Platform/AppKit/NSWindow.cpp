@@ -1,5 +1,13 @@
 #include "AppKit/NSWindow.h"
 
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSEvent.h"
+#include "AppKit/NSGraphicsContext.h"
+
+#include "CoreGraphics/CGBitmapContext.h"
+
+#include <algorithm>
+
 namespace AppKit {
 
 using CoreGraphics::CGFloat;
@@ -16,15 +24,23 @@ CGFloat NSWindow::titleBarThickness() const
 void NSWindow::setContentView(std::shared_ptr<NSView> view)
 {
     if (content) {
+        const auto responder = std::dynamic_pointer_cast<NSView>(firstResponder());
+        if (responder && responder->isDescendantOf(*content))
+            makeFirstResponder(nullptr);
+        content->tellWillMoveToWindow(nullptr);
         content->owningWindow = nullptr;
+        content->tellDidMoveToWindow();
     }
     content = std::move(view);
     if (content) {
         content->removeFromSuperview();
+        content->tellWillMoveToWindow(this);
         content->owningWindow = this;
         content->setFrame({{}, contentRect(windowFrame).size});
         content->layout();
+        content->tellDidMoveToWindow();
     }
+    displayPending = true;
 }
 
 void NSWindow::setContentViewController(std::shared_ptr<NSViewController> viewController)
@@ -77,28 +93,186 @@ std::shared_ptr<NSResponder> NSWindow::firstResponder() const
     return std::const_pointer_cast<NSResponder>(shared_from_this());
 }
 
+void NSWindow::setResponder(const std::shared_ptr<NSResponder>& responder)
+{
+    if (responder.get() == this)
+        keyboardResponder.reset();
+    else
+        keyboardResponder = responder;
+    firstResponderChanges->send(firstResponder());
+}
+
 bool NSWindow::makeFirstResponder(const std::shared_ptr<NSResponder>& responder)
 {
     const std::shared_ptr<NSResponder> current = keyboardResponder.lock();
-    if (current == responder) {
+    if (current == responder || (!current && (!responder || responder.get() == this))) {
         return true;
     }
+    ++changingResponder;
+    struct Done {
+        int& count;
+        ~Done() { --count; }
+    } done{changingResponder};
     if (current && !current->resignFirstResponder()) {
         return false;
     }
-    if (responder && !responder->becomeFirstResponder()) {
-        keyboardResponder.reset();
+    setResponder(responder);
+    if (responder && responder.get() != this && !responder->becomeFirstResponder()) {
+        setResponder(nullptr);
         return false;
     }
-    keyboardResponder = responder;
     return true;
+}
+
+std::shared_ptr<Combine::Publisher<std::shared_ptr<NSResponder>, Combine::Never>> NSWindow::publisherForFirstResponder(
+    Foundation::NSKeyValueObservingOptions options)
+{
+    const std::weak_ptr<NSResponder> window = weak_from_this();
+    return std::make_shared<Combine::KeyValueObservingPublisher<std::shared_ptr<NSResponder>>>(
+        [window] {
+            const auto self = std::static_pointer_cast<NSWindow>(window.lock());
+            return self ? self->firstResponder() : nullptr;
+        },
+        firstResponderChanges, (options & Foundation::NSKeyValueObservingOptionInitial) != 0,
+        (options & Foundation::NSKeyValueObservingOptionNew) != 0);
 }
 
 const std::shared_ptr<NSText>& NSWindow::fieldEditor()
 {
-    if (!editor)
-        editor = std::make_shared<NSText>();
+    if (!editor) {
+        editor = std::make_shared<NSTextView>();
+        editor->setFieldEditor(true);
+    }
     return editor;
+}
+
+void NSWindow::selectKeyView(NSView& from, bool forward)
+{
+    // The loop as the next key views link it; going back means finding the view whose next is this.
+    std::vector<std::shared_ptr<NSView>> loop{std::static_pointer_cast<NSView>(from.shared_from_this())};
+    for (auto view = from.nextKeyView(); view && std::find(loop.begin(), loop.end(), view) == loop.end(); view = view->nextKeyView())
+        loop.push_back(view);
+    const auto takes = [this](const NSView& view) {
+        if (view.window().get() != this || !view.acceptsFirstResponder())
+            return false;
+        for (const NSView* shown = &view; shown != nullptr; shown = shown->superview())
+            if (shown->isHidden())
+                return false;
+        return true;
+    };
+    const std::size_t count = loop.size();
+    for (std::size_t step = 1; step < count; ++step) {
+        const auto& candidate = loop[forward ? step : count - step];
+        if (takes(*candidate)) {
+            makeFirstResponder(candidate);
+            return;
+        }
+    }
+}
+
+void NSWindow::selectKeyViewFollowingView(NSView& view) { selectKeyView(view, true); }
+
+void NSWindow::selectKeyViewPrecedingView(NSView& view) { selectKeyView(view, false); }
+
+void NSWindow::sendEvent(const NSEvent& event)
+{
+    const auto keep = shared_from_this();
+    const NSApplication::CurrentEventScope current(event);
+    NSEvent::noteModifierFlags(event.eventModifierFlags());
+    switch (event.type()) {
+    case NSEventType::leftMouseDown:
+    case NSEventType::rightMouseDown: {
+        makeKey();
+        NSView* hit = content ? content->hitTest(event.locationInWindow()) : nullptr;
+        if (hit == nullptr)
+            return;
+        const auto view = std::static_pointer_cast<NSView>(hit->shared_from_this());
+        if (view->acceptsFirstResponder()) {
+            makeFirstResponder(view);
+        } else if (const auto editing = std::dynamic_pointer_cast<NSText>(firstResponder())) {
+            const auto field = std::dynamic_pointer_cast<NSView>(editing->delegateObject());
+            if (!view->isDescendantOf(*editing) && !(field && view->isDescendantOf(*field)))
+                makeFirstResponder(nullptr);
+        }
+        mouseTarget = view;
+        if (event.type() == NSEventType::leftMouseDown)
+            view->mouseDown(event);
+        else
+            view->rightMouseDown(event);
+        return;
+    }
+    case NSEventType::leftMouseDragged:
+        if (const auto view = mouseTarget.lock())
+            view->mouseDragged(event);
+        return;
+    case NSEventType::leftMouseUp:
+        if (const auto view = mouseTarget.lock()) {
+            mouseTarget.reset();
+            view->mouseUp(event);
+        }
+        return;
+    case NSEventType::keyDown:
+        firstResponder()->keyDown(event);
+        return;
+    case NSEventType::keyUp:
+        firstResponder()->keyUp(event);
+        return;
+    }
+}
+
+void NSWindow::keyDown(const NSEvent& event)
+{
+    const auto key = event.specialKey();
+    const auto focused = std::dynamic_pointer_cast<NSView>(firstResponder());
+    const bool backwards = (event.eventModifierFlags() & NSEventModifierFlagShift) != 0;
+    if ((key == NSEventSpecialKey::tab || key == NSEventSpecialKey::backTab) && focused) {
+        selectKeyView(*focused, key == NSEventSpecialKey::tab && !backwards);
+        return;
+    }
+    if (event.characters() == "\x1b")
+        cancelOperation();
+}
+
+void NSWindow::displayContent(const std::shared_ptr<NSGraphicsContext>& context)
+{
+    displayPending = false;
+    if (!content)
+        return;
+    content->layoutSubtreeIfNeeded();
+    content->displayRectIgnoringOpacity(content->bounds(), context);
+}
+
+bool NSWindow::writePNG(const std::string& path, CGFloat scale)
+{
+    if (!content)
+        return false;
+    auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(content->frame().size, scale);
+    displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(bitmap, false));
+    return bitmap->writePNG(path);
+}
+
+void NSWindow::displayContentAndChildWindows(const std::shared_ptr<NSGraphicsContext>& context)
+{
+    displayContent(context);
+    CoreGraphics::CGContext& cg = context->cgContext();
+    for (const auto& child : children) {
+        cg.saveGState();
+        cg.translateBy(child->frame().minX() - windowFrame.minX(), child->frame().minY() - windowFrame.minY());
+        child->displayContent(context);
+        cg.restoreGState();
+    }
+}
+
+void NSWindow::addChildWindow(const std::shared_ptr<NSWindow>& child)
+{
+    children.push_back(child);
+    child->parentOfChild = std::static_pointer_cast<NSWindow>(shared_from_this());
+}
+
+void NSWindow::removeChildWindow(NSWindow& child)
+{
+    std::erase_if(children, [&child](const auto& known) { return known.get() == &child; });
+    child.parentOfChild.reset();
 }
 
 void NSWindow::beginSheet(const std::shared_ptr<NSWindow>& attached)

@@ -7,15 +7,21 @@
 #include "AppKit/NSView.h"
 #include "AppKit/NSViewController.h"
 
+#include "Combine/KeyValueObservingPublisher.h"
 #include "CoreGraphics/CGRect.h"
+#include "Foundation/NSKeyValueObserving.h"
 #include "QuartzCore/CAKeyframeAnimation.h"
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace AppKit {
+
+class NSEvent;
+class NSGraphicsContext;
 
 // The bits of a window's style mask.
 namespace NSWindowStyleMask {
@@ -102,17 +108,49 @@ public:
     // The responder that has the keyboard: the window itself at first.
     std::shared_ptr<NSResponder> firstResponder() const;
     // Asks the current first responder to give the keyboard up and the responder (the window when
-    // null) to take it; false, and no change, when either refuses.
+    // null) to take it; false, and no change, when either refuses. The responder is first
+    // responder while it is asked, so one that hands the keyboard on (a text field to its field
+    // editor) may do so from becomeFirstResponder.
     bool makeFirstResponder(const std::shared_ptr<NSResponder>& responder);
-    // The window's one field editor, made on first use.
+    // Publishes the first responder (the window when none) as it changes, observed with the
+    // options (initial and new).
+    std::shared_ptr<Combine::Publisher<std::shared_ptr<NSResponder>, Combine::Never>> publisherForFirstResponder(
+        Foundation::NSKeyValueObservingOptions options);
+    // The window's one field editor, a text view made on first use.
     const std::shared_ptr<NSText>& fieldEditor();
+    // Gives the keyboard to the next view of the key view loop after (or before) the view that
+    // takes it: shown, in this window, and accepting first responder. Nothing when none does.
+    void selectKeyViewFollowingView(NSView& view);
+    void selectKeyViewPrecedingView(NSView& view);
+
+    // Routes an event of this window (locations in its space): a mouse-down goes to the deepest
+    // view under it, which first takes the keyboard if it accepts it (a click on a view that does
+    // not ends text editing); its drags and mouse-up go to the same view. Keys go to the first
+    // responder, and on along the responder chain; the window itself takes Tab and Shift-Tab
+    // through the key view loop and Escape as cancelOperation. The window becomes key at a click.
+    // The event is the application's current event meanwhile. Main thread.
+    virtual void sendEvent(const NSEvent& event);
+    void keyDown(const NSEvent& event) override;
+
+    // Whether a view was marked for display since the window last drew.
+    bool viewsNeedDisplay() const { return displayPending; }
+    void setViewsNeedDisplay(bool needed) { displayPending = needed; }
+    // Lays out what is marked, then draws the content view into the context, which starts with
+    // the origin at the content's bottom left and y up.
+    void displayContent(const std::shared_ptr<NSGraphicsContext>& context);
+    // Draws the content as displayContent does, and over it the child windows' content where
+    // they lie.
+    void displayContentAndChildWindows(const std::shared_ptr<NSGraphicsContext>& context);
+    // Draws the content and the child windows into a PNG file at the scale; false when it cannot
+    // be written.
+    bool writePNG(const std::string& path, CoreGraphics::CGFloat scale);
     // Titled windows can; borderless ones cannot.
     virtual bool canBecomeKeyWindow() const { return (style & NSWindowStyleMask::titled) != 0; }
 
     bool isVisible() const { return visible; }
     void makeKeyAndOrderFront() { visible = true; }
 
-    // Escape or Command-period; the base does nothing.
+    // Escape or Command-period that no responder took; the base does nothing.
     virtual void cancelOperation() {}
     // Attaches the sheet to this window; a window has one sheet at a time.
     void beginSheet(const std::shared_ptr<NSWindow>& sheet);
@@ -128,12 +166,24 @@ public:
     bool preventsApplicationTerminationWhenModal() const { return preventsTermination; }
     void setPreventsApplicationTerminationWhenModal(bool prevents) { preventsTermination = prevents; }
 
+    // Windows shown over this one and moving with it (popovers), front ones last.
+    const std::vector<std::shared_ptr<NSWindow>>& childWindows() const { return children; }
+    void addChildWindow(const std::shared_ptr<NSWindow>& child);
+    void removeChildWindow(NSWindow& child);
+    std::shared_ptr<NSWindow> parentWindow() const { return parentOfChild.lock(); }
+
     // Whether the application's key events go to this window.
     bool isKeyWindow() const;
     virtual void makeKey();
 
+    // Whether the first responder is being changed: views leaving the window meanwhile leave
+    // the change to it.
+    bool isChangingFirstResponder() const { return changingResponder > 0; }
+
 private:
     CoreGraphics::CGFloat titleBarThickness() const;
+    void setResponder(const std::shared_ptr<NSResponder>& responder);
+    void selectKeyView(NSView& from, bool forward);
 
     unsigned style;
     CoreGraphics::CGRect windowFrame;
@@ -148,6 +198,13 @@ private:
     bool visible = false;
     bool preventsTermination = true;
     std::optional<NSAppearanceName> chosenAppearance;
+    std::shared_ptr<Combine::PassthroughSubject<std::shared_ptr<NSResponder>, Combine::Never>> firstResponderChanges =
+        std::make_shared<Combine::PassthroughSubject<std::shared_ptr<NSResponder>, Combine::Never>>();
+    int changingResponder = 0;
+    std::vector<std::shared_ptr<NSWindow>> children;
+    std::weak_ptr<NSWindow> parentOfChild;
+    std::weak_ptr<NSView> mouseTarget;
+    bool displayPending = true;
 };
 
 } // namespace AppKit

@@ -2,6 +2,7 @@
 
 #include "Foundation/MainActor.h"
 
+#include "Dispatch/DispatchQueue.h"
 #include "Dispatch/VirtualClock.h"
 #include "Dispatch/MainQueue.h"
 
@@ -32,6 +33,11 @@ void RunLoop::add(std::shared_ptr<Timer> timer, Mode mode)
         timers_.push_back({std::move(timer), mode});
     }
     Dispatch::detail::MainQueue::shared().wake();
+}
+
+void RunLoop::perform(std::function<void()> block)
+{
+    Dispatch::DispatchQueue::main().async(std::move(block));
 }
 
 void RunLoop::run()

@@ -4,6 +4,7 @@
 #include "Foundation/Timer.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +23,9 @@ public:
 
     // Any thread. The loop holds the timer until it is invalidated.
     void add(std::shared_ptr<Timer> timer, Mode mode);
+    // Any thread: runs the block on the main thread at the loop's next turn, after the work
+    // already waiting there.
+    void perform(std::function<void()> block);
 
     // Main thread: runs until stop() is called. Under a VirtualClock time stands still meanwhile.
     void run();

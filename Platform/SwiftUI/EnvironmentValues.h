@@ -8,6 +8,7 @@
 #include "SwiftUI/ScrollEdgeEffectStyle.h"
 #include "SwiftUI/TextAlignment.h"
 #include "SwiftUI/TextFieldStyle.h"
+#include "SwiftUI/TextTruncationMode.h"
 
 #include <map>
 #include <memory>
@@ -32,6 +33,11 @@ struct EnvironmentValues {
     Edge::Set scrollEdgeEffectEdges = Edge::all;
     AlternatingRowBackgroundsBehavior alternatingRowBackgrounds = AlternatingRowBackgroundsBehavior::automatic;
     bool isEnabled = true; // false inside a disabled view: its buttons do nothing
+    // How text that does not fit is fitted: by tightening its letters first, within at most so
+    // many lines (none: any number), cut where the mode says.
+    bool allowsTightening = false;
+    std::optional<int> lineLimit;
+    TextTruncationMode truncationMode = TextTruncationMode::tail;
     // Observable objects put in by environment(_:), one per type.
     std::map<std::type_index, std::shared_ptr<void>> objects;
 

@@ -36,6 +36,7 @@ NSHostingView::NSHostingView(View rootView)
     , router(*viewGraph)
 {
     viewGraph->setDetachObserver([this](detail::Node& node) { router.nodeWillDetach(node); });
+    viewGraph->setHostView(this);
     viewGraph->setRootView(rootView);
 }
 
@@ -86,22 +87,23 @@ void NSHostingView::layoutSubtreeIfNeeded()
 
 void NSHostingView::draw() const { viewGraph->draw(); }
 
-bool NSHostingView::writePNG(const std::string& path, CGFloat scale) const
+void NSHostingView::drawRect(CGRect)
+{
+    layoutSubtreeIfNeeded();
+    draw();
+}
+
+bool NSHostingView::writePNG(const std::string& path, CGFloat scale)
 {
     const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(frame().size, scale);
-    bitmap->translateBy(0, frame().size.height);
-    bitmap->scaleBy(1, -1);
-    AppKit::NSGraphicsContext::saveGraphicsState();
-    AppKit::NSGraphicsContext::setCurrent(std::make_shared<AppKit::NSGraphicsContext>(bitmap, true));
-    draw();
-    AppKit::NSGraphicsContext::restoreGraphicsState();
+    // Represented AppKit views draw as the hosting view's subviews.
+    displayRectIgnoringOpacity(bounds(), std::make_shared<AppKit::NSGraphicsContext>(bitmap, false));
     return bitmap->writePNG(path);
 }
 
 CGPoint NSHostingView::hostPoint(const AppKit::NSEvent& event) const
 {
-    const CGPoint location = event.locationInWindow();
-    return {location.x - frame().minX(), frame().maxY() - location.y};
+    return convertPoint(event.locationInWindow(), nullptr);
 }
 
 void NSHostingView::mouseDown(const AppKit::NSEvent& event)

@@ -30,10 +30,13 @@ public:
 
     void setRootView(View rootView);
 
-    // Its frame is taken to be in window coordinates (origin bottom left, y up) when events are
-    // located in it.
+    // Lays the hierarchy out again at the new size.
     void setFrame(CGRect frame) override;
     bool isFlipped() const override { return true; }
+    // It takes the keyboard when clicked, for the text fields inside.
+    bool acceptsFirstResponder() const override { return true; }
+    // Draws the hierarchy as its window draws it.
+    void drawRect(CGRect dirtyRect) override;
     // The size the root view takes when offered nothing in particular: its ideal size.
     CGSize fittingSize();
 
@@ -46,15 +49,15 @@ public:
     void draw() const;
     // Writes the view as it is drawn now as a PNG file, at `scale` pixels per point; false when
     // it cannot.
-    bool writePNG(const std::string& path, CGFloat scale = 1) const;
+    bool writePNG(const std::string& path, CGFloat scale = 1);
 
     // Events from the window, located in window coordinates. The modifier keys each carries
     // become the current ones (NSEvent::modifierFlags()) as it is handled.
-    void mouseDown(const AppKit::NSEvent& event);
-    void mouseDragged(const AppKit::NSEvent& event);
-    void mouseUp(const AppKit::NSEvent& event);
-    void keyDown(const AppKit::NSEvent& event);
-    void keyUp(const AppKit::NSEvent& event);
+    void mouseDown(const AppKit::NSEvent& event) override;
+    void mouseDragged(const AppKit::NSEvent& event) override;
+    void mouseUp(const AppKit::NSEvent& event) override;
+    void keyDown(const AppKit::NSEvent& event) override;
+    void keyUp(const AppKit::NSEvent& event) override;
     // The window stopped sending the view the mouse before the button came up: the click does
     // not count, and a drag ends where it was.
     void cancelMouseTracking();

@@ -82,6 +82,21 @@ View View::multilineTextAlignment(TextAlignment alignment) const
     return withEnvironment(*this, [alignment](EnvironmentValues& values) { values.multilineTextAlignment = alignment; });
 }
 
+View View::lineLimit(std::optional<int> limit) const
+{
+    return withEnvironment(*this, [limit](EnvironmentValues& values) { values.lineLimit = limit; });
+}
+
+View View::truncationMode(TextTruncationMode mode) const
+{
+    return withEnvironment(*this, [mode](EnvironmentValues& values) { values.truncationMode = mode; });
+}
+
+View View::allowsTightening(bool allows) const
+{
+    return withEnvironment(*this, [allows](EnvironmentValues& values) { values.allowsTightening = allows; });
+}
+
 View View::textFieldStyle(TextFieldStyle style) const
 {
     return withEnvironment(*this, [style](EnvironmentValues& values) { values.textFieldStyle = style; });

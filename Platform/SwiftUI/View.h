@@ -10,6 +10,7 @@
 #include "SwiftUI/Geometry.h"
 #include "SwiftUI/KeyPress.h"
 #include "SwiftUI/MenuStyle.h"
+#include "SwiftUI/NSViewRepresentable.h"
 #include "SwiftUI/ScrollEdgeEffectStyle.h"
 #include "SwiftUI/TapGesture.h"
 #include "SwiftUI/TextAlignment.h"
@@ -65,6 +66,9 @@ public:
     View(const Color& color);
     template <CustomView V>
     View(V view);
+    // An AppKit view in the hierarchy (see NSViewRepresentable).
+    template <NSViewRepresentable R>
+    View(R representable);
     explicit View(std::shared_ptr<const detail::ViewDescription> description)
         : viewDescription(std::move(description))
     {}
@@ -93,6 +97,9 @@ public:
     View font(Font font) const;
     View multilineTextAlignment(TextAlignment alignment) const;
     View textFieldStyle(TextFieldStyle style) const;
+    View lineLimit(std::optional<int> limit) const;
+    View truncationMode(TextTruncationMode mode) const;
+    View allowsTightening(bool allows) const;
     template <std::derived_from<ButtonStyle> Style>
     View buttonStyle(Style style) const;
     View opacity(double opacity) const;

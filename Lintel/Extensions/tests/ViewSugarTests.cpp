@@ -78,7 +78,7 @@ TEST(IsFirstResponder, holdsForATextFieldWhileItsFieldEditorHasTheKeyboard)
 {
     const auto window = std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, {400, 300}});
     window->setContentView(std::make_shared<NSView>());
-    const auto field = std::make_shared<AppKit::NSTextField>();
+    const auto field = AppKit::make<AppKit::NSTextField>(CGRect{{10, 10}, {100, 22}});
     const auto plain = std::make_shared<NSView>();
     window->contentView()->addSubview(field);
     window->contentView()->addSubview(plain);

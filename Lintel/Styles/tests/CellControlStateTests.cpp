@@ -1,7 +1,6 @@
 #include "Lintel/Styles/CellControlState.h"
 
 #include "Lintel/Styles/Selectable.h"
-#include "Lintel/Styles/StyledTextFieldCell.h"
 #include "Lintel/Styles/Validating.h"
 
 #include "AppKit/NSCell.h"
@@ -64,13 +63,6 @@ public:
 
 using ValidatingCell = WithValidity<RecordingCell>;
 using SelectableValidatingCell = WithValidity<SelectableCell>;
-
-class ValidatingTextFieldCell : public StyledTextFieldCell, public Validating {
-public:
-    bool isValid() const override { return valid; }
-
-    bool valid = true;
-};
 
 enum class Adopts { nothing, selectable, validating, both };
 
@@ -158,22 +150,6 @@ TEST(CellDerivation, readsEnabledOnceWhenNotHighlighted)
     cellControlState(cell);
 
     EXPECT_EQ(cell.reads, (std::vector<std::string>{"state", "enabled", "highlighted"}));
-}
-
-TEST(TextFieldCellDerivation, takesTheCellsOwnSelectionAndTestsForValidating)
-{
-    ValidatingTextFieldCell cell;
-    EXPECT_EQ(textFieldCellControlState(cell).rawValue, 1);
-
-    cell.setSelected(true);
-    cell.valid = false;
-    cell.setEnabled(false);
-    EXPECT_EQ(textFieldCellControlState(cell).rawValue, 1 + 2 + 4 + 128);
-    EXPECT_EQ(cellControlState(cell), textFieldCellControlState(cell));
-
-    StyledTextFieldCell plain;
-    EXPECT_FALSE(plain.isSelected());
-    EXPECT_EQ(textFieldCellControlState(plain).rawValue, 1);
 }
 
 } // namespace

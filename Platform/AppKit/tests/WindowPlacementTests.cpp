@@ -89,7 +89,7 @@ TEST(NSTextField, isEditedThroughItsWindowsFieldEditorUntilTheEditorLetsGo)
 {
     const auto window = std::make_shared<NSWindow>(CGRect{{0, 0}, {400, 300}});
     window->setContentView(std::make_shared<NSView>());
-    const auto field = std::make_shared<NSTextField>();
+    const auto field = make<NSTextField>(CGRect{{10, 10}, {100, 22}});
     window->contentView()->addSubview(field);
     EXPECT_EQ(field->currentEditor(), nullptr);
 

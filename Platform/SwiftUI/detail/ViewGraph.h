@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+namespace AppKit {
+class NSView;
+}
+
 namespace SwiftUI {
 class View;
 }
@@ -53,6 +57,10 @@ public:
     // Told of every node before it is destroyed: the event router lets go of it.
     void setDetachObserver(std::function<void(Node&)> observer) { detachObserver = std::move(observer); }
 
+    // The AppKit view the hierarchy shows in: represented AppKit views become its subviews.
+    AppKit::NSView* hostView() const { return host; }
+    void setHostView(AppKit::NSView* view) { host = view; }
+
     // The text field with the keyboard focus, or null.
     Node* focusedField() const { return focused; }
     // Moves the keyboard focus to the field (null: to none) and tells the focus states bound to
@@ -79,6 +87,7 @@ private:
     unsigned pass = 1;
     Node* focused = nullptr;
     std::shared_ptr<FocusBox> focusedBinding;
+    AppKit::NSView* host = nullptr;
 };
 
 } // namespace SwiftUI::detail

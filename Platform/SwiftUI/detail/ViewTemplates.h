@@ -5,6 +5,7 @@
 #include "SwiftUI/View.h"
 #include "SwiftUI/detail/CustomViewNode.h"
 #include "SwiftUI/detail/OnChangeModifier.h"
+#include "SwiftUI/detail/RepresentableNode.h"
 
 namespace SwiftUI {
 
@@ -19,6 +20,11 @@ class OnChangeDescription;
 template <CustomView V>
 View::View(V view)
     : viewDescription(std::make_shared<const detail::CustomViewDescription<V>>(std::move(view)))
+{}
+
+template <NSViewRepresentable R>
+View::View(R representable)
+    : viewDescription(std::make_shared<const detail::RepresentableDescription<R>>(std::move(representable)))
 {}
 
 template <std::derived_from<ButtonStyle> Style>

@@ -76,7 +76,7 @@ public:
     void settle();
     // The drawing calls of the hierarchy as it is now, in the hosting view's space.
     std::vector<CoreGraphics::CGRecordedCall> record() const;
-    bool writePNG(const std::string& path, CGFloat scale = 2) const { return hostingView.writePNG(path, scale); }
+    bool writePNG(const std::string& path, CGFloat scale = 2) { return hostingView.writePNG(path, scale); }
 
 private:
     void pressKey(const std::string& characters);

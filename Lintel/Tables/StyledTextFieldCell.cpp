@@ -1,0 +1,198 @@
+#include "Lintel/Tables/StyledTextFieldCell.h"
+
+#include "Lintel/Extensions/ImageOperations.h"
+#include "Lintel/Styles/CellControlState.h"
+#include "Lintel/Styles/Styles.h"
+
+#include "AppKit/NSBezierPath.h"
+#include "AppKit/NSControl.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSText.h"
+#include "AppKit/NSWindow.h"
+
+namespace Lintel {
+
+using CoreGraphics::CGFloat;
+using CoreGraphics::CGRect;
+
+namespace {
+
+// The focus ring: on the mask bounds inset by this, with this corner radius and line width.
+constexpr CGFloat ringInset = 2;
+constexpr CGFloat ringRadius = 3;
+constexpr CGFloat ringWidth = 2;
+constexpr CGFloat ringFillAlpha = 0.3;
+
+} // namespace
+
+StyledControlState textFieldCellControlState(const StyledTextFieldCell& cell)
+{
+    return cellControlState(cell, [&cell] { return cell.isSelected(); });
+}
+
+std::shared_ptr<TextFieldCellStyle> StyledTextFieldCell::style()
+{
+    static const auto shared = std::make_shared<TextFieldCellStyle>();
+    return shared;
+}
+
+StyledControlState StyledTextFieldCell::controlState() const { return textFieldCellControlState(*this); }
+
+void StyledTextFieldCell::initTextCell(const std::string& string)
+{
+    selected = false;
+    centred = true;
+    beingEdited = false;
+    beingSelected = false;
+    NSTextFieldCell::initTextCell(string);
+    setFocusRingType(AppKit::NSFocusRingType::none);
+    applyStyle();
+}
+
+void StyledTextFieldCell::applyStyle()
+{
+    const auto style = classStyle();
+    const StyledControlState state = controlState();
+    setFont(style->font());
+    setTextColor(style->textColorFor(state));
+    setBackgroundColor(style->backgroundColorFor(state));
+    NSTextFieldCell::setBackgroundStyle(style->backgroundStyle());
+}
+
+void StyledTextFieldCell::setBackgroundStyle(AppKit::NSBackgroundStyle style)
+{
+    NSTextFieldCell::setBackgroundStyle(style);
+    setTextColor(classStyle()->textColorFor(controlState()));
+}
+
+AppKit::NSBackgroundStyle StyledTextFieldCell::interiorBackgroundStyle() const { return classStyle()->interiorBackgroundStyle(); }
+
+CGRect StyledTextFieldCell::drawingRectForBounds(CGRect rect) const
+{
+    if (beingEdited || beingSelected || !(isBezeled() || isBordered()))
+        return rect;
+    const AppKit::NSEdgeInsets padding = classStyle()->padding();
+    return CGRect{{rect.origin.x + padding.left, rect.origin.y + padding.bottom},
+                  {rect.size.width - (padding.left + padding.right), rect.size.height - (padding.top + padding.bottom)}}
+        .integral();
+}
+
+CGRect StyledTextFieldCell::titleRectForBounds(CGRect rect) const
+{
+    CGRect title = NSTextFieldCell::titleRectForBounds(rect);
+    if (centred) {
+        const CGFloat height = attributedStringValue().size().height;
+        title.origin.y += (title.size.height - height) * 0.5;
+        title.size.height = height;
+    }
+    return title;
+}
+
+void StyledTextFieldCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
+{
+    const auto context = AppKit::NSGraphicsContext::current();
+    if (!context)
+        return;
+    CoreGraphics::CGContext& cg = context->cgContext();
+    const auto style = classStyle();
+    const StyledControlState state = controlState();
+    if (drawsBackground()) {
+        AppKit::NSGraphicsContext::saveGraphicsState();
+        if (view.isFlipped()) {
+            cg.translateBy(0, frame.size.height);
+            cg.scaleBy(1, -1);
+        }
+        const auto bezel = isBezeled() || isBordered() ? style->bezelImageFor(state) : nullptr;
+        if (bezel) {
+            const auto image = tinted(bezel, *AppKit::NSColor::controlTextColor());
+            cg.setFillColor(CoreGraphics::CGColor::clear());
+            cg.fill(frame.insetBy(-2, 0));
+            image->draw(frame, 1.0, false);
+        } else if (const auto color = backgroundColor()) {
+            cg.setFillColor(color->cgColor());
+            cg.fill(frame);
+        }
+        AppKit::NSGraphicsContext::restoreGraphicsState();
+    }
+    if (dynamic_cast<AppKit::NSControl*>(&view) != nullptr) {
+        const CGRect mask = focusRingMaskBoundsForFrame(frame, view);
+        // An empty mask (the field does not show the keyboard focus) draws nothing.
+        if (!mask.isEmpty()) {
+            const auto ringColor = style->focusRingColorFor(state);
+            const auto ring = AppKit::NSBezierPath::bezierPathWithRoundedRect(mask.insetBy(ringInset, ringInset), ringRadius, ringRadius);
+            ring->setLineWidth(ringWidth);
+            ring->setLineCapStyle(CoreGraphics::CGLineCap::round);
+            ring->setLineJoinStyle(CoreGraphics::CGLineJoin::round);
+            ringColor->withAlphaComponent(ringFillAlpha)->setFill();
+            ring->fill();
+            ringColor->setStroke();
+            ring->stroke();
+        }
+    }
+    drawInteriorWithFrame(frame, view);
+}
+
+void StyledTextFieldCell::drawInteriorWithFrame(CGRect frame, AppKit::NSView& view)
+{
+    if (showsFirstResponder() || beingEdited || beingSelected)
+        return;
+    AppKit::NSAttributedString text;
+    if (!stringValue().empty())
+        text = attributedString(stringValue(), nullptr);
+    else if (placeholderString())
+        text = attributedString(*placeholderString(), Styles::TextInput::placeholderTextColor());
+    else
+        return;
+    CGRect rect = titleRectForBounds(frame);
+    if (isBezeled() || isBordered()) {
+        rect.origin.x += 2;
+    } else {
+        const auto window = view.window();
+        rect.origin.x -= 1 / (window ? window->backingScaleFactor() : 1);
+    }
+    text.drawInRect(rect);
+}
+
+void StyledTextFieldCell::editWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
+                                        const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event)
+{
+    const CGRect title = titleRectForBounds(rect);
+    beingEdited = true;
+    NSTextFieldCell::editWithFrame(title, view, editor, delegate, event);
+    beingEdited = false;
+}
+
+void StyledTextFieldCell::selectWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
+                                          const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length)
+{
+    const CGRect title = titleRectForBounds(rect);
+    beingSelected = true;
+    NSTextFieldCell::selectWithFrame(title, view, editor, delegate, start, length);
+    beingSelected = false;
+}
+
+AppKit::NSText& StyledTextFieldCell::setUpFieldEditorAttributes(AppKit::NSText& textObject)
+{
+    AppKit::NSText& result = NSTextFieldCell::setUpFieldEditorAttributes(textObject);
+    if (auto* textView = dynamic_cast<AppKit::NSTextView*>(&textObject)) {
+        const auto style = classStyle();
+        textView->setFont(style->font());
+        textView->setDrawsBackground(false);
+        textView->setBackgroundColor(style->textBackgroundColor());
+        textView->setTextColor(style->textColor());
+        textView->setInsertionPointColor(style->textColor());
+        auto selectedAttributes = textView->selectedTextAttributes();
+        selectedAttributes.foregroundColor = style->selectedTextColor();
+        selectedAttributes.backgroundColor = style->selectedBackgroundColor();
+        textView->setSelectedTextAttributes(selectedAttributes);
+    }
+    return result;
+}
+
+AppKit::NSAttributedString StyledTextFieldCell::attributedString(const std::string& text, std::shared_ptr<AppKit::NSColor> color) const
+{
+    auto paragraph = std::make_shared<AppKit::NSParagraphStyle>(AppKit::NSParagraphStyle{alignment(), lineBreakMode(), false});
+    return {text, {font() ? font() : classStyle()->font(), color ? color : classStyle()->textColorFor(controlState()), paragraph}};
+}
+
+} // namespace Lintel

@@ -1,0 +1,91 @@
+#include "Lintel/Tables/ValidatingPropertiesField.h"
+
+#include "Lintel/Extensions/ViewLayout.h"
+#include "Lintel/Styles/LTImagesAK.h"
+#include "Lintel/Styles/LintelResources.h"
+#include "Lintel/Styles/Styles.h"
+#include "Lintel/Extensions/ViewHierarchy.h"
+
+#include "AppKit/NSBezierPath.h"
+#include "AppKit/NSFont.h"
+#include "Combine/Sink.h"
+
+namespace Lintel {
+
+using CoreGraphics::CGRect;
+
+std::shared_ptr<ValidatingPropertiesField> ValidatingPropertiesField::make()
+{
+    auto view = std::shared_ptr<ValidatingPropertiesField>(new ValidatingPropertiesField);
+    view->field = AppKit::make<FirstResponderAwareTextField>({});
+    view->addSubview(view->field);
+    pinEdges(*view->field, view.get());
+    view->configureTextField();
+    return view;
+}
+
+void ValidatingPropertiesField::configureTextField()
+{
+    field->setBordered(false);
+    field->setDrawsBackground(false);
+    field->setFocusRingType(AppKit::NSFocusRingType::none);
+    field->setFont(AppKit::NSFont::systemFont(10));
+    field->setTextColor(valid ? Styles::TextInput::textColor() : Styles::TextInput::invalidTextColor());
+    const std::weak_ptr<ValidatingPropertiesField> weakSelf = std::static_pointer_cast<ValidatingPropertiesField>(shared_from_this());
+    cancellables.push_back(Combine::sink(*field->firstResponderPublisher(), [weakSelf](FirstResponderAwareTextField::Status status) {
+        if (const auto self = weakSelf.lock()) {
+            self->setSelected(status.second);
+            self->updateMessagePopover();
+            self->setNeedsDisplay(true);
+        }
+    }));
+}
+
+void ValidatingPropertiesField::setValid(bool isValid)
+{
+    valid = isValid;
+    field->setTextColor(valid ? Styles::TextInput::textColor() : Styles::TextInput::invalidTextColor());
+    // The bezel and ring drawn here show the validity: they must be drawn again.
+    setNeedsDisplay(true);
+}
+
+void ValidatingPropertiesField::setSelected(bool isSelected)
+{
+    selected = isSelected;
+    updateMessagePopover();
+    setNeedsDisplay(true);
+}
+
+void ValidatingPropertiesField::updateMessagePopover() { controller.update(isFirstResponder(*field), currentMessage, *this); }
+
+void ValidatingPropertiesField::drawFocusRing(const AppKit::NSColor& strokeColor, const AppKit::NSColor* fillColor) const
+{
+    const auto ring = AppKit::NSBezierPath::bezierPathWithRoundedRect(bounds().insetBy(-2, 0).insetBy(2, 2), 3, 3);
+    ring->setLineWidth(2);
+    ring->setLineCapStyle(CoreGraphics::CGLineCap::round);
+    ring->setLineJoinStyle(CoreGraphics::CGLineJoin::round);
+    if (fillColor) {
+        fillColor->setFill();
+        ring->fill();
+    }
+    strokeColor.setStroke();
+    ring->stroke();
+}
+
+void ValidatingPropertiesField::drawRect(CGRect dirtyRect)
+{
+    const CGRect bezel = bounds().insetBy(-2, 0);
+    if (selected) {
+        const auto ringColor = valid ? AppKit::NSColor::named(ColorResources::highlightSystem()) : Styles::Control::invalidFocusRingColor();
+        if (!ringColor)
+            return;
+        if (const auto image = LTImagesAK::textField())
+            image->draw(bezel, 1.0, false);
+        drawFocusRing(*ringColor, ringColor->withAlphaComponent(0.3).get());
+    } else if (const auto image = valid ? LTImagesAK::textField() : LTImagesAK::textFieldError()) {
+        image->draw(bezel, 1.0, false);
+    }
+    NSView::drawRect(dirtyRect);
+}
+
+} // namespace Lintel

@@ -1,0 +1,96 @@
+#include "Lintel/Styles/tests/support/BuiltApplication.h"
+
+#include "Lintel/Styles/LintelResources.h"
+#include "Lintel/Tables/StyledTextField.h"
+#include "Lintel/Tables/ValidatingTextField.h"
+
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/testing/WindowTester.h"
+#include "CoreGraphics/CGBitmapContext.h"
+
+#include <gtest/gtest.h>
+
+namespace Lintel {
+namespace {
+
+using CoreGraphics::CGBitmapContext;
+using CoreGraphics::CGRect;
+
+// Fields drawn at 2x with the real fonts, read back pixel by pixel. Points are in the window's
+// flipped content space; pixels count from the top left.
+class FieldPixels : public testing::Test {
+protected:
+    FieldPixels() { useBuiltApplicationAsMainBundle(); }
+
+    std::shared_ptr<CGBitmapContext> render()
+    {
+        tester.settle();
+        auto bitmap = std::make_shared<CGBitmapContext>(CoreGraphics::CGSize{200, 100}, 2);
+        tester.window().displayContent(std::make_shared<AppKit::NSGraphicsContext>(bitmap, false));
+        return bitmap;
+    }
+    static CGBitmapContext::Pixel at(const CGBitmapContext& bitmap, double x, double y)
+    {
+        return bitmap.pixel(static_cast<int>(x * 2), static_cast<int>(y * 2));
+    }
+    static bool isBlue(CGBitmapContext::Pixel pixel) { return pixel.blue > pixel.red + 60 && pixel.blue > pixel.green + 20; }
+    static bool isRed(CGBitmapContext::Pixel pixel) { return pixel.red > pixel.green + 60 && pixel.red > pixel.blue + 60; }
+
+    AppKit::WindowTester tester{{200, 100}, 2};
+};
+
+TEST_F(FieldPixels, theRingShowsOnlyWhileTheFieldHasTheKeyboardInTheKeyWindow)
+{
+    const auto field = AppKit::make<StyledTextField>(CGRect{{20, 20}, {160, 22}});
+    const auto other = AppKit::make<StyledTextField>(CGRect{{20, 60}, {160, 22}});
+    tester.content().addSubview(field);
+    tester.content().addSubview(other);
+    // The ring's left stroke: the frame inset by 2, two points wide, half-way down.
+    const auto ring = [&] { return at(*render(), 20 + 2.5, 31); };
+    EXPECT_FALSE(isBlue(ring())) << "no focus";
+    tester.click(*field);
+    EXPECT_TRUE(isBlue(ring())) << "focused in the key window";
+    tester.click(*other);
+    EXPECT_FALSE(isBlue(ring())) << "the focus moved on";
+    tester.click(*field);
+    std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, {10, 10}}, AppKit::NSWindowStyleMask::titled)->makeKey();
+    EXPECT_FALSE(isBlue(ring())) << "focused, but the window is not key";
+}
+
+TEST_F(FieldPixels, theTextIsCentredVerticallyInATallField)
+{
+    const auto field = AppKit::make<StyledTextField>(CGRect{{20, 20}, {160, 40}});
+    field->setStringValue("\u2588\u2588\u2588");
+    tester.content().addSubview(field);
+    const auto bitmap = render();
+    // The full blocks' ink fills the font's line box, which the cell centres in its frame.
+    int top = -1;
+    int bottom = -1;
+    for (int row = 20 * 2; row < 60 * 2; ++row) {
+        const CGBitmapContext::Pixel pixel = bitmap->pixel(40 * 2, row);
+        if (pixel.red > 150 && pixel.green > 150) {
+            if (top < 0)
+                top = row;
+            bottom = row;
+        }
+    }
+    ASSERT_GE(top, 0) << "no text drawn";
+    const double inkCentre = (top + bottom + 1) / 2.0 / 2;
+    EXPECT_NEAR(inkCentre, 40, 1.5) << "ink from " << top / 2.0 << " to " << (bottom + 1) / 2.0;
+}
+
+TEST_F(FieldPixels, anInvalidFieldWearsTheErrorBezel)
+{
+    const auto valid = AppKit::make<ValidatingTextField>(CGRect{{20, 20}, {160, 22}});
+    const auto invalid = AppKit::make<ValidatingTextField>(CGRect{{20, 60}, {160, 22}});
+    invalid->setValid(false);
+    tester.content().addSubview(valid);
+    tester.content().addSubview(invalid);
+    const auto bitmap = render();
+    // The bezel's edge, half a point in from the left, half-way down.
+    EXPECT_FALSE(isRed(at(*bitmap, 20.5, 31)));
+    EXPECT_TRUE(isRed(at(*bitmap, 20.5, 71)));
+}
+
+} // namespace
+} // namespace Lintel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Lintel/Styles/tests/support/BuiltApplication.h"
+
+#include "AppKit/testing/WindowTester.h"
+#include "CoreGraphics/CGTextRun.h"
+#include "Foundation/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Lintel {
+
+// A key window for the library's fields, with the library's catalogue and fixed text metrics (a
+// character of a 10-point font is 6 points wide and its line 10 points high).
+class TextFieldWindow : public testing::Test {
+protected:
+    // Before the fixtures' members are made: they draw on the catalogue and measure text.
+    TextFieldWindow()
+    {
+        useBuiltApplicationAsMainBundle();
+        CoreGraphics::useFixedTextMetrics(true);
+    }
+    ~TextFieldWindow() override
+    {
+        Foundation::RunLoop::main().runFor(0);
+        CoreGraphics::useFixedTextMetrics(false);
+    }
+
+    // The names of the images drawn, in order, each once however many parts it is drawn in.
+    static std::vector<std::string> imagesDrawn(const std::vector<CoreGraphics::CGRecordedCall>& calls)
+    {
+        std::vector<std::string> names;
+        for (const auto& call : calls)
+            if ((call.kind == CoreGraphics::CGRecordedCall::Kind::image || call.kind == CoreGraphics::CGRecordedCall::Kind::mask) &&
+                (names.empty() || names.back() != call.imageName))
+                names.push_back(call.imageName);
+        return names;
+    }
+    static std::vector<const CoreGraphics::CGRecordedCall*> calls(const std::vector<CoreGraphics::CGRecordedCall>& all,
+                                                                  CoreGraphics::CGRecordedCall::Kind kind)
+    {
+        std::vector<const CoreGraphics::CGRecordedCall*> found;
+        for (const auto& call : all)
+            if (call.kind == kind)
+                found.push_back(&call);
+        return found;
+    }
+
+    AppKit::WindowTester tester{{300, 200}};
+};
+
+} // namespace Lintel

@@ -1,0 +1,91 @@
+#include "AppKit/testing/WindowTester.h"
+
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSScreen.h"
+
+#include "Foundation/RunLoop.h"
+
+namespace AppKit {
+
+using CoreGraphics::CGPoint;
+
+WindowTester::WindowTester(CoreGraphics::CGSize size, CoreGraphics::CGFloat scale)
+    : testWindow(std::make_shared<NSWindow>(CoreGraphics::CGRect{{0, 0}, size}, NSWindowStyleMask::titled))
+    , scale(scale)
+{
+    testWindow->setScreen(std::make_shared<NSScreen>(CoreGraphics::CGRect{{0, 0}, {2560, 1600}}, CoreGraphics::CGRect{{0, 0}, {2560, 1600}}, scale));
+    testWindow->setContentView(std::make_shared<FlippedView>());
+    testWindow->makeKey();
+}
+
+CGPoint WindowTester::inWindow(const NSView& view, CGPoint point) const
+{
+    return view.convert(CoreGraphics::CGRect{point, {}}, nullptr).origin;
+}
+
+void WindowTester::send(const NSEvent& event)
+{
+    testWindow->sendEvent(event);
+    settle();
+}
+
+void WindowTester::click(const NSView& view, CGPoint point, NSEventModifierFlags modifiers, int clickCount)
+{
+    const CGPoint at = inWindow(view, point);
+    send(NSEvent::mouseEvent(NSEventType::leftMouseDown, at, modifiers, nextTime(), clickCount));
+    send(NSEvent::mouseEvent(NSEventType::leftMouseUp, at, modifiers, nextTime(), clickCount));
+}
+
+void WindowTester::click(const NSView& view, NSEventModifierFlags modifiers)
+{
+    click(view, {view.bounds().midX(), view.bounds().midY()}, modifiers);
+}
+
+void WindowTester::drag(const NSView& view, CGPoint from, CGPoint to)
+{
+    send(NSEvent::mouseEvent(NSEventType::leftMouseDown, inWindow(view, from), 0, nextTime(), 1));
+    constexpr int steps = 4;
+    for (int step = 1; step <= steps; ++step) {
+        const CGPoint at{from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps};
+        send(NSEvent::mouseEvent(NSEventType::leftMouseDragged, inWindow(view, at), 0, nextTime(), 1));
+    }
+    send(NSEvent::mouseEvent(NSEventType::leftMouseUp, inWindow(view, to), 0, nextTime(), 1));
+}
+
+void WindowTester::type(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start + 1;
+        // The rest of the sequence, then any combining marks (U+0300 to U+036F) joined to it.
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        while (end + 1 < text.size() && (static_cast<unsigned char>(text[end]) == 0xCC || static_cast<unsigned char>(text[end]) == 0xCD))
+            end += 2;
+        press(std::string(text.substr(start, end - start)));
+        start = end;
+    }
+}
+
+void WindowTester::press(NSEventSpecialKey key, NSEventModifierFlags modifiers)
+{
+    press(NSEvent::characters(key), modifiers);
+}
+
+void WindowTester::press(const std::string& characters, NSEventModifierFlags modifiers)
+{
+    send(NSEvent::keyEvent(NSEventType::keyDown, modifiers, nextTime(), characters, false));
+    send(NSEvent::keyEvent(NSEventType::keyUp, modifiers, nextTime(), characters, false));
+}
+
+void WindowTester::settle() { Foundation::RunLoop::main().runFor(0); }
+
+std::vector<CoreGraphics::CGRecordedCall> WindowTester::record()
+{
+    settle();
+    auto context = std::make_shared<CoreGraphics::CGRecordingContext>(scale);
+    testWindow->displayContent(std::make_shared<NSGraphicsContext>(context, false));
+    return context->calls();
+}
+
+} // namespace AppKit

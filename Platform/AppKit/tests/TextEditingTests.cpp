@@ -1,0 +1,243 @@
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSPasteboard.h"
+#include "AppKit/NSTextField.h"
+#include "AppKit/testing/WindowTester.h"
+
+#include "CoreGraphics/CGTextRun.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace AppKit {
+namespace {
+
+using CoreGraphics::CGPoint;
+using CoreGraphics::CGRect;
+
+// Hears a field as its owner would: its delegate messages and its action, in order.
+struct Owner : NSObject, NSTextFieldDelegate {
+    void controlTextDidBeginEditing(const Foundation::Notification&) override { log.push_back("begin"); }
+    void controlTextDidChange(const Foundation::Notification& n) override
+    {
+        log.push_back("change " + std::dynamic_pointer_cast<NSTextField>(n.object)->stringValue());
+    }
+    void controlTextDidEndEditing(const Foundation::Notification& n) override
+    {
+        const auto movement = std::any_cast<NSTextMovement>(n.userInfo.at(NSTextMovementUserInfoKey));
+        log.push_back("end " + std::to_string(static_cast<long>(movement)));
+    }
+    bool tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender) override
+    {
+        if (action != "fieldChanged:")
+            return NSObject::tryToPerform(action, sender);
+        log.push_back("action " + std::static_pointer_cast<NSTextField>(sender)->stringValue());
+        return true;
+    }
+    std::vector<std::string> log;
+};
+
+// Two fields in a key window, one after the other in the key view loop, with fixed text metrics:
+// each character of the 12-point font is 7.2 points wide, and a field's text starts 2 points in.
+class TextFieldEditing : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CoreGraphics::useFixedTextMetrics(true);
+        NSPasteboard::general()->clearContents();
+        for (const auto& field : {first, second}) {
+            tester.content().addSubview(field);
+            field->setDelegate(owner);
+            field->setTarget(owner);
+            field->setAction("fieldChanged:");
+        }
+        first->setNextKeyView(second);
+        second->setNextKeyView(first);
+    }
+    void TearDown() override { CoreGraphics::useFixedTextMetrics(false); }
+
+    static CGPoint atCharacter(double index) { return {2 + 7.2 * index, 11}; }
+    std::shared_ptr<NSText> editor() { return first->currentEditor(); }
+
+    WindowTester tester{{300, 100}};
+    std::shared_ptr<NSTextField> first = make<NSTextField>(CGRect{{10, 10}, {200, 22}});
+    std::shared_ptr<NSTextField> second = make<NSTextField>(CGRect{{10, 50}, {200, 22}});
+    std::shared_ptr<Owner> owner = std::make_shared<Owner>();
+};
+
+struct EditSequence {
+    const char* name;
+    std::string initial;
+    std::function<void(WindowTester&)> steps; // after a click at the end of the text
+    std::string expected;
+    Foundation::NSRange selection; // bytes
+};
+
+TEST_F(TextFieldEditing, editSequencesChangeTheTextAndSelectionAsTyped)
+{
+    const auto control = NSEventModifierFlagControl;
+    const auto shift = NSEventModifierFlagShift;
+    const EditSequence sequences[] = {
+        {"typing inserts at the insertion point", "hello", [](WindowTester& t) { t.type(" world"); }, "hello world", {11, 0}},
+        {"typing replaces a selection", "hello",
+         [](WindowTester& t) { t.click(t.content(), {12 + 7.2, 21}, 0, 3), t.type("bye"); }, "bye", {3, 0}},
+        {"Delete removes a whole two-byte character", "caf\u00e9", [](WindowTester& t) { t.press(NSEventSpecialKey::deleteBackward); }, "caf", {3, 0}},
+        {"Delete removes a letter with its combining accent", "cafe\u0301",
+         [](WindowTester& t) { t.press(NSEventSpecialKey::deleteBackward); }, "caf", {3, 0}},
+        {"a composed character arrives whole", "caf", [](WindowTester& t) { t.type("\u00e9!"); }, "caf\u00e9!", {6, 0}},
+        {"Shift-Left extends, typing replaces", "hello",
+         [shift](WindowTester& t) {
+             t.press(NSEventSpecialKey::leftArrow, shift);
+             t.press(NSEventSpecialKey::leftArrow, shift);
+             t.type("X");
+         },
+         "helX", {4, 0}},
+        {"Control-Left moves by word", "one two three",
+         [control](WindowTester& t) {
+             t.press(NSEventSpecialKey::leftArrow, control);
+             t.type("_");
+         },
+         "one two _three", {9, 0}},
+        {"forward Delete at the start", "xyz",
+         [](WindowTester& t) {
+             t.press(NSEventSpecialKey::home);
+             t.press(NSEventSpecialKey::deleteForward);
+         },
+         "yz", {0, 0}},
+        {"Home, Shift-End and Delete empty the field", "gone",
+         [shift](WindowTester& t) {
+             t.press(NSEventSpecialKey::home);
+             t.press(NSEventSpecialKey::end, shift);
+             t.press(NSEventSpecialKey::deleteBackward);
+         },
+         "", {0, 0}},
+        {"cut a word and paste it at the end", "abc def",
+         [control](WindowTester& t) {
+             t.click(t.content(), {12 + 7.2 * 1.5, 21}, 0, 2);
+             t.press("x", control);
+             t.press(NSEventSpecialKey::end);
+             t.press("v", control);
+         },
+         " defabc", {7, 0}},
+        {"copy all and paste twice", "ab",
+         [control](WindowTester& t) {
+             t.press("a", control);
+             t.press("c", control);
+             t.press(NSEventSpecialKey::rightArrow);
+             t.press("v", control);
+         },
+         "abab", {4, 0}},
+        {"undo takes back a run of typing, redo brings it again", "a",
+         [control, shift](WindowTester& t) {
+             t.type("xyz");
+             t.press("z", control);
+             t.press("z", control | shift);
+             t.press(NSEventSpecialKey::leftArrow);
+             t.press(NSEventSpecialKey::deleteBackward);
+             t.press("z", control);
+         },
+         "axyz", {2, 1}}, // undoing a deletion selects what it brings back
+    };
+    for (const EditSequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        first->setStringValue(sequence.initial);
+        tester.click(*first, {198, 11});
+        ASSERT_TRUE(editor());
+        sequence.steps(tester);
+        EXPECT_EQ(first->stringValue(), sequence.expected);
+        ASSERT_TRUE(editor());
+        EXPECT_EQ(editor()->selectedRange(), sequence.selection);
+        tester.window().makeFirstResponder(nullptr);
+    }
+}
+
+TEST_F(TextFieldEditing, theOwnerHearsBeginChangesAndEndInOrderAndTheActionOnReturn)
+{
+    first->setStringValue("ab");
+    tester.click(*first, atCharacter(2));
+    tester.type("cd");
+    tester.press(NSEventSpecialKey::carriageReturn);
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"begin", "change abc", "change abcd", "end 16", "action abcd"}));
+    EXPECT_TRUE(first->currentEditor()) << "Return keeps the keyboard";
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{0, 4})) << "with the text selected again";
+
+    owner->log.clear();
+    tester.type("x");
+    tester.press(NSEventSpecialKey::tab);
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"begin", "change x", "end 17", "action x"}));
+    EXPECT_EQ(first->stringValue(), "x");
+    EXPECT_FALSE(first->currentEditor());
+    EXPECT_TRUE(second->currentEditor()) << "Tab goes on to the next key view";
+    EXPECT_EQ(second->currentEditor()->selectedRange(), (Foundation::NSRange{0, 0}));
+}
+
+TEST_F(TextFieldEditing, escapeAndAClickElsewhereEndEditingWithoutAnActionUnlessChanged)
+{
+    first->setStringValue("keep");
+    tester.click(*first, atCharacter(4));
+    tester.press("\x1b");
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"end 23"}));
+    EXPECT_EQ(tester.window().firstResponder(), tester.sharedWindow()) << "Escape leaves the keyboard with the window";
+
+    owner->log.clear();
+    tester.click(*first, atCharacter(4));
+    tester.type("s");
+    tester.click(tester.content(), {250, 90});
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"begin", "change keeps", "end 0", "action keeps"}));
+    EXPECT_FALSE(first->currentEditor()) << "a click on the background ends the edit";
+
+    owner->log.clear();
+    tester.click(*first, atCharacter(2));
+    tester.click(*second, atCharacter(0));
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"end 0"})) << "nothing changed, so no action";
+    EXPECT_TRUE(second->currentEditor());
+}
+
+TEST_F(TextFieldEditing, theMouseSelectsByClickDragDoubleAndTripleClick)
+{
+    first->setStringValue("alpha beta gamma");
+    tester.click(*first, atCharacter(3.4));
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{3, 0})) << "the nearest gap between characters";
+    tester.click(*first, atCharacter(8), NSEventModifierFlagShift);
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{3, 5})) << "Shift-click extends";
+    tester.drag(*first, atCharacter(1), atCharacter(9));
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{1, 8}));
+    tester.click(*first, atCharacter(7.5), 0, 2);
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{6, 4})) << "a double click takes the word";
+    tester.click(*first, atCharacter(7.5), 0, 3);
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{0, 16}));
+}
+
+TEST_F(TextFieldEditing, longTextScrollsToKeepTheInsertionPointInSight)
+{
+    tester.click(*first, atCharacter(0));
+    tester.type(std::string(40, 'w'));
+    const double visibleWidth = editor()->bounds().width();
+    EXPECT_GT(editor()->horizontalScrollOffset(), 0);
+    const double caret = editor()->locationOfCharacter(40);
+    EXPECT_GE(caret, 0);
+    EXPECT_LE(caret, visibleWidth);
+    tester.press(NSEventSpecialKey::home);
+    EXPECT_EQ(editor()->horizontalScrollOffset(), 0);
+}
+
+TEST_F(TextFieldEditing, onlyTheFieldEditorShowsTheTextWhileEditingAndThePlaceholderShowsWhenEmpty)
+{
+    first->setPlaceholderString("Name");
+    const auto textsDrawn = [&] {
+        std::vector<std::string> texts;
+        for (const auto& call : tester.record())
+            if (call.kind == CoreGraphics::CGRecordedCall::Kind::text)
+                texts.push_back(call.text.text);
+        return texts;
+    };
+    EXPECT_EQ(textsDrawn(), std::vector<std::string>{"Name"}) << "the first's placeholder; the second shows nothing";
+    tester.click(*first, atCharacter(0));
+    tester.type("Ada");
+    EXPECT_EQ(textsDrawn(), std::vector<std::string>{"Ada"}) << "once, by the field editor";
+}
+
+} // namespace
+} // namespace AppKit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "AppKit/NSView.h"
+#include "AppKit/testing/WindowTester.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace LintelGallery {
+
+// One control of a sheet's row, made in a cell's window: the view, and the view a click into its
+// text goes to (a hosted field, a compound field's text field).
+struct Placed {
+    std::shared_ptr<AppKit::NSView> view;
+    AppKit::NSView* clickTarget;
+};
+
+// A row: a control and what each state column does to it once it is in its window; a column
+// the control has no such state for is left empty.
+struct SheetRow {
+    std::string name;
+    std::function<Placed(AppKit::WindowTester& tester, CoreGraphics::CGRect where)> make;
+    std::vector<std::function<void(AppKit::WindowTester& tester, const Placed& control)>> states; // none: empty
+};
+
+// A grid of controls in states: column titles across the top, row names down the left, each cell
+// a window of its own (so that each may have the keyboard) drawn with its popovers, on the
+// library's dark background.
+struct ContactSheet {
+    std::vector<std::string> columns;
+    std::vector<SheetRow> rows;
+
+    // Writes the sheet as a PNG file at the scale; false when it cannot.
+    bool write(const std::string& path, CoreGraphics::CGFloat scale) const;
+};
+
+// The cell size and where the control goes in it, in points (flipped: from the top left).
+inline constexpr CoreGraphics::CGSize cellSize{210, 96};
+inline constexpr CoreGraphics::CGRect controlFrame{{24, 36}, {162, 22}};
+
+} // namespace LintelGallery

@@ -1,0 +1,35 @@
+// zentrope-lintel-gallery <folder>: contact sheets of Lintel's controls in their states, at 1x
+// and 2x, for a person to look over.
+
+#include "TextFieldSheet.h"
+
+#include "Foundation/Bundle.h"
+
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: zentrope-lintel-gallery <folder>\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    auto application = Foundation::Bundle::open(ZENTROPE_APP_BUNDLE_DIR);
+    if (!application) {
+        std::cerr << "zentrope-lintel-gallery: no application bundle at " << ZENTROPE_APP_BUNDLE_DIR << '\n';
+        return 1;
+    }
+    Foundation::Bundle::setMainForTesting(std::move(application));
+
+    bool written = true;
+    const auto sheet = LintelGallery::textFieldSheet();
+    for (const double scale : {1.0, 2.0}) {
+        const auto file = folder / (scale == 1 ? "text-fields.png" : "text-fields@2x.png");
+        const bool ok = sheet.write(file.string(), scale);
+        std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
+        written = written && ok;
+    }
+    return written ? 0 : 1;
+}

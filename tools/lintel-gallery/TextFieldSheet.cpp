@@ -1,0 +1,140 @@
+#include "TextFieldSheet.h"
+
+#include "Lintel/Tables/StyledTableGroupRowLabel.h"
+#include "Lintel/Tables/StyledTableRowLabel.h"
+#include "Lintel/Tables/StyledTextLabel.h"
+#include "Lintel/Tables/TesselStyledTextField.h"
+#include "Lintel/Tables/ValidatingPropertiesField.h"
+#include "Lintel/Tables/ValidatingTextField.h"
+
+#include "SwiftUI/NSHostingView.h"
+
+namespace LintelGallery {
+
+using AppKit::WindowTester;
+using CoreGraphics::CGPoint;
+using CoreGraphics::CGRect;
+
+namespace {
+
+using State = std::function<void(WindowTester&, const Placed&)>;
+
+const std::string sampleText = "Hello world";
+
+template <class Field>
+Placed field(WindowTester& tester, CGRect where, const std::string& text)
+{
+    auto view = AppKit::make<Field>(where);
+    view->setStringValue(text);
+    tester.content().addSubview(view);
+    return {view, view.get()};
+}
+
+template <class Label>
+Placed label(WindowTester& tester, CGRect where)
+{
+    auto view = AppKit::make<Label>(where);
+    view->setStringValue("Gain  -12.5 dB");
+    view->setEditable(false);
+    view->setSelectable(false);
+    view->setBezeled(false);
+    view->setDrawsBackground(false);
+    tester.content().addSubview(view);
+    return {view, view.get()};
+}
+
+// The keyboard in the field, the insertion point after its text.
+void focus(WindowTester& tester, const Placed& control)
+{
+    tester.click(*control.clickTarget, {control.clickTarget->bounds().maxX() - 4, control.clickTarget->bounds().midY()});
+}
+
+// The field edited, its first word selected with a double click.
+void editWithSelection(WindowTester& tester, const Placed& control)
+{
+    focus(tester, control);
+    tester.click(*control.clickTarget, {control.clickTarget->bounds().minX() + 14, control.clickTarget->bounds().midY()}, 0, 2);
+}
+
+void disable(WindowTester&, const Placed& control)
+{
+    if (auto* controlView = dynamic_cast<AppKit::NSControl*>(control.clickTarget))
+        controlView->setEnabled(false);
+}
+
+void select(WindowTester&, const Placed& control)
+{
+    if (auto* selectable = dynamic_cast<Lintel::Selectable*>(control.view.get()))
+        selectable->setSelected(true);
+}
+
+// Invalid with a message, shown while the field has the keyboard.
+void invalidate(WindowTester& tester, const Placed& control)
+{
+    auto* validating = dynamic_cast<Lintel::ValidatingField*>(control.view.get());
+    validating->setValid(false);
+    validating->setMessage("Enter a number from 0 to 10");
+    focus(tester, control);
+}
+
+const State normal = [](WindowTester&, const Placed&) {};
+
+// The SwiftUI field, hosted over the control's frame; its text lives in a string its binding keeps.
+Placed hostedField(WindowTester& tester, CGRect where, bool disabled)
+{
+    auto text = std::make_shared<std::string>();
+    SwiftUI::Binding<std::string> binding([text] { return *text; }, [text](std::string value) { *text = std::move(value); });
+    auto host = std::make_shared<SwiftUI::NSHostingView>(
+        SwiftUI::View(Lintel::TesselStyledTextField("Preset name", binding)).disabled(disabled));
+    tester.content().addSubview(host);
+    host->setFrame(where);
+    host->layoutSubtreeIfNeeded();
+    tester.settle();
+    host->layoutSubtreeIfNeeded();
+    return {host, host->subviews().at(0).get()};
+}
+
+} // namespace
+
+ContactSheet textFieldSheet()
+{
+    ContactSheet sheet;
+    sheet.columns = {"normal", "focused", "editing, a selection", "disabled", "invalid, its message", "selected"};
+    const auto typeThenSelect = [](WindowTester& tester, const Placed& control) {
+        focus(tester, control);
+        tester.type(sampleText);
+        editWithSelection(tester, control);
+    };
+    const auto typeThenFocus = [](WindowTester& tester, const Placed& control) {
+        focus(tester, control);
+        tester.type(sampleText);
+    };
+    sheet.rows = {
+        {"StyledTextField", [](WindowTester& t, CGRect r) { return field<Lintel::StyledTextField>(t, r, sampleText); },
+         {normal, focus, editWithSelection, disable, nullptr, select}},
+        {"ValidatingTextField", [](WindowTester& t, CGRect r) { return field<Lintel::ValidatingTextField>(t, r, "12x"); },
+         {normal, focus, editWithSelection, disable, invalidate, select}},
+        {"ValidatingPropertiesField",
+         [](WindowTester& t, CGRect r) {
+             auto view = Lintel::ValidatingPropertiesField::make();
+             t.content().addSubview(view);
+             view->setFrame({r.origin, {r.size.width, 24}});
+             view->textField()->setStringValue("0.25");
+             return Placed{view, view->textField().get()};
+         },
+         {normal, focus, editWithSelection, nullptr, invalidate, nullptr}},
+        {"TesselStyledTextField", [](WindowTester& t, CGRect r) { return hostedField(t, r, false); },
+         {normal, typeThenFocus, typeThenSelect, nullptr, nullptr, nullptr}},
+        {"TesselStyledTextField, disabled", [](WindowTester& t, CGRect r) { return hostedField(t, r, true); },
+         {nullptr, nullptr, nullptr, normal, nullptr, nullptr}},
+        {"StyledTextLabel", [](WindowTester& t, CGRect r) { return label<Lintel::StyledTextLabel>(t, r); },
+         {normal, nullptr, nullptr, disable, nullptr, select}},
+        {"StyledTableRowLabel", [](WindowTester& t, CGRect r) { return label<Lintel::StyledTableRowLabel>(t, r); },
+         {normal, nullptr, nullptr, disable, nullptr, select}},
+        {"StyledTableGroupRowLabel", [](WindowTester& t, CGRect r) { return label<Lintel::StyledTableGroupRowLabel>(t, r); },
+         {normal, nullptr, nullptr, disable, nullptr, select}},
+    };
+    return sheet;
+}
+
+} // namespace LintelGallery
