@@ -81,6 +81,22 @@ void NSApplication::postEvent(const NSEvent& event, bool atStart)
 void NSApplication::sendEvent(const NSEvent& event)
 {
     NSEvent::noteModifierFlags(event.eventModifierFlags());
+    // The buttons held as this event happened, not as the display reports them now.
+    const unsigned button = 1u << event.buttonNumber();
+    switch (event.type()) {
+    case NSEventType::leftMouseDown:
+    case NSEventType::rightMouseDown:
+    case NSEventType::otherMouseDown:
+        NSEvent::notePressedMouseButtons(NSEvent::pressedMouseButtons() | button);
+        break;
+    case NSEventType::leftMouseUp:
+    case NSEventType::rightMouseUp:
+    case NSEventType::otherMouseUp:
+        NSEvent::notePressedMouseButtons(NSEvent::pressedMouseButtons() & ~button);
+        break;
+    default:
+        break;
+    }
     std::shared_ptr<NSWindow> window = event.window();
     if (!window && (event.type() == NSEventType::keyDown || event.type() == NSEventType::keyUp))
         window = keyWindow();

@@ -11,6 +11,11 @@
 #include "Foundation/RunLoop.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,24 +46,6 @@ double requestedScale()
 double now() { return static_cast<double>(Dispatch::DispatchTime::now().uptimeNanoseconds) / 1e9; }
 
 NSEventModifierFlags heldModifiers() { return modifierFlags(SDL_GetModState()); }
-
-// The mouse buttons SDL holds, as NSEvent counts them: bit 0 the left, 1 the right, 2 the middle.
-unsigned heldButtons()
-{
-    const Uint32 state = SDL_GetMouseState(nullptr, nullptr);
-    unsigned buttons = 0;
-    if ((state & SDL_BUTTON_LMASK) != 0)
-        buttons |= 1;
-    if ((state & SDL_BUTTON_RMASK) != 0)
-        buttons |= 2;
-    if ((state & SDL_BUTTON_MMASK) != 0)
-        buttons |= 4;
-    if ((state & SDL_BUTTON_X1MASK) != 0)
-        buttons |= 8;
-    if ((state & SDL_BUTTON_X2MASK) != 0)
-        buttons |= 16;
-    return buttons;
-}
 
 // NSEvent's number of an SDL button: the left 0, the right 1, the others from 2.
 int buttonNumber(Uint8 button)
@@ -106,13 +93,16 @@ Display::Display() : scale(requestedScale())
 {
     // Only the user closes the process; closing the last window leaves that to the application.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The windows' pixels go straight to the window system, as drawn: no graphics card's texture
+    // in between, for which SDL would make each window again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Only a window system will do, never SDL's windows without a screen; and only those the
     // environment names, so that no other one complains on the way.
-    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
-    const bool x11 = std::getenv("DISPLAY") != nullptr;
-    if (!wayland && !x11)
+    const bool waylandNamed = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const bool x11Named = std::getenv("DISPLAY") != nullptr;
+    if (!waylandNamed && !x11Named)
         throw DisplayUnavailableError("no display to show windows on (DISPLAY is not set)");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && x11 ? "wayland,x11" : wayland ? "wayland" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandNamed && x11Named ? "wayland,x11" : waylandNamed ? "wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailableError(std::string("no display to show windows on (") + SDL_GetError() + ")");
     SDL_Rect bounds{0, 0, 1280, 1024};
@@ -124,6 +114,8 @@ Display::Display() : scale(requestedScale())
         CoreGraphics::CGRect{{0, 0}, {bounds.w / scale, height}},
         CoreGraphics::CGRect{{usable.x / scale, height - (usable.y + usable.h) / scale}, {usable.w / scale, usable.h / scale}},
         scale);
+    x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
+    wakeDescriptor = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     wakeEventType = SDL_RegisterEvents(1);
     NSPasteboard::setGeneral(std::make_shared<ClipboardPasteboard>());
     MenuDriver::setCurrent(std::make_shared<PopUpMenuDriver>());
@@ -138,6 +130,8 @@ Display::~Display()
         if (cursor != nullptr)
             SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (wakeDescriptor >= 0)
+        close(wakeDescriptor);
 }
 
 ScreenWindow* Display::screenWindow(std::uint32_t windowID) const
@@ -163,6 +157,12 @@ void Display::show(NSWindow& window)
         return;
     }
     windows.push_back(std::make_unique<ScreenWindow>(window, scale, screen->frame().size.height));
+    if (x11 && displayDescriptor < 0) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(windows.back()->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+            displayDescriptor = ConnectionNumber(info.info.x11.display);
+    }
 }
 
 void Display::hide(NSWindow& window)
@@ -216,14 +216,31 @@ void Display::wait(std::optional<Dispatch::DispatchTime> deadline)
                       : static_cast<int>(std::min<std::uint64_t>((deadline->uptimeNanoseconds - current + 999'999) / 1'000'000,
                                                                  std::numeric_limits<int>::max()));
     }
-    SDL_WaitEventTimeout(nullptr, timeout);
+    // What the display sent already is taken in first; only then is there nothing but waiting.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE)
+        return;
+    if (!x11 && !windows.empty()) {
+        // Other window systems: SDL's own wait, which wake() ends through SDL.
+        SDL_WaitEventTimeout(nullptr, timeout);
+        return;
+    }
+    pollfd descriptors[2] = {{wakeDescriptor, POLLIN, 0}, {displayDescriptor, POLLIN, 0}};
+    poll(descriptors, displayDescriptor >= 0 ? 2 : 1, timeout);
+    std::uint64_t wakes = 0;
+    while (read(wakeDescriptor, &wakes, sizeof wakes) > 0) {
+    }
 }
 
 void Display::wake()
 {
-    SDL_Event event{};
-    event.type = wakeEventType;
-    SDL_PushEvent(&event);
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(wakeDescriptor, &one, sizeof one);
+    if (!x11) {
+        SDL_Event event{};
+        event.type = wakeEventType;
+        SDL_PushEvent(&event);
+    }
 }
 
 std::optional<Dispatch::DispatchTime> Display::drawDueWindows()
@@ -266,7 +283,6 @@ void Display::handle(const SDL_Event& event)
         if (ScreenWindow* window = screenWindow(event.button.windowID)) {
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             const int button = buttonNumber(event.button.button);
-            NSEvent::notePressedMouseButtons(heldButtons());
             post(NSEvent::mouseEvent(buttonEventType(button, down), window->windowPoint(event.button.x, event.button.y),
                                      heldModifiers(), now(), event.button.clicks, windowOf(*window), button));
         }

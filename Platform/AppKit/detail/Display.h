@@ -66,6 +66,12 @@ private:
     std::optional<Dispatch::DispatchTime> drawDueWindows();
 
     double scale = 1;
+    // Waking the main thread from others goes through a descriptor of our own: Xlib must be used
+    // from the main thread alone, and SDL's own wake-up writes to the display from the thread that
+    // wakes. The main thread waits on it and on the X connection together.
+    bool x11 = false;
+    int wakeDescriptor = -1;
+    int displayDescriptor = -1;
     std::uint32_t wakeEventType = 0;
     std::shared_ptr<NSScreen> screen;
     std::vector<std::unique_ptr<ScreenWindow>> windows;

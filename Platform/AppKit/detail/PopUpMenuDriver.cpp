@@ -75,8 +75,11 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
         const CGRect at = menu->frame();
         return view->entryAt({point->x - at.minX(), at.maxY() - point->y});
     };
-    bool openingClickHeld = (NSEvent::pressedMouseButtons() & 1u) != 0;
-    const double openedAt = NSApplication::shared()->currentEvent() ? NSApplication::shared()->currentEvent()->timestamp() : 0;
+    // A menu that a press opens (the event being handled) keeps its button held until the release.
+    const std::optional<NSEvent> opening = NSApplication::shared()->currentEvent();
+    bool openingClickHeld = opening && (opening->type() == NSEventType::leftMouseDown || opening->type() == NSEventType::rightMouseDown);
+    const double pressedAt = opening ? opening->timestamp() : 0;
+    const CGPoint pressedWhere = opening ? screenPoint(*opening).value_or(opened) : opened;
     std::optional<std::size_t> chosen;
     for (bool tracking = true; tracking;) {
         const std::optional<NSEvent> event =
@@ -102,8 +105,8 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
         case NSEventType::leftMouseUp:
         case NSEventType::rightMouseUp: {
             const std::optional<CGPoint> point = screenPoint(*event);
-            const bool endsOpeningClick = openingClickHeld && event->timestamp() - openedAt < openingClickSeconds && point
-                                          && std::hypot(point->x - opened.x, point->y - opened.y) < openingClickSlop;
+            const bool endsOpeningClick = openingClickHeld && event->timestamp() - pressedAt < openingClickSeconds && point
+                                          && std::hypot(point->x - pressedWhere.x, point->y - pressedWhere.y) < openingClickSlop;
             openingClickHeld = false;
             if (endsOpeningClick)
                 break;

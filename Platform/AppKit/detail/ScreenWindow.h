@@ -30,6 +30,7 @@ public:
     ScreenWindow& operator=(const ScreenWindow&) = delete;
 
     NSWindow& window() const { return shown; }
+    SDL_Window* sdl() const { return sdlWindow; }
     std::uint32_t windowID() const { return id; }
 
     // Follows the NSWindow's title, minimum size, size and place.
