@@ -4,12 +4,14 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/ThreadRole.h"
 
 namespace AppKit {
 
 bool NSMenu::popUp(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraphics::CGPoint location,
                    const std::shared_ptr<NSView>& view)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSMenu", "popUp");
     if (const auto updater = delegate())
         updater->menuNeedsUpdate(*this);
     const std::shared_ptr<MenuDriver> driver = MenuDriver::current();

@@ -4,6 +4,7 @@
 #include "SwiftUI/detail/NodeDrawing.h"
 #include "SwiftUI/detail/ViewDescription.h"
 
+#include "AppKit/NSColor.h"
 #include "AppKit/NSImage.h"
 #include "Foundation/Bundle.h"
 
@@ -13,26 +14,37 @@ namespace {
 
 class ImageDescription final : public detail::ViewDescription {
 public:
-    ImageDescription(std::string name, std::shared_ptr<Foundation::Bundle> bundle)
+    ImageDescription(std::string name, std::shared_ptr<Foundation::Bundle> bundle, bool isResizable)
         : name(std::move(name))
         , bundle(std::move(bundle))
+        , isResizable(isResizable)
     {}
     std::unique_ptr<detail::Node> makeNode(detail::ViewGraph& graph) const override;
 
     std::string name;
     std::shared_ptr<Foundation::Bundle> bundle;
+    bool isResizable;
 };
 
 class ImageNode final : public detail::LeafNode<ImageDescription> {
 public:
     using LeafNode::LeafNode;
 
-    CGSize measure(ProposedViewSize) override { return image ? image->size() : CGSize{}; }
+    CGSize measure(ProposedViewSize proposal) override
+    {
+        const CGSize size = image ? image->size() : CGSize{};
+        return typedDescription().isResizable ? proposal.replacingUnspecifiedDimensions(size) : size;
+    }
 
     void draw() const override
     {
         const detail::NodeDrawing drawing(*this);
-        if (drawing && image)
+        if (!drawing || !image)
+            return;
+        // A template image takes the foreground colour, as text does.
+        if (image->isTemplate() && environment().foregroundColor)
+            image->draw(frame(), 1, AppKit::NSColor(environment().foregroundColor->resolve()));
+        else
             image->draw(frame());
     }
 
@@ -58,7 +70,13 @@ std::unique_ptr<detail::Node> ImageDescription::makeNode(detail::ViewGraph& grap
 } // namespace
 
 Image::Image(std::string name, std::shared_ptr<Foundation::Bundle> bundle)
-    : View(std::make_shared<const ImageDescription>(std::move(name), std::move(bundle)))
+    : View(std::make_shared<const ImageDescription>(std::move(name), std::move(bundle), false))
 {}
+
+Image Image::resizable() const
+{
+    const auto& picture = static_cast<const ImageDescription&>(*description());
+    return Image(View(std::make_shared<const ImageDescription>(picture.name, picture.bundle, true)));
+}
 
 } // namespace SwiftUI

@@ -86,6 +86,9 @@ public:
     View padding(EdgeInsets insets) const;
     // Lays the view out at its ideal size whatever it is offered.
     View fixedSize() const;
+    // The largest size with the proportions of the view's ideal size (a resizable image's own
+    // size) that fits in the size offered, the view centred in it; offered nothing, the ideal size.
+    View scaledToFit() const;
     // Lays the background out at the view's size, behind it.
     View background(View background, Alignment alignment = {}) const;
     // The colour behind the view, free to reach under the safe areas of those edges. A hosting
@@ -103,6 +106,13 @@ public:
     template <std::derived_from<ButtonStyle> Style>
     View buttonStyle(Style style) const;
     View opacity(double opacity) const;
+    // A shadow of the view as drawn (its shadows included), in the colour, blurred by the radius
+    // and moved by (x, y) points.
+    View shadow(Color color, CGFloat radius, CGFloat x = 0, CGFloat y = 0) const;
+    // The colour of text, shapes and template images inside.
+    View foregroundStyle(Color color) const { return foregroundColor(std::move(color)); }
+    // A hosting view here has no safe-area insets to ignore: the view is left as it is.
+    View ignoresSafeArea() const { return *this; }
     // Turns off the buttons inside, which may show it (isEnabled in the environment).
     View disabled(bool disabled) const;
     // How menus inside look, and whether they show the arrow that says they pop up.

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+namespace Zentrope {
+
 namespace {
 
 // Sends standard error nowhere while it lives: the sound systems that SDL tries in turn write
@@ -151,3 +153,5 @@ AudioFile resampled(const AudioFile& audio, double sampleRate)
     }
     return result;
 }
+
+} // namespace Zentrope

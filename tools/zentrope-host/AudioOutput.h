@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
+namespace Zentrope {
+
 // The system's default audio output, through SDL2, playing what a LoopRenderer renders. SDL's
 // audio thread is the render thread: each callback renders straight into SDL's buffer. It counts
 // the callbacks that took longer than the audio they made lasts.
@@ -47,3 +49,5 @@ private:
 
 // The audio at another rate, through SDL's resampler; made before playing starts. Main thread.
 AudioFile resampled(const AudioFile& audio, double sampleRate);
+
+} // namespace Zentrope

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace Zentrope {
+
 namespace fs = std::filesystem;
 using namespace AudioToolbox;
 
@@ -137,3 +139,5 @@ void edit(const EditOptions& options, const fs::path& applicationBundle, std::os
     }
     out << played_ << "changed in the editor: " << changedParameters(*tree, before) << "\n";
 }
+
+} // namespace Zentrope

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <ostream>
 
+namespace Zentrope {
+
 // The audio unit the host looks for: the plug-in's component.
 AudioToolbox::AudioComponentDescription pluginComponentDescription();
 
@@ -24,3 +26,5 @@ void render(const RenderOptions& options, const std::filesystem::path& applicati
 // what it played and what the editor changed. Without an audio output it tells `err` once and
 // shows the editor silent.
 void edit(const EditOptions& options, const std::filesystem::path& applicationBundle, std::ostream& out, std::ostream& err);
+
+} // namespace Zentrope

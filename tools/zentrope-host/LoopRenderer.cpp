@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 
 LoopRenderer::LoopRenderer(AUAudioUnit& unit, const AudioFile& input, AUAudioFrameCount blockFrames)
@@ -66,3 +68,5 @@ OSStatus LoopRenderer::pullInput(AUAudioFrameCount frameCount, AudioBufferList& 
     loopPosition_ = start;
     return noErr;
 }
+
+} // namespace Zentrope

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Zentrope {
+
 // Plays an input through an allocated unit over and over, as a live host plays a loop: it fills
 // output buffers of any length with interleaved samples, rendering through the unit's render
 // block in blocks of at most the unit's frame limit, the input supplied from the loop by the
@@ -44,3 +46,5 @@ private:
     double sampleTime_ = 0;
     std::atomic<std::uint64_t> failedBlocks_{0};
 };
+
+} // namespace Zentrope

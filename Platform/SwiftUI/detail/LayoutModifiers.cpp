@@ -2,7 +2,10 @@
 
 #include "SwiftUI/detail/Modifier.h"
 
+#include "AppKit/NSGraphicsContext.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace SwiftUI {
 
@@ -147,6 +150,34 @@ protected:
     }
 };
 
+struct ScaledToFitParameters {};
+
+class ScaledToFitNode final : public ModifierNode<ScaledToFitParameters, ScaledToFitNode> {
+public:
+    using ModifierNode::ModifierNode;
+
+    CGSize measure(ProposedViewSize proposal) override { return content().sizeThatFits(fitted(proposal)); }
+
+protected:
+    void placeChildren() override
+    {
+        const CGSize size = content().sizeThatFits(fitted({frame().size.width, frame().size.height}));
+        placeChild(content(), {Alignment::center().origin(size, frame()), size});
+    }
+
+private:
+    // The ideal size scaled to fit the proposal; an open dimension does not limit it.
+    ProposedViewSize fitted(ProposedViewSize proposal)
+    {
+        const CGSize ideal = content().sizeThatFits(ProposedViewSize::unspecified());
+        if ((!proposal.width && !proposal.height) || ideal.width <= 0 || ideal.height <= 0)
+            return {ideal.width, ideal.height};
+        constexpr CGFloat open = std::numeric_limits<CGFloat>::infinity();
+        const CGFloat scale = std::min(proposal.width.value_or(open) / ideal.width, proposal.height.value_or(open) / ideal.height);
+        return {ideal.width * scale, ideal.height * scale};
+    }
+};
+
 struct BackgroundParameters {
     View background;
     Alignment alignment;
@@ -200,6 +231,36 @@ protected:
     }
 };
 
+struct ShadowParameters {
+    Color color;
+    CGFloat radius;
+    CGPoint offset;
+};
+
+// Draws the content into a layer of its own that casts the shadow.
+class ShadowNode final : public ModifierNode<ShadowParameters, ShadowNode> {
+public:
+    using ModifierNode::ModifierNode;
+
+    void draw() const override
+    {
+        const std::shared_ptr<AppKit::NSGraphicsContext> graphics = AppKit::NSGraphicsContext::current();
+        if (!graphics) {
+            content().draw();
+            return;
+        }
+        const ShadowParameters& shadow = parameters();
+        CoreGraphics::CGContext& context = graphics->cgContext();
+        context.saveGState();
+        // The context's own space runs up; the offset runs down.
+        context.setShadow(CoreGraphics::CGShadow{{shadow.offset.x, -shadow.offset.y}, shadow.radius, shadow.color.resolve()});
+        context.beginTransparencyLayer();
+        content().draw();
+        context.endTransparencyLayer();
+        context.restoreGState();
+    }
+};
+
 } // namespace
 
 View View::frame(std::optional<CGFloat> width, std::optional<CGFloat> height, Alignment alignment) const
@@ -218,6 +279,8 @@ View View::padding(Edge::Set edges, CGFloat length) const
 View View::padding(EdgeInsets insets) const { return modified<PaddingNode>(*this, PaddingParameters{insets}); }
 
 View View::fixedSize() const { return modified<FixedSizeNode>(*this, FixedSizeParameters{}); }
+
+View View::scaledToFit() const { return modified<ScaledToFitNode>(*this, ScaledToFitParameters{}); }
 
 View View::background(View background, Alignment alignment) const
 {
@@ -243,5 +306,10 @@ View View::scaleEffect(CGFloat scale, UnitPoint anchor) const
 }
 
 View View::opacity(double opacity) const { return modified<EffectNode>(*this, EffectParameters{{}, opacity}); }
+
+View View::shadow(Color color, CGFloat radius, CGFloat x, CGFloat y) const
+{
+    return modified<ShadowNode>(*this, ShadowParameters{std::move(color), radius, {x, y}});
+}
 
 } // namespace SwiftUI

@@ -23,6 +23,8 @@
 #include <fstream>
 #include <thread>
 
+using namespace Zentrope;
+
 namespace {
 
 using AppKit::XDisplayTester;

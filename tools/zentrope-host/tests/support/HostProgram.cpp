@@ -17,6 +17,8 @@
 
 extern char** environ;
 
+namespace Zentrope {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -124,3 +126,5 @@ HostRun runHost(const std::vector<std::string>& arguments, const fs::path& folde
     HostProcess process(arguments, folder);
     return *process.waitFor(std::nullopt);
 }
+
+} // namespace Zentrope
