@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every include keeps to the layers, then builds and runs
-# every test twice: an optimised build, and a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer in which any report fails. Last, a ThreadSanitizer build runs the
-# tests labelled "threads".
+# every test twice, under a virtual X server: an optimised build, and a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer in which any report fails. Last, a
+# ThreadSanitizer build runs the tests labelled "threads".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -12,8 +12,11 @@ export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1:check
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/thread-sanitizer.supp"
 
+# The tests run on a virtual X server of their own, so the display tests always have one and never
+# show windows on a desktop; each run gets a free display number.
 run_tests() {
-    ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --output-on-failure --timeout 600
+    xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24" \
+        ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --output-on-failure --timeout 600
 }
 
 echo "== include layers"

@@ -184,6 +184,11 @@ NSView* NSView::hitTest(CGPoint point)
     return this;
 }
 
+void NSView::removeTrackingArea(const NSTrackingArea& area)
+{
+    std::erase_if(areas, [&area](const auto& known) { return known.get() == &area; });
+}
+
 void NSView::setHidden(bool isHidden)
 {
     if (hidden == isHidden)

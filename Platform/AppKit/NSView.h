@@ -3,6 +3,7 @@
 #include "AppKit/NSEdgeInsets.h"
 #include "AppKit/NSLayoutConstraint.h"
 #include "AppKit/NSResponder.h"
+#include "AppKit/NSTrackingArea.h"
 
 #include "CoreGraphics/CGRect.h"
 
@@ -93,6 +94,12 @@ public:
     // Shown when the pointer rests on the view; none when created.
     const std::optional<std::string>& toolTip() const { return tip; }
     void setToolTip(std::optional<std::string> toolTip) { tip = std::move(toolTip); }
+
+    // The regions that tell their owners as the pointer enters, leaves and moves in them; the
+    // window finds them here while the view is shown.
+    void addTrackingArea(std::shared_ptr<NSTrackingArea> area) { areas.push_back(std::move(area)); }
+    void removeTrackingArea(const NSTrackingArea& area);
+    const std::vector<std::shared_ptr<NSTrackingArea>>& trackingAreas() const { return areas; }
 
     // Drawing. drawRect draws the view's own content into the current graphics context, in the
     // view's space, clipped to its bounds; the base draws nothing. Marking the view only records
@@ -201,6 +208,7 @@ private:
     bool hidden = false;
     CoreGraphics::CGFloat alpha = 1;
     std::optional<std::string> tip;
+    std::vector<std::shared_ptr<NSTrackingArea>> areas;
     bool displayNeeded = true;
     bool layoutNeeded = false;
     NSFocusRingType ringType = NSFocusRingType::defaultType;
