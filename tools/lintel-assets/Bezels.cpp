@@ -236,8 +236,9 @@ std::vector<ImageAsset> bezels()
         popUp("lui-popup-tool-down", 40, 14, true, true, true),
         searchField("lui-searchfield", false),
         searchField("lui-searchfield-focus", true),
-        sliderBar("lui-slider", 40, 4, highlight),
-        sliderBar("lui-slider-alley", 40, 4, hex(0x121212)),
+        // As wide as the slider's knob: the slider takes the bar's width as its knob's extent.
+        sliderBar("lui-slider", 12, 4, highlight),
+        sliderBar("lui-slider-alley", 12, 4, hex(0x121212)),
         textField("lui-textfield", edge, 1, backgroundDarkest),
         textField("lui-textfield-error", error, 1.5, backgroundDarkest),
         textField("lui-textfield-focus", highlight, 2, backgroundDarkest),
