@@ -4,6 +4,7 @@
 #include "AppKit/NSScrollView.h"
 
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/ThreadRole.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@ using CoreGraphics::CGRect;
 
 void NSClipView::setDocumentView(std::shared_ptr<NSView> view)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSClipView", "setDocumentView");
     if (view == document)
         return;
     documentFrameObservation.reset();
@@ -48,6 +50,7 @@ CGRect NSClipView::constrainBoundsRect(CGRect proposedBounds) const
 
 void NSClipView::scrollToPoint(CGPoint point)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSClipView", "scrollToPoint");
     setBoundsOrigin(constrainBoundsRect({point, bounds().size}).origin);
     if (document)
         document->prepareContentInRect(documentVisibleRect());

@@ -4,6 +4,8 @@
 #include "AppKit/NSTableHeaderView.h"
 #include "AppKit/NSTableView.h"
 
+#include "Foundation/ThreadRole.h"
+
 namespace AppKit {
 
 using CoreGraphics::CGFloat;
@@ -18,6 +20,7 @@ NSScrollView::NSScrollView(CGRect frame)
 
 void NSScrollView::setDocumentView(std::shared_ptr<NSView> view)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSScrollView", "setDocumentView");
     content->setDocumentView(std::move(view));
     const auto headerView = documentHeaderView();
     if (headerView && !header) {

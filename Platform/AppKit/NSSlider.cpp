@@ -2,6 +2,8 @@
 
 #include "AppKit/NSEvent.h"
 
+#include "Foundation/ThreadRole.h"
+
 #include <algorithm>
 
 namespace AppKit {
@@ -39,6 +41,7 @@ bool NSSlider::isVertical() const { return sliderCell() && sliderCell()->isVerti
 
 void NSSlider::setDoubleValue(double doubleValue)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSSlider", "setDoubleValue");
     // A value that is not a number ends at the bottom of the range.
     const double low = minValue();
     const double high = std::max(low, maxValue());

@@ -6,6 +6,8 @@
 #include "AppKit/NSTableCellView.h"
 #include "AppKit/NSWindow.h"
 
+#include "Foundation/ThreadRole.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,12 +39,14 @@ void NSTableView::initWithFrame(CGRect frame)
 
 void NSTableView::setDataSource(std::weak_ptr<NSTableViewDataSource> dataSource)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "setDataSource");
     source = std::move(dataSource);
     reloadData();
 }
 
 void NSTableView::reloadData()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "reloadData");
     const auto dataSource = source.lock();
     rowCount = dataSource ? std::max(0, dataSource->numberOfRowsInTableView(*this)) : 0;
     Foundation::IndexSet kept;
@@ -62,6 +66,7 @@ void NSTableView::setRowHeight(CGFloat rowHeight)
 
 void NSTableView::addTableColumn(std::shared_ptr<NSTableColumn> column)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "addTableColumn");
     column->table = this;
     columns.push_back(std::move(column));
     columnsDidChange();
@@ -69,6 +74,7 @@ void NSTableView::addTableColumn(std::shared_ptr<NSTableColumn> column)
 
 void NSTableView::removeTableColumn(const NSTableColumn& column)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "removeTableColumn");
     const auto found = std::ranges::find_if(columns, [&](const auto& known) { return known.get() == &column; });
     if (found == columns.end())
         return;
@@ -148,6 +154,7 @@ Foundation::NSRange NSTableView::rowsInRect(CGRect rect) const
 
 std::shared_ptr<NSView> NSTableView::makeViewWithIdentifier(const std::string& identifier)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "makeViewWithIdentifier");
     const auto found = reusable.find(identifier);
     if (found == reusable.end() || found->second.empty())
         return nullptr;
@@ -184,6 +191,7 @@ int NSTableView::rowForView(const NSView& view) const
 
 void NSTableView::selectRowIndexes(const Foundation::IndexSet& indexes, bool byExtendingSelection)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "selectRowIndexes");
     Foundation::IndexSet rows = byExtendingSelection ? selection : Foundation::IndexSet();
     for (const int row : indexes)
         if (row >= 0 && row < numberOfRows())

@@ -11,6 +11,8 @@
 #include <limits>
 #include <random>
 
+using namespace Zentrope;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
