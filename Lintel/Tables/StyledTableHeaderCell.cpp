@@ -35,12 +35,7 @@ std::shared_ptr<TableViewStyle> StyledTableHeaderCell::style()
 
 StyledControlState StyledTableHeaderCell::controlState() const
 {
-    StyledControlState state = StyledControlState::defaultState;
-    if (!isEnabled())
-        state |= StyledControlState::disabled;
-    if (isHighlighted())
-        state |= StyledControlState::highlighted;
-    return state;
+    return viewControlState(isEnabled(), isHighlighted());
 }
 
 std::shared_ptr<AppKit::NSTableHeaderCell> StyledTableHeaderCell::copy() const

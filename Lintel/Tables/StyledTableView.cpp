@@ -24,12 +24,7 @@ void StyledTableView::initWithFrame(CoreGraphics::CGRect frame)
 
 StyledControlState StyledTableView::controlState() const
 {
-    StyledControlState state = StyledControlState::defaultState;
-    if (!isEnabled())
-        state |= StyledControlState::disabled;
-    if (isHighlighted())
-        state |= StyledControlState::highlighted;
-    return state;
+    return viewControlState(isEnabled(), isHighlighted());
 }
 
 void StyledTableView::applyBackground()
