@@ -90,7 +90,8 @@ TEST_F(StyledSliderTest, drawsTheAlleyThenTheFillToTheKnobsCentreThenTheKnobAtHa
     EXPECT_EQ(fillEnd, 120);
 
     slider->setEnabled(false);
-    for (const auto* call : calls(tester.record(), CGRecordedCall::Kind::image))
+    const auto disabled = tester.record();
+    for (const auto* call : calls(disabled, CGRecordedCall::Kind::image))
         EXPECT_EQ(call->alpha, 0.5) << call->imageName;
 }
 

@@ -234,7 +234,8 @@ TEST_F(StyledTableViewTest, aRowViewOutsideATableOrWithoutAHighlightStyleDrawsTh
     const auto blue = AppKit::NSColor::selectedContentBackgroundColor()->cgColor();
     const auto filledWith = [&](const CoreGraphics::CGColor& color) {
         int fills = 0;
-        for (const auto* call : calls(tester.record(), CoreGraphics::CGRecordedCall::Kind::fill))
+        const auto drawn = tester.record();
+        for (const auto* call : calls(drawn, CoreGraphics::CGRecordedCall::Kind::fill))
             fills += call->color == color;
         return fills;
     };
