@@ -5,6 +5,8 @@
 #include "AppKit/NSDocumentController.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
 
 namespace AppKit {
 namespace {
@@ -29,6 +31,38 @@ void NSApplication::setShared(std::shared_ptr<NSApplication> replacement)
 {
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "setShared");
     application() = std::move(replacement);
+}
+
+void NSApplication::setKeyWindow(const std::shared_ptr<NSWindow>& window)
+{
+    const std::shared_ptr<NSWindow> previous = key.lock();
+    if (previous == window)
+        return;
+    key = window;
+    if (previous)
+        Foundation::NotificationCenter::defaultCenter().post(NSWindowDidResignKeyNotification, previous);
+    if (window)
+        Foundation::NotificationCenter::defaultCenter().post(NSWindowDidBecomeKeyNotification, window);
+}
+
+void NSApplication::terminate(const std::shared_ptr<NSObject>&)
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "terminate");
+    terminating = true;
+    Foundation::RunLoop::main().stop();
+}
+
+bool NSApplication::tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender)
+{
+    if (action == "orderFrontStandardAboutPanel:") {
+        orderFrontStandardAboutPanel(sender);
+        return true;
+    }
+    if (action == "terminate:") {
+        terminate(sender);
+        return true;
+    }
+    return NSResponder::tryToPerform(action, sender);
 }
 
 NSApplication* NSApp()

@@ -77,6 +77,10 @@ public:
     // The retained hierarchy, for the test harness.
     const detail::ViewGraph& graph() const { return *viewGraph; }
 
+protected:
+    // Its subviews are the represented AppKit views, which the hierarchy draws in its own order.
+    bool drawsSubviewItself(const AppKit::NSView&) const override { return true; }
+
 private:
     void setNeedsLayout();
     std::optional<std::size_t> popUpMenu(const std::vector<std::string>& titles, CGPoint point);
