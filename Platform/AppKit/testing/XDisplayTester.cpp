@@ -96,6 +96,17 @@ std::optional<unsigned long> XDisplayTester::waitForWindow(const std::string& ti
     return std::nullopt;
 }
 
+bool XDisplayTester::waitForWindows(std::size_t count, double seconds) const
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (windows().size() != count) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 XDisplayTester::Geometry XDisplayTester::geometry(unsigned long window) const
 {
     XWindowAttributes attributes;

@@ -2,6 +2,7 @@
 
 #include "CoreGraphics/CGBitmapContext.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     std::optional<unsigned long> waitForWindow(const std::string& title, double seconds) const;
     // Every top-level window shown now.
     std::vector<unsigned long> windows() const;
+    // Whether `count` top-level windows show within `seconds`: input meant for a window that is
+    // still on its way would go elsewhere.
+    bool waitForWindows(std::size_t count, double seconds) const;
     Geometry geometry(unsigned long window) const;
     // The window's pixels as the server shows them, 0xRRGGBB, rows from the top.
     std::vector<std::uint32_t> pixels(unsigned long window) const;

@@ -228,8 +228,9 @@ TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardOrMouseAndClosesOnEscapeOrACli
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto input = std::async(std::launch::async, [&c] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            return xdotool(c.input);
+            // A connection of its own: the test's is not for two threads at once.
+            const XDisplayTester watcher;
+            return watcher.waitForWindows(2, 20) && xdotool(c.input);
         });
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
         EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, location, window), c.chosen);
