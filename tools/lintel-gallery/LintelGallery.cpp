@@ -2,7 +2,9 @@
 // and 2x, for a person to look over.
 
 #include "ButtonSheet.h"
+#include "SliderSheet.h"
 #include "SwiftUIPages.h"
+#include "TablePages.h"
 #include "TextFieldSheet.h"
 
 #include "Foundation/Bundle.h"
@@ -30,6 +32,7 @@ int main(int argc, char** argv)
         {"text-fields", LintelGallery::textFieldSheet()},
         {"buttons", LintelGallery::buttonSheet()},
         {"menu-buttons", LintelGallery::menuButtonSheet()},
+        {"sliders", LintelGallery::sliderSheet()},
     };
     const std::pair<const char*, SwiftUI::View> pages[] = {{"settings-form", LintelGallery::settingsFormPage()},
                                                            {"segments-and-sliders", LintelGallery::segmentsAndSlidersPage()}};
@@ -47,6 +50,8 @@ int main(int argc, char** argv)
             const auto file = folder / (name + suffix);
             report(file, LintelGallery::writePage(page, file.string(), scale));
         }
+        const auto table = folder / ("table" + suffix);
+        report(table, LintelGallery::writeTablePage(table.string(), scale));
     }
     return written ? 0 : 1;
 }
