@@ -137,13 +137,9 @@ std::vector<std::shared_ptr<NSView>> NSOutlineView::arrangeRow(int row, NSTableR
     const NSOutlineViewItem shownItem = item(row);
     if (!isExpandable(shownItem))
         return {};
-    auto button = std::dynamic_pointer_cast<NSButton>(makeViewWithIdentifier(NSOutlineViewDisclosureButtonKey));
-    if (!button) {
-        button = make<NSButton>(CoreGraphics::CGRect{});
-        button->setIdentifier(NSOutlineViewDisclosureButtonKey);
-        button->setButtonType(NSButtonType::pushOnPushOff);
-        button->setBordered(false);
-    }
+    const auto button = std::dynamic_pointer_cast<NSButton>(makeViewWithIdentifier(NSOutlineViewDisclosureButtonKey));
+    if (!button)
+        return {};
     const bool open = isItemExpanded(shownItem);
     if (!button->image())
         button->setTitle(open ? "\u25BE" : "\u25B8");
@@ -153,6 +149,18 @@ std::vector<std::shared_ptr<NSView>> NSOutlineView::arrangeRow(int row, NSTableR
     button->setFrame({{rectOfColumn(static_cast<int>(column)).origin.x + indent, 0}, {disclosureWidth, rowView.frame().size.height}});
     rowView.addSubview(button);
     return {button};
+}
+
+std::shared_ptr<NSView> NSOutlineView::makeViewWithIdentifier(const std::string& identifier)
+{
+    auto view = NSTableView::makeViewWithIdentifier(identifier);
+    if (view || identifier != NSOutlineViewDisclosureButtonKey)
+        return view;
+    auto button = make<NSButton>(CoreGraphics::CGRect{});
+    button->setIdentifier(NSOutlineViewDisclosureButtonKey);
+    button->setButtonType(NSButtonType::pushOnPushOff);
+    button->setBordered(false);
+    return button;
 }
 
 bool NSOutlineView::tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender)

@@ -57,6 +57,9 @@ public:
     // The room the disclosure buttons take before the first level, in points.
     static constexpr CoreGraphics::CGFloat disclosureWidth = 16;
 
+    // A view from the pool; for NSOutlineViewDisclosureButtonKey with none in the pool, a new
+    // borderless on-off button.
+    std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier) override;
     // Answers the disclosure buttons' action, toggleDisclosure:.
     bool tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender) override;
     void keyDown(const NSEvent& event) override;

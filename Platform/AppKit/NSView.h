@@ -19,6 +19,7 @@ namespace AppKit {
 
 class NSBitmapImageRep;
 class NSGraphicsContext;
+class NSMenu;
 class NSScrollView;
 class NSWindow;
 
@@ -99,6 +100,11 @@ public:
     // for a content view): this view or one of its subviews, front ones first; null when the
     // point is outside.
     virtual NSView* hitTest(CoreGraphics::CGPoint point);
+
+    // The context menu for a right-click; none by default.
+    virtual std::shared_ptr<NSMenu> menuForEvent(const NSEvent& event);
+    // Pops up the context menu at the pointer when the view has one; else passes the click on.
+    void rightMouseDown(const NSEvent& event) override;
 
     // Hidden views and their subviews neither draw nor take the mouse. Shown when created.
     bool isHidden() const { return hidden; }
