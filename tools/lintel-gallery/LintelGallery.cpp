@@ -52,6 +52,8 @@ int main(int argc, char** argv)
         }
         const auto table = folder / ("table" + suffix);
         report(table, LintelGallery::writeTablePage(table.string(), scale));
+        const auto outline = folder / ("outline" + suffix);
+        report(outline, LintelGallery::writeOutlinePage(outline.string(), scale));
     }
     return written ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "ContactSheet.h"
 
 #include "Lintel/Styles/LintelResources.h"
+#include "Lintel/Tables/StyledOutlineView.h"
 #include "Lintel/Tables/StyledTableCellView.h"
 #include "Lintel/Tables/StyledTableColumn.h"
 #include "Lintel/Tables/StyledTableRowLabel.h"
@@ -23,36 +24,45 @@ using CoreGraphics::CGRect;
 
 namespace {
 
+// The library's row view, made through the table's pool.
+std::shared_ptr<AppKit::NSTableRowView> rowView(AppKit::NSTableView& tableView)
+{
+    auto view = tableView.makeViewWithIdentifier(Lintel::StyledTableRowView::reuseIdentifier());
+    if (auto rowView = std::dynamic_pointer_cast<Lintel::StyledTableRowView>(view))
+        return rowView;
+    auto made = std::make_shared<Lintel::StyledTableRowView>();
+    made->setIdentifier(Lintel::StyledTableRowView::reuseIdentifier());
+    return made;
+}
+
+// The library's cell view showing a row label `inset` points in, made through the table's pool.
+std::shared_ptr<Lintel::StyledTableCellView> labelView(AppKit::NSTableView& tableView, const AppKit::NSTableColumn& column, CoreGraphics::CGFloat inset)
+{
+    auto view = std::dynamic_pointer_cast<Lintel::StyledTableCellView>(tableView.makeViewWithIdentifier(column.identifier()));
+    if (view)
+        return view;
+    view = std::make_shared<Lintel::StyledTableCellView>();
+    view->setIdentifier(column.identifier());
+    auto label = AppKit::make<Lintel::StyledTableRowLabel>(CGRect{{inset, 3}, {column.width() - 2 * inset, 16}});
+    label->setEditable(false);
+    label->setSelectable(false);
+    label->setBezeled(false);
+    label->setDrawsBackground(false);
+    view->addSubview(label);
+    view->setTextField(label);
+    return view;
+}
+
 // Presets by name, kind and gain: the library's row views, and cell views that show a row label.
 class PresetRows : public AppKit::NSObject, public AppKit::NSTableViewDataSource, public AppKit::NSTableViewDelegate {
 public:
     int numberOfRowsInTableView(AppKit::NSTableView&) override { return 300; }
 
-    std::shared_ptr<AppKit::NSTableRowView> rowViewForRow(AppKit::NSTableView& tableView, int) override
-    {
-        auto rowView = std::dynamic_pointer_cast<Lintel::StyledTableRowView>(
-            tableView.makeViewWithIdentifier(Lintel::StyledTableRowView::reuseIdentifier()));
-        if (!rowView) {
-            rowView = std::make_shared<Lintel::StyledTableRowView>();
-            rowView->setIdentifier(Lintel::StyledTableRowView::reuseIdentifier());
-        }
-        return rowView;
-    }
+    std::shared_ptr<AppKit::NSTableRowView> rowViewForRow(AppKit::NSTableView& tableView, int) override { return rowView(tableView); }
 
     std::shared_ptr<AppKit::NSView> viewForTableColumn(AppKit::NSTableView& tableView, AppKit::NSTableColumn& column, int row) override
     {
-        auto view = std::dynamic_pointer_cast<Lintel::StyledTableCellView>(tableView.makeViewWithIdentifier(column.identifier()));
-        if (!view) {
-            view = std::make_shared<Lintel::StyledTableCellView>();
-            view->setIdentifier(column.identifier());
-            auto label = AppKit::make<Lintel::StyledTableRowLabel>(CGRect{{14, 3}, {column.width() - 20, 16}});
-            label->setEditable(false);
-            label->setSelectable(false);
-            label->setBezeled(false);
-            label->setDrawsBackground(false);
-            view->addSubview(label);
-            view->setTextField(label);
-        }
+        auto view = labelView(tableView, column, 14);
         view->textField()->setStringValue(text(column.identifier(), row));
         return view;
     }
@@ -69,7 +79,72 @@ private:
     }
 };
 
+// Folders of presets, each folder a node with children.
+class PresetFolders : public AppKit::NSObject, public AppKit::NSOutlineViewDataSource, public AppKit::NSTableViewDelegate {
+public:
+    struct Node {
+        std::string name;
+        std::vector<std::shared_ptr<Node>> children;
+    };
+
+    int numberOfChildrenOfItem(const AppKit::NSOutlineViewItem& item) override { return static_cast<int>(of(item).size()); }
+    AppKit::NSOutlineViewItem child(int index, const AppKit::NSOutlineViewItem& item) override
+    {
+        return of(item).at(static_cast<std::size_t>(index));
+    }
+    bool isItemExpandable(const AppKit::NSOutlineViewItem& item) override { return !of(item).empty(); }
+
+    std::shared_ptr<AppKit::NSTableRowView> rowViewForRow(AppKit::NSTableView& tableView, int) override { return rowView(tableView); }
+    std::shared_ptr<AppKit::NSView> viewForTableColumn(AppKit::NSTableView& tableView, AppKit::NSTableColumn& column, int row) override
+    {
+        auto view = labelView(tableView, column, 6);
+        const auto item = static_cast<AppKit::NSOutlineView&>(tableView).item(row);
+        view->textField()->setStringValue(static_cast<const Node*>(item.get())->name);
+        return view;
+    }
+
+    static std::shared_ptr<Node> node(std::string name, std::vector<std::shared_ptr<Node>> children = {})
+    {
+        return std::make_shared<Node>(Node{std::move(name), std::move(children)});
+    }
+
+    const std::vector<std::shared_ptr<Node>>& of(const AppKit::NSOutlineViewItem& item) const
+    {
+        return item ? static_cast<const Node*>(item.get())->children : roots;
+    }
+
+    std::vector<std::shared_ptr<Node>> roots{
+        node("Factory", {node("Leads", {node("Glass Lead"), node("Reed Lead")}), node("Pads", {node("Slow Choir")}), node("Init")}),
+        node("User", {node("Sketches", {node("Sketch 1"), node("Sketch 2")}), node("Live Set")}),
+        node("Shared", {node("From Mara")}),
+    };
+};
+
 } // namespace
+
+bool writeOutlinePage(const std::string& path, CoreGraphics::CGFloat scale)
+{
+    AppKit::WindowTester tester({260, 300}, scale);
+    tester.window().setContentView(std::make_shared<Ground>(AppKit::NSColor::named(Lintel::ColorResources::backgroundNormal())));
+    const auto folders = std::make_shared<PresetFolders>();
+    const auto outline = AppKit::make<Lintel::StyledOutlineView>(CGRect{});
+    auto column = std::make_shared<AppKit::NSTableColumn>("name");
+    column->setWidth(240);
+    outline->addTableColumn(column);
+    outline->setHeaderView(nullptr);
+    outline->setDataSource(folders);
+    outline->setDelegate(folders);
+    const auto scrollView = std::make_shared<AppKit::NSScrollView>(CGRect{{10, 10}, {240, 280}});
+    scrollView->setDocumentView(outline);
+    tester.content().addSubview(scrollView);
+    const auto factory = folders->roots[0];
+    outline->expandItemWithoutAnimation(factory);
+    outline->expandItemWithoutAnimation(factory->children[0]);
+    outline->expandItemWithoutAnimation(folders->roots[1]);
+    outline->selectRowIndexes({outline->row(factory->children[0]->children[1])}, false);
+    tester.settle();
+    return tester.writePNG(path);
+}
 
 bool writeTablePage(const std::string& path, CoreGraphics::CGFloat scale)
 {

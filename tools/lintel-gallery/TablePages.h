@@ -12,5 +12,8 @@ namespace LintelGallery {
 // A table of 300 rows with styled headers in a scroll view, with runs of selected rows that join
 // into one rounded block and single rows that stand alone.
 bool writeTablePage(const std::string& path, CoreGraphics::CGFloat scale);
+// An outline of presets in folders three levels deep in a scroll view, some folders expanded, one
+// row selected.
+bool writeOutlinePage(const std::string& path, CoreGraphics::CGFloat scale);
 
 } // namespace LintelGallery
