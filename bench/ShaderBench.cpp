@@ -5,7 +5,11 @@
 #include "MetalKit/MTKView.h"
 #include "MetalKit/TextureImage.h"
 
+#include "Foundation/RunLoop.h"
+
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace {
 
@@ -49,5 +53,41 @@ void welcomeTitlePresentAt2x(benchmark::State& state)
         benchmark::DoNotOptimize(MetalKit::sRGBImage(*texture, CoreGraphics::CGColorSpace::extendedLinearSRGB, "frame"));
 }
 BENCHMARK(welcomeTitlePresentAt2x)->Unit(benchmark::kMillisecond);
+
+double processCPUSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The title while its window is not key: paused, its clock stopped. One second of the main run
+// loop; the counter is the share of one core the process used meanwhile.
+void welcomeTitlePausedSecond(benchmark::State& state)
+{
+    WelcomeTitle title(2);
+    title.view->setPaused(true);
+    for (auto _ : state) {
+        const double before = processCPUSeconds();
+        Foundation::RunLoop::main().runFor(1.0);
+        state.counters["core share"] = processCPUSeconds() - before;
+    }
+}
+BENCHMARK(welcomeTitlePausedSecond)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same title running: its clock draws 60 frames a second.
+void welcomeTitleRunningSecond(benchmark::State& state)
+{
+    WelcomeTitle title(2);
+    title.view->setPaused(false);
+    for (auto _ : state) {
+        const double before = processCPUSeconds();
+        const int framesBefore = title.view->presentedFrameCount();
+        Foundation::RunLoop::main().runFor(1.0);
+        state.counters["core share"] = processCPUSeconds() - before;
+        state.counters["frames"] = title.view->presentedFrameCount() - framesBefore;
+    }
+}
+BENCHMARK(welcomeTitleRunningSecond)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

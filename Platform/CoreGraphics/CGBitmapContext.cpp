@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace CoreGraphics {
 
@@ -42,6 +43,38 @@ void setSource(cairo_t* cr, const CGColor& color, CGFloat alpha)
 {
     const auto& [red, green, blue, colorAlpha] = color.components();
     cairo_set_source_rgba(cr, red, green, blue, colorAlpha * alpha);
+}
+
+// Blurs an 8-bit alpha image in place: three passes of a box blur each way, together close to a
+// Gaussian of the standard deviation, in pixels.
+void blurAlpha(unsigned char* pixels, int width, int height, int stride, double deviation)
+{
+    // Three boxes of width w give a variance of 3 (w^2 - 1) / 12.
+    const int radius = std::max(0, static_cast<int>(std::lround((std::sqrt(4 * deviation * deviation + 1) - 1) / 2)));
+    if (radius == 0)
+        return;
+    const int span = 2 * radius + 1;
+    std::vector<int> line(static_cast<std::size_t>(std::max(width, height)));
+    const auto blurLine = [&](unsigned char* first, int count, int step) {
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int i = 0; i < count; ++i)
+                line[static_cast<std::size_t>(i)] = first[i * step];
+            int sum = 0;
+            for (int i = -radius; i <= radius; ++i)
+                sum += (i >= 0 && i < count) ? line[static_cast<std::size_t>(i)] : 0;
+            for (int i = 0; i < count; ++i) {
+                first[i * step] = static_cast<unsigned char>((sum + span / 2) / span);
+                const int entering = i + radius + 1;
+                const int leaving = i - radius;
+                sum += (entering < count ? line[static_cast<std::size_t>(entering)] : 0) -
+                       (leaving >= 0 ? line[static_cast<std::size_t>(leaving)] : 0);
+            }
+        }
+    };
+    for (int y = 0; y < height; ++y)
+        blurLine(pixels + static_cast<std::ptrdiff_t>(y) * stride, width, 1);
+    for (int x = 0; x < width; ++x)
+        blurLine(pixels + x, height, stride);
 }
 
 } // namespace
@@ -259,6 +292,57 @@ void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, c
     setSource(cr, state.fillColor, state.alpha);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
+}
+
+void CGBitmapContext::renderBeginLayer()
+{
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_push_group(cr);
+}
+
+void CGBitmapContext::renderEndLayer(const GraphicsState& state)
+{
+    cairo_pattern_t* layer = cairo_pop_group(cr);
+    if (state.shadow)
+        paintShadow(layer, *state.shadow, state.alpha);
+    cairo_set_source(cr, layer);
+    cairo_paint_with_alpha(cr, state.alpha);
+    cairo_pattern_destroy(layer);
+    cairo_restore(cr);
+}
+
+void CGBitmapContext::paintShadow(cairo_pattern_t* layer, const CGShadow& shadow, CGFloat alpha)
+{
+    // Only what can reach the clip is worked on: its extents, widened by the shadow's offset and
+    // three deviations of blur.
+    const double scale = backingScale();
+    const double deviation = shadow.blur * scale / 2;
+    const double dx = shadow.offset.width * scale;
+    const double dy = -shadow.offset.height * scale; // device space runs down
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    const double reach = 3 * deviation;
+    const int x0 = static_cast<int>(std::floor(std::min(left, left - dx) - reach));
+    const int y0 = static_cast<int>(std::floor(std::min(top, top - dy) - reach));
+    const int x1 = static_cast<int>(std::ceil(std::max(right, right - dx) + reach));
+    const int y1 = static_cast<int>(std::ceil(std::max(bottom, bottom - dy) + reach));
+    if (x1 <= x0 || y1 <= y0)
+        return;
+
+    cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, x1 - x0, y1 - y0);
+    cairo_t* painter = cairo_create(coverage);
+    cairo_translate(painter, -x0, -y0);
+    cairo_set_source(painter, layer);
+    cairo_paint(painter);
+    cairo_destroy(painter);
+    cairo_surface_flush(coverage);
+    blurAlpha(cairo_image_surface_get_data(coverage), x1 - x0, y1 - y0, cairo_image_surface_get_stride(coverage), deviation);
+    cairo_surface_mark_dirty(coverage);
+
+    setSource(cr, shadow.color, alpha);
+    cairo_mask_surface(cr, coverage, x0 + dx, y0 + dy);
+    cairo_surface_destroy(coverage);
 }
 
 } // namespace CoreGraphics

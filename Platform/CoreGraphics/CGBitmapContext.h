@@ -8,6 +8,7 @@
 
 struct _cairo;
 struct _cairo_surface;
+struct _cairo_pattern;
 
 namespace CoreGraphics {
 
@@ -43,6 +44,10 @@ private:
     void renderImage(const CGImage& image, CGRect rect, const GraphicsState& state) override;
     void renderMask(const CGImage& mask, CGRect rect, const GraphicsState& state) override;
     void renderText(const CGTextRun& run, CGPoint baselineOrigin, const GraphicsState& state) override;
+    void renderBeginLayer() override;
+    void renderEndLayer(const GraphicsState& state) override;
+    // Paints the shadow that the layer's coverage casts.
+    void paintShadow(_cairo_pattern* layer, const CGShadow& shadow, CGFloat alpha);
 
     // Sets Cairo's matrix to the CTM followed by the device mapping; false when the result
     // cannot be inverted (a zero scale), so that nothing is drawn.

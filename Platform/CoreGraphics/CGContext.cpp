@@ -2,6 +2,39 @@
 
 namespace CoreGraphics {
 
+template <class Draw>
+void CGContext::shadowed(Draw draw)
+{
+    if (!current.shadow) {
+        draw(current);
+        return;
+    }
+    GraphicsState inside = current;
+    inside.shadow.reset();
+    inside.alpha = 1;
+    renderBeginLayer();
+    draw(inside);
+    renderEndLayer(current);
+}
+
+void CGContext::beginTransparencyLayer()
+{
+    saveGState();
+    layerStates.push_back(current);
+    current.shadow.reset();
+    current.alpha = 1;
+    renderBeginLayer();
+}
+
+void CGContext::endTransparencyLayer()
+{
+    if (layerStates.empty())
+        return;
+    renderEndLayer(layerStates.back());
+    layerStates.pop_back();
+    restoreGState();
+}
+
 void CGContext::saveGState()
 {
     savedStates.push_back(current);
@@ -28,14 +61,14 @@ void CGContext::rotate(CGFloat angle) { current.ctm = current.ctm.rotated(angle)
 void CGContext::fillPath(CGPathFillRule rule)
 {
     if (!currentPath.isEmpty())
-        renderFill(currentPath, rule, current);
+        shadowed([&](const GraphicsState& state) { renderFill(currentPath, rule, state); });
     beginPath();
 }
 
 void CGContext::strokePath()
 {
     if (!currentPath.isEmpty())
-        renderStroke(currentPath, current);
+        shadowed([&](const GraphicsState& state) { renderStroke(currentPath, state); });
     beginPath();
 }
 
@@ -51,7 +84,7 @@ void CGContext::fill(CGRect rect)
         return;
     CGMutablePath path;
     path.addRect(rect);
-    renderFill(path, CGPathFillRule::winding, current);
+    shadowed([&](const GraphicsState& state) { renderFill(path, CGPathFillRule::winding, state); });
 }
 
 void CGContext::stroke(CGRect rect)
@@ -60,7 +93,7 @@ void CGContext::stroke(CGRect rect)
         return;
     CGMutablePath path;
     path.addRect(rect);
-    renderStroke(path, current);
+    shadowed([&](const GraphicsState& state) { renderStroke(path, state); });
 }
 
 void CGContext::fillEllipse(CGRect rect)
@@ -69,7 +102,7 @@ void CGContext::fillEllipse(CGRect rect)
         return;
     CGMutablePath path;
     path.addEllipse(rect);
-    renderFill(path, CGPathFillRule::winding, current);
+    shadowed([&](const GraphicsState& state) { renderFill(path, CGPathFillRule::winding, state); });
 }
 
 void CGContext::clip(CGRect rect)
@@ -82,19 +115,19 @@ void CGContext::clip(CGRect rect)
 void CGContext::draw(const CGImage& image, CGRect rect)
 {
     if (!rect.isEmpty())
-        renderImage(image, rect.standardized(), current);
+        shadowed([&](const GraphicsState& state) { renderImage(image, rect.standardized(), state); });
 }
 
 void CGContext::fillMask(const CGImage& mask, CGRect rect)
 {
     if (!rect.isEmpty())
-        renderMask(mask, rect.standardized(), current);
+        shadowed([&](const GraphicsState& state) { renderMask(mask, rect.standardized(), state); });
 }
 
 void CGContext::draw(const CGTextRun& run, CGPoint baselineOrigin)
 {
     if (!run.text.empty())
-        renderText(run, baselineOrigin, current);
+        shadowed([&](const GraphicsState& state) { renderText(run, baselineOrigin, state); });
 }
 
 } // namespace CoreGraphics

@@ -6,12 +6,23 @@
 #include "CoreGraphics/CGPath.h"
 #include "CoreGraphics/CGTextRun.h"
 
+#include <optional>
 #include <vector>
 
 namespace CoreGraphics {
 
 enum class CGLineCap { butt, round, square };
 enum class CGLineJoin { miter, round, bevel };
+
+// A shadow that what is drawn casts: the shape's coverage, moved by the offset, blurred and
+// painted in the colour beneath it. Offset and blur are in the context's starting space (points,
+// y up), whatever the CTM.
+struct CGShadow {
+    CGSize offset;
+    CGFloat blur = 0; // about twice the blur's standard deviation; 0 gives a hard edge
+    CGColor color = CGColor::black();
+    friend bool operator==(const CGShadow&, const CGShadow&) = default;
+};
 
 // A drawing destination. User space starts in points with the origin at the bottom left and y
 // up; the current transform (CTM) maps user space to that starting space. The context keeps the
@@ -28,6 +39,7 @@ public:
         CGLineCap lineCap = CGLineCap::butt;
         CGLineJoin lineJoin = CGLineJoin::miter; // mitred up to 10 times the line width
         CGFloat alpha = 1; // multiplies every fill, stroke, image and text
+        std::optional<CGShadow> shadow; // cast by every drawing call, or by a layer as a whole
     };
 
     virtual ~CGContext() = default;
@@ -53,6 +65,15 @@ public:
     void setLineCap(CGLineCap cap) { current.lineCap = cap; }
     void setLineJoin(CGLineJoin join) { current.lineJoin = join; }
     void setAlpha(CGFloat alpha) { current.alpha = alpha; }
+    // None: nothing casts a shadow.
+    void setShadow(std::optional<CGShadow> shadow) { current.shadow = std::move(shadow); }
+
+    // What is drawn from here to the matching end goes into a layer of its own, drawn without
+    // shadow and at full alpha; at the end the layer is composited as one picture with the alpha
+    // and the shadow in force at its beginning. Each begin saves the graphics state and its end
+    // restores it.
+    void beginTransparencyLayer();
+    void endTransparencyLayer();
 
     // The current path, in user space; filling, stroking or clipping with it empties it.
     void beginPath() { currentPath = CGMutablePath(); }
@@ -92,11 +113,21 @@ protected:
     virtual void renderImage(const CGImage& image, CGRect rect, const GraphicsState& state) = 0;
     virtual void renderMask(const CGImage& mask, CGRect rect, const GraphicsState& state) = 0;
     virtual void renderText(const CGTextRun& run, CGPoint baselineOrigin, const GraphicsState& state) = 0;
+    // A transparency layer starts, within the current clip.
+    virtual void renderBeginLayer() = 0;
+    // The layer is composited with the alpha and shadow of `state`.
+    virtual void renderEndLayer(const GraphicsState& state) = 0;
 
 private:
+    // Runs a drawing call; with a shadow in force, the call draws into a layer of its own that
+    // casts the shadow.
+    template <class Draw>
+    void shadowed(Draw draw);
+
     CGFloat scale;
     GraphicsState current;
     std::vector<GraphicsState> savedStates;
+    std::vector<GraphicsState> layerStates; // the state at each open layer's beginning
     CGMutablePath currentPath;
 };
 

@@ -15,6 +15,8 @@ const char* kindName(CGRecordedCall::Kind kind)
     case CGRecordedCall::Kind::image: return "image";
     case CGRecordedCall::Kind::mask: return "mask";
     case CGRecordedCall::Kind::text: return "text";
+    case CGRecordedCall::Kind::beginLayer: return "beginLayer";
+    case CGRecordedCall::Kind::endLayer: return "endLayer";
     }
     return "?";
 }
@@ -38,6 +40,13 @@ std::string CGRecordedCall::description() const
         line << '"' << text.text << "\" " << text.fontFamily << ' ' << text.fontWeight << ' ' << text.fontSize << " at " << point.x
              << ' ' << point.y;
         break;
+    case Kind::beginLayer:
+        return "beginLayer";
+    case Kind::endLayer:
+        if (shadow)
+            line << "shadow " << shadow->offset.width << ' ' << shadow->offset.height << " blur " << shadow->blur << ' '
+                 << shadow->color.description() << ' ';
+        return line.str() + "alpha " + std::to_string(alpha);
     }
     if (kind != Kind::clip && kind != Kind::image)
         line << ' ' << color.description();
@@ -100,6 +109,13 @@ void CGRecordingContext::renderText(const CGTextRun& run, CGPoint baselineOrigin
     CGRecordedCall& call = record(CGRecordedCall::Kind::text, state, state.fillColor);
     call.text = run;
     call.point = baselineOrigin;
+}
+
+void CGRecordingContext::renderBeginLayer() { record(CGRecordedCall::Kind::beginLayer, state(), state().fillColor); }
+
+void CGRecordingContext::renderEndLayer(const GraphicsState& state)
+{
+    record(CGRecordedCall::Kind::endLayer, state, state.fillColor).shadow = state.shadow;
 }
 
 } // namespace CoreGraphics

@@ -2,6 +2,7 @@
 
 #include "CoreGraphics/CGContext.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace CoreGraphics {
 
 // One drawing call as the recording context logged it, with the state in force.
 struct CGRecordedCall {
-    enum class Kind { clip, fill, stroke, image, mask, text };
+    enum class Kind { clip, fill, stroke, image, mask, text, beginLayer, endLayer };
 
     Kind kind;
     CGAffineTransform ctm;        // user space to the context's starting space
@@ -23,6 +24,7 @@ struct CGRecordedCall {
     CGColor color = CGColor::black(); // fill colour (fill, mask, text) or stroke colour (stroke)
     CGFloat alpha = 1;
     CGFloat lineWidth = 1;        // stroke
+    std::optional<CGShadow> shadow; // endLayer: the shadow the layer casts
 
     // One line for test messages: "fill M 0 0 L 4 0 L 4 4 L 0 4 Z #ff0000ff alpha 1 ctm 1 0 0 1 0 0".
     std::string description() const;
@@ -47,6 +49,8 @@ private:
     void renderImage(const CGImage& image, CGRect rect, const GraphicsState& state) override;
     void renderMask(const CGImage& mask, CGRect rect, const GraphicsState& state) override;
     void renderText(const CGTextRun& run, CGPoint baselineOrigin, const GraphicsState& state) override;
+    void renderBeginLayer() override;
+    void renderEndLayer(const GraphicsState& state) override;
 
     CGRecordedCall& record(CGRecordedCall::Kind kind, const GraphicsState& state, const CGColor& color);
     void recordImage(CGRecordedCall::Kind kind, const CGImage& image, CGRect rect, const GraphicsState& state);

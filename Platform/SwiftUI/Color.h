@@ -19,6 +19,9 @@ namespace SwiftUI {
 class Color {
 public:
     Color(CGFloat red, CGFloat green, CGFloat blue, CGFloat opacity = 1);
+    // Components in another colour space, brought into sRGB (clipped to its gamut).
+    enum class RGBColorSpace { sRGB, displayP3 };
+    Color(RGBColorSpace colorSpace, CGFloat red, CGFloat green, CGFloat blue, CGFloat opacity = 1);
     // The asset of that name in the bundle's catalogue; a null bundle means the main bundle.
     Color(std::string name, std::shared_ptr<Foundation::Bundle> bundle);
     // The asset a resource symbol names.

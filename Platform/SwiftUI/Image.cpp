@@ -4,6 +4,7 @@
 #include "SwiftUI/detail/NodeDrawing.h"
 #include "SwiftUI/detail/ViewDescription.h"
 
+#include "AppKit/NSColor.h"
 #include "AppKit/NSImage.h"
 #include "Foundation/Bundle.h"
 
@@ -32,7 +33,12 @@ public:
     void draw() const override
     {
         const detail::NodeDrawing drawing(*this);
-        if (drawing && image)
+        if (!drawing || !image)
+            return;
+        // A template image takes the foreground colour, as text does.
+        if (image->isTemplate() && environment().foregroundColor)
+            image->draw(frame(), 1, AppKit::NSColor(environment().foregroundColor->resolve()));
+        else
             image->draw(frame());
     }
 

@@ -103,6 +103,13 @@ public:
     template <std::derived_from<ButtonStyle> Style>
     View buttonStyle(Style style) const;
     View opacity(double opacity) const;
+    // A shadow of the view as drawn (its shadows included), in the colour, blurred by the radius
+    // and moved by (x, y) points.
+    View shadow(Color color, CGFloat radius, CGFloat x = 0, CGFloat y = 0) const;
+    // The colour of text, shapes and template images inside.
+    View foregroundStyle(Color color) const { return foregroundColor(std::move(color)); }
+    // A hosting view here has no safe-area insets to ignore: the view is left as it is.
+    View ignoresSafeArea() const { return *this; }
     // Turns off the buttons inside, which may show it (isEnabled in the environment).
     View disabled(bool disabled) const;
     // How menus inside look, and whether they show the arrow that says they pop up.

@@ -16,17 +16,22 @@ void makerMonogram(cairo_t* cr, double cx, double cy, double radius)
     cairo_set_line_width(cr, radius * 0.12);
     cairo_stroke(cr);
 
+    makerVee(cr, cx, cy, radius, makerAccent, makerInk);
+}
+
+void makerVee(cairo_t* cr, double cx, double cy, double radius, Rgba crest, Rgba dot)
+{
     const double s = radius * 0.5;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_move_to(cr, cx - 1.15 * s, cy - 0.7 * s);
     cairo_line_to(cr, cx, cy + 0.85 * s);
     cairo_line_to(cr, cx + 1.15 * s, cy - 0.7 * s);
-    setColour(cr, makerAccent);
+    setColour(cr, crest);
     cairo_set_line_width(cr, radius * 0.2);
     cairo_stroke(cr);
     cairo_arc(cr, cx + 1.15 * s, cy - 0.7 * s, radius * 0.16, 0, 2 * pi);
-    setColour(cr, makerInk);
+    setColour(cr, dot);
     cairo_fill(cr);
 }
 

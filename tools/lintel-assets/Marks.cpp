@@ -190,9 +190,20 @@ ImageAsset trackingCursor()
             }};
 }
 
+// The maker's monogram in outline, a template: a window tints it to its text colour. Small
+// enough to sit between a window's text and its buttons.
 ImageAsset windowLogo()
 {
-    return {"window-varnholt", 96, 96, [](cairo_t* cr) { makerMonogram(cr, 48, 48, 44); }};
+    ImageAsset image{"window-varnholt", 48, 48, [](cairo_t* cr) {
+                         constexpr double cx = 24, cy = 24, radius = 21;
+                         setColour(cr, hex(0x000000));
+                         cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
+                         cairo_set_line_width(cr, 2.2);
+                         cairo_stroke(cr);
+                         makerVee(cr, cx, cy, radius, hex(0x000000), hex(0x000000));
+                     }};
+    image.isTemplate = true;
+    return image;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "SwiftUI/detail/Modifier.h"
 
+#include "AppKit/NSGraphicsContext.h"
+
 #include <algorithm>
 
 namespace SwiftUI {
@@ -200,6 +202,36 @@ protected:
     }
 };
 
+struct ShadowParameters {
+    Color color;
+    CGFloat radius;
+    CGPoint offset;
+};
+
+// Draws the content into a layer of its own that casts the shadow.
+class ShadowNode final : public ModifierNode<ShadowParameters, ShadowNode> {
+public:
+    using ModifierNode::ModifierNode;
+
+    void draw() const override
+    {
+        const std::shared_ptr<AppKit::NSGraphicsContext> graphics = AppKit::NSGraphicsContext::current();
+        if (!graphics) {
+            content().draw();
+            return;
+        }
+        const ShadowParameters& shadow = parameters();
+        CoreGraphics::CGContext& context = graphics->cgContext();
+        context.saveGState();
+        // The context's own space runs up; the offset runs down.
+        context.setShadow(CoreGraphics::CGShadow{{shadow.offset.x, -shadow.offset.y}, shadow.radius, shadow.color.resolve()});
+        context.beginTransparencyLayer();
+        content().draw();
+        context.endTransparencyLayer();
+        context.restoreGState();
+    }
+};
+
 } // namespace
 
 View View::frame(std::optional<CGFloat> width, std::optional<CGFloat> height, Alignment alignment) const
@@ -243,5 +275,10 @@ View View::scaleEffect(CGFloat scale, UnitPoint anchor) const
 }
 
 View View::opacity(double opacity) const { return modified<EffectNode>(*this, EffectParameters{{}, opacity}); }
+
+View View::shadow(Color color, CGFloat radius, CGFloat x, CGFloat y) const
+{
+    return modified<ShadowNode>(*this, ShadowParameters{std::move(color), radius, {x, y}});
+}
 
 } // namespace SwiftUI

@@ -19,15 +19,17 @@ namespace {
 
 using CoreGraphics::CGRecordedCall;
 
-// A bundle in the temporary folder whose catalogue holds one 20 by 10 point image, "dot".
+// A bundle in the temporary folder whose catalogue holds one 20 by 10 point image, "dot", a
+// template image or not.
 class DotBundle {
 public:
-    DotBundle()
+    explicit DotBundle(bool isTemplate = false)
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "zentrope-swiftui-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         std::filesystem::create_directories(folder / "Assets");
-        std::ofstream(folder / "Assets" / "dot.json") << R"({"size": [20, 10]})";
+        std::ofstream(folder / "Assets" / "dot.json")
+            << (isTemplate ? R"({"size": [20, 10], "template": true})" : R"({"size": [20, 10]})");
         CoreGraphics::CGBitmapContext bitmap({20, 10}, 1);
         bitmap.fill({{0, 0}, {20, 10}});
         bitmap.writePNG((folder / "Assets" / "dot.png").string());
@@ -92,6 +94,61 @@ TEST(Drawing, ofAnImageTheCatalogueLacksShowsNothingAndTakesNoSpace)
     HostingTester tester(Image("missing", dots.bundle), {100, 100});
     EXPECT_TRUE(tester.record().empty());
     EXPECT_EQ(tester.findImage("missing")->frame.size, (CGSize{0, 0}));
+}
+
+TEST(Drawing, shadowsAreCastByTheViewWithTheShadowsInsideIt)
+{
+    const FixedTextMetrics fixedMetrics;
+    const Color ink(Color::RGBColorSpace::displayP3, 0.0485, 0.0245, 0.1257);
+    HostingTester tester(Text("Hi").shadow(ink, 0, 0, 1).shadow(ink, 4, 0, 4), {100, 100});
+    const std::vector<CGRecordedCall> calls = tester.record();
+
+    std::vector<CGRecordedCall::Kind> kinds;
+    for (const CGRecordedCall& call : calls)
+        kinds.push_back(call.kind);
+    using Kind = CGRecordedCall::Kind;
+    EXPECT_EQ(kinds, (std::vector{Kind::beginLayer, Kind::beginLayer, Kind::text, Kind::endLayer, Kind::endLayer}));
+    // The inner shadow is cast first; the outer one is cast by the text and its inner shadow.
+    // Offsets point down in the view, so up is negative in the context's own space.
+    EXPECT_EQ(calls[3].shadow, (CoreGraphics::CGShadow{{0, -1}, 0, ink.resolve()}));
+    EXPECT_EQ(calls[4].shadow, (CoreGraphics::CGShadow{{0, -4}, 4, ink.resolve()}));
+}
+
+TEST(Drawing, displayP3ColoursAreShownInSRGB)
+{
+    struct Case {
+        const char* name;
+        CGFloat red, green, blue;
+        CoreGraphics::CGColor sRGB;
+    };
+    const Case cases[] = {
+        {"grey stays", 0.5, 0.5, 0.5, {0.5, 0.5, 0.5, 1}},
+        {"P3 red is clipped to sRGB red", 1, 0, 0, {1, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [red, green, blue, alpha] = Color(Color::RGBColorSpace::displayP3, c.red, c.green, c.blue).resolve().components();
+        const auto [r, g, b, a] = c.sRGB.components();
+        EXPECT_NEAR(red, r, 1e-6);
+        EXPECT_NEAR(green, g, 1e-6);
+        EXPECT_NEAR(blue, b, 1e-6);
+        EXPECT_EQ(alpha, a);
+    }
+}
+
+TEST(Drawing, templateImagesTakeTheForegroundStyleAndOthersKeepTheirColours)
+{
+    for (const bool isTemplate : {true, false}) {
+        SCOPED_TRACE(isTemplate ? "template" : "coloured");
+        const DotBundle dots(isTemplate);
+        HostingTester tester(Image("dot", dots.bundle).foregroundStyle(Color(0, 1, 0)), {100, 100});
+        const std::vector<CGRecordedCall> calls = tester.record();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].kind, isTemplate ? CGRecordedCall::Kind::mask : CGRecordedCall::Kind::image);
+        if (isTemplate) {
+            EXPECT_EQ(calls[0].color, CoreGraphics::CGColor(0, 1, 0, 1));
+        }
+    }
 }
 
 } // namespace
