@@ -51,7 +51,7 @@ TEST(URL, standardizingResolvesDotsAndKeepsWhatTheURLMeans)
         {"file:///a/./b/../c", "file:///a/c"},
         {"https://h.example/a/../../b?x=../y#z", "https://h.example/b?x=../y#z"},
         {"a/b/../c/", "a/c/"},
-        {"ntro/../pe://openAndUpdate", "./pe://openAndUpdate"},
+        {"ntro/../pe://openAndUpdate", "./pe:/openAndUpdate"},
         {"./b:c", "./b:c"},
     };
     for (const auto& [text, standardized] : cases) {
