@@ -54,8 +54,9 @@ struct ModelProcessor::Impl {
 
 namespace {
 
-// Only a processor that was never set up has to grow its buffers, which allocates.
-void growTo(std::vector<float>& buffer, std::size_t size) noexcept
+// Makes room for `size` samples. Set up, a processor always has it; one never set up allocates
+// here, on the render thread, and the process ends if that allocation fails (noexcept).
+void growIfNeverSetUp(std::vector<float>& buffer, std::size_t size) noexcept
 {
     if (buffer.size() < size)
         buffer.resize(size);
@@ -105,7 +106,7 @@ void ModelProcessor::Impl::runNetworks(const PerChannel<bool>& active) noexcept
     for (int channel = 0; channel < 2; ++channel) {
         if (active[channel]) {
             counts[channel] = static_cast<int>(networkInputs[channel].size());
-            growTo(networkOutputs[channel], networkInputs[channel].size());
+            growIfNeverSetUp(networkOutputs[channel], networkInputs[channel].size());
         }
     }
     int together = 0;
@@ -129,7 +130,7 @@ void ModelProcessor::Impl::gateChannel(int channel, const float* input, float* o
     const float* source = networkOutputs[channel].data();
     if (!atNetworkRate()) {
         std::vector<float>& hostRate = hostRateOutputs[channel];
-        growTo(hostRate, static_cast<std::size_t>(n));
+        growIfNeverSetUp(hostRate, static_cast<std::size_t>(n));
         outputFifos[channel].process(source, networkInputs[channel].size(), hostRate.data(), n, sampleRate);
         source = hostRate.data();
     }

@@ -37,16 +37,19 @@ public:
     // Processes frames samples of inputs[0..1] (left, right) into outputs[0..1]. Any channel
     // pointer may be null: a channel without input or output is skipped and its output left as
     // it was. An output may be its own input. A block longer than the set-up maximum is processed
-    // as consecutive blocks of at most that size. Allocates nothing once set up. Runs on the render
-    // thread.
+    // as consecutive blocks of at most that size. Allocates nothing once set up; never set up, it
+    // sizes its buffers here, and a failed allocation ends the process. Runs on the render thread.
+    [[zentrope::render_thread]]
     void processStereo(const float* const* inputs, float* const* outputs, std::int32_t frames) noexcept;
 
     // Turns the networks and the gate on or off; the limiter keeps running while a model is loaded.
     // Runs on the render thread.
+    [[zentrope::render_thread]]
     void setEnabled(bool enabled) noexcept;
 
     // The limiter's threshold as a linear level; 0 or below turns the limiter off. Runs on the
     // render thread.
+    [[zentrope::render_thread]]
     void setInputLimiterThreshold(float threshold) noexcept;
 
 private:

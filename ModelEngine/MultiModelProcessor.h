@@ -33,12 +33,14 @@ public:
     // Plays slot index (-1 or any invalid index: none), fading the active slot out over
     // fadeSamples samples; 0 switches at once. Selecting the active slot again changes nothing.
     // Runs on the render thread, between blocks.
+    [[zentrope::render_thread]]
     void setActiveModel(std::int32_t index, std::int32_t fadeSamples) noexcept;
 
     // Processes frames samples of inputs[0..1] into outputs[0..1]; all four pointers non-null,
     // outputs may be the inputs. During a fade both slots run, each once over the block. A block
     // longer than the set-up maximum is processed as consecutive blocks of at most that size.
     // Allocates nothing once set up. Runs on the render thread.
+    [[zentrope::render_thread]]
     void processStereo(const float* const* inputs, float* const* outputs, std::int32_t frames) noexcept;
 
     // Every slot's limiter threshold, a linear level.

@@ -5,6 +5,8 @@
 #include "CoreAudioKit/AUExtensionPrincipal.h"
 #include "Foundation/SystemLog.h"
 
+namespace Zentrope {
+
 namespace {
 
 // The kit's fonts travel in the extension's bundle, where no host looks for fonts: the extension
@@ -19,8 +21,10 @@ namespace {
 
 } // namespace
 
+} // namespace Zentrope
+
 extern "C" __attribute__((visibility("default"))) void AUExtensionMakePrincipal(
     std::shared_ptr<CoreAudioKit::AUAudioUnitFactory>* principal)
 {
-    *principal = std::make_shared<AudioUnitViewController>();
+    *principal = std::make_shared<Zentrope::AudioUnitViewController>();
 }

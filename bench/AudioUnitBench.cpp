@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Zentrope;
+
 namespace {
 
 void BM_AudioUnitAllocateRenderResources(benchmark::State& state)

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+using namespace Zentrope;
+
 namespace {
 
 constexpr double outputRate = 44100.0;

@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 
+using namespace Zentrope;
+
 namespace {
 
 constexpr double seconds = 60;

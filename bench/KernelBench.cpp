@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Zentrope;
+
 namespace {
 
 constexpr std::uint32_t block = 512;

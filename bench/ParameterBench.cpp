@@ -11,6 +11,8 @@
 #include <array>
 #include <atomic>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 using Festoon::AudioParameter;
 
@@ -22,7 +24,7 @@ class AtomicEngineUnit : public Festoon::FestoonAudioUnit {
 public:
     AtomicEngineUnit() : FestoonAudioUnit(AudioComponentDescription{}) {}
     AUInternalRenderBlock internalRenderBlock() override { return nullptr; }
-    void setParameter(AUParameterAddress address, AUValue value) override
+    void setParameter(AUParameterAddress address, AUValue value) noexcept override
     {
         values[address % parameterCount].store(value, std::memory_order_relaxed);
     }

@@ -10,8 +10,9 @@ class FestoonAudioUnit : public AudioToolbox::AUAudioUnit {
 public:
     using AUAudioUnit::AUAudioUnit;
 
-    // Hands one value to the engine, as it came in. Called on whatever thread sets parameters.
-    virtual void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) = 0;
+    // Hands one value to the engine, as it came in, and throws nothing. Called on whatever thread
+    // sets parameters.
+    virtual void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept = 0;
 };
 
 } // namespace Festoon

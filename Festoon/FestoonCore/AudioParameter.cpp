@@ -35,17 +35,17 @@ AudioParameter::AudioParameter(AUParameterAddress address, std::string identifie
                                AudioUnitParameterUnit units, ClosedRange<AUValue> valueRange, AUValue defaultValue,
                                ValueIncrement valueIncrement, std::optional<std::vector<std::string>> valueStrings,
                                std::optional<std::vector<AUParameterAddress>> dependentParameterAddresses)
-    : address_(address), identifier_(std::move(identifier)), name_(std::move(name)), units_(units),
-      valueRange_(valueRange), defaultValue_(defaultValue), valueIncrement_(valueIncrement),
-      valueStrings_(std::move(valueStrings)), dependentParameterAddresses_(std::move(dependentParameterAddresses)),
-      value_(defaultValue),
-      auParameter_(AUParameterTree::createParameter(identifier_, name_, address_, valueRange_.lowerBound,
-                                                    valueRange_.upperBound, units_,
-                                                    std::string(Festoon::displayableSuffix(units_)),
-                                                    flagsFor(units_, valueStrings_, dependentParameterAddresses_),
-                                                    valueStrings_, dependentParameterAddresses_))
+    : parameterAddress(address), parameterIdentifier(std::move(identifier)), parameterName(std::move(name)), parameterUnits(units),
+      parameterValueRange(valueRange), parameterDefaultValue(defaultValue), parameterValueIncrement(valueIncrement),
+      parameterValueStrings(std::move(valueStrings)), dependentAddresses(std::move(dependentParameterAddresses)),
+      shownValue(defaultValue),
+      hostParameter(AUParameterTree::createParameter(parameterIdentifier, parameterName, parameterAddress, parameterValueRange.lowerBound,
+                                                    parameterValueRange.upperBound, parameterUnits,
+                                                    std::string(Festoon::displayableSuffix(parameterUnits)),
+                                                    flagsFor(parameterUnits, parameterValueStrings, dependentAddresses),
+                                                    parameterValueStrings, dependentAddresses))
 {
-    auParameter_->setValue(defaultValue_);
+    hostParameter->setValue(parameterDefaultValue);
 }
 
 std::shared_ptr<AudioParameter> AudioParameter::dummyParam()
@@ -56,34 +56,34 @@ std::shared_ptr<AudioParameter> AudioParameter::dummyParam()
 
 AudioParameter::AUValue AudioParameter::value() const
 {
-    registrar_.access("value");
-    return value_.load(std::memory_order_relaxed);
+    registrar.access("value");
+    return shownValue.load(std::memory_order_relaxed);
 }
 
-void AudioParameter::setValue(AUValue value)
+void AudioParameter::setShownValue(AUValue value)
 {
-    if (value == value_.load(std::memory_order_relaxed))
-        value_.store(value, std::memory_order_relaxed);
+    if (value == shownValue.load(std::memory_order_relaxed))
+        shownValue.store(value, std::memory_order_relaxed);
     else
-        registrar_.withMutation("value", [&] { value_.store(value, std::memory_order_relaxed); });
+        registrar.withMutation("value", [&] { shownValue.store(value, std::memory_order_relaxed); });
 }
 
 const std::string& AudioParameter::id() const
 {
-    return identifier_;
+    return parameterIdentifier;
 }
 
 bool AudioParameter::isBeingInteractivelyEdited() const
 {
-    registrar_.access("isBeingInteractivelyEdited");
-    return isBeingInteractivelyEdited_;
+    registrar.access("isBeingInteractivelyEdited");
+    return beingInteractivelyEdited;
 }
 
 void AudioParameter::setBeingInteractivelyEdited(bool editing)
 {
-    if (editing == isBeingInteractivelyEdited_)
+    if (editing == beingInteractivelyEdited)
         return;
-    registrar_.withMutation("isBeingInteractivelyEdited", [&] { isBeingInteractivelyEdited_ = editing; });
+    registrar.withMutation("isBeingInteractivelyEdited", [&] { beingInteractivelyEdited = editing; });
 }
 
 void AudioParameter::setValue(AUValue value, ParameterEditor source, ParameterEditorState state)
@@ -92,7 +92,7 @@ void AudioParameter::setValue(AUValue value, ParameterEditor source, ParameterEd
     if (newValue == this->value() && state == ParameterEditorState::change)
         return;
     if (source == ParameterEditor::ui)
-        auParameter_->setValue(newValue, nullptr, AudioGetCurrentHostTime(),
+        hostParameter->setValue(newValue, nullptr, AudioGetCurrentHostTime(),
                                static_cast<AUParameterAutomationEventType>(state));
     Dispatch::DispatchQueue::main().async([self = shared_from_this(), newValue, source] { self->show(newValue, source); });
 }
@@ -103,37 +103,37 @@ void AudioParameter::show(AUValue value, ParameterEditor source)
     // A host echo or an engine poll never moves a control that the user is holding.
     if (source == ParameterEditor::parameterObserver && isBeingInteractivelyEdited())
         return;
-    setValue(value);
+    setShownValue(value);
 }
 
 AudioParameter::AUValue AudioParameter::clamped(AUValue value) const noexcept
 {
-    return Festoon::clamped(value, valueRange_);
+    return Festoon::clamped(value, parameterValueRange);
 }
 
 AudioParameter::AUValue AudioParameter::displayableValue() const
 {
-    return units_ == kAudioUnitParameterUnit_AbsoluteCents ? value() / 100 : value();
+    return parameterUnits == kAudioUnitParameterUnit_AbsoluteCents ? value() / 100 : value();
 }
 
 std::string AudioParameter::displayableSuffix() const
 {
-    return std::string(Festoon::displayableSuffix(units_));
+    return std::string(Festoon::displayableSuffix(parameterUnits));
 }
 
 AudioParameter::AUValue AudioParameter::saveScaleFactor() const
 {
-    return units_ == kAudioUnitParameterUnit_AbsoluteCents ? 0.01f : 1;
+    return parameterUnits == kAudioUnitParameterUnit_AbsoluteCents ? 0.01f : 1;
 }
 
 AudioParameter::AUValue AudioParameter::displayScaleFactor() const
 {
-    return units_ == kAudioUnitParameterUnit_AbsoluteCents ? 100 : 1;
+    return parameterUnits == kAudioUnitParameterUnit_AbsoluteCents ? 100 : 1;
 }
 
 bool AudioParameter::isIndexed() const
 {
-    return units_ == kAudioUnitParameterUnit_Indexed;
+    return parameterUnits == kAudioUnitParameterUnit_Indexed;
 }
 
 } // namespace Festoon

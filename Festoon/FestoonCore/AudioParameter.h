@@ -35,19 +35,19 @@ public:
         }
         static ValueIncrement linear() noexcept { return ValueIncrement(false, std::nullopt); }
 
-        bool isLogarithmic() const noexcept { return logarithmic_; }
-        const std::optional<AUValue>& middle() const noexcept { return middle_; }
+        bool isLogarithmic() const noexcept { return logarithmicTravel; }
+        const std::optional<AUValue>& middle() const noexcept { return middleValue; }
 
         bool operator==(const ValueIncrement&) const = default;
 
     private:
         ValueIncrement(bool logarithmic, std::optional<AUValue> middle) noexcept
-            : logarithmic_(logarithmic), middle_(middle)
+            : logarithmicTravel(logarithmic), middleValue(middle)
         {
         }
 
-        bool logarithmic_;
-        std::optional<AUValue> middle_;
+        bool logarithmicTravel;
+        std::optional<AUValue> middleValue;
     };
 
     // Creates the host parameter from the description and sets it, and the shown value, to
@@ -56,67 +56,67 @@ public:
                    ClosedRange<AUValue> valueRange, AUValue defaultValue, ValueIncrement valueIncrement,
                    std::optional<std::vector<std::string>> valueStrings,
                    std::optional<std::vector<AUParameterAddress>> dependentParameterAddresses);
-    virtual ~AudioParameter() = default;
 
     // A placeholder: address 0, no name, custom unit, range 0...0.
     static std::shared_ptr<AudioParameter> dummyParam();
 
-    AUParameterAddress address() const noexcept { return address_; }
-    const std::string& identifier() const noexcept { return identifier_; }
-    const std::string& name() const noexcept { return name_; }
-    AudioUnitParameterUnit units() const noexcept { return units_; }
-    const ClosedRange<AUValue>& valueRange() const noexcept { return valueRange_; }
-    AUValue defaultValue() const noexcept { return defaultValue_; }
-    const ValueIncrement& valueIncrement() const noexcept { return valueIncrement_; }
-    const std::optional<std::vector<std::string>>& valueStrings() const noexcept { return valueStrings_; }
+    AUParameterAddress address() const noexcept { return parameterAddress; }
+    const std::string& identifier() const noexcept { return parameterIdentifier; }
+    const std::string& name() const noexcept { return parameterName; }
+    AudioUnitParameterUnit units() const noexcept { return parameterUnits; }
+    const ClosedRange<AUValue>& valueRange() const noexcept { return parameterValueRange; }
+    AUValue defaultValue() const noexcept { return parameterDefaultValue; }
+    const ValueIncrement& valueIncrement() const noexcept { return parameterValueIncrement; }
+    const std::optional<std::vector<std::string>>& valueStrings() const noexcept { return parameterValueStrings; }
     const std::optional<std::vector<AUParameterAddress>>& dependentParameterAddresses() const noexcept
     {
-        return dependentParameterAddresses_;
+        return dependentAddresses;
     }
-    const std::shared_ptr<AudioToolbox::AUParameter>& auParameter() const noexcept { return auParameter_; }
+    const std::shared_ptr<AudioToolbox::AUParameter>& auParameter() const noexcept { return hostParameter; }
 
-    // The shown value. Read on any thread; written on the main thread, notifying observers only
-    // when it changes.
-    virtual AUValue value() const;
-    virtual void setValue(AUValue value);
+    // The shown value. Read on any thread. setShownValue changes only what is shown, on the main
+    // thread, notifying observers only when it changes; every change of the parameter itself goes
+    // through setValue(value, source, state).
+    AUValue value() const;
+    void setShownValue(AUValue value);
     // Its identifier.
-    virtual const std::string& id() const;
+    const std::string& id() const;
     // Main thread: true while the user drags a knob of this parameter.
-    virtual bool isBeingInteractivelyEdited() const;
-    virtual void setBeingInteractivelyEdited(bool editing);
+    bool isBeingInteractivelyEdited() const;
+    void setBeingInteractivelyEdited(bool editing);
 
     // Any thread: the one road for every change. Clamps the value into the range (NaN to the lower
     // bound); an unchanged value in a `change` goes no further. An interface edit is written to
     // the host parameter at once, with the gesture phase as the event type. The shown value
     // follows on the main queue, unless the change came from the host or engine while the user
     // is dragging this parameter.
-    virtual void setValue(AUValue value, ParameterEditor source, ParameterEditorState state);
+    void setValue(AUValue value, ParameterEditor source, ParameterEditorState state);
 
     // value() in display units (absolute cents shown as hundreds).
-    virtual AUValue displayableValue() const;
-    virtual std::string displayableSuffix() const;
-    virtual AUValue saveScaleFactor() const;
-    virtual AUValue displayScaleFactor() const;
-    virtual bool isIndexed() const;
+    AUValue displayableValue() const;
+    std::string displayableSuffix() const;
+    AUValue saveScaleFactor() const;
+    AUValue displayScaleFactor() const;
+    bool isIndexed() const;
 
 private:
     AUValue clamped(AUValue value) const noexcept;
     void show(AUValue value, ParameterEditor source);
 
-    const AUParameterAddress address_;
-    const std::string identifier_;
-    const std::string name_;
-    const AudioUnitParameterUnit units_;
-    const ClosedRange<AUValue> valueRange_;
-    const AUValue defaultValue_;
-    const ValueIncrement valueIncrement_;
-    const std::optional<std::vector<std::string>> valueStrings_;
-    const std::optional<std::vector<AUParameterAddress>> dependentParameterAddresses_;
+    const AUParameterAddress parameterAddress;
+    const std::string parameterIdentifier;
+    const std::string parameterName;
+    const AudioUnitParameterUnit parameterUnits;
+    const ClosedRange<AUValue> parameterValueRange;
+    const AUValue parameterDefaultValue;
+    const ValueIncrement parameterValueIncrement;
+    const std::optional<std::vector<std::string>> parameterValueStrings;
+    const std::optional<std::vector<AUParameterAddress>> dependentAddresses;
     // Atomic because the early stop of setValue(_:source:state:) reads it on the host's thread.
-    std::atomic<AUValue> value_;
-    const std::shared_ptr<AudioToolbox::AUParameter> auParameter_;
-    bool isBeingInteractivelyEdited_ = false;
-    Observation::ObservationRegistrar registrar_;
+    std::atomic<AUValue> shownValue;
+    const std::shared_ptr<AudioToolbox::AUParameter> hostParameter;
+    bool beingInteractivelyEdited = false;
+    Observation::ObservationRegistrar registrar;
 };
 
 } // namespace Festoon

@@ -19,25 +19,25 @@ constexpr std::string_view sourceFile = "FestoonCore/ChaosButton";
 } // namespace
 
 ChaosButton::ChaosButton(std::string title, ChaosButtonColor buttonColor, std::function<void()> onPressed)
-    : color_(buttonColor)
-    , buttonText_(std::move(title))
-    , onPressed_(std::move(onPressed))
+    : chaosColor(buttonColor)
+    , buttonText(std::move(title))
+    , pressAction(std::move(onPressed))
 {}
 
 View ChaosButton::body() const
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    const bool pressed = isPressed_.wrappedValue();
+    const bool pressed = isPressed.wrappedValue();
     const View content = ZStack(
         {ButtonArt::background(pressed ? ImageResources::chaosButtonYellowDown() : ImageResources::chaosButtonYellow(), buttonSize),
-         ButtonArt::chaosTitle(buttonText_, 4, color(ColorResources::chaosYellowText()))});
-    return pressGesture(content, sourceFile, isPressed_, [] {}, [this](CGPoint location) { release(location); });
+         ButtonArt::chaosTitle(buttonText, 4, color(ColorResources::chaosYellowText()))});
+    return pressGesture(content, sourceFile, isPressed, [] {}, [this](CGPoint location) { release(location); });
 }
 
 void ChaosButton::release(CGPoint location) const
 {
-    if (releasedInside(location, buttonSize) && onPressed_)
-        onPressed_();
+    if (releasedInside(location, buttonSize) && pressAction)
+        pressAction();
 }
 
 } // namespace Festoon

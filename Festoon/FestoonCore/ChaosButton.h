@@ -22,10 +22,10 @@ public:
 private:
     void release(SwiftUI::CGPoint location) const;
 
-    ChaosButtonColor color_;
-    std::string buttonText_;
-    SwiftUI::State<bool> isPressed_{false};
-    std::function<void()> onPressed_; // may be empty
+    ChaosButtonColor chaosColor;
+    std::string buttonText;
+    SwiftUI::State<bool> isPressed{false};
+    std::function<void()> pressAction; // may be empty
     static constexpr SwiftUI::CGSize buttonSize{48, 56};
 };
 

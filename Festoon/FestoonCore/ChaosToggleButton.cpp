@@ -39,27 +39,27 @@ const Foundation::ImageResource& background(ChaosButtonColor color, bool on, boo
 
 ChaosToggleButton::ChaosToggleButton(Binding param, int valueIndex, ChaosButtonColor buttonColor, std::optional<Image> image)
     : ParameterBinding(std::move(param))
-    , valueIndex_(valueIndex)
-    , color_(buttonColor)
-    , image_(std::move(image))
+    , buttonValueIndex(valueIndex)
+    , chaosColor(buttonColor)
+    , buttonImage(std::move(image))
 {}
 
 View ChaosToggleButton::body() const
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    const bool pressed = isPressed_.wrappedValue();
-    const View overlay = image_ ? image_->opacity(pressed ? 0.7 : 1.0).offset(0, -2)
-                               : ButtonArt::chaosTitle(Foundation::uppercased(ParameterPress::title(parameter(), valueIndex_)), 6,
+    const bool pressed = isPressed.wrappedValue();
+    const View overlay = buttonImage ? buttonImage->opacity(pressed ? 0.7 : 1.0).offset(0, -2)
+                               : ButtonArt::chaosTitle(Foundation::uppercased(ParameterPress::title(parameter(), buttonValueIndex)), 6,
                                                        ButtonArt::chaosToggleTextColor(pressed));
     const View content =
-        ZStack({ButtonArt::background(background(color_, ParameterPress::isOn(parameter(), valueIndex_), pressed), buttonSize), overlay});
+        ZStack({ButtonArt::background(background(chaosColor, ParameterPress::isOn(parameter(), buttonValueIndex), pressed), buttonSize), overlay});
     return pressGesture(
-        content, sourceFile, isPressed_, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
+        content, sourceFile, isPressed, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
 }
 
 void ChaosToggleButton::release(CGPoint location) const
 {
-    ParameterPress::release(parameter(), releasedInside(location, buttonSize), static_cast<ParameterPress::AUValue>(valueIndex_));
+    ParameterPress::release(parameter(), releasedInside(location, buttonSize), static_cast<ParameterPress::AUValue>(buttonValueIndex));
 }
 
 } // namespace Festoon

@@ -22,15 +22,15 @@ public:
 
     SwiftUI::View body() const;
 
-    int valueIndex() const { return valueIndex_; }
+    int valueIndex() const { return buttonValueIndex; }
 
 private:
     void release(SwiftUI::CGPoint location) const;
 
-    int valueIndex_;
-    ChaosButtonColor color_;
-    std::optional<SwiftUI::Image> image_;
-    SwiftUI::State<bool> isPressed_{false};
+    int buttonValueIndex;
+    ChaosButtonColor chaosColor;
+    std::optional<SwiftUI::Image> buttonImage;
+    SwiftUI::State<bool> isPressed{false};
     static constexpr SwiftUI::CGSize buttonSize{48, 56};
 };
 

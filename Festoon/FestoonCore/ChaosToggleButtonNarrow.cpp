@@ -29,18 +29,18 @@ const Foundation::ImageResource& background(bool on, bool pressed)
 
 ChaosToggleButtonNarrow::ChaosToggleButtonNarrow(Binding param, std::optional<std::string> title)
     : ParameterBinding(std::move(param))
-    , buttonText_(std::move(title))
+    , buttonText(std::move(title))
 {}
 
 View ChaosToggleButtonNarrow::body() const
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    const bool pressed = isPressed_.wrappedValue();
+    const bool pressed = isPressed.wrappedValue();
     const View content =
         ZStack({ButtonArt::background(background(parameter().value() == 1, pressed), buttonSize),
-                buttonText_ ? ButtonArt::chaosTitle(*buttonText_, 2, ButtonArt::chaosToggleTextColor(pressed)) : View()});
+                buttonText ? ButtonArt::chaosTitle(*buttonText, 2, ButtonArt::chaosToggleTextColor(pressed)) : View()});
     return pressGesture(
-        content, sourceFile, isPressed_, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
+        content, sourceFile, isPressed, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
 }
 
 void ChaosToggleButtonNarrow::release(CGPoint location) const

@@ -22,8 +22,8 @@ public:
 private:
     void release(SwiftUI::CGPoint location) const;
 
-    std::optional<std::string> buttonText_;
-    SwiftUI::State<bool> isPressed_{false};
+    std::optional<std::string> buttonText;
+    SwiftUI::State<bool> isPressed{false};
     static constexpr SwiftUI::CGSize buttonSize{24, 62};
 };
 

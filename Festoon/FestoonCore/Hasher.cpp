@@ -28,11 +28,11 @@ std::uint64_t processSeed()
 
 } // namespace
 
-Hasher::Hasher() noexcept : state_(processSeed()) {}
+Hasher::Hasher() noexcept : state(processSeed()) {}
 
 void Hasher::combine(std::uint64_t value) noexcept
 {
-    state_ = mix(state_ ^ (value + 0x9e3779b97f4a7c15u + (state_ << 6) + (state_ >> 2)));
+    state = mix(state ^ (value + 0x9e3779b97f4a7c15u + (state << 6) + (state >> 2)));
 }
 
 void Hasher::combine(float value) noexcept
@@ -42,7 +42,7 @@ void Hasher::combine(float value) noexcept
 
 std::size_t Hasher::finalize() const noexcept
 {
-    return static_cast<std::size_t>(mix(state_));
+    return static_cast<std::size_t>(mix(state));
 }
 
 } // namespace Festoon

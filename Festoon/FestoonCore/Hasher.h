@@ -18,7 +18,7 @@ public:
     std::size_t finalize() const noexcept;
 
 private:
-    std::uint64_t state_;
+    std::uint64_t state;
 };
 
 } // namespace Festoon

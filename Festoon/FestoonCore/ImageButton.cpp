@@ -16,23 +16,23 @@ constexpr std::string_view sourceFile = "FestoonCore/ImageButton";
 } // namespace
 
 ImageButton::ImageButton(Image image, Image downImage, std::function<void(bool)> onPressed)
-    : image_(std::move(image))
-    , downImage_(std::move(downImage))
-    , onPressed_(std::move(onPressed))
+    : buttonImage(std::move(image))
+    , buttonDownImage(std::move(downImage))
+    , pressAction(std::move(onPressed))
 {}
 
 View ImageButton::body() const
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    return pressGesture(isPressed_.wrappedValue() ? downImage_ : image_, sourceFile, isPressed_, [] {},
+    return pressGesture(isPressed.wrappedValue() ? buttonDownImage : buttonImage, sourceFile, isPressed, [] {},
                         [this](CGPoint location) { release(location); });
 }
 
 void ImageButton::release(CGPoint location) const
 {
-    if (!releasedInside(location, buttonSize) || !onPressed_)
+    if (!releasedInside(location, buttonSize) || !pressAction)
         return;
-    onPressed_((AppKit::NSEvent::modifierFlags() & AppKit::NSEventModifierFlagOption) != 0);
+    pressAction((AppKit::NSEvent::modifierFlags() & AppKit::NSEventModifierFlagOption) != 0);
 }
 
 } // namespace Festoon

@@ -20,10 +20,10 @@ public:
 private:
     void release(SwiftUI::CGPoint location) const;
 
-    SwiftUI::Image image_;
-    SwiftUI::Image downImage_;
-    SwiftUI::State<bool> isPressed_{false};
-    std::function<void(bool)> onPressed_; // may be empty
+    SwiftUI::Image buttonImage;
+    SwiftUI::Image buttonDownImage;
+    SwiftUI::State<bool> isPressed{false};
+    std::function<void(bool)> pressAction; // may be empty
     static constexpr SwiftUI::CGSize buttonSize{48, 56};
 };
 

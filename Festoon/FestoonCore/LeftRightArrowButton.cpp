@@ -28,15 +28,15 @@ const Foundation::ImageResource& arrow(bool left, bool pressed)
 
 LeftRightArrowButton::LeftRightArrowButton(Binding param, float leftValue)
     : ParameterBinding(std::move(param))
-    , leftValue_(leftValue)
+    , leftArrowValue(leftValue)
 {}
 
 View LeftRightArrowButton::body() const
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    const View content = ButtonArt::background(arrow(parameter().value() == leftValue_, isPressed_.wrappedValue()), buttonSize);
+    const View content = ButtonArt::background(arrow(parameter().value() == leftArrowValue, isPressed.wrappedValue()), buttonSize);
     return pressGesture(
-        content, sourceFile, isPressed_, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
+        content, sourceFile, isPressed, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
 }
 
 void LeftRightArrowButton::release(CGPoint location) const

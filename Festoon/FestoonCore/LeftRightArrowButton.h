@@ -17,14 +17,14 @@ public:
 
     SwiftUI::View body() const;
 
-    float leftValue() const { return leftValue_; }
-    void setLeftValue(float leftValue) { leftValue_ = leftValue; }
+    float leftValue() const { return leftArrowValue; }
+    void setLeftValue(float leftValue) { leftArrowValue = leftValue; }
 
 private:
     void release(SwiftUI::CGPoint location) const;
 
-    float leftValue_;
-    SwiftUI::State<bool> isPressed_{false};
+    float leftArrowValue;
+    SwiftUI::State<bool> isPressed{false};
     static constexpr SwiftUI::CGSize buttonSize{28, 34};
 };
 

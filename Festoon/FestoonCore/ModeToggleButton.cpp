@@ -30,28 +30,28 @@ const Foundation::ImageResource& background(ToggleButtonStyle style, bool on, bo
 
 ModeToggleButton::ModeToggleButton(Binding param, int valueIndex, Color textColor, ToggleButtonStyle buttonStyle, CGFloat buttonFontSize)
     : ParameterBinding(std::move(param))
-    , valueIndex_(valueIndex)
-    , buttonStyle_(buttonStyle)
-    , buttonFontSize_(buttonFontSize)
-    , buttonTextColor_(std::move(textColor))
+    , buttonValueIndex(valueIndex)
+    , toggleStyle(buttonStyle)
+    , fontSize(buttonFontSize)
+    , labelColor(std::move(textColor))
 {}
 
 View ModeToggleButton::body() const
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    const bool on = ParameterPress::isOn(parameter(), valueIndex_);
-    const Color offColor = color(buttonStyle_ == ToggleButtonStyle::retro ? ColorResources::background() : ColorResources::buttonText());
+    const bool on = ParameterPress::isOn(parameter(), buttonValueIndex);
+    const Color offColor = color(toggleStyle == ToggleButtonStyle::retro ? ColorResources::background() : ColorResources::buttonText());
     const View content =
-        ZStack({ButtonArt::background(background(buttonStyle_, on, isPressed_.wrappedValue()), buttonSize),
-                ButtonArt::keyTitle(Foundation::uppercased(ParameterPress::title(parameter(), valueIndex_)), buttonFontSize_,
-                                    on ? buttonTextColor_ : offColor)});
+        ZStack({ButtonArt::background(background(toggleStyle, on, isPressed.wrappedValue()), buttonSize),
+                ButtonArt::keyTitle(Foundation::uppercased(ParameterPress::title(parameter(), buttonValueIndex)), fontSize,
+                                    on ? labelColor : offColor)});
     return pressGesture(
-        content, sourceFile, isPressed_, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
+        content, sourceFile, isPressed, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
 }
 
 void ModeToggleButton::release(CGPoint location) const
 {
-    ParameterPress::release(parameter(), releasedInside(location, buttonSize), static_cast<ParameterPress::AUValue>(valueIndex_));
+    ParameterPress::release(parameter(), releasedInside(location, buttonSize), static_cast<ParameterPress::AUValue>(buttonValueIndex));
 }
 
 } // namespace Festoon

@@ -22,18 +22,18 @@ public:
 
     SwiftUI::View body() const;
 
-    int valueIndex() const { return valueIndex_; }
-    ToggleButtonStyle buttonStyle() const { return buttonStyle_; }
+    int valueIndex() const { return buttonValueIndex; }
+    ToggleButtonStyle buttonStyle() const { return toggleStyle; }
 
 private:
     void release(SwiftUI::CGPoint location) const;
 
-    int valueIndex_;
-    ToggleButtonStyle buttonStyle_;
-    SwiftUI::CGFloat buttonFontSize_;
-    SwiftUI::Color buttonTextColor_;
+    int buttonValueIndex;
+    ToggleButtonStyle toggleStyle;
+    SwiftUI::CGFloat fontSize;
+    SwiftUI::Color labelColor;
     static constexpr SwiftUI::CGSize buttonSize{88, 27};
-    SwiftUI::State<bool> isPressed_{false};
+    SwiftUI::State<bool> isPressed{false};
 };
 
 } // namespace Festoon

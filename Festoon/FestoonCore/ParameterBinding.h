@@ -15,18 +15,18 @@ public:
     using Binding = SwiftUI::Binding<std::shared_ptr<AudioParameter>>;
 
     explicit ParameterBinding(Binding param)
-        : param_(std::move(param))
+        : boundParameter(std::move(param))
     {}
 
-    std::shared_ptr<AudioParameter> param() const { return param_.wrappedValue(); }
-    void setParam(std::shared_ptr<AudioParameter> param) const { param_.setWrappedValue(std::move(param)); }
-    const Binding& paramBinding() const { return param_; }
+    std::shared_ptr<AudioParameter> param() const { return boundParameter.wrappedValue(); }
+    void setParam(std::shared_ptr<AudioParameter> param) const { boundParameter.setWrappedValue(std::move(param)); }
+    const Binding& paramBinding() const { return boundParameter; }
 
 protected:
-    AudioParameter& parameter() const { return *param_.wrappedValue(); }
+    AudioParameter& parameter() const { return *boundParameter.wrappedValue(); }
 
 private:
-    Binding param_;
+    Binding boundParameter;
 };
 
 } // namespace Festoon

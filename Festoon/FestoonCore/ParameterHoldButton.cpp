@@ -20,16 +20,16 @@ constexpr std::string_view sourceFile = "FestoonCore/ParameterHoldButton";
 
 ParameterHoldButton::ParameterHoldButton(Binding param, Foundation::ImageResource image, Foundation::ImageResource pressedImage)
     : ParameterBinding(std::move(param))
-    , image_(std::move(image))
-    , pressedImage_(std::move(pressedImage))
+    , buttonImage(std::move(image))
+    , heldImage(std::move(pressedImage))
 {}
 
 View ParameterHoldButton::body() const
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    const View content = VStack({Festoon::image(parameter().value() == 1 ? pressedImage_ : image_)});
+    const View content = VStack({Festoon::image(parameter().value() == 1 ? heldImage : buttonImage)});
     return pressGesture(
-        content, sourceFile, isGestureActive_, [this] { ParameterPress::beginHold(parameter()); },
+        content, sourceFile, isGestureActive, [this] { ParameterPress::beginHold(parameter()); },
         [this](CGPoint) { ParameterPress::commit(parameter(), 0); });
 }
 

@@ -19,13 +19,13 @@ public:
 
     SwiftUI::View body() const;
 
-    const Foundation::ImageResource& image() const { return image_; }
-    const Foundation::ImageResource& pressedImage() const { return pressedImage_; }
+    const Foundation::ImageResource& image() const { return buttonImage; }
+    const Foundation::ImageResource& pressedImage() const { return heldImage; }
 
 private:
-    Foundation::ImageResource image_;
-    Foundation::ImageResource pressedImage_;
-    SwiftUI::State<bool> isGestureActive_{false};
+    Foundation::ImageResource buttonImage;
+    Foundation::ImageResource heldImage;
+    SwiftUI::State<bool> isGestureActive{false};
 };
 
 } // namespace Festoon

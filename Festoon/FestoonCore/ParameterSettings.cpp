@@ -21,38 +21,38 @@ std::string ParameterSettings::pluginVersion() const
 
 std::shared_ptr<FestoonAudioUnit> ParameterSettings::audioUnit() const
 {
-    std::lock_guard lock(audioUnitMutex_);
-    return audioUnit_.lock();
+    std::lock_guard lock(audioUnitMutex);
+    return boundAudioUnit.lock();
 }
 
 void ParameterSettings::setAudioUnit(const std::shared_ptr<FestoonAudioUnit>& audioUnit)
 {
-    std::lock_guard lock(audioUnitMutex_);
-    audioUnit_ = audioUnit;
+    std::lock_guard lock(audioUnitMutex);
+    boundAudioUnit = audioUnit;
 }
 
 void ParameterSettings::setupParameters(std::vector<std::shared_ptr<AudioParameter>> parameters)
 {
-    parameters_ = std::move(parameters);
+    parameterList = std::move(parameters);
 }
 
 void ParameterSettings::configureAudioUnit(const std::shared_ptr<FestoonAudioUnit>& audioUnit)
 {
     setAudioUnit(audioUnit);
     std::vector<std::shared_ptr<AUParameter>> children;
-    children.reserve(parameters_.size());
-    for (const auto& parameter : parameters_)
+    children.reserve(parameterList.size());
+    for (const auto& parameter : parameterList)
         children.push_back(parameter->auParameter());
     audioUnit->setParameterTree(AUParameterTree::createTree(std::move(children)));
     // The engine starts from the values the model holds.
-    for (const auto& parameter : parameters_)
+    for (const auto& parameter : parameterList)
         audioUnit->setParameter(parameter->address(), parameter->value());
 }
 
 std::size_t ParameterSettings::paramsHash() const
 {
     Hasher hasher;
-    for (const auto& parameter : parameters_)
+    for (const auto& parameter : parameterList)
         hasher.combine(parameter->value());
     hashAdditionalValues(hasher);
     return hasher.finalize();
@@ -83,9 +83,9 @@ void ParameterSettings::setupParameterTreeListeners()
 
 void ParameterSettings::setValue(AUValue value, AUParameterAddress address, ParameterEditor source)
 {
-    auto found = std::find_if(parameters_.begin(), parameters_.end(),
+    auto found = std::find_if(parameterList.begin(), parameterList.end(),
                               [&](const auto& parameter) { return parameter->address() == address; });
-    if (found != parameters_.end()) {
+    if (found != parameterList.end()) {
         (*found)->setValue(value, source, ParameterEditorState::change);
         if (const auto& dependents = (*found)->dependentParameterAddresses(); dependents && !dependents->empty())
             updateDependentValues(address, value);

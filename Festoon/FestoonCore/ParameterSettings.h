@@ -31,37 +31,37 @@ public:
     virtual std::string pluginVersion() const;
 
     // Any thread: the unit, while it exists.
-    virtual std::shared_ptr<FestoonAudioUnit> audioUnit() const;
+    std::shared_ptr<FestoonAudioUnit> audioUnit() const;
     // Any thread: kept weakly.
-    virtual void setAudioUnit(const std::shared_ptr<FestoonAudioUnit>& audioUnit);
+    void setAudioUnit(const std::shared_ptr<FestoonAudioUnit>& audioUnit);
 
     // Main thread, during set-up: the parameters in the order they enter the tree.
-    virtual void setupParameters(std::vector<std::shared_ptr<AudioParameter>> parameters);
+    void setupParameters(std::vector<std::shared_ptr<AudioParameter>> parameters);
 
     // Main thread, once per unit the factory creates: keeps the unit, builds a flat tree of the
     // parameters, installs it on the unit and pushes every parameter's value into the engine.
     virtual void configureAudioUnit(const std::shared_ptr<FestoonAudioUnit>& audioUnit);
 
     // A hash of every parameter's value and of what hashAdditionalValues() adds.
-    virtual std::size_t paramsHash() const;
+    std::size_t paramsHash() const;
     virtual void hashAdditionalValues(Hasher& hasher) const;
 
     // Main thread, after configureAudioUnit(): installs the tree's value observer and its
     // value-to-text and text-to-value callbacks, each only while the unit and its tree exist.
-    virtual void setupParameterTreeListeners();
+    void setupParameterTreeListeners();
 
     // Any thread: hands the value to the first parameter at `address` as a `change` (clamped
     // there), then to the unit as it came in, unclamped; the engine keeps its own ranges.
-    virtual void setValue(AUValue value, AUParameterAddress address, ParameterEditor source);
+    void setValue(AUValue value, AUParameterAddress address, ParameterEditor source);
 
     // Called after a parameter that has dependent addresses changed; the base does nothing.
     virtual void updateDependentValues(AUParameterAddress address, AUValue value);
 
 private:
-    std::vector<std::shared_ptr<AudioParameter>> parameters_;
+    std::vector<std::shared_ptr<AudioParameter>> parameterList;
     // The unit is read on host threads while the main thread may replace it.
-    mutable std::mutex audioUnitMutex_;
-    std::weak_ptr<FestoonAudioUnit> audioUnit_;
+    mutable std::mutex audioUnitMutex;
+    std::weak_ptr<FestoonAudioUnit> boundAudioUnit;
 };
 
 } // namespace Festoon

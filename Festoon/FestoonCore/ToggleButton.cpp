@@ -23,20 +23,20 @@ constexpr std::string_view sourceFile = "FestoonCore/ToggleButton";
 
 ToggleButton::ToggleButton(Binding param, Color buttonTextColor, std::optional<std::string> nameOverride, CGFloat buttonFontSize)
     : ParameterBinding(std::move(param))
-    , nameOverride_(std::move(nameOverride))
-    , buttonFontSize_(buttonFontSize)
-    , buttonTextColor_(std::move(buttonTextColor))
+    , overriddenName(std::move(nameOverride))
+    , fontSize(buttonFontSize)
+    , labelColor(std::move(buttonTextColor))
 {}
 
 View ToggleButton::body() const
 {
     Foundation::MainActor::assertIsolated(sourceFile);
     const bool on = parameter().value() == 1;
-    const View content = ZStack({ButtonArt::background(modernKey(on, isPressed_.wrappedValue()), buttonSize),
-                                 ButtonArt::keyTitle(nameOverride_.value_or(Foundation::uppercased(parameter().name())), buttonFontSize_,
-                                                     on ? buttonTextColor_ : color(ColorResources::buttonText()))});
+    const View content = ZStack({ButtonArt::background(modernKey(on, isPressed.wrappedValue()), buttonSize),
+                                 ButtonArt::keyTitle(overriddenName.value_or(Foundation::uppercased(parameter().name())), fontSize,
+                                                     on ? labelColor : color(ColorResources::buttonText()))});
     return pressGesture(
-        content, sourceFile, isPressed_, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
+        content, sourceFile, isPressed, [this] { ParameterPress::begin(parameter()); }, [this](CGPoint location) { release(location); });
 }
 
 void ToggleButton::release(CGPoint location) const

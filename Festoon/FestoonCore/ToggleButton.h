@@ -22,17 +22,17 @@ public:
 
     SwiftUI::View body() const;
 
-    const std::optional<std::string>& nameOverride() const { return nameOverride_; }
-    void setNameOverride(std::optional<std::string> nameOverride) { nameOverride_ = std::move(nameOverride); }
+    const std::optional<std::string>& nameOverride() const { return overriddenName; }
+    void setNameOverride(std::optional<std::string> nameOverride) { overriddenName = std::move(nameOverride); }
 
 private:
     void release(SwiftUI::CGPoint location) const;
 
-    std::optional<std::string> nameOverride_;
-    SwiftUI::CGFloat buttonFontSize_;
-    SwiftUI::Color buttonTextColor_;
+    std::optional<std::string> overriddenName;
+    SwiftUI::CGFloat fontSize;
+    SwiftUI::Color labelColor;
     static constexpr SwiftUI::CGSize buttonSize{88, 27};
-    SwiftUI::State<bool> isPressed_{false};
+    SwiftUI::State<bool> isPressed{false};
 };
 
 } // namespace Festoon

@@ -18,79 +18,79 @@ bool sameItems(const std::vector<Item>& a, const std::vector<Item>& b)
 } // namespace
 
 LintelSegmentedControlModel::LintelSegmentedControlModel(std::vector<Item> items)
-    : items_(std::move(items))
+    : modelItems(std::move(items))
 {}
 
 const std::vector<Item>& LintelSegmentedControlModel::items() const
 {
     registrar.access("items");
-    return items_;
+    return modelItems;
 }
 
 void LintelSegmentedControlModel::setItems(std::vector<Item> items)
 {
-    if (sameItems(items_, items))
-        items_ = std::move(items);
+    if (sameItems(modelItems, items))
+        modelItems = std::move(items);
     else
-        registrar.withMutation("items", [&] { items_ = std::move(items); });
+        registrar.withMutation("items", [&] { modelItems = std::move(items); });
 }
 
 bool LintelSegmentedControlModel::hideSelection() const
 {
     registrar.access("hideSelection");
-    return hideSelection_;
+    return selectionHidden;
 }
 
 void LintelSegmentedControlModel::setHideSelection(bool hideSelection)
 {
-    if (hideSelection != hideSelection_)
-        registrar.withMutation("hideSelection", [&] { hideSelection_ = hideSelection; });
+    if (hideSelection != selectionHidden)
+        registrar.withMutation("hideSelection", [&] { selectionHidden = hideSelection; });
 }
 
 const Item& LintelSegmentedControlModel::selectedItem() const
 {
     registrar.access("selectedItem");
-    return selectedItem_;
+    return currentSelection;
 }
 
 void LintelSegmentedControlModel::setSelectedItem(Item item)
 {
-    if (sameItem(selectedItem_, item))
-        selectedItem_ = std::move(item);
+    if (sameItem(currentSelection, item))
+        currentSelection = std::move(item);
     else
-        registrar.withMutation("selectedItem", [&] { selectedItem_ = std::move(item); });
+        registrar.withMutation("selectedItem", [&] { currentSelection = std::move(item); });
 }
 
 const LintelSegmentedControlModel::SelectionChanged& LintelSegmentedControlModel::onSelectionChanged() const
 {
     registrar.access("onSelectionChanged");
-    return onSelectionChanged_;
+    return selectionChanged;
 }
 
 void LintelSegmentedControlModel::setOnSelectionChanged(SelectionChanged onSelectionChanged)
 {
-    registrar.withMutation("onSelectionChanged", [&] { onSelectionChanged_ = std::move(onSelectionChanged); });
+    registrar.withMutation("onSelectionChanged", [&] { selectionChanged = std::move(onSelectionChanged); });
 }
 
 void LintelSegmentedControlModel::selectItem(std::int64_t id)
 {
-    const auto found = std::ranges::find_if(items_, [id](const Item& item) { return item->id == id; });
-    if (found != items_.end())
+    const auto found = std::ranges::find_if(modelItems, [id](const Item& item) { return item->id == id; });
+    if (found != modelItems.end())
         setSelectedItem(*found);
 }
 
 void LintelSegmentedControlModel::itemTapped(const Item& item)
 {
-    if (!sameItem(selectedItem_, item)) {
+    if (!sameItem(currentSelection, item)) {
         setHideSelection(false);
         setSelectedItem(item);
-    } else if (hideSelection_) {
+    } else if (selectionHidden) {
         setHideSelection(false);
     } else {
         setSelectedItem(nullptr);
     }
-    if (onSelectionChanged_)
-        onSelectionChanged_(selectedItem_);
+    if (selectionChanged)
+        selectionChanged(currentSelection);
 }
 
 } // namespace Lintel

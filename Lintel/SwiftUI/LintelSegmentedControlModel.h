@@ -39,10 +39,10 @@ public:
     void itemTapped(const Item& item);
 
 private:
-    std::vector<Item> items_;
-    bool hideSelection_ = false;
-    Item selectedItem_;
-    SelectionChanged onSelectionChanged_;
+    std::vector<Item> modelItems;
+    bool selectionHidden = false;
+    Item currentSelection;
+    SelectionChanged selectionChanged;
     Observation::ObservationRegistrar registrar;
 };
 

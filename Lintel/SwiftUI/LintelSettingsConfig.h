@@ -10,23 +10,23 @@ namespace Lintel {
 class LintelSettingsConfig {
 public:
     explicit LintelSettingsConfig(double labelWidth)
-        : labelWidth_(labelWidth)
+        : configuredLabelWidth(labelWidth)
     {}
 
     double labelWidth() const
     {
         registrar.access("labelWidth");
-        return labelWidth_;
+        return configuredLabelWidth;
     }
     // Observers hear of it only when the width changes.
     void setLabelWidth(double labelWidth)
     {
-        if (labelWidth != labelWidth_)
-            registrar.withMutation("labelWidth", [&] { labelWidth_ = labelWidth; });
+        if (labelWidth != configuredLabelWidth)
+            registrar.withMutation("labelWidth", [&] { configuredLabelWidth = labelWidth; });
     }
 
 private:
-    double labelWidth_;
+    double configuredLabelWidth;
     Observation::ObservationRegistrar registrar;
 };
 

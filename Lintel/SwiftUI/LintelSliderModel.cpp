@@ -22,75 +22,75 @@ std::optional<double> sharedValue(const std::vector<double>& values)
 
 LintelSliderModel::LintelSliderModel(std::vector<double> startingValues, double defaultValue, double minimumValue,
                                      double maximumValue, double incrementBy, SliderIconClickBehaviour iconClickBehaviour)
-    : incrementBy_(incrementBy)
-    , minimumValue_(minimumValue)
-    , maximumValue_(maximumValue)
-    , value_(sharedValue(startingValues))
-    , startingValues_(std::move(startingValues))
-    , defaultValue_(defaultValue)
-    , iconClickBehaviour_(iconClickBehaviour)
+    : increment(incrementBy)
+    , lowestValue(minimumValue)
+    , highestValue(maximumValue)
+    , currentValue(sharedValue(startingValues))
+    , initialValues(std::move(startingValues))
+    , resetValue(defaultValue)
+    , clickBehaviour(iconClickBehaviour)
 {}
 
 double LintelSliderModel::incrementBy() const
 {
     registrar.access("incrementBy");
-    return incrementBy_;
+    return increment;
 }
 
 void LintelSliderModel::setIncrementBy(double incrementBy)
 {
-    if (incrementBy != incrementBy_)
-        registrar.withMutation("incrementBy", [&] { incrementBy_ = incrementBy; });
+    if (incrementBy != increment)
+        registrar.withMutation("incrementBy", [&] { increment = incrementBy; });
 }
 
 double LintelSliderModel::minimumValue() const
 {
     registrar.access("minimumValue");
-    return minimumValue_;
+    return lowestValue;
 }
 
 void LintelSliderModel::setMinimumValue(double minimumValue)
 {
-    if (minimumValue != minimumValue_)
-        registrar.withMutation("minimumValue", [&] { minimumValue_ = minimumValue; });
+    if (minimumValue != lowestValue)
+        registrar.withMutation("minimumValue", [&] { lowestValue = minimumValue; });
 }
 
 double LintelSliderModel::maximumValue() const
 {
     registrar.access("maximumValue");
-    return maximumValue_;
+    return highestValue;
 }
 
 void LintelSliderModel::setMaximumValue(double maximumValue)
 {
-    if (maximumValue != maximumValue_)
-        registrar.withMutation("maximumValue", [&] { maximumValue_ = maximumValue; });
+    if (maximumValue != highestValue)
+        registrar.withMutation("maximumValue", [&] { highestValue = maximumValue; });
 }
 
 std::optional<double> LintelSliderModel::value() const
 {
     registrar.access("value");
-    return value_;
+    return currentValue;
 }
 
 void LintelSliderModel::setValue(std::optional<double> value)
 {
-    if (value != value_)
-        registrar.withMutation("value", [&] { value_ = value; });
+    if (value != currentValue)
+        registrar.withMutation("value", [&] { currentValue = value; });
 }
 
 const std::vector<double>& LintelSliderModel::startingValues() const
 {
     registrar.access("startingValues");
-    return startingValues_;
+    return initialValues;
 }
 
 void LintelSliderModel::setStartingValues(std::vector<double> startingValues)
 {
-    if (startingValues == startingValues_)
-        startingValues_ = std::move(startingValues);
+    if (startingValues == initialValues)
+        initialValues = std::move(startingValues);
     else
-        registrar.withMutation("startingValues", [&] { startingValues_ = std::move(startingValues); });
+        registrar.withMutation("startingValues", [&] { initialValues = std::move(startingValues); });
 }
 
 std::pair<double, double> LintelSliderModel::valueRange() const
@@ -130,23 +130,23 @@ void LintelSliderModel::setPosition(std::optional<double> position)
 
 void LintelSliderModel::leftIconClicked()
 {
-    if (iconClickBehaviour_ == SliderIconClickBehaviour::maxMin)
+    if (clickBehaviour == SliderIconClickBehaviour::maxMin)
         completeIconClick(minimumValue());
     else
-        completeIconClick(clamped(value().value_or(defaultValue_) - incrementBy()));
+        completeIconClick(clamped(value().value_or(resetValue) - incrementBy()));
 }
 
 void LintelSliderModel::rightIconClicked()
 {
-    if (iconClickBehaviour_ == SliderIconClickBehaviour::maxMin)
+    if (clickBehaviour == SliderIconClickBehaviour::maxMin)
         completeIconClick(maximumValue());
     else
-        completeIconClick(clamped(value().value_or(defaultValue_) + incrementBy()));
+        completeIconClick(clamped(value().value_or(resetValue) + incrementBy()));
 }
 
 void LintelSliderModel::reset()
 {
-    completeIconClick(defaultValue_);
+    completeIconClick(resetValue);
 }
 
 void LintelSliderModel::completeIconClick(double newValue)

@@ -36,8 +36,8 @@ public:
     void setValue(std::optional<double> value);
     const std::vector<double>& startingValues() const;
     void setStartingValues(std::vector<double> startingValues);
-    double defaultValue() const { return defaultValue_; }
-    SliderIconClickBehaviour iconClickBehaviour() const { return iconClickBehaviour_; }
+    double defaultValue() const { return resetValue; }
+    SliderIconClickBehaviour iconClickBehaviour() const { return clickBehaviour; }
 
     std::pair<double, double> valueRange() const;
     double normalizedPosition(double value) const;
@@ -54,13 +54,13 @@ public:
 private:
     void completeIconClick(double newValue);
 
-    double incrementBy_;
-    double minimumValue_;
-    double maximumValue_;
-    std::optional<double> value_;
-    std::vector<double> startingValues_;
-    double defaultValue_;
-    SliderIconClickBehaviour iconClickBehaviour_;
+    double increment;
+    double lowestValue;
+    double highestValue;
+    std::optional<double> currentValue;
+    std::vector<double> initialValues;
+    double resetValue;
+    SliderIconClickBehaviour clickBehaviour;
     Observation::ObservationRegistrar registrar;
 };
 

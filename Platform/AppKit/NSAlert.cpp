@@ -1,7 +1,7 @@
 #include "AppKit/NSAlert.h"
 
 #include "Foundation/FatalError.h"
-#include "Foundation/MainActor.h"
+#include "Foundation/ThreadRole.h"
 
 namespace AppKit {
 
@@ -17,7 +17,7 @@ NSAlert::ModalRunner& installedRunner()
 
 NSModalResponse NSAlert::runModal()
 {
-    Foundation::MainActor::assertIsolated("AppKit/NSAlert");
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSAlert", "runModal");
     if (!installedRunner())
         Foundation::fatalError("An alert was run with no modal runner to show it");
     return installedRunner()(*this);

@@ -1,5 +1,7 @@
 #include "AppKit/NSApplication.h"
 
+#include "Foundation/ThreadRole.h"
+
 #include "AppKit/NSDocumentController.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
@@ -17,6 +19,7 @@ std::shared_ptr<NSApplication>& application()
 
 std::shared_ptr<NSApplication> NSApplication::shared()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "shared");
     if (!application())
         application() = std::make_shared<NSApplication>();
     return application();
@@ -24,6 +27,7 @@ std::shared_ptr<NSApplication> NSApplication::shared()
 
 void NSApplication::setShared(std::shared_ptr<NSApplication> replacement)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "setShared");
     application() = std::move(replacement);
 }
 
@@ -47,6 +51,7 @@ NSApplication::CurrentEventScope::~CurrentEventScope()
 bool NSApplication::sendAction(const Selector& action, const std::shared_ptr<NSObject>& target,
                                const std::shared_ptr<NSObject>& sender)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "sendAction");
     if (target)
         return target->tryToPerform(action, sender);
     if (const auto window = keyWindow()) {
@@ -71,6 +76,7 @@ bool NSWindow::isKeyWindow() const
 
 void NSWindow::makeKey()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "makeKey");
     NSApplication::shared()->setKeyWindow(std::static_pointer_cast<NSWindow>(shared_from_this()));
 }
 

@@ -1,6 +1,7 @@
 #include "AppKit/NSDocumentController.h"
 
 #include "Foundation/FileManager.h"
+#include "Foundation/ThreadRole.h"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@ std::shared_ptr<NSDocumentController>& controller()
 
 std::shared_ptr<NSDocumentController> NSDocumentController::shared()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSDocumentController", "shared");
     if (!controller())
         controller() = std::make_shared<NSDocumentController>();
     return controller();
@@ -24,17 +26,20 @@ std::shared_ptr<NSDocumentController> NSDocumentController::shared()
 
 void NSDocumentController::setShared(std::shared_ptr<NSDocumentController> replacement)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSDocumentController", "setShared");
     controller() = std::move(replacement);
 }
 
 void NSDocumentController::noteNewRecentDocumentURL(const Foundation::URL& url)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSDocumentController", "noteNewRecentDocumentURL");
     std::erase(recent, url);
     recent.insert(recent.begin(), url);
 }
 
 void NSDocumentController::clearRecentDocuments(const std::shared_ptr<NSObject>&)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSDocumentController", "clearRecentDocuments");
     recent.clear();
 }
 
@@ -48,6 +53,7 @@ bool NSDocumentController::tryToPerform(const Selector& action, const std::share
 
 void NSDocumentController::openDocument(const Foundation::URL& url, bool, OpenCompletion completionHandler)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSDocumentController", "openDocument");
     const bool opened = Foundation::FileManager::defaultManager().fileExists(url.path());
     if (opened)
         noteNewRecentDocumentURL(url);

@@ -1,16 +1,23 @@
 #include "AppKit/NSOutlineView.h"
 
+#include "Foundation/ThreadRole.h"
+
 #include <algorithm>
 
 namespace AppKit {
 
 void NSOutlineView::setDataSource(std::weak_ptr<NSOutlineViewDataSource> dataSource)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSOutlineView", "setDataSource");
     source = std::move(dataSource);
     reloadData();
 }
 
-void NSOutlineView::reloadData() { rebuildRows(); }
+void NSOutlineView::reloadData()
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSOutlineView", "reloadData");
+    rebuildRows();
+}
 
 NSOutlineViewItem NSOutlineView::item(int atRow) const
 {
@@ -42,6 +49,7 @@ bool NSOutlineView::isItemExpanded(const NSOutlineViewItem& item) const
 
 void NSOutlineView::expandItem(const NSOutlineViewItem& item)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSOutlineView", "expandItem");
     const auto dataSource = source.lock();
     if (!item || isItemExpanded(item) || !dataSource || !dataSource->isItemExpandable(item))
         return;
@@ -51,6 +59,7 @@ void NSOutlineView::expandItem(const NSOutlineViewItem& item)
 
 void NSOutlineView::collapseItem(const NSOutlineViewItem& item)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSOutlineView", "collapseItem");
     if (std::erase(expanded, item) > 0)
         rebuildRows();
 }

@@ -1,17 +1,21 @@
 #include "AppKit/NSPopUpButton.h"
 
+#include "Foundation/ThreadRole.h"
+
 #include <algorithm>
 
 namespace AppKit {
 
 void NSPopUpButton::setMenu(std::shared_ptr<NSMenu> menu)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "setMenu");
     NSButton::setMenu(std::move(menu));
     selectItem(0);
 }
 
 void NSPopUpButton::removeAllItems()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "removeAllItems");
     if (menu())
         menu()->removeAllItems();
     else
@@ -33,11 +37,13 @@ std::shared_ptr<NSMenuItem> NSPopUpButton::selectedItem() const
 
 void NSPopUpButton::selectItem(long index)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "selectItem");
     selectedIndex = index >= 0 && index < static_cast<long>(itemArray().size()) ? index : -1;
 }
 
 bool NSPopUpButton::selectItemWithTag(long tag)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "selectItemWithTag");
     const auto& items = itemArray();
     const auto found = std::ranges::find_if(items, [tag](const auto& item) { return item->tag() == tag; });
     if (found == items.end())

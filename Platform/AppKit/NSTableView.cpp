@@ -1,9 +1,12 @@
 #include "AppKit/NSTableView.h"
 
+#include "Foundation/ThreadRole.h"
+
 namespace AppKit {
 
 void NSTableView::selectRowIndexes(const Foundation::IndexSet& indexes, bool byExtendingSelection)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "selectRowIndexes");
     if (!byExtendingSelection)
         selection = {};
     const int rows = numberOfRows();

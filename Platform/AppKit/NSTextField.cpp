@@ -2,6 +2,8 @@
 
 #include "AppKit/NSWindow.h"
 
+#include "Foundation/ThreadRole.h"
+
 namespace AppKit {
 
 namespace {
@@ -167,6 +169,7 @@ std::shared_ptr<NSText> NSTextField::beginEditing(const NSEvent* event)
 
 void NSTextField::selectText()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTextField", "selectText");
     if (!window() || !cell() || !(isEditable() || isSelectable()))
         return;
     if (const auto editor = currentEditor()) {

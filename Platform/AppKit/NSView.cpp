@@ -8,6 +8,7 @@
 #include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/FatalError.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/ThreadRole.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,10 @@ using CoreGraphics::CGFloat;
 using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
 
-NSView::NSView(CGRect frame) : viewFrame(frame) {}
+NSView::NSView(CGRect frame) : viewFrame(frame)
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "init");
+}
 
 NSView::~NSView()
 {
@@ -29,6 +33,7 @@ NSView::~NSView()
 
 void NSView::setFrame(CGRect frame)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "setFrame");
     if (frame == viewFrame)
         return;
     const bool resized = frame.size != viewFrame.size;
@@ -73,6 +78,7 @@ void NSView::tellDidMoveToWindow()
 
 void NSView::addSubview(std::shared_ptr<NSView> view)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "addSubview");
     if (view->parent == this) {
         // Brought to the front.
         std::erase(children, view);
@@ -119,6 +125,7 @@ void NSView::detachFromSuperview()
 
 void NSView::removeFromSuperview()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "removeFromSuperview");
     if (parent == nullptr) {
         return;
     }
@@ -407,6 +414,7 @@ CGRect NSView::constrainedFrame(const NSView& subview) const
 
 void NSView::layout()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "layout");
     for (const auto& child : children) {
         if (!child->translatesMask && !child->ownConstraints.empty()) {
             child->setFrame(constrainedFrame(*child));

@@ -5,6 +5,7 @@
 #include "AppKit/NSGraphicsContext.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
+#include "Foundation/ThreadRole.h"
 
 #include <algorithm>
 
@@ -14,7 +15,10 @@ using CoreGraphics::CGFloat;
 using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
 
-NSWindow::NSWindow(CGRect contentRect, unsigned styleMask) : style(styleMask), windowFrame(frameRect(contentRect)) {}
+NSWindow::NSWindow(CGRect contentRect, unsigned styleMask) : style(styleMask), windowFrame(frameRect(contentRect))
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "init");
+}
 
 CGFloat NSWindow::titleBarThickness() const
 {
@@ -23,6 +27,7 @@ CGFloat NSWindow::titleBarThickness() const
 
 void NSWindow::setContentView(std::shared_ptr<NSView> view)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "setContentView");
     if (content) {
         const auto responder = std::dynamic_pointer_cast<NSView>(firstResponder());
         if (responder && responder->isDescendantOf(*content))
@@ -45,12 +50,14 @@ void NSWindow::setContentView(std::shared_ptr<NSView> view)
 
 void NSWindow::setContentViewController(std::shared_ptr<NSViewController> viewController)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "setContentViewController");
     controller = std::move(viewController);
     setContentView(controller ? controller->view() : nullptr);
 }
 
 void NSWindow::setFrame(CGRect frame, bool)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "setFrame");
     windowFrame = frame;
     if (content)
         content->setFrame({{}, contentRect(windowFrame).size});
@@ -104,6 +111,7 @@ void NSWindow::setResponder(const std::shared_ptr<NSResponder>& responder)
 
 bool NSWindow::makeFirstResponder(const std::shared_ptr<NSResponder>& responder)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "makeFirstResponder");
     const std::shared_ptr<NSResponder> current = keyboardResponder.lock();
     if (current == responder || (!current && (!responder || responder.get() == this))) {
         return true;
@@ -277,12 +285,14 @@ void NSWindow::removeChildWindow(NSWindow& child)
 
 void NSWindow::beginSheet(const std::shared_ptr<NSWindow>& attached)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "beginSheet");
     sheet = attached;
     attached->parentOfSheet = std::static_pointer_cast<NSWindow>(shared_from_this());
 }
 
 void NSWindow::endSheet(NSWindow& attached)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "endSheet");
     if (sheet.lock().get() != &attached)
         return;
     sheet.reset();

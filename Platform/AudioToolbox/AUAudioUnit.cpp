@@ -1,6 +1,13 @@
 #include "AudioToolbox/AUAudioUnit.h"
 
+#include "Foundation/ThreadRole.h"
+
 namespace AudioToolbox {
+namespace {
+
+constexpr std::string_view file = "AudioToolbox/AUAudioUnit";
+
+} // namespace
 
 AUAudioUnit::AUAudioUnit(const AudioComponentDescription& componentDescription, AudioComponentInstantiationOptions)
     : componentDescription_(componentDescription),
@@ -9,14 +16,27 @@ AUAudioUnit::AUAudioUnit(const AudioComponentDescription& componentDescription, 
 {
 }
 
+void AUAudioUnit::setMaximumFramesToRender(AUAudioFrameCount frames) noexcept
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, file, "setMaximumFramesToRender");
+    maximumFramesToRender_ = frames;
+}
+
 void AUAudioUnit::allocateRenderResources()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, file, "allocateRenderResources");
     renderResourcesAllocated_->store(true, std::memory_order_release);
 }
 
 void AUAudioUnit::deallocateRenderResources()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, file, "deallocateRenderResources");
     renderResourcesAllocated_->store(false, std::memory_order_release);
+}
+
+void AUAudioUnit::reset()
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, file, "reset");
 }
 
 std::shared_ptr<AUParameterTree> AUAudioUnit::parameterTree() const
@@ -33,10 +53,12 @@ void AUAudioUnit::setParameterTree(std::shared_ptr<AUParameterTree> tree)
 
 AURenderBlock AUAudioUnit::renderBlock()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, file, "renderBlock");
     return [allocated = renderResourcesAllocated_, internalBlock = internalRenderBlock()](
                AudioUnitRenderActionFlags* actionFlags, const AudioTimeStamp* timestamp, AUAudioFrameCount frameCount,
                std::int64_t outputBusNumber, AudioBufferList* outputData, const AURenderEvent* realtimeEventListHead,
                const AURenderPullInputBlock* pullInputBlock) -> OSStatus {
+        const Foundation::RenderCallScope rendering;
         if (!allocated->load(std::memory_order_acquire)) {
             return kAudioUnitErr_Uninitialized;
         }

@@ -39,14 +39,15 @@ public:
     // resources from it when they are allocated; a value set while they are allocated therefore
     // holds from the next allocation on.
     AUAudioFrameCount maximumFramesToRender() const noexcept { return maximumFramesToRender_; }
-    void setMaximumFramesToRender(AUAudioFrameCount frames) noexcept { maximumFramesToRender_ = frames; }
+    void setMaximumFramesToRender(AUAudioFrameCount frames) noexcept;
 
     // Whether the effect passes its input through unchanged; the base only stores it.
     virtual bool shouldBypassEffect() const { return shouldBypassEffect_; }
     virtual void setShouldBypassEffect(bool bypass) { shouldBypassEffect_ = bypass; }
 
     // A subclass prepares to render, then calls the base last, which marks the resources
-    // allocated. Throws OSStatusError on failure.
+    // allocated. Throws OSStatusError on failure. Outside a render call, as every entry point here
+    // but the render block, the parameter tree and the bypass: the base checks it.
     virtual void allocateRenderResources();
     // A subclass releases what it allocated, then calls the base, which marks them deallocated.
     virtual void deallocateRenderResources();
@@ -56,15 +57,16 @@ public:
     std::shared_ptr<AUParameterTree> parameterTree() const;
     void setParameterTree(std::shared_ptr<AUParameterTree> tree);
 
-    // Clears the unit's rendering state (voices, filters, delay lines); the base has none.
-    virtual void reset() {}
+    // Clears the unit's rendering state (voices, filters, delay lines); a subclass calls the base,
+    // which has none.
+    virtual void reset();
 
     // The subclass's render code. Hosts call renderBlock() instead.
     virtual AUInternalRenderBlock internalRenderBlock() = 0;
 
     // What the host renders with: the internal render block, refused with
     // kAudioUnitErr_Uninitialized (touching no buffer) while render resources are not allocated.
-    // Valid while the unit lives.
+    // Valid while the unit lives. Each call marks its thread as inside a render call.
     AURenderBlock renderBlock();
 
 private:

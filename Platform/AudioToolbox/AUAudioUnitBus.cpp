@@ -2,6 +2,8 @@
 
 #include "AudioToolbox/OSStatusError.h"
 
+#include "Foundation/ThreadRole.h"
+
 namespace AudioToolbox {
 
 std::shared_ptr<AUAudioUnitBus> AUAudioUnitBus::make(std::shared_ptr<AVAudioFormat> format)
@@ -14,6 +16,7 @@ std::shared_ptr<AUAudioUnitBus> AUAudioUnitBus::make(std::shared_ptr<AVAudioForm
 
 void AUAudioUnitBus::setFormat(std::shared_ptr<AVAudioFormat> format)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, "AudioToolbox/AUAudioUnitBus", "setFormat");
     if (!format) {
         throw OSStatusError(kAudioUnitErr_FormatNotSupported);
     }

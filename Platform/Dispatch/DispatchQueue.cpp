@@ -10,18 +10,9 @@ namespace Dispatch {
 
 bool isMainThread() noexcept
 {
-    return gettid() == getpid();
-}
-
-namespace detail {
-
-void WorkQueue::push(Work work)
-{
-    {
-        std::lock_guard lock(mutex_);
-        items_.push_back(std::move(work));
-    }
-    changed_.notify_one();
+    // Asked at every checked entry point; a thread's answer never changes, so each asks once.
+    thread_local const bool isMain = gettid() == getpid();
+    return isMain;
 }
 
 MainQueue& MainQueue::shared() noexcept
@@ -95,6 +86,17 @@ void MainQueue::setWaker(std::function<void()> waker)
     waker_ = std::move(waker);
 }
 
+namespace detail {
+
+void WorkQueue::push(Work work)
+{
+    {
+        std::lock_guard lock(mutex_);
+        items_.push_back(std::move(work));
+    }
+    changed_.notify_one();
+}
+
 GlobalQueue& GlobalQueue::shared() noexcept
 {
     // Never destroyed: its detached workers may outlive static destruction.
@@ -137,7 +139,7 @@ void GlobalQueue::serve()
 
 DispatchQueue& DispatchQueue::main() noexcept
 {
-    static DispatchQueue queue(detail::MainQueue::shared());
+    static DispatchQueue queue(MainQueue::shared());
     return queue;
 }
 

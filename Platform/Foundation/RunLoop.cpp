@@ -32,7 +32,7 @@ void RunLoop::add(std::shared_ptr<Timer> timer, Mode mode)
         std::lock_guard lock(timersMutex_);
         timers_.push_back({std::move(timer), mode});
     }
-    Dispatch::detail::MainQueue::shared().wake();
+    Dispatch::MainQueue::shared().wake();
 }
 
 void RunLoop::perform(std::function<void()> block)
@@ -59,7 +59,7 @@ bool RunLoop::runUntilEvent(Mode mode, std::optional<Dispatch::DispatchTime> lim
 void RunLoop::stop()
 {
     stopRequested_.store(true, std::memory_order_release);
-    Dispatch::detail::MainQueue::shared().wake();
+    Dispatch::MainQueue::shared().wake();
 }
 
 void RunLoop::setEventSource(RunLoopEventSource* source)
@@ -67,15 +67,15 @@ void RunLoop::setEventSource(RunLoopEventSource* source)
     MainActor::assertIsolated("Foundation/RunLoop");
     source_ = source;
     if (source)
-        Dispatch::detail::MainQueue::shared().setWaker([source] { source->wake(); });
+        Dispatch::MainQueue::shared().setWaker([source] { source->wake(); });
     else
-        Dispatch::detail::MainQueue::shared().setWaker({});
+        Dispatch::MainQueue::shared().setWaker({});
 }
 
 bool RunLoop::runUntil(std::optional<Dispatch::DispatchTime> deadline, Mode mode, bool returnAfterEvent)
 {
     MainActor::assertIsolated("Foundation/RunLoop");
-    auto& queue = Dispatch::detail::MainQueue::shared();
+    auto& queue = Dispatch::MainQueue::shared();
     for (;;) {
         queue.runQueued();
         fireDueTimers(mode);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace Zentrope {
+
 // The cycle-bank data file: little-endian, a 52-byte header, then three sections (frame table,
 // note map, sample data) that the header finds by byte offset and that may lie in any order.
 namespace CycleBankFormat {
@@ -99,3 +101,5 @@ struct CycleBankHeader {
         store(bytes + HeaderField::sampleDataOffset, sampleDataOffset);
     }
 };
+
+} // namespace Zentrope

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace Zentrope {
+
 // Values stored little-endian at any byte position, read and written the same on every machine.
 namespace LittleEndian {
 
@@ -34,3 +36,5 @@ void store(std::uint8_t* bytes, T value) noexcept
 }
 
 } // namespace LittleEndian
+
+} // namespace Zentrope

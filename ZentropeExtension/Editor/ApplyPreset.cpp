@@ -1,5 +1,7 @@
 #include "ZentropeExtension/Editor/ApplyPreset.h"
 
+namespace Zentrope {
+
 void applyPreset(Settings& settings, const ParameterPreset& preset)
 {
     for (const ParameterPreset::ValueField& field : ParameterPreset::valueFields) {
@@ -7,3 +9,5 @@ void applyPreset(Settings& settings, const ParameterPreset& preset)
                                                     Festoon::ParameterEditorState::change);
     }
 }
+
+} // namespace Zentrope

@@ -9,6 +9,8 @@
 
 #include <exception>
 
+namespace Zentrope {
+
 namespace {
 
 std::shared_ptr<Festoon::FestoonAudioUnit> makeZentropeAudioUnit(
@@ -22,8 +24,8 @@ std::shared_ptr<Festoon::FestoonAudioUnit> makeZentropeAudioUnit(
 
 AudioUnitViewController::AudioUnitViewController(std::optional<std::string> nibName,
                                                  std::shared_ptr<Foundation::Bundle> nibBundle)
-    : AUViewController(std::move(nibName), std::move(nibBundle)), settings_(std::make_shared<Settings>()),
-      audioUnitMaker_(makeZentropeAudioUnit)
+    : AUViewController(std::move(nibName), std::move(nibBundle)), settingsModel(std::make_shared<Settings>()),
+      audioUnitMaker(makeZentropeAudioUnit)
 {
 }
 
@@ -36,14 +38,14 @@ std::shared_ptr<AudioToolbox::AUAudioUnit> AudioUnitViewController::createAudioU
     // called there, sync runs the work directly rather than waiting for the queue.
     Dispatch::DispatchQueue::main().sync([&] {
         try {
-            unit = audioUnitMaker_(componentDescription, 0);
+            unit = audioUnitMaker(componentDescription, 0);
         } catch (...) {
             failure = std::current_exception();
             return;
         }
-        audioUnit_ = unit;
-        settings_->configureAudioUnit(unit);
-        settings_->setupParameterTreeListeners();
+        createdAudioUnit = unit;
+        settingsModel->configureAudioUnit(unit);
+        settingsModel->setupParameterTreeListeners();
     });
     if (failure) {
         std::rethrow_exception(failure);
@@ -62,16 +64,18 @@ void AudioUnitViewController::viewDidAppear()
 {
     AUViewController::viewDidAppear();
     const std::shared_ptr<AppKit::NSWindow> window = view()->window();
-    settings_->setPluginWindow(window);
-    settings_->setPluginMainResponder(window ? window->firstResponder() : nullptr);
+    settingsModel->setPluginWindow(window);
+    settingsModel->setPluginMainResponder(window ? window->firstResponder() : nullptr);
 }
 
 void AudioUnitViewController::hostMainView()
 {
-    const SwiftUI::View mainView = SwiftUI::View(MainView(16, 24)).environment(settings_);
+    const SwiftUI::View mainView = SwiftUI::View(MainView(16, 24)).environment(settingsModel);
     auto hosting = std::make_shared<SwiftUI::NSHostingController>(mainView);
     addChildViewController(hosting);
     view()->addSubview(hosting->view());
     Festoon::anchorToAllSidesOf(*hosting->view(), view().get(), {});
-    hostingController_ = std::move(hosting);
+    mainViewHost = std::move(hosting);
 }
+
+} // namespace Zentrope

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+namespace Zentrope {
+
 // The extension's principal class. As the host's maker of audio units it creates each
 // ZentropeAudioUnit and binds it to the editor's settings model, which it creates together with
 // itself, so the model exists with its default values whenever the editor can be shown. As a view
@@ -38,21 +40,23 @@ public:
     // Records the host window and its first responder in the settings model, either may be null.
     void viewDidAppear() override;
     // Hosts MainView, with the settings model in its environment, pinned to all sides of the view.
-    virtual void hostMainView();
+    void hostMainView();
 
     // Main thread: the unit created last, or null.
-    const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit() const noexcept { return audioUnit_; }
+    const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit() const noexcept { return createdAudioUnit; }
     // Main thread: the editor's settings model.
-    const std::shared_ptr<Settings>& settings() const noexcept { return settings_; }
+    const std::shared_ptr<Settings>& settings() const noexcept { return settingsModel; }
     // Main thread: the controller hosting the editor once the view has loaded, else null.
-    const std::shared_ptr<SwiftUI::NSHostingController>& hostingController() const noexcept { return hostingController_; }
+    const std::shared_ptr<SwiftUI::NSHostingController>& hostingController() const noexcept { return mainViewHost; }
 
     // For tests: createAudioUnit() uses `maker` in place of ZentropeAudioUnit's initialiser.
-    void setAudioUnitMakerForTesting(AudioUnitMaker maker) { audioUnitMaker_ = std::move(maker); }
+    void setAudioUnitMakerForTesting(AudioUnitMaker maker) { audioUnitMaker = std::move(maker); }
 
 private:
-    std::shared_ptr<Festoon::FestoonAudioUnit> audioUnit_;
-    std::shared_ptr<SwiftUI::NSHostingController> hostingController_;
-    std::shared_ptr<Settings> settings_;
-    AudioUnitMaker audioUnitMaker_;
+    std::shared_ptr<Festoon::FestoonAudioUnit> createdAudioUnit;
+    std::shared_ptr<SwiftUI::NSHostingController> mainViewHost;
+    std::shared_ptr<Settings> settingsModel;
+    AudioUnitMaker audioUnitMaker;
 };
+
+} // namespace Zentrope

@@ -1,5 +1,7 @@
 #include "ZentropeExtension/Editor/EditorResources.h"
 
+namespace Zentrope {
+
 namespace {
 
 // Its address tells which loaded file holds the editor's code.
@@ -16,3 +18,5 @@ const std::shared_ptr<Foundation::Bundle>& editorBundle()
 SwiftUI::Image editorImage(std::string name) { return SwiftUI::Image(std::move(name), editorBundle()); }
 
 SwiftUI::Color editorColor(std::string name) { return SwiftUI::Color(std::move(name), editorBundle()); }
+
+} // namespace Zentrope

@@ -31,6 +31,8 @@
 
 #include <algorithm>
 
+namespace Zentrope {
+
 using namespace SwiftUI;
 using Festoon::AudioParameter;
 using Festoon::FestoonFont;
@@ -224,3 +226,5 @@ Festoon::LabelDisplayOptions MainView::dialOptions(std::optional<std::string> ti
 {
     return {editorColor("values"), 14, 14, 14, true, true, 50, FestoonFont::dosisMedium, std::move(title)};
 }
+
+} // namespace Zentrope

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+namespace Zentrope {
+
 // The editor: a 738 x 512 point canvas, scaled to fit the space it is given, of a background, two
 // monster faces that show the oscillators' waveforms and frown while distortion is on, and one
 // row of dials and buttons bound to the settings model that its environment holds. Main thread.
@@ -57,3 +59,5 @@ private:
     // What a dial runs when its typing ends.
     std::function<void()> focusHandBack() const;
 };
+
+} // namespace Zentrope

@@ -2,6 +2,8 @@
 
 #include "AppKit/NSWorkspace.h"
 
+namespace Zentrope {
+
 const Foundation::URL& openAndUpdateURL()
 {
     static const Foundation::URL url = *Foundation::URL::withString("zentrope://openAndUpdate");
@@ -12,3 +14,5 @@ void openAndUpdate()
 {
     AppKit::NSWorkspace::shared().open(openAndUpdateURL());
 }
+
+} // namespace Zentrope

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace Zentrope {
+
 using namespace SwiftUI;
 
 View presetMenu(const std::shared_ptr<Settings>& settings)
@@ -23,3 +25,5 @@ View presetMenu(const std::shared_ptr<Settings>& settings)
         .menuIndicator(Visibility::hidden)
         .fixedSize();
 }
+
+} // namespace Zentrope

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 using Festoon::AudioParameter;
 using Festoon::ClosedRange;
@@ -59,18 +61,18 @@ Settings::Settings()
 {
     for (AUParameterAddress address = 0; address < parameterCount; ++address) {
         const ParameterDefinition& definition = parameterDefinitions[address];
-        parameters_[address] = std::make_shared<AudioParameter>(
+        parameterObjects[address] = std::make_shared<AudioParameter>(
             address, definition.identifier, definition.name, definition.units, definition.valueRange,
             definition.defaultValue, AudioParameter::ValueIncrement::linear(),
             definition.valueStrings ? std::optional(*definition.valueStrings) : std::nullopt, std::nullopt);
     }
-    setupParameters({parameters_.begin(), parameters_.end()});
+    setupParameters({parameterObjects.begin(), parameterObjects.end()});
 }
 
 Settings::~Settings()
 {
-    if (pollTimer_) {
-        pollTimer_->invalidate();
+    if (parameterPollTimer) {
+        parameterPollTimer->invalidate();
     }
 }
 
@@ -89,7 +91,7 @@ void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUni
     if (!unit) {
         return;
     }
-    zentropeAudioUnit_ = unit;
+    polledUnit = unit;
     const auto tree = unit->parameterTree();
     if (tree) {
         // The engine clamps every value it is given, from host events and the editor alike, into
@@ -99,16 +101,16 @@ void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUni
         }
     }
 
-    if (pollTimer_) {
-        pollTimer_->invalidate();
+    if (parameterPollTimer) {
+        parameterPollTimer->invalidate();
     }
     const std::weak_ptr<Settings> weakSelf = std::static_pointer_cast<Settings>(shared_from_this());
-    pollTimer_ = std::make_shared<Foundation::Timer>(1.0 / 60.0, true, [weakSelf](Foundation::Timer&) {
+    parameterPollTimer = std::make_shared<Foundation::Timer>(1.0 / 60.0, true, [weakSelf](Foundation::Timer&) {
         if (const auto self = weakSelf.lock()) {
             self->pollParameterChanges();
         }
     });
-    Foundation::RunLoop::main().add(pollTimer_, Foundation::RunLoop::Mode::common);
+    Foundation::RunLoop::main().add(parameterPollTimer, Foundation::RunLoop::Mode::common);
 
     if (tree) {
         installValueProvider(*tree, unit);
@@ -119,7 +121,7 @@ void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUni
 void Settings::installValueProvider(AUParameterTree& tree, const std::shared_ptr<ZentropeAudioUnit>& unit)
 {
     tree.setImplementorValueProvider(
-        [weakUnit = std::weak_ptr(unit), parameters = parameters_](const AUParameter& hostParameter) -> AUValue {
+        [weakUnit = std::weak_ptr(unit), parameters = parameterObjects](const AUParameter& hostParameter) -> AUValue {
             const AUParameterAddress address = hostParameter.address();
             if (const auto unit = weakUnit.lock()) {
                 return address < parameterCount ? unit->sharedState().paramValues[address].load() : 0;
@@ -131,7 +133,7 @@ void Settings::installValueProvider(AUParameterTree& tree, const std::shared_ptr
 
 void Settings::pollParameterChanges()
 {
-    const auto unit = zentropeAudioUnit_.lock();
+    const auto unit = polledUnit.lock();
     if (!unit) {
         return;
     }
@@ -144,7 +146,7 @@ void Settings::pollParameterChanges()
         if ((changed & (1u << address)) != 0) {
             // Shown only: handing the value back to the engine could overwrite a newer one, and
             // would restart a changed waveform a second time.
-            parameters_[address]->setValue(shared.paramValues[address].load(std::memory_order_relaxed),
+            parameterObjects[address]->setValue(shared.paramValues[address].load(std::memory_order_relaxed),
                                            ParameterEditor::parameterObserver, ParameterEditorState::change);
         }
     }
@@ -152,13 +154,13 @@ void Settings::pollParameterChanges()
 
 const std::optional<Festoon::UpdateAvailableDetails>& Settings::updateDetails() const
 {
-    registrar_.access("updateDetails");
-    return updateDetails_;
+    registrar.access("updateDetails");
+    return foundUpdate;
 }
 
 void Settings::setUpdateDetails(std::optional<Festoon::UpdateAvailableDetails> details)
 {
-    registrar_.withMutation("updateDetails", [&] { updateDetails_ = std::move(details); });
+    registrar.withMutation("updateDetails", [&] { foundUpdate = std::move(details); });
 }
 
 const std::shared_ptr<AudioParameter>& Settings::parameter(AUParameterAddress address) const
@@ -166,6 +168,8 @@ const std::shared_ptr<AudioParameter>& Settings::parameter(AUParameterAddress ad
     if (address >= parameterCount) {
         Foundation::fatalError("no parameter at address " + std::to_string(address));
     }
-    registrar_.access(parameterDefinitions[address].identifier);
-    return parameters_[address];
+    registrar.access(parameterDefinitions[address].identifier);
+    return parameterObjects[address];
 }
+
+} // namespace Zentrope

@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+namespace Zentrope {
+
 class ZentropeAudioUnit;
 
 // The editor's observable model and the one place where the plug-in's 16 parameters are
@@ -79,15 +81,15 @@ public:
 
     // Main thread: the host window that shows the editor and its first responder when the editor
     // was shown, recorded by the view controller so the editor can hand the keyboard back.
-    std::shared_ptr<AppKit::NSWindow> pluginWindow() const { return pluginWindow_.lock(); }
-    void setPluginWindow(const std::shared_ptr<AppKit::NSWindow>& window) { pluginWindow_ = window; }
-    std::shared_ptr<AppKit::NSResponder> pluginMainResponder() const { return pluginMainResponder_.lock(); }
-    void setPluginMainResponder(const std::shared_ptr<AppKit::NSResponder>& responder) { pluginMainResponder_ = responder; }
+    std::shared_ptr<AppKit::NSWindow> pluginWindow() const { return hostWindow.lock(); }
+    void setPluginWindow(const std::shared_ptr<AppKit::NSWindow>& window) { hostWindow = window; }
+    std::shared_ptr<AppKit::NSResponder> pluginMainResponder() const { return hostMainResponder.lock(); }
+    void setPluginMainResponder(const std::shared_ptr<AppKit::NSResponder>& responder) { hostMainResponder = responder; }
 
     // The unit being polled, while it exists.
-    std::shared_ptr<ZentropeAudioUnit> zentropeAudioUnit() const { return zentropeAudioUnit_.lock(); }
+    std::shared_ptr<ZentropeAudioUnit> zentropeAudioUnit() const { return polledUnit.lock(); }
     // The poll timer; null before the first ZentropeAudioUnit.
-    const std::shared_ptr<Foundation::Timer>& pollTimer() const { return pollTimer_; }
+    const std::shared_ptr<Foundation::Timer>& pollTimer() const { return parameterPollTimer; }
 
     // For tests: the update check fetches this address in place of the maker's feed from now on
     // (empty: the maker's feed again).
@@ -97,11 +99,13 @@ private:
     // Answers the tree's value queries from the unit's engine while it exists.
     void installValueProvider(AudioToolbox::AUParameterTree& tree, const std::shared_ptr<ZentropeAudioUnit>& unit);
 
-    std::weak_ptr<AppKit::NSWindow> pluginWindow_;
-    std::weak_ptr<AppKit::NSResponder> pluginMainResponder_;
-    std::weak_ptr<ZentropeAudioUnit> zentropeAudioUnit_;
-    std::shared_ptr<Foundation::Timer> pollTimer_;
-    std::optional<Festoon::UpdateAvailableDetails> updateDetails_;
-    std::array<std::shared_ptr<Festoon::AudioParameter>, parameterCount> parameters_;
-    Observation::ObservationRegistrar registrar_;
+    std::weak_ptr<AppKit::NSWindow> hostWindow;
+    std::weak_ptr<AppKit::NSResponder> hostMainResponder;
+    std::weak_ptr<ZentropeAudioUnit> polledUnit;
+    std::shared_ptr<Foundation::Timer> parameterPollTimer;
+    std::optional<Festoon::UpdateAvailableDetails> foundUpdate;
+    std::array<std::shared_ptr<Festoon::AudioParameter>, parameterCount> parameterObjects;
+    Observation::ObservationRegistrar registrar;
 };
+
+} // namespace Zentrope

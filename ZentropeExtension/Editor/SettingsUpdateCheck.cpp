@@ -8,6 +8,8 @@
 
 #include <mutex>
 
+namespace Zentrope {
+
 namespace {
 
 struct FeedAddressForTesting {
@@ -70,3 +72,5 @@ void Settings::checkForUpdate()
             self->setUpdateDetails(Festoon::UpdateAvailableDetails{newVersion});
         });
 }
+
+} // namespace Zentrope

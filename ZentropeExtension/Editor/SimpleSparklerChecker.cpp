@@ -2,6 +2,8 @@
 
 #include "ZentropeExtension/Editor/VersionWeight.h"
 
+namespace Zentrope {
+
 std::optional<std::string> SimpleSparklerChecker::latestVersion() const
 {
     const std::vector<std::string>& versions = shortVersionStrings();
@@ -18,3 +20,5 @@ std::optional<std::string> SimpleSparklerChecker::latestVersion() const
     }
     return *best;
 }
+
+} // namespace Zentrope

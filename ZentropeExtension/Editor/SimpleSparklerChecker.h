@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace Zentrope {
+
 // Collects the versions that an appcast feed lists in its "sparkle:shortVersionString" elements
 // and picks the newest. The feed is read as the update framework reads it (parse(), and the XML
 // parser's delegate methods, come from its reader). Create with std::make_shared; one check uses
@@ -15,3 +17,5 @@ public:
     // nothing when the feed listed none.
     std::optional<std::string> latestVersion() const;
 };
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace Zentrope {
+
 std::string TriggerSensitivityFormatter::format(float value) const
 {
     const double hundredths = (value - min) / (max - min) * 100;
@@ -20,3 +22,5 @@ std::optional<float> TriggerSensitivityFormatter::value(const std::string& from)
     }
     return min + (max - min) * (*number / 100);
 }
+
+} // namespace Zentrope

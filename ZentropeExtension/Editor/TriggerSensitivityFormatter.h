@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace Zentrope {
+
 // Shows the trigger sensitivity as 0 to 100 across its range, and reads such a number back.
 class TriggerSensitivityFormatter : public Festoon::LabelFormatter {
 public:
@@ -18,3 +20,5 @@ public:
     float min;
     float max;
 };
+
+} // namespace Zentrope

@@ -6,6 +6,8 @@
 
 #include "SwiftUI/RoundedRectangle.h"
 
+namespace Zentrope {
+
 using namespace SwiftUI;
 
 View UpdateButtonStyle::makeBody(const Configuration& configuration) const
@@ -17,3 +19,5 @@ View UpdateButtonStyle::makeBody(const Configuration& configuration) const
         .background(RoundedRectangle(4, RoundedCornerStyle::continuous).fill(editorColor("version")))
         .opacity(configuration.isPressed() ? 0.8 : 1);
 }
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr std::int64_t saturated(bool negative)
@@ -58,3 +60,5 @@ std::int64_t convertVersionToWeight(std::string_view version) noexcept
     }
     return weight;
 }
+
+} // namespace Zentrope

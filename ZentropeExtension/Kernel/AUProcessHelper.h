@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Zentrope {
+
 // Renders one host buffer through the kernel in slices cut at the sample times of the host's
 // parameter events, so each event takes effect at its own frame. Kernel is the unit's DSPKernel
 // (a recording stand-in in tests); it provides
@@ -23,21 +25,22 @@ template <class Kernel>
 class AUProcessHelper {
 public:
     // Refers to the unit's own kernel and input bus, which outlive the helper.
-    AUProcessHelper(Kernel& kernel, BufferedInputBus& inputBus) : kernel_(kernel), inputBus_(inputBus) {}
+    AUProcessHelper(Kernel& kernel, BufferedInputBus& inputBus) : renderedKernel(kernel), pulledInputBus(inputBus) {}
 
-    Kernel& kernel() noexcept { return kernel_; }
-    BufferedInputBus& inputBus() noexcept { return inputBus_; }
+    Kernel& kernel() noexcept { return renderedKernel; }
+    BufferedInputBus& inputBus() noexcept { return pulledInputBus; }
 
     // Sizes the channel pointers for the bus formats; at each allocation, never while rendering.
     void setChannelCounts(std::uint32_t inputChannelCount, std::uint32_t outputChannelCount)
     {
-        inputChannels_.assign(inputChannelCount, nullptr);
-        outputChannels_.assign(outputChannelCount, nullptr);
+        inputChannels.assign(inputChannelCount, nullptr);
+        outputChannels.assign(outputChannelCount, nullptr);
     }
 
     // Whether the lists hold every buffer the kernel will use, each with room for frameCount
     // frames: at least one output buffer, and no null or short buffer among the channels used.
     // Render thread.
+    [[zentrope::render_thread]]
     bool holdsUsableBuffers(const AudioToolbox::AudioBufferList& inputList, const AudioToolbox::AudioBufferList* outputList,
                             AudioToolbox::AUAudioFrameCount frameCount) const noexcept
     {
@@ -49,6 +52,7 @@ public:
     // Renders frameCount frames from inputList into outputList, applying the events from
     // firstEvent on between slices. The kernel gets only the channels both the bus format and the
     // list hold. Render thread.
+    [[zentrope::render_thread]]
     void renderWithEvents(const AudioToolbox::AudioBufferList& inputList, AudioToolbox::AudioBufferList& outputList,
                           const AudioToolbox::AudioTimeStamp& timestamp, AudioToolbox::AUAudioFrameCount frameCount,
                           const AudioToolbox::AURenderEvent* firstEvent) noexcept
@@ -60,7 +64,7 @@ public:
         const std::uint32_t outputCount = outputChannelsIn(outputList);
         const auto processFrom = [&](AudioToolbox::AUAudioFrameCount offset, AudioToolbox::AUAudioFrameCount frames) {
             pointChannels(inputList, inputCount, outputList, outputCount, offset);
-            kernel_.process(inputChannels_.data(), inputCount, outputChannels_.data(), outputCount, frames);
+            renderedKernel.process(inputChannels.data(), inputCount, outputChannels.data(), outputCount, frames);
         };
 
         AudioToolbox::AUEventSampleTime now = sampleTimeOf(timestamp);
@@ -83,13 +87,14 @@ public:
 
     // Applies the event, then each one after it due by now; returns the first event left (or
     // null). A parameter ramp sets its end value at once; MIDI events do nothing. Render thread.
+    [[zentrope::render_thread]]
     const AudioToolbox::AURenderEvent* applyEventsUpTo(AudioToolbox::AUEventSampleTime now,
                                                        const AudioToolbox::AURenderEvent* event) noexcept
     {
         do {
             const auto type = event->head.eventType;
             if (type == AudioToolbox::AURenderEventParameter || type == AudioToolbox::AURenderEventParameterRamp) {
-                kernel_.setParameter(event->parameter.parameterAddress, event->parameter.value, true);
+                renderedKernel.setParameter(event->parameter.parameterAddress, event->parameter.value, true);
             }
             event = event->head.next;
         } while (event != nullptr && event->head.eventSampleTime <= now);
@@ -99,12 +104,12 @@ public:
 private:
     std::uint32_t inputChannelsIn(const AudioToolbox::AudioBufferList& list) const noexcept
     {
-        return std::min(static_cast<std::uint32_t>(inputChannels_.size()), list.mNumberBuffers);
+        return std::min(static_cast<std::uint32_t>(inputChannels.size()), list.mNumberBuffers);
     }
 
     std::uint32_t outputChannelsIn(const AudioToolbox::AudioBufferList& list) const noexcept
     {
-        return std::min(static_cast<std::uint32_t>(outputChannels_.size()), list.mNumberBuffers);
+        return std::min(static_cast<std::uint32_t>(outputChannels.size()), list.mNumberBuffers);
     }
 
     static bool usable(const AudioToolbox::AudioBufferList& list, std::uint32_t count,
@@ -141,15 +146,17 @@ private:
                        AudioToolbox::AUAudioFrameCount offset) noexcept
     {
         for (std::uint32_t channel = 0; channel < inputCount; ++channel) {
-            inputChannels_[channel] = static_cast<const float*>(inputList.mBuffers[channel].mData) + offset;
+            inputChannels[channel] = static_cast<const float*>(inputList.mBuffers[channel].mData) + offset;
         }
         for (std::uint32_t channel = 0; channel < outputCount; ++channel) {
-            outputChannels_[channel] = static_cast<float*>(outputList.mBuffers[channel].mData) + offset;
+            outputChannels[channel] = static_cast<float*>(outputList.mBuffers[channel].mData) + offset;
         }
     }
 
-    Kernel& kernel_;
-    BufferedInputBus& inputBus_;
-    std::vector<const float*> inputChannels_;
-    std::vector<float*> outputChannels_;
+    Kernel& renderedKernel;
+    BufferedInputBus& pulledInputBus;
+    std::vector<const float*> inputChannels;
+    std::vector<float*> outputChannels;
 };
+
+} // namespace Zentrope

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Zentrope {
+
 double AdsrEnvelope::coefficientFor(double seconds, double rate) noexcept
 {
     if (seconds <= 0.0)
@@ -90,3 +92,5 @@ float AdsrEnvelope::next() noexcept
     }
     return static_cast<float>(std::clamp(value, 0.0, 1.0));
 }
+
+} // namespace Zentrope

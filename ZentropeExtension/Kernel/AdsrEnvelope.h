@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Zentrope {
+
 // An attack-decay-sustain-release amplitude envelope with exponential segments. Times are in
 // seconds; each segment's per-sample coefficient is recomputed whenever a time or the rate
 // changes. Used on the render thread, configured outside rendering.
@@ -27,13 +29,18 @@ struct AdsrEnvelope {
 
     // Render thread: the gate opened. Starts the attack from the present value (a retrigger
     // does not drop to 0), or jumps to full level when there is no attack time.
+    [[zentrope::render_thread]]
     void gateOn() noexcept;
     // Render thread: the gate closed. A sounding envelope releases, or stops at once when there
     // is no release time.
+    [[zentrope::render_thread]]
     void gateOff() noexcept;
     // Render thread: the next sample, 0 to 1.
+    [[zentrope::render_thread]]
     float next() noexcept;
 
 private:
     void updateCoefficients() noexcept;
 };
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 
 void BufferedInputBus::init(std::shared_ptr<AVAudioFormat> format, std::string name)
@@ -39,3 +41,5 @@ void BufferedInputBus::prepareForPull(AUAudioFrameCount frameCount) noexcept
         mutableBufferList->mBuffers[index].mDataByteSize = byteSize;
     }
 }
+
+} // namespace Zentrope

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace Zentrope {
+
 // The buffer the host's input is pulled into, made at each allocation of render resources.
 struct BufferedInputBus {
     // Forgets the previous buffer, then makes a bus of the format (none when there is no format)
@@ -23,6 +25,7 @@ struct BufferedInputBus {
     // Readies mutableBufferList for one pull of frameCount frames: the buffers of bufferList,
     // each min(maxFrames, frameCount) frames long, whatever the previous pull made of them.
     // Render thread.
+    [[zentrope::render_thread]]
     void prepareForPull(AudioToolbox::AUAudioFrameCount frameCount) noexcept;
 
     std::shared_ptr<AudioToolbox::AUAudioUnitBus> bus; // only its format is used
@@ -31,3 +34,5 @@ struct BufferedInputBus {
     const AudioToolbox::AudioBufferList* bufferList = nullptr;  // the buffer's true layout
     AudioToolbox::AudioBufferList* mutableBufferList = nullptr; // what the host's pull block fills
 };
+
+} // namespace Zentrope

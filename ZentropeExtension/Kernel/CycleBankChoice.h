@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+namespace Zentrope {
+
 // The pieces of a cycle-bank frame choice. All run on the render thread.
 namespace detail {
 
@@ -73,3 +75,5 @@ private:
 };
 
 } // namespace detail
+
+} // namespace Zentrope

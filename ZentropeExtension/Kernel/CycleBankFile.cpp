@@ -8,6 +8,8 @@
 #include <fstream>
 #include <limits>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr std::uint32_t minimumFrameLength = 4;
@@ -42,22 +44,22 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::string& path)
 
 void CycleBankOscillator::clearBank() noexcept
 {
-    samples_.clear();
-    frames_.clear();
-    noteMap_.fill({});
-    noteLengthSpans_.fill({});
+    bankSamples.clear();
+    bankFrames.clear();
+    bankNoteMap.fill({});
+    noteLengthSpans.fill({});
 }
 
 void CycleBankOscillator::measureNoteLengthSpans() noexcept
 {
     for (std::size_t n = 0; n < noteCount; ++n) {
-        const NoteFrameRange range = noteMap_[n];
+        const NoteFrameRange range = bankNoteMap[n];
         LogLengthSpan span{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
         for (std::size_t frame = range.first; frame < std::size_t{range.first} + range.count; ++frame) {
-            span.shortest = std::min(span.shortest, frames_[frame].logLength);
-            span.longest = std::max(span.longest, frames_[frame].logLength);
+            span.shortest = std::min(span.shortest, bankFrames[frame].logLength);
+            span.longest = std::max(span.longest, bankFrames[frame].logLength);
         }
-        noteLengthSpans_[n] = span;
+        noteLengthSpans[n] = span;
     }
 }
 
@@ -98,7 +100,7 @@ bool CycleBankOscillator::readBank(std::span<const std::uint8_t> bytes)
         || !liesInside(header.sampleDataOffset, sampleCount * sampleSize, size))
         return false;
 
-    frames_.reserve(frameCount);
+    bankFrames.reserve(frameCount);
     for (std::uint64_t i = 0; i < frameCount; ++i) {
         const std::uint8_t* record = bytes.data() + header.frameTableOffset + i * frameRecordSize;
         const auto start = load<std::uint32_t>(record + FrameField::start);
@@ -109,7 +111,7 @@ bool CycleBankOscillator::readBank(std::span<const std::uint8_t> bytes)
         if (length < minimumFrameLength || note > highestNote || start >= sampleCount || length > sampleCount - start
             || !std::isfinite(weight))
             return false;
-        frames_.push_back({start, length, static_cast<std::uint8_t>(note), std::max(weight, minimumWeight),
+        bankFrames.push_back({start, length, static_cast<std::uint8_t>(note), std::max(weight, minimumWeight),
                            std::log(static_cast<float>(length))});
     }
 
@@ -119,20 +121,22 @@ bool CycleBankOscillator::readBank(std::span<const std::uint8_t> bytes)
         const auto count = load<std::uint32_t>(record + NoteField::count);
         if (first > frameCount || count > frameCount - first)
             return false;
-        noteMap_[n] = {first, count};
+        bankNoteMap[n] = {first, count};
     }
 
     // A sample that is not finite would stay in everything downstream of the oscillator.
-    samples_.resize(sampleCount);
+    bankSamples.resize(sampleCount);
     for (std::uint64_t i = 0; i < sampleCount; ++i) {
         const float sample = load<float>(bytes.data() + header.sampleDataOffset + i * sampleSize);
         if (!std::isfinite(sample))
             return false;
-        samples_[i] = sample;
+        bankSamples[i] = sample;
     }
 
     measureNoteLengthSpans();
-    fileRate_ = header.sampleRate;
+    bankFileRate = header.sampleRate;
     restart();
     return hasBank();
 }
+
+} // namespace Zentrope

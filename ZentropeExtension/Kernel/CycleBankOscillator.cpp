@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr std::uint32_t fallbackSeed = 0x7A6B5C4D;
@@ -47,36 +49,36 @@ CycleBankOscillator::CycleBankOscillator() noexcept
 
 void CycleBankOscillator::setRandomState(std::uint32_t state) noexcept
 {
-    randomState_ = state != 0 ? state : fallbackSeed;
+    choiceRandomState = state != 0 ? state : fallbackSeed;
 }
 
 void CycleBankOscillator::setOutputRate(double rate) noexcept
 {
-    outputRate_ = rate >= 1.0 ? rate : 1.0;
+    playbackRate = rate >= 1.0 ? rate : 1.0;
 }
 
 void CycleBankOscillator::reserve(std::size_t frameCount, std::size_t sampleCount)
 {
-    frames_.reserve(frameCount);
-    samples_.reserve(sampleCount);
+    bankFrames.reserve(frameCount);
+    bankSamples.reserve(sampleCount);
 }
 
 void CycleBankOscillator::restart() noexcept
 {
-    currentFrame_ = frames_.size();
-    nextFrame_ = frames_.size();
-    phase_ = 0.0;
+    currentFrameIndex = bankFrames.size();
+    nextFrameIndex = bankFrames.size();
+    cyclePhase = 0.0;
 }
 
 void CycleBankOscillator::copyBank(const CycleBankOscillator& source) noexcept
 {
     if (&source != this) {
-        samples_.assign(source.samples_.begin(), source.samples_.end());
-        frames_.assign(source.frames_.begin(), source.frames_.end());
+        bankSamples.assign(source.bankSamples.begin(), source.bankSamples.end());
+        bankFrames.assign(source.bankFrames.begin(), source.bankFrames.end());
     }
-    noteMap_ = source.noteMap_;
-    noteLengthSpans_ = source.noteLengthSpans_;
-    fileRate_ = source.fileRate_;
+    bankNoteMap = source.bankNoteMap;
+    noteLengthSpans = source.noteLengthSpans;
+    bankFileRate = source.bankFileRate;
     restart();
 }
 
@@ -84,44 +86,44 @@ float CycleBankOscillator::render(double note, double frequency) noexcept
 {
     if (!hasBank())
         return 0.0f;
-    const double rate = std::max(outputRate_, 1.0);
+    const double rate = std::max(playbackRate, 1.0);
     // Beyond the output rate a period would end more than once per sample; such a frequency,
     // like a value that is not finite, comes only from a fault upstream.
     if (!std::isfinite(note) || !std::isfinite(frequency) || frequency > rate)
         return 0.0f;
 
     const double f = std::max(frequency, lowestFrequency);
-    const auto period = static_cast<float>(fileRate_ / f);
+    const auto period = static_cast<float>(bankFileRate / f);
     const double n = std::clamp(note, 0.0, static_cast<double>(highestNote));
     ensureFrames(n, period);
 
-    const double a = sampleFrame(frames_[currentFrame_], phase_);
-    const double b = sampleFrame(frames_[nextFrame_], phase_);
-    const double g = std::clamp(phase_, 0.0, 1.0);
+    const double a = sampleFrame(bankFrames[currentFrameIndex], cyclePhase);
+    const double b = sampleFrame(bankFrames[nextFrameIndex], cyclePhase);
+    const double g = std::clamp(cyclePhase, 0.0, 1.0);
     const double w = (3.0 - 2.0 * g) * g * g;
     const auto out = static_cast<float>(b * w + (1.0 - w) * a);
 
-    phase_ += f / rate;
-    while (phase_ >= 1.0) {
-        phase_ -= 1.0;
-        currentFrame_ = nextFrame_;
-        nextFrame_ = chooseFrame(n, period);
+    cyclePhase += f / rate;
+    while (cyclePhase >= 1.0) {
+        cyclePhase -= 1.0;
+        currentFrameIndex = nextFrameIndex;
+        nextFrameIndex = chooseFrame(n, period);
     }
     return out;
 }
 
 void CycleBankOscillator::ensureFrames(double note, float period) noexcept
 {
-    if (currentFrame_ >= frames_.size())
-        currentFrame_ = chooseFrame(note, period);
-    if (nextFrame_ >= frames_.size())
-        nextFrame_ = chooseFrame(note, period);
+    if (currentFrameIndex >= bankFrames.size())
+        currentFrameIndex = chooseFrame(note, period);
+    if (nextFrameIndex >= bankFrames.size())
+        nextFrameIndex = chooseFrame(note, period);
 }
 
 float CycleBankOscillator::sampleFrame(const CycleFrame& frame, double phase) const noexcept
 {
     const std::uint64_t length = frame.length;
-    if (length == 0 || samples_.empty() || !std::isfinite(phase))
+    if (length == 0 || bankSamples.empty() || !std::isfinite(phase))
         return 0.0f;
     // x lies in 0..length (it reaches length only by rounding), so i needs no division.
     const double x = static_cast<double>(length) * (phase - std::floor(phase));
@@ -129,9 +131,9 @@ float CycleBankOscillator::sampleFrame(const CycleFrame& frame, double phase) co
     if (i >= length)
         i = 0;
     const std::uint64_t j = i + 1 == length ? 0 : i + 1;
-    const std::uint64_t size = samples_.size();
-    const float a = frame.start + i < size ? samples_[frame.start + i] : 0.0f;
-    const float b = frame.start + j < size ? samples_[frame.start + j] : a;
+    const std::uint64_t size = bankSamples.size();
+    const float a = frame.start + i < size ? bankSamples[frame.start + i] : 0.0f;
+    const float b = frame.start + j < size ? bankSamples[frame.start + j] : a;
     // In double, so that two finite samples near the float range's ends cannot overflow between them.
     const double span = static_cast<double>(b) - static_cast<double>(a);
     return static_cast<float>(a + span * (x - std::floor(x)));
@@ -139,7 +141,7 @@ float CycleBankOscillator::sampleFrame(const CycleFrame& frame, double phase) co
 
 std::size_t CycleBankOscillator::chooseFrame(double note, float period) noexcept
 {
-    if (frames_.empty() || !std::isfinite(note))
+    if (bankFrames.empty() || !std::isfinite(note))
         return 0;
 
     // The candidates are the frames of the notes in the window, listed by note. They go straight
@@ -150,7 +152,7 @@ std::size_t CycleBankOscillator::chooseFrame(double note, float period) noexcept
     const float target = std::log(period > 1.0f ? period : 1.0f);
     detail::NearestFrames nearest;
     const auto offer = [&](std::size_t frame, std::uint64_t position) {
-        nearest.offer(frame, std::fabs(frames_[frame].logLength - target), position);
+        nearest.offer(frame, std::fabs(bankFrames[frame].logLength - target), position);
     };
 
     const auto centre = static_cast<int>(std::round(std::clamp(note, 0.0, static_cast<double>(highestNote))));
@@ -160,8 +162,8 @@ std::size_t CycleBankOscillator::chooseFrame(double note, float period) noexcept
     std::array<float, windowSize> leastDistance;
     std::uint64_t candidateCount = 0;
     for (std::size_t i = 0; i <= high - low; ++i) {
-        const NoteFrameRange range = noteMap_[low + i];
-        const LogLengthSpan span = noteLengthSpans_[low + i];
+        const NoteFrameRange range = bankNoteMap[low + i];
+        const LogLengthSpan span = noteLengthSpans[low + i];
         listPosition[i] = candidateCount;
         candidateCount += range.count;
         leastDistance[i] = range.count == 0 ? infinity : std::max({span.shortest - target, target - span.longest, 0.0f});
@@ -169,7 +171,7 @@ std::size_t CycleBankOscillator::chooseFrame(double note, float period) noexcept
 
     if (candidateCount == 0) {
         // No note in the window has frames: every frame is a candidate.
-        for (std::size_t frame = 0; frame < frames_.size(); ++frame)
+        for (std::size_t frame = 0; frame < bankFrames.size(); ++frame)
             offer(frame, frame);
     } else {
         for (;;) {
@@ -181,7 +183,7 @@ std::size_t CycleBankOscillator::chooseFrame(double note, float period) noexcept
             if (leastDistance[i] == infinity || !nearest.wouldTake(leastDistance[i], listPosition[i]))
                 break;
             leastDistance[i] = infinity;
-            const NoteFrameRange range = noteMap_[low + i];
+            const NoteFrameRange range = bankNoteMap[low + i];
             for (std::uint32_t k = 0; k < range.count; ++k)
                 offer(std::size_t{range.first} + k, listPosition[i] + k);
         }
@@ -192,8 +194,10 @@ std::size_t CycleBankOscillator::chooseFrame(double note, float period) noexcept
 
     std::array<float, detail::NearestFrames::capacity> weights;
     for (std::size_t rank = 0; rank < nearest.size(); ++rank)
-        weights[rank] = std::max(0.0001f, frames_[nearest.frame(rank)].weight / (12.0f * nearest.distance(rank) + 0.002f));
-    randomState_ = detail::xorshift32(randomState_);
-    const std::size_t pick = detail::pickWeighted({weights.data(), nearest.size()}, detail::unitDraw(randomState_));
+        weights[rank] = std::max(0.0001f, bankFrames[nearest.frame(rank)].weight / (12.0f * nearest.distance(rank) + 0.002f));
+    choiceRandomState = detail::xorshift32(choiceRandomState);
+    const std::size_t pick = detail::pickWeighted({weights.data(), nearest.size()}, detail::unitDraw(choiceRandomState));
     return nearest.frame(pick);
 }
+
+} // namespace Zentrope

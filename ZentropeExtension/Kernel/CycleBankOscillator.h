@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace Zentrope {
+
 // Plays a tone from a bank of single-cycle frames of different lengths. Each period it
 // crossfades from the frame it leaves to the frame it approaches, both read at the same phase,
 // and at the period's end draws the next frame at random: weighted towards frames whose length
@@ -40,27 +42,33 @@ public:
     // Render thread. The next output sample for a note (clamped to 0-127) and a frequency in Hz
     // (0 or below plays at 0.000001 Hz). An empty bank gives 0. A note or frequency that is not
     // finite, or a frequency above the output rate, gives 0 and leaves the oscillator as it was.
+    [[zentrope::render_thread]]
     float render(double note, double frequency) noexcept;
 
     // Render thread. Draws a frame index for a note and a period in file samples; 0 for an empty
     // bank or a note that is not finite.
+    [[zentrope::render_thread]]
     std::size_t chooseFrame(double note, float period) noexcept;
 
     // Render thread. Chooses the current, then the next frame where either is out of range.
+    [[zentrope::render_thread]]
     void ensureFrames(double note, float period) noexcept;
 
     // Render thread. The frame's waveform at phase (its fraction in 0..1 is used), linearly
     // interpolated, wrapping from the frame's last sample onto its first. A sample beyond the bank
     // reads as silence, a neighbour beyond it as the sample itself; a frame of length 0 or a phase
     // that is not finite gives 0.
+    [[zentrope::render_thread]]
     float sampleFrame(const CycleFrame& frame, double phase) const noexcept;
 
     // Render thread. Takes the source's bank (frames, samples, note map and file rate) and
     // restarts. Keeps its own output rate and random state. Allocates only when the source is
     // larger than what this oscillator holds or has reserved.
+    [[zentrope::render_thread]]
     void copyBank(const CycleBankOscillator& source) noexcept;
 
     // Render thread. Phase 0, and both frames to be chosen afresh by the next render.
+    [[zentrope::render_thread]]
     void restart() noexcept;
 
     // Sets the rate at which the oscillator is played, Hz; below 1 (or not a number) plays at 1.
@@ -71,33 +79,35 @@ public:
     void setRandomState(std::uint32_t state) noexcept;
 
     // True when the bank holds frames and samples, so that the oscillator can play.
-    bool hasBank() const noexcept { return !frames_.empty() && !samples_.empty(); }
+    bool hasBank() const noexcept { return !bankFrames.empty() && !bankSamples.empty(); }
 
-    const std::vector<float>& samples() const noexcept { return samples_; }
-    const std::vector<CycleFrame>& frames() const noexcept { return frames_; }
-    const std::array<NoteFrameRange, noteCount>& noteMap() const noexcept { return noteMap_; }
-    double outputRate() const noexcept { return outputRate_; } // Hz
-    double fileRate() const noexcept { return fileRate_; }     // Hz of the frames' samples
-    double phase() const noexcept { return phase_; }           // position in the period, 0 ≤ phase < 1
-    std::size_t currentFrame() const noexcept { return currentFrame_; } // frame being left
-    std::size_t nextFrame() const noexcept { return nextFrame_; }       // frame being approached
-    std::uint32_t randomState() const noexcept { return randomState_; }
+    const std::vector<float>& samples() const noexcept { return bankSamples; }
+    const std::vector<CycleFrame>& frames() const noexcept { return bankFrames; }
+    const std::array<NoteFrameRange, noteCount>& noteMap() const noexcept { return bankNoteMap; }
+    double outputRate() const noexcept { return playbackRate; } // Hz
+    double fileRate() const noexcept { return bankFileRate; }     // Hz of the frames' samples
+    double phase() const noexcept { return cyclePhase; }           // position in the period, 0 ≤ phase < 1
+    std::size_t currentFrame() const noexcept { return currentFrameIndex; } // frame being left
+    std::size_t nextFrame() const noexcept { return nextFrameIndex; }       // frame being approached
+    std::uint32_t randomState() const noexcept { return choiceRandomState; }
 
 private:
     void clearBank() noexcept;
     bool readBank(std::span<const std::uint8_t> bytes);
     void measureNoteLengthSpans() noexcept;
 
-    std::vector<float> samples_;
-    std::vector<CycleFrame> frames_;
-    std::array<NoteFrameRange, noteCount> noteMap_{};
+    std::vector<float> bankSamples;
+    std::vector<CycleFrame> bankFrames;
+    std::array<NoteFrameRange, noteCount> bankNoteMap{};
     // By note, the span of its frames' log-lengths, kept at load so that a frame choice passes
     // over a note none of whose frames can be near enough.
-    std::array<LogLengthSpan, noteCount> noteLengthSpans_{};
-    double outputRate_ = 44100.0;
-    double fileRate_ = 44100.0;
-    double phase_ = 0.0;
-    std::size_t currentFrame_ = 0;
-    std::size_t nextFrame_ = 0;
-    std::uint32_t randomState_;
+    std::array<LogLengthSpan, noteCount> noteLengthSpans{};
+    double playbackRate = 44100.0;
+    double bankFileRate = 44100.0;
+    double cyclePhase = 0.0;
+    std::size_t currentFrameIndex = 0;
+    std::size_t nextFrameIndex = 0;
+    std::uint32_t choiceRandomState;
 };
+
+} // namespace Zentrope

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Zentrope {
+
 // One single-cycle frame of a bank: where its samples lie, the note it was cut from and how
 // likely it is to be chosen.
 struct CycleFrame {
@@ -23,3 +25,5 @@ struct LogLengthSpan {
     float shortest = 0;
     float longest = 0;
 };
+
+} // namespace Zentrope

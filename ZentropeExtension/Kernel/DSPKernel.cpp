@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr auto relaxed = std::memory_order_relaxed;
@@ -239,12 +241,12 @@ std::uint32_t DSPKernel::maximumFramesToRender() const noexcept
 
 void DSPKernel::setBypass(bool shouldBypass) noexcept
 {
-    bypass.store(shouldBypass);
+    bypassed.store(shouldBypass);
 }
 
-bool DSPKernel::getBypass() const noexcept
+bool DSPKernel::bypass() const noexcept
 {
-    return bypass.load();
+    return bypassed.load();
 }
 
 CycleBankOscillator& DSPKernel::sourceBank(std::size_t waveform, std::size_t channel) noexcept
@@ -292,3 +294,5 @@ void DSPKernel::applyWaveform(std::array<CycleBankOscillator, channelCount>& pla
     for (std::size_t channel = 0; channel < channelCount; ++channel)
         playing[channel].copyBank(banks[channel]);
 }
+
+} // namespace Zentrope

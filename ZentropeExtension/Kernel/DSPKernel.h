@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace Zentrope {
+
 // A neural weight document: its bytes and their exact count (no terminating NUL counted).
 struct ModelDocument {
     const char* bytes = nullptr;
@@ -38,8 +40,10 @@ struct PitchTrackingChannel {
 // events) and on the main thread (editor edits) at once, without locks; the lifecycle calls
 // (`initialize`, `reset`, `releaseResources`, `setMaximumFramesToRender`) run outside rendering.
 // Structural changes (waveform banks, distortion model) cross to the render thread through the
-// pending slots, which it takes with an atomic exchange at the start of a block.
-struct DSPKernel {
+// pending slots, which it takes with an atomic exchange at the start of a block. The state the
+// render thread owns is the kernel's own; others reach it through the calls below.
+class DSPKernel {
+public:
     // The parameter addresses, also named as members (DSPKernel::distortion).
     using enum ParameterAddress;
     static constexpr std::size_t channelCount = 2;
@@ -57,6 +61,7 @@ struct DSPKernel {
     // slot it drives, the shared block, and its dirty bit when `markDirty` (host events). Values
     // that are not finite are ignored, except NaN for `distortion`, which selects no model;
     // others are clamped into the address's range. Addresses 16 and beyond are ignored.
+    [[zentrope::render_thread]]
     void setParameter(std::uint64_t address, float value, bool markDirty) noexcept;
 
     // Main thread, before rendering: the range incoming values of an address are clamped into.
@@ -90,7 +95,7 @@ struct DSPKernel {
 
     // Any thread: in bypass `process` copies input to output and changes no state.
     void setBypass(bool shouldBypass) noexcept;
-    bool getBypass() const noexcept;
+    bool bypass() const noexcept;
 
     // --- Waveforms --------------------------------------------------------------------------
 
@@ -106,7 +111,9 @@ struct DSPKernel {
     // Render thread, noexcept, allocates nothing once `adoptLoadedBanks` has run: plays the
     // bank of waveform `index` on both channels of oscillator one (two). An index outside 0-2,
     // or an unusable bank, changes nothing.
+    [[zentrope::render_thread]]
     void applyOscillatorOneWaveform(std::int32_t index) noexcept;
+    [[zentrope::render_thread]]
     void applyOscillatorTwoWaveform(std::int32_t index) noexcept;
 
     // --- Rendering --------------------------------------------------------------------------
@@ -114,15 +121,25 @@ struct DSPKernel {
     // Render thread, noexcept, no allocation, no locks. Renders one slice of `frameCount`
     // frames, at most the frame limit. Outputs may be the inputs' memory. Channels beyond the
     // first two (or, in bypass, beyond the inputs) are written with silence.
+    [[zentrope::render_thread]]
     void process(const float* const* inputs, std::uint32_t inputCount, float* const* outputs, std::uint32_t outputCount,
                  std::uint32_t frameCount) noexcept;
 
     // Render thread, noexcept: the pitch of a channel's ring, or its present frequency.
+    [[zentrope::render_thread]]
     float detectPitch(std::size_t channel) noexcept;
 
-    // --- State ------------------------------------------------------------------------------
+    // --- Shared with the editor ------------------------------------------------------------
 
+    // The values last applied and the host's changes the editor has not taken yet. Any thread,
+    // by its own atomics.
     DSPSharedState sharedState;
+
+private:
+    // The tests' view of the state below (tests/support/KernelInternals.h).
+    template <class Kernel>
+    friend struct KernelInternals;
+
     std::array<PitchTrackingChannel, channelCount> tracking;
     std::vector<float> analysis; // the pitch detector's scratch
     std::atomic<std::int32_t> pendingWaveformOne{noWaveformPending};
@@ -140,19 +157,26 @@ struct DSPKernel {
     std::array<ParameterSmoother, channelCount> pitchEnvelopes; // 1 at a rising edge, decaying to 0
     std::unique_ptr<Varnholt::MultiModelProcessor> modelProcessor;
     double sampleRate = 44100.0;
-    std::atomic<bool> bypass{false};
+    std::atomic<bool> bypassed{false};
     std::atomic<std::uint32_t> frameLimit{1024};
     std::vector<float> spareChannel; // the distortion's second channel when only one is rendered
     std::array<std::atomic<float>, parameterCount> rangeMinimum;
     std::array<std::atomic<float>, parameterCount> rangeMaximum;
     std::array<ModelDocument, 2> modelDocuments{};
 
-private:
     void snapLevels() noexcept;
+    [[zentrope::render_thread]]
     void applyWaveform(std::array<CycleBankOscillator, channelCount>& playing, std::int32_t index) noexcept;
+    [[zentrope::render_thread]]
     void takePendingRequests() noexcept;
+    [[zentrope::render_thread]]
     void trackChannel(std::size_t channel, const float* input, std::uint32_t frameCount) noexcept;
+    [[zentrope::render_thread]]
     void updateNoteTargets(std::size_t channels) noexcept;
+    [[zentrope::render_thread]]
     void renderVoices(float* const* outputs, std::size_t channels, std::uint32_t frameCount) noexcept;
+    [[zentrope::render_thread]]
     void distort(float* const* outputs, std::size_t channels, std::uint32_t frameCount) noexcept;
 };
+
+} // namespace Zentrope

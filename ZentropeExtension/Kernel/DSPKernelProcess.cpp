@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr auto relaxed = std::memory_order_relaxed;
@@ -38,7 +40,7 @@ void DSPKernel::process(const float* const* inputs, std::uint32_t inputCount, fl
         return;
     const bool prepared = analysis.size() == pitchAnalysisSize && frameCount <= dryBuffers[0].size() &&
                           frameCount <= dryBuffers[1].size() && frameCount <= spareChannel.size();
-    if (bypass.load(relaxed) || inputCount == 0 || !prepared) {
+    if (bypassed.load(relaxed) || inputCount == 0 || !prepared) {
         const std::uint32_t copied = std::min(inputCount, outputCount);
         for (std::uint32_t channel = 0; channel < copied; ++channel)
             if (outputs[channel] != inputs[channel])
@@ -117,7 +119,7 @@ void DSPKernel::trackChannel(std::size_t channel, const float* input, std::uint3
 float DSPKernel::detectPitch(std::size_t channel) noexcept
 {
     const PitchTrackingChannel& track = tracking[channel];
-    return ::detectPitch(track.ring, static_cast<std::size_t>(track.writeIndex), sampleRate, track.detectedFrequency,
+    return Zentrope::detectPitch(track.ring, static_cast<std::size_t>(track.writeIndex), sampleRate, track.detectedFrequency,
                          std::span<float, pitchAnalysisSize>(analysis.data(), pitchAnalysisSize));
 }
 
@@ -209,3 +211,5 @@ void DSPKernel::distort(float* const* outputs, std::size_t channels, std::uint32
         for (std::uint32_t i = 0; i < frameCount; ++i)
             outputs[channel][i] *= gain;
 }
+
+} // namespace Zentrope

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cmath>
 
+namespace Zentrope {
+
 // A one-pole glide towards a target. The main thread may set the time and target while the
 // render thread steps the smoother, so those fields (and the coefficient derived from the time)
 // are relaxed 32-bit atomics; `current` belongs to the render thread, `sampleRate` to the
@@ -42,6 +44,7 @@ struct ParameterSmoother {
     }
 
     // Render thread: one step towards the target, landing on it once closer than 1e-5.
+    [[zentrope::render_thread]]
     float step() noexcept
     {
         const float goal = target.load(std::memory_order_relaxed);
@@ -51,3 +54,5 @@ struct ParameterSmoother {
         return current;
     }
 };
+
+} // namespace Zentrope

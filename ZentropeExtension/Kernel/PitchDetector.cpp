@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Zentrope {
+
 namespace {
 
 // Σ a[k]·b[k], in eight running sums so the loop vectorises.
@@ -114,3 +116,5 @@ float detectPitch(std::span<const float> ring, std::size_t writeIndex, double sa
         return previous;
     return frequency;
 }
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+namespace Zentrope {
+
 // The scratch the detector decimates its input history into.
 inline constexpr std::size_t pitchAnalysisSize = 1024;
 
@@ -23,5 +25,8 @@ std::size_t pitchRingSize(double sampleRate) noexcept;
 // refined by up to 3 lags either side. Returns the estimate in Hz, or `previous` when the input
 // is silent, too weakly periodic (correlation below 0.3), peaks on the shortest lag searched,
 // or lies outside 50-1000 Hz, or when the ring is not of its rate's size. Writes only `analysis`.
+[[zentrope::render_thread]]
 float detectPitch(std::span<const float> ring, std::size_t writeIndex, double sampleRate, float previous,
                   std::span<float, pitchAnalysisSize> analysis) noexcept;
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 
 #include "AudioToolbox/AURenderBlock.h"
 
+namespace Zentrope {
+
 // The unit's internal render block: checks the call, pulls the input into the input bus, then
 // renders through the helper. Refers to the helper, which must outlive it. Render thread.
 template <class Kernel>
@@ -12,7 +14,8 @@ AudioToolbox::AUInternalRenderBlock renderBlock(AUProcessHelper<Kernel>& process
     using namespace AudioToolbox;
     return [&processHelper](AudioUnitRenderActionFlags*, const AudioTimeStamp* timestamp, AUAudioFrameCount frameCount,
                             std::int64_t, AudioBufferList* outputData, const AURenderEvent* realtimeEventListHead,
-                            const AURenderPullInputBlock* pullInputBlock) noexcept -> OSStatus {
+                            const AURenderPullInputBlock* pullInputBlock) noexcept
+               [[zentrope::render_thread]] -> OSStatus {
         if (frameCount > processHelper.kernel().maximumFramesToRender()) {
             return kAudioUnitErr_TooManyFramesToProcess;
         }
@@ -34,3 +37,5 @@ AudioToolbox::AUInternalRenderBlock renderBlock(AUProcessHelper<Kernel>& process
         return noErr;
     };
 }
+
+} // namespace Zentrope

@@ -7,6 +7,8 @@
 
 #include "AudioToolbox/AVAudioFormat.h"
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 
 namespace {
@@ -22,15 +24,15 @@ void extensionBundleMarker() {}
 ZentropeAudioUnit::ZentropeAudioUnit(const AudioComponentDescription& componentDescription,
                                      AudioComponentInstantiationOptions options)
     : FestoonAudioUnit(componentDescription, options),
-      extensionBundle_(Foundation::Bundle::bundleFor(reinterpret_cast<const void*>(&extensionBundleMarker)))
+      cycleBankBundle(Foundation::Bundle::bundleFor(reinterpret_cast<const void*>(&extensionBundleMarker)))
 {
     const auto inputBus = AUAudioUnitBus::make(AVAudioFormat::standardFormat(defaultSampleRate, defaultChannelCount));
-    inputs_ = AUAudioUnitBusArray::make(*this, AUAudioUnitBusType::input, {inputBus});
-    outputBus_ = AUAudioUnitBus::make(AVAudioFormat::standardFormat(defaultSampleRate, defaultChannelCount));
-    outputs_ = AUAudioUnitBusArray::make(*this, AUAudioUnitBusType::output, {outputBus_});
-    processHelper_.emplace(kernel_, inputBus_);
-    setMaximumFramesToRender(kernel_.maximumFramesToRender());
-    kernel_.setModelDocuments({BinaryData::model7_json, BinaryData::model7_jsonSize},
+    inputs = AUAudioUnitBusArray::make(*this, AUAudioUnitBusType::input, {inputBus});
+    outputBus = AUAudioUnitBus::make(AVAudioFormat::standardFormat(defaultSampleRate, defaultChannelCount));
+    outputs = AUAudioUnitBusArray::make(*this, AUAudioUnitBusType::output, {outputBus});
+    processHelper.emplace(voiceKernel, mainInputBus);
+    setMaximumFramesToRender(voiceKernel.maximumFramesToRender());
+    voiceKernel.setModelDocuments({BinaryData::model7_json, BinaryData::model7_jsonSize},
                               {BinaryData::model2_json, BinaryData::model2_jsonSize});
 }
 
@@ -38,59 +40,61 @@ void ZentropeAudioUnit::allocateRenderResources()
 {
     const std::shared_ptr<AVAudioFormat> inFormat = (*inputBusses())[0]->format();
     const std::shared_ptr<AVAudioFormat> outFormat = (*outputBusses())[0]->format();
-    inputBus_.init(inFormat, "Main");
+    mainInputBus.init(inFormat, "Main");
     // Every buffer is sized for this limit, and the render block checks against it, so it stays
     // fixed until the next allocation.
     const AUAudioFrameCount frameLimit = maximumFramesToRender();
-    kernel_.setMaximumFramesToRender(frameLimit);
-    inputBus_.allocateRenderResources(frameLimit);
-    kernel_.initialize(outFormat->sampleRate());
-    processHelper_->setChannelCounts(inFormat->channelCount(), outFormat->channelCount());
+    voiceKernel.setMaximumFramesToRender(frameLimit);
+    mainInputBus.allocateRenderResources(frameLimit);
+    voiceKernel.initialize(outFormat->sampleRate());
+    processHelper->setChannelCounts(inFormat->channelCount(), outFormat->channelCount());
     loadCycleBanks();
     FestoonAudioUnit::allocateRenderResources();
 }
 
 void ZentropeAudioUnit::deallocateRenderResources()
 {
-    kernel_.releaseResources();
+    voiceKernel.releaseResources();
     FestoonAudioUnit::deallocateRenderResources();
 }
 
 void ZentropeAudioUnit::reset()
 {
-    kernel_.reset();
+    voiceKernel.reset();
     FestoonAudioUnit::reset();
 }
 
 AUInternalRenderBlock ZentropeAudioUnit::internalRenderBlock()
 {
-    return ::renderBlock(*processHelper_);
+    return Zentrope::renderBlock(*processHelper);
 }
 
-void ZentropeAudioUnit::setParameter(AUParameterAddress address, AUValue value)
+void ZentropeAudioUnit::setParameter(AUParameterAddress address, AUValue value) noexcept
 {
-    kernel_.setParameter(address, value, false);
+    voiceKernel.setParameter(address, value, false);
 }
 
 void ZentropeAudioUnit::setParameterRange(AUParameterAddress address, AUValue minimum, AUValue maximum) noexcept
 {
-    kernel_.setParameterRange(address, minimum, maximum);
+    voiceKernel.setParameterRange(address, minimum, maximum);
 }
 
 void ZentropeAudioUnit::loadCycleBanks()
 {
     for (std::size_t waveform = 0; waveform < DSPKernel::waveformCount; ++waveform) {
         const char* name = waveformNames[waveform];
-        const auto path = extensionBundle_ ? extensionBundle_->pathForResource(name, "bin") : std::nullopt;
+        const auto path = cycleBankBundle ? cycleBankBundle->pathForResource(name, "bin") : std::nullopt;
         if (!path) {
             Foundation::systemLog("ZentropeAudioUnit: missing %@.bin in extension bundle", {name});
             continue;
         }
-        const bool leftLoaded = kernel_.sourceBank(waveform, 0).loadFile(path->string());
-        const bool rightLoaded = kernel_.sourceBank(waveform, 1).loadFile(path->string());
+        const bool leftLoaded = voiceKernel.sourceBank(waveform, 0).loadFile(path->string());
+        const bool rightLoaded = voiceKernel.sourceBank(waveform, 1).loadFile(path->string());
         if (!leftLoaded || !rightLoaded) {
             Foundation::systemLog("ZentropeAudioUnit: failed to load %@.bin", {name});
         }
     }
-    kernel_.adoptLoadedBanks();
+    voiceKernel.adoptLoadedBanks();
 }
+
+} // namespace Zentrope

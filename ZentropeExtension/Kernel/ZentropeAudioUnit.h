@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+namespace Zentrope {
+
 // The plug-in's audio unit: one stereo input and one stereo output bus at 44.1 kHz until the host
 // sets other formats, the voice engine rendered through the event-slicing render block, and the
 // values the editor sets handed straight to the engine. The editor's settings model installs the
@@ -32,15 +34,15 @@ public:
     ZentropeAudioUnit(const AudioToolbox::AudioComponentDescription& componentDescription,
                       AudioToolbox::AudioComponentInstantiationOptions options);
 
-    std::shared_ptr<AudioToolbox::AUAudioUnitBusArray> inputBusses() override { return inputs_; }
-    std::shared_ptr<AudioToolbox::AUAudioUnitBusArray> outputBusses() override { return outputs_; }
+    std::shared_ptr<AudioToolbox::AUAudioUnitBusArray> inputBusses() override { return inputs; }
+    std::shared_ptr<AudioToolbox::AUAudioUnitBusArray> outputBusses() override { return outputs; }
 
     // Any number of input channels to any number of output channels.
     std::vector<int> channelCapabilities() const override { return {-1, -2}; }
 
     // The engine's bypass: input copied to output unchanged. Any thread, also while rendering.
-    bool shouldBypassEffect() const override { return kernel_.getBypass(); }
-    void setShouldBypassEffect(bool bypass) override { kernel_.setBypass(bypass); }
+    bool shouldBypassEffect() const override { return voiceKernel.bypass(); }
+    void setShouldBypassEffect(bool bypass) override { voiceKernel.setBypass(bypass); }
 
     // Prepares to render at the output bus's rate with the present frame limit, which then holds
     // until deallocation (a limit set meanwhile waits for the next allocation): pull buffer, engine,
@@ -56,7 +58,7 @@ public:
     AudioToolbox::AUInternalRenderBlock internalRenderBlock() override;
 
     // An editor edit: the engine takes the value without flagging it as a host change. Main thread.
-    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) override;
+    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept override;
 
     // The range the engine clamps an address's values into. Main thread, before rendering.
     void setParameterRange(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue minimum,
@@ -64,10 +66,10 @@ public:
 
     // The values the engine last applied and the host changes the editor has not taken yet; the
     // editor polls it. Any thread, by the block's own atomics.
-    DSPSharedState& sharedState() noexcept { return kernel_.sharedState; }
+    DSPSharedState& sharedState() noexcept { return voiceKernel.sharedState; }
 
     // The engine itself.
-    DSPKernel& kernel() noexcept { return kernel_; }
+    DSPKernel& kernel() noexcept { return voiceKernel; }
 
     // Reads the three cycle banks into both channels' source banks and plays the selected
     // waveforms; a missing or unreadable file is logged and leaves its waveform silent. Called at
@@ -76,15 +78,17 @@ public:
 
     // The bundle the cycle banks are read from: the one holding this code unless a test sets
     // another (null: none, so every bank is missing).
-    const std::shared_ptr<Foundation::Bundle>& extensionBundle() const noexcept { return extensionBundle_; }
-    void setExtensionBundle(std::shared_ptr<Foundation::Bundle> bundle) { extensionBundle_ = std::move(bundle); }
+    const std::shared_ptr<Foundation::Bundle>& extensionBundle() const noexcept { return cycleBankBundle; }
+    void setExtensionBundle(std::shared_ptr<Foundation::Bundle> bundle) { cycleBankBundle = std::move(bundle); }
 
 private:
-    DSPKernel kernel_;
-    std::optional<AUProcessHelper<DSPKernel>> processHelper_;
-    BufferedInputBus inputBus_;
-    std::shared_ptr<AudioToolbox::AUAudioUnitBus> outputBus_;
-    std::shared_ptr<AudioToolbox::AUAudioUnitBusArray> inputs_;
-    std::shared_ptr<AudioToolbox::AUAudioUnitBusArray> outputs_;
-    std::shared_ptr<Foundation::Bundle> extensionBundle_;
+    DSPKernel voiceKernel;
+    std::optional<AUProcessHelper<DSPKernel>> processHelper;
+    BufferedInputBus mainInputBus;
+    std::shared_ptr<AudioToolbox::AUAudioUnitBus> outputBus;
+    std::shared_ptr<AudioToolbox::AUAudioUnitBusArray> inputs;
+    std::shared_ptr<AudioToolbox::AUAudioUnitBusArray> outputs;
+    std::shared_ptr<Foundation::Bundle> cycleBankBundle;
 };
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace Zentrope {
+
 // The plug-in's parameters by address: the one list that the kernel, the editor and the host
 // share. Code names an address and does no arithmetic on them; every table with one row per
 // parameter gives each row its address and is tied to this list by
@@ -41,3 +43,5 @@ constexpr bool listsEveryAddressInOrder(const std::array<Row, rowCount>& rows) n
             return false;
     return true;
 }
+
+} // namespace Zentrope

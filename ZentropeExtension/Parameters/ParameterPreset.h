@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace Zentrope {
+
 // A named set of values for the 16 parameters, each in its parameter's own units. The name is
 // the preset's identity.
 struct ParameterPreset {
@@ -66,3 +68,5 @@ inline constexpr std::array<ParameterPreset, 7> factoryPresets = {{
     {"Distort A Lot",     0, -1,   0,  0,                 1,  0,   0,  0,                 -60, -60,   0,       2,    0.015f, 1,        0,       0},
 }};
 // clang-format on
+
+} // namespace Zentrope

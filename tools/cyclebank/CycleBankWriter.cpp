@@ -18,8 +18,9 @@ void CycleBankWriter::addFrame(std::uint16_t note, std::span<const float> frameS
 
 std::vector<std::uint8_t> CycleBankWriter::bytes(std::array<Section, 3> order) const
 {
-    using namespace CycleBankFormat;
-    using LittleEndian::store;
+    using namespace Zentrope::CycleBankFormat;
+    using Zentrope::CycleBankHeader;
+    using Zentrope::LittleEndian::store;
 
     // The table lists frames by note; samples stay where they were added, as starts point at them.
     std::vector<Frame> table = frames;

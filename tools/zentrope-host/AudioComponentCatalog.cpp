@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Zentrope {
+
 namespace fs = std::filesystem;
 using Foundation::PropertyListValue;
 
@@ -144,3 +146,5 @@ std::string describe(const AudioToolbox::AudioComponentDescription& description)
     return fourCharCodeText(description.componentType) + " " + fourCharCodeText(description.componentSubType) + " "
            + fourCharCodeText(description.componentManufacturer);
 }
+
+} // namespace Zentrope

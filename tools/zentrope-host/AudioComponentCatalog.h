@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Zentrope {
+
 // One audio unit that an extension offers, as its Info.plist describes it.
 struct AudioComponentEntry {
     AudioToolbox::AudioComponentDescription description; // type, subtype and manufacturer
@@ -34,3 +36,5 @@ std::string fourCharCodeText(std::uint32_t code);
 
 // "type subtype manufacturer", as in "aufx zntp Vnhl".
 std::string describe(const AudioToolbox::AudioComponentDescription& description);
+
+} // namespace Zentrope

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+namespace Zentrope {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,42 +51,42 @@ bool isReadableFormat(int format)
 // Closes the descriptor when it goes out of scope (libsndfile is told to leave it open).
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    explicit FileDescriptor(int descriptor) : fileDescriptor(descriptor) {}
     ~FileDescriptor()
     {
-        if (descriptor_ >= 0) {
-            close(descriptor_);
+        if (fileDescriptor >= 0) {
+            close(fileDescriptor);
         }
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    int get() const noexcept { return descriptor_; }
+    int get() const noexcept { return fileDescriptor; }
 
 private:
-    int descriptor_;
+    int fileDescriptor;
 };
 
 // Removes the file when it goes out of scope, unless it was kept.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
+    explicit TemporaryFile(fs::path path) : filePath(std::move(path)) {}
     ~TemporaryFile()
     {
-        if (!kept_) {
+        if (!isKept) {
             std::error_code ignored;
-            fs::remove(path_, ignored);
+            fs::remove(filePath, ignored);
         }
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    const fs::path& path() const noexcept { return path_; }
-    void keep() noexcept { kept_ = true; }
+    const fs::path& path() const noexcept { return filePath; }
+    void keep() noexcept { isKept = true; }
 
 private:
-    fs::path path_;
-    bool kept_ = false;
+    fs::path filePath;
+    bool isKept = false;
 };
 
 // Opens a new file beside the destination, named so that no other writer picks it.
@@ -214,30 +216,30 @@ struct AudioFileWriter::Open {
 };
 
 AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double sampleRate, std::size_t channels)
-    : destination_(destination)
+    : destinationPath(destination)
 {
     fs::path temporaryPath;
     const int descriptor = createTemporaryBeside(destination, temporaryPath);
     if (descriptor < 0) {
         throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
     }
-    open_ = std::make_unique<Open>(descriptor, std::move(temporaryPath));
+    openFile = std::make_unique<Open>(descriptor, std::move(temporaryPath));
     SF_INFO info{};
     info.format = format;
     info.samplerate = static_cast<int>(sampleRate);
     info.channels = static_cast<int>(channels);
-    open_->file.reset(sf_open_fd(descriptor, SFM_WRITE, &info, SF_FALSE));
-    if (!open_->file) {
+    openFile->file.reset(sf_open_fd(descriptor, SFM_WRITE, &info, SF_FALSE));
+    if (!openFile->file) {
         throw errorAbout(destination, std::string("cannot write: ") + sf_strerror(nullptr));
     }
-    sf_command(open_->file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    sf_command(openFile->file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
 }
 
 AudioFileWriter::~AudioFileWriter() = default;
 
 void AudioFileWriter::finish(const AudioFile& audio)
 {
-    const std::unique_ptr<Open> open = std::move(open_);
+    const std::unique_ptr<Open> open = std::move(openFile);
     SoundFile file = std::move(open->file);
     const std::size_t channelCount = audio.channels.size();
     std::vector<float> interleaved(static_cast<std::size_t>(chunkFrames) * channelCount);
@@ -250,16 +252,16 @@ void AudioFileWriter::finish(const AudioFile& audio)
         }
         if (sf_writef_float(file.get(), interleaved.data(), static_cast<sf_count_t>(frames))
             != static_cast<sf_count_t>(frames)) {
-            throw errorAbout(destination_, std::string("cannot write: ") + sf_strerror(file.get()));
+            throw errorAbout(destinationPath, std::string("cannot write: ") + sf_strerror(file.get()));
         }
     }
     if (sf_close(file.release()) != 0) {
-        throw errorAbout(destination_, "cannot write: the file could not be completed");
+        throw errorAbout(destinationPath, "cannot write: the file could not be completed");
     }
     std::error_code error;
-    fs::rename(open->temporary.path(), destination_, error);
+    fs::rename(open->temporary.path(), destinationPath, error);
     if (error) {
-        throw errorAbout(destination_, "cannot write: " + error.message());
+        throw errorAbout(destinationPath, "cannot write: " + error.message());
     }
     open->temporary.keep();
 }
@@ -268,3 +270,5 @@ void writeAudioFile(const fs::path& path, const AudioFile& audio)
 {
     AudioFileWriter(path, audio.format, audio.sampleRate, audio.channels.size()).finish(audio);
 }
+
+} // namespace Zentrope

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace Zentrope {
+
 // Audio in memory, one vector of 32-bit float samples per channel, with the file format it came
 // from or goes to.
 struct AudioFile {
@@ -42,9 +44,11 @@ public:
 
 private:
     struct Open;
-    std::filesystem::path destination_;
-    std::unique_ptr<Open> open_;
+    std::filesystem::path destinationPath;
+    std::unique_ptr<Open> openFile;
 };
 
 // Writes the audio to the path in its own format, as an AudioFileWriter does.
 void writeAudioFile(const std::filesystem::path& path, const AudioFile& audio);
+
+} // namespace Zentrope

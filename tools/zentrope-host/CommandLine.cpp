@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace Zentrope {
+
 namespace {
 
 ParameterSetting parseSetting(std::string_view text)
@@ -45,10 +47,10 @@ std::uint32_t parseBlockFrames(std::string_view text)
 // Walks the arguments after the command word, taking "--name value" and "--name=value" alike.
 class ArgumentReader {
 public:
-    explicit ArgumentReader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+    explicit ArgumentReader(std::span<const std::string_view> arguments) : remainingArguments(arguments) {}
 
-    bool atEnd() const noexcept { return index_ >= arguments_.size(); }
-    std::string_view next() { return arguments_[index_++]; }
+    bool atEnd() const noexcept { return index >= remainingArguments.size(); }
+    std::string_view next() { return remainingArguments[index++]; }
 
     // The value of the option just read: the part after "=", or the next argument.
     std::string_view valueOf(std::string_view option, std::optional<std::string_view> attached)
@@ -63,8 +65,8 @@ public:
     }
 
 private:
-    std::span<const std::string_view> arguments_;
-    std::size_t index_ = 0;
+    std::span<const std::string_view> remainingArguments;
+    std::size_t index = 0;
 };
 
 RenderOptions parseRenderOptions(std::span<const std::string_view> arguments)
@@ -162,3 +164,5 @@ std::string_view usageText() noexcept
            "  params   the plug-in's parameters\n"
            "  presets  the plug-in's factory presets\n";
 }
+
+} // namespace Zentrope

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Zentrope {
+
 // One --set: a parameter (identifier or name) and a value (number or value string), applied
 // before rendering or, with a time, as a render event at that time.
 struct ParameterSetting {
@@ -45,3 +47,5 @@ std::optional<double> parseNumber(std::string_view text);
 
 // Whether a name as typed is a known one, in any case ("dry" and "Dry").
 bool sameIgnoringCase(std::string_view typed, std::string_view known);
+
+} // namespace Zentrope

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr double secondsPerStep = 0.25; // eighth notes at 120 beats a minute
@@ -91,3 +93,5 @@ AudioFile makeDemoPhrase(double sampleRate)
     }
     return AudioFile{SF_FORMAT_WAV | SF_FORMAT_PCM_16, sampleRate, {line, line}};
 }
+
+} // namespace Zentrope

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace Zentrope {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -93,3 +95,5 @@ void render(const RenderOptions& options, const fs::path& applicationBundle, std
     const HostedAudioUnit hosted = instantiatePlugin(applicationBundle);
     out << describe(job.run(*hosted.unit)) << "\n";
 }
+
+} // namespace Zentrope

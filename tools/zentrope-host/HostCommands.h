@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <ostream>
 
+namespace Zentrope {
+
 // The audio unit the host looks for: the plug-in's component.
 AudioToolbox::AudioComponentDescription pluginComponentDescription();
 
@@ -19,3 +21,5 @@ void listComponents(const std::filesystem::path& applicationBundle, std::ostream
 void listParameters(const std::filesystem::path& applicationBundle, std::ostream& out);
 void listPresets(std::ostream& out);
 void render(const RenderOptions& options, const std::filesystem::path& applicationBundle, std::ostream& out);
+
+} // namespace Zentrope

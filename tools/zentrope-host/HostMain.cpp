@@ -9,6 +9,8 @@
 #include <iostream>
 #include <vector>
 
+namespace Zentrope {
+
 namespace {
 
 int runCommand(const std::vector<std::string_view>& arguments)
@@ -44,7 +46,9 @@ int runCommand(const std::vector<std::string_view>& arguments)
 
 } // namespace
 
+} // namespace Zentrope
+
 int main(int argc, char** argv)
 {
-    return runCommand(std::vector<std::string_view>(argv + 1, argv + argc));
+    return Zentrope::runCommand(std::vector<std::string_view>(argv + 1, argv + argc));
 }

@@ -9,6 +9,8 @@
 #include <exception>
 #include <string>
 
+namespace Zentrope {
+
 HostedAudioUnit instantiateAudioUnit(const AudioComponentEntry& component)
 {
     const std::string executable = component.executable.string();
@@ -37,3 +39,5 @@ HostedAudioUnit instantiateAudioUnit(const AudioComponentEntry& component)
     }
     return hosted;
 }
+
+} // namespace Zentrope

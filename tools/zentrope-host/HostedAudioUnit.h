@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace Zentrope {
+
 // An audio unit as a host holds it: the component it was found as, the principal object of the
 // extension that made it, and the unit.
 struct HostedAudioUnit {
@@ -19,3 +21,5 @@ struct HostedAudioUnit {
 // an audio unit, as a host does. The extension stays loaded until the process ends: its code may
 // run on threads of its own until then. Throws HostError. Main thread.
 HostedAudioUnit instantiateAudioUnit(const AudioComponentEntry& component);
+
+} // namespace Zentrope

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <string>
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 
 void allocateForRendering(AUAudioUnit& unit, double sampleRate, std::uint32_t channelCount, AUAudioFrameCount blockFrames)
@@ -31,16 +33,16 @@ void allocateForRendering(AUAudioUnit& unit, double sampleRate, std::uint32_t ch
 
 OfflineRenderer::OfflineRenderer(AUAudioUnit& unit, const AudioFile& input, std::vector<ScheduledParameterChange> changes,
                                  AUAudioFrameCount blockFrames)
-    : input_(input),
-      output_{input.format, input.sampleRate,
+    : source(input),
+      renderedAudio{input.format, input.sampleRate,
               std::vector<std::vector<float>>(input.channels.size(), std::vector<float>(input.frameCount()))},
-      blockFrames_(blockFrames),
-      renderBlock_(unit.renderBlock()),
-      pullInputBlock_([this](AudioUnitRenderActionFlags*, const AudioTimeStamp* timestamp, AUAudioFrameCount frameCount,
+      framesPerBlock(blockFrames),
+      unitRenderBlock(unit.renderBlock()),
+      pullInputBlock([this](AudioUnitRenderActionFlags*, const AudioTimeStamp* timestamp, AUAudioFrameCount frameCount,
                              std::int64_t, AudioBufferList* inputData) noexcept {
           return pullInput(*timestamp, frameCount, *inputData);
       }),
-      outputList_(static_cast<std::uint32_t>(input.channels.size()))
+      outputList(static_cast<std::uint32_t>(input.channels.size()))
 {
     std::stable_sort(changes.begin(), changes.end(),
                      [](const auto& left, const auto& right) { return left.sampleTime < right.sampleTime; });
@@ -49,7 +51,7 @@ OfflineRenderer::OfflineRenderer(AUAudioUnit& unit, const AudioFile& input, std:
         if (change.sampleTime < end) {
             AURenderEvent event{};
             event.parameter = {nullptr, change.sampleTime, AURenderEventParameter, {}, 0, change.address, change.value};
-            events_.push_back(event);
+            scheduledEvents.push_back(event);
         }
     }
 }
@@ -57,27 +59,27 @@ OfflineRenderer::OfflineRenderer(AUAudioUnit& unit, const AudioFile& input, std:
 OSStatus OfflineRenderer::render() noexcept
 {
     const auto started = std::chrono::steady_clock::now();
-    nextEvent_ = 0;
-    framesRendered_.store(0, std::memory_order_relaxed);
+    nextEvent = 0;
+    renderedFrameCount.store(0, std::memory_order_relaxed);
     AudioUnitRenderActionFlags flags = 0;
     OSStatus status = noErr;
-    const std::size_t frameCount = input_.frameCount();
-    for (std::size_t start = 0; start < frameCount && status == noErr; start += blockFrames_) {
-        const auto frames = static_cast<AUAudioFrameCount>(std::min<std::size_t>(blockFrames_, frameCount - start));
-        AudioBufferList& outputData = *outputList_.get();
+    const std::size_t frameCount = source.frameCount();
+    for (std::size_t start = 0; start < frameCount && status == noErr; start += framesPerBlock) {
+        const auto frames = static_cast<AUAudioFrameCount>(std::min<std::size_t>(framesPerBlock, frameCount - start));
+        AudioBufferList& outputData = *outputList.get();
         for (std::uint32_t channel = 0; channel < outputData.mNumberBuffers; ++channel) {
             outputData.mBuffers[channel] = {1, frames * static_cast<std::uint32_t>(sizeof(float)),
-                                            output_.channels[channel].data() + start};
+                                            renderedAudio.channels[channel].data() + start};
         }
         const AudioTimeStamp timestamp{static_cast<double>(start)};
         const auto* events = eventsBefore(static_cast<AUEventSampleTime>(start + frames));
         flags = 0;
-        status = renderBlock_(&flags, &timestamp, frames, 0, &outputData, events, &pullInputBlock_);
+        status = unitRenderBlock(&flags, &timestamp, frames, 0, &outputData, events, &pullInputBlock);
         if (status == noErr) {
-            framesRendered_.store(start + frames, std::memory_order_relaxed);
+            renderedFrameCount.store(start + frames, std::memory_order_relaxed);
         }
     }
-    renderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    secondsRendering = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return status;
 }
 
@@ -85,12 +87,12 @@ OSStatus OfflineRenderer::pullInput(const AudioTimeStamp& timestamp, AUAudioFram
                                     AudioBufferList& inputData) const noexcept
 {
     const auto start = static_cast<std::size_t>(timestamp.mSampleTime);
-    const std::size_t frames = std::min<std::size_t>(frameCount, input_.frameCount() - start);
-    const std::size_t channels = std::min<std::size_t>(inputData.mNumberBuffers, input_.channels.size());
+    const std::size_t frames = std::min<std::size_t>(frameCount, source.frameCount() - start);
+    const std::size_t channels = std::min<std::size_t>(inputData.mNumberBuffers, source.channels.size());
     for (std::size_t channel = 0; channel < channels; ++channel) {
         AudioBuffer& buffer = inputData.mBuffers[channel];
         const std::size_t copied = std::min(frames, buffer.mDataByteSize / sizeof(float));
-        std::copy_n(input_.channels[channel].data() + start, copied, static_cast<float*>(buffer.mData));
+        std::copy_n(source.channels[channel].data() + start, copied, static_cast<float*>(buffer.mData));
         buffer.mDataByteSize = static_cast<std::uint32_t>(copied * sizeof(float));
     }
     return noErr;
@@ -98,13 +100,15 @@ OSStatus OfflineRenderer::pullInput(const AudioTimeStamp& timestamp, AUAudioFram
 
 const AURenderEvent* OfflineRenderer::eventsBefore(AUEventSampleTime blockEnd) noexcept
 {
-    const std::size_t first = nextEvent_;
-    while (nextEvent_ < events_.size() && events_[nextEvent_].head.eventSampleTime < blockEnd) {
-        events_[nextEvent_].parameter.next = nullptr;
-        if (nextEvent_ > first) {
-            events_[nextEvent_ - 1].parameter.next = &events_[nextEvent_];
+    const std::size_t first = nextEvent;
+    while (nextEvent < scheduledEvents.size() && scheduledEvents[nextEvent].head.eventSampleTime < blockEnd) {
+        scheduledEvents[nextEvent].parameter.next = nullptr;
+        if (nextEvent > first) {
+            scheduledEvents[nextEvent - 1].parameter.next = &scheduledEvents[nextEvent];
         }
-        ++nextEvent_;
+        ++nextEvent;
     }
-    return nextEvent_ > first ? &events_[first] : nullptr;
+    return nextEvent > first ? &scheduledEvents[first] : nullptr;
 }
+
+} // namespace Zentrope

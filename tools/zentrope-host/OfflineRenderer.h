@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace Zentrope {
+
 // A parameter change that reaches the unit as a render event at its sample time.
 struct ScheduledParameterChange {
     AudioToolbox::AUEventSampleTime sampleTime = 0; // frames from the start of the input
@@ -41,13 +43,13 @@ public:
     AudioToolbox::OSStatus render() noexcept;
 
     // Any thread: frames rendered so far.
-    std::size_t framesRendered() const noexcept { return framesRendered_.load(std::memory_order_relaxed); }
+    std::size_t framesRendered() const noexcept { return renderedFrameCount.load(std::memory_order_relaxed); }
 
     // Seconds the render took, from the first block to the last. After render().
-    double renderSeconds() const noexcept { return renderSeconds_; }
+    double renderSeconds() const noexcept { return secondsRendering; }
 
     // The rendered audio, in the input's format. After render().
-    const AudioFile& output() const noexcept { return output_; }
+    const AudioFile& output() const noexcept { return renderedAudio; }
 
 private:
     AudioToolbox::OSStatus pullInput(const AudioToolbox::AudioTimeStamp& timestamp,
@@ -56,14 +58,16 @@ private:
     // Links the events of [blockStart, blockEnd) into a list; returns its head, or null.
     const AudioToolbox::AURenderEvent* eventsBefore(AudioToolbox::AUEventSampleTime blockEnd) noexcept;
 
-    const AudioFile& input_;
-    AudioFile output_;
-    AudioToolbox::AUAudioFrameCount blockFrames_;
-    AudioToolbox::AURenderBlock renderBlock_;
-    AudioToolbox::AURenderPullInputBlock pullInputBlock_;
-    AudioToolbox::AudioBufferListStorage outputList_;
-    std::vector<AudioToolbox::AURenderEvent> events_; // in time order
-    std::size_t nextEvent_ = 0;
-    std::atomic<std::size_t> framesRendered_{0};
-    double renderSeconds_ = 0;
+    const AudioFile& source;
+    AudioFile renderedAudio;
+    AudioToolbox::AUAudioFrameCount framesPerBlock;
+    AudioToolbox::AURenderBlock unitRenderBlock;
+    AudioToolbox::AURenderPullInputBlock pullInputBlock;
+    AudioToolbox::AudioBufferListStorage outputList;
+    std::vector<AudioToolbox::AURenderEvent> scheduledEvents; // in time order
+    std::size_t nextEvent = 0;
+    std::atomic<std::size_t> renderedFrameCount{0};
+    double secondsRendering = 0;
 };
+
+} // namespace Zentrope

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace Zentrope {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -100,3 +102,5 @@ bool clipsAtFullScale(int format)
         return true;
     }
 }
+
+} // namespace Zentrope

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <filesystem>
 
+namespace Zentrope {
+
 // The format an output file named by the user is written in: the major format its extension
 // names, in any case, among those libsndfile writes ("wav", "aiff" or "aif", "flac", "caf",
 // "ogg"...), with the sample encoding of `inputFormat` where that format takes it at this rate
@@ -14,3 +16,5 @@ int outputFormatFor(const std::filesystem::path& output, int inputFormat, double
 // Whether the format holds its samples as integers, so that whatever lies beyond full scale is
 // clipped when written. Floating-point and lossy encodings are not clipped.
 bool clipsAtFullScale(int format);
+
+} // namespace Zentrope

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 
 namespace {
@@ -115,3 +117,5 @@ std::string_view unitName(const AUParameter& parameter)
         return "";
     }
 }
+
+} // namespace Zentrope

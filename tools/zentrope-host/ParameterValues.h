@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace Zentrope {
+
 // The parameter that the text names: its identifier or its display name, in any case. Throws
 // HostError when the tree has none of that name.
 std::shared_ptr<AudioToolbox::AUParameter> findParameter(const AudioToolbox::AUParameterTree& tree,
@@ -28,3 +30,5 @@ std::string describeRange(const AudioToolbox::AUParameter& parameter);
 
 // The unit of the parameter's values, for people ("dB", "cents", "indexed"...).
 std::string_view unitName(const AudioToolbox::AUParameter& parameter);
+
+} // namespace Zentrope

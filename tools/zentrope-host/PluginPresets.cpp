@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+namespace Zentrope {
+
 const ParameterPreset& findPreset(std::string_view name)
 {
     const auto found = std::find_if(factoryPresets.begin(), factoryPresets.end(),
@@ -27,3 +29,5 @@ std::vector<std::pair<std::shared_ptr<AudioToolbox::AUParameter>, AudioToolbox::
     }
     return values;
 }
+
+} // namespace Zentrope

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace Zentrope {
+
 // The plug-in's factory presets are constant data of the extension; the host reads the same
 // table that the editor's preset menu shows.
 
@@ -18,3 +20,5 @@ const ParameterPreset& findPreset(std::string_view name);
 // The preset's values paired with the tree's parameters, in address order, ready to be set.
 std::vector<std::pair<std::shared_ptr<AudioToolbox::AUParameter>, AudioToolbox::AUValue>> presetValues(
     const AudioToolbox::AUParameterTree& tree, const ParameterPreset& preset);
+
+} // namespace Zentrope

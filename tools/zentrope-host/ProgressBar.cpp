@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace Zentrope {
+
 namespace {
 
 constexpr auto delayBeforeShowing = std::chrono::seconds(2);
@@ -24,23 +26,25 @@ std::string progressLine(std::size_t framesRendered, std::size_t totalFrames, do
 }
 
 ProgressBar::ProgressBar(std::size_t totalFrames, double sampleRate)
-    : totalFrames_(totalFrames), sampleRate_(sampleRate), terminal_(isatty(STDERR_FILENO) == 1)
+    : frameTotal(totalFrames), rate(sampleRate), toTerminal(isatty(STDERR_FILENO) == 1)
 {
 }
 
 ProgressBar::~ProgressBar()
 {
-    if (shown_) {
+    if (shown) {
         std::fputs("\r\033[K", stderr);
     }
 }
 
 void ProgressBar::update(std::size_t framesRendered)
 {
-    if (!terminal_ || std::chrono::steady_clock::now() - started_ < delayBeforeShowing) {
+    if (!toTerminal || std::chrono::steady_clock::now() - started < delayBeforeShowing) {
         return;
     }
-    shown_ = true;
-    std::fprintf(stderr, "\r%s", progressLine(framesRendered, totalFrames_, sampleRate_).c_str());
+    shown = true;
+    std::fprintf(stderr, "\r%s", progressLine(framesRendered, frameTotal, rate).c_str());
     std::fflush(stderr);
 }
+
+} // namespace Zentrope

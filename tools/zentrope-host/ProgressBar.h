@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace Zentrope {
+
 // A one-line bar on standard error that follows a long render. It appears only once the render
 // has run for two seconds, and only when standard error is a terminal. Main thread.
 class ProgressBar {
@@ -17,12 +19,14 @@ public:
     void update(std::size_t framesRendered);
 
 private:
-    std::size_t totalFrames_;
-    double sampleRate_;
-    bool terminal_;
-    bool shown_ = false;
-    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::size_t frameTotal;
+    double rate;
+    bool toTerminal;
+    bool shown = false;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 // The bar's text: "[#######.............]  35%  21.0 s of 60.0 s".
 std::string progressLine(std::size_t framesRendered, std::size_t totalFrames, double sampleRate);
+
+} // namespace Zentrope

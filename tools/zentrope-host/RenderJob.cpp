@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace Zentrope {
+
 namespace fs = std::filesystem;
 using namespace AudioToolbox;
 
@@ -117,13 +119,13 @@ fs::path outputPathFor(const RenderOptions& options)
 } // namespace
 
 RenderJob::RenderJob(const RenderOptions& options)
-    : options_(options),
-      input_(options.input ? readAudioFile(*options.input) : makeDemoPhrase()),
-      outputPath_(outputPathFor(options)),
-      outputFormat_(options.output
-                        ? outputFormatFor(*options.output, input_.format, input_.sampleRate, input_.channels.size())
-                        : input_.format),
-      output_(outputPath_, outputFormat_, input_.sampleRate, input_.channels.size())
+    : jobOptions(options),
+      inputFile(options.input ? readAudioFile(*options.input) : makeDemoPhrase()),
+      destination(outputPathFor(options)),
+      outputFormat(options.output
+                        ? outputFormatFor(*options.output, inputFile.format, inputFile.sampleRate, inputFile.channels.size())
+                        : inputFile.format),
+      writer(destination, outputFormat, inputFile.sampleRate, inputFile.channels.size())
 {
 }
 
@@ -133,29 +135,31 @@ RenderSummary RenderJob::run(AUAudioUnit& unit)
     if (!tree) {
         throw HostError("the plug-in has no parameter tree");
     }
-    ParameterPlan plan = planParameters(*tree, options_, input_);
+    ParameterPlan plan = planParameters(*tree, jobOptions, inputFile);
     for (const auto& [parameter, value] : plan.valuesBefore) {
         parameter->setValue(value);
     }
-    allocateForRendering(unit, input_.sampleRate, static_cast<std::uint32_t>(input_.channels.size()),
-                         options_.blockFrames);
-    OfflineRenderer renderer(unit, input_, std::move(plan.changesDuring), options_.blockFrames);
-    const OSStatus status = renderOnRenderThread(renderer, input_);
+    allocateForRendering(unit, inputFile.sampleRate, static_cast<std::uint32_t>(inputFile.channels.size()),
+                         jobOptions.blockFrames);
+    OfflineRenderer renderer(unit, inputFile, std::move(plan.changesDuring), jobOptions.blockFrames);
+    const OSStatus status = renderOnRenderThread(renderer, inputFile);
     unit.deallocateRenderResources();
     if (status != noErr) {
         throw HostError("the plug-in stopped rendering with status " + std::to_string(status));
     }
 
-    output_.finish(renderer.output());
+    writer.finish(renderer.output());
     RenderSummary summary;
-    summary.outputPath = fs::absolute(outputPath_);
-    summary.frames = input_.frameCount();
-    summary.sampleRate = input_.sampleRate;
-    summary.channels = input_.channels.size();
+    summary.outputPath = fs::absolute(destination);
+    summary.frames = inputFile.frameCount();
+    summary.sampleRate = inputFile.sampleRate;
+    summary.channels = inputFile.channels.size();
     summary.renderSeconds = renderer.renderSeconds();
-    summary.inputFramesMissing = input_.framesMissing;
-    summary.inputLevels = measureLevels(input_);
+    summary.inputFramesMissing = inputFile.framesMissing;
+    summary.inputLevels = measureLevels(inputFile);
     summary.outputLevels = measureLevels(renderer.output());
-    summary.clippedSamples = clipsAtFullScale(outputFormat_) ? summary.outputLevels.samplesBeyondFullScale : 0;
+    summary.clippedSamples = clipsAtFullScale(outputFormat) ? summary.outputLevels.samplesBeyondFullScale : 0;
     return summary;
 }
+
+} // namespace Zentrope

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+namespace Zentrope {
+
 // One render as the command line asks for it. Everything that can be checked without the plug-in
 // is checked when the job is made, before any plug-in is loaded; everything else before the
 // render starts. The output file is opened when the job is made and is put in place only when
@@ -27,14 +29,16 @@ public:
     RenderSummary run(AudioToolbox::AUAudioUnit& unit);
 
 private:
-    const RenderOptions& options_;
-    AudioFile input_;
-    std::filesystem::path outputPath_;
-    int outputFormat_;
-    AudioFileWriter output_;
+    const RenderOptions& jobOptions;
+    AudioFile inputFile;
+    std::filesystem::path destination;
+    int outputFormat;
+    AudioFileWriter writer;
 };
 
 // What a render without an input uses: the demo phrase, with this preset (unless another is asked
 // for), into this file (unless another is named).
 inline constexpr const char* demoPresetName = "Up and Down";
 inline constexpr const char* demoOutputName = "zentrope-demo.wav";
+
+} // namespace Zentrope

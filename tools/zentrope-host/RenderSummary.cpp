@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace Zentrope {
+
 namespace {
 
 std::string decibels(double level)
@@ -43,3 +45,5 @@ std::string describe(const RenderSummary& summary)
     }
     return line;
 }
+
+} // namespace Zentrope

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace Zentrope {
+
 // What the host says when a render is done.
 struct RenderSummary {
     std::filesystem::path outputPath;
@@ -23,3 +25,5 @@ struct RenderSummary {
 // multiple of real time, how much of the input was missing, the peak and RMS in dBFS of input
 // and output, and how many output samples were clipped, with what to do about it.
 std::string describe(const RenderSummary& summary);
+
+} // namespace Zentrope

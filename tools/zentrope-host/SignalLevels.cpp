@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Zentrope {
+
 namespace {
 
 double decibels(double amplitude)
@@ -30,3 +32,5 @@ SignalLevels measureLevels(const AudioFile& audio)
     const double rms = samples > 0 ? std::sqrt(sumOfSquares / static_cast<double>(samples)) : 0;
     return {decibels(peak), decibels(rms), beyondFullScale};
 }
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace Zentrope {
+
 // The loudest sample and the root mean square of every sample of every channel, in dBFS
 // (negative infinity for silence), and how many samples lie beyond full scale.
 struct SignalLevels {
@@ -13,3 +15,5 @@ struct SignalLevels {
 };
 
 SignalLevels measureLevels(const AudioFile& audio);
+
+} // namespace Zentrope

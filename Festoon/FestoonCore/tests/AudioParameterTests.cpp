@@ -150,7 +150,7 @@ TEST_F(AudioParameterChange, interfaceEditsReachTheHostClampedWithTheTimeAndPhas
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        parameter->setValue(-5);
+        parameter->setShownValue(-5);
         host.clearEvents();
 
         const auto before = AudioGetCurrentHostTime();
@@ -173,7 +173,7 @@ TEST_F(AudioParameterChange, interfaceEditsReachTheHostClampedWithTheTimeAndPhas
 TEST_F(AudioParameterChange, anUnchangedChangeSchedulesNothing)
 {
     parameter->setValue(-5, ParameterEditor::parameterObserver, ParameterEditorState::change);
-    parameter->setValue(-7);
+    parameter->setShownValue(-7);
     runMainQueue();
     EXPECT_EQ(parameter->value(), -7) << "a scheduled store would have put back -5";
 }
@@ -216,7 +216,7 @@ TEST_F(AudioParameterChange, observersHearOfAShownValueOnlyWhenItDiffers)
                                              [&] { ++told; });
     };
     track();
-    parameter->setValue(-5);
+    parameter->setShownValue(-5);
     parameter->setBeingInteractivelyEdited(false);
     EXPECT_EQ(told, 0);
 

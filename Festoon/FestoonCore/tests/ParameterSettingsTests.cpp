@@ -221,13 +221,13 @@ TEST(ParameterSettings, hashesTheValuesInOrderWithZeroesAlikeAndWhatASubclassAdd
 
     const auto initial = settings->paramsHash();
     EXPECT_EQ(settings->paramsHash(), initial);
-    a->setValue(-0.0f);
+    a->setShownValue(-0.0f);
     EXPECT_EQ(settings->paramsHash(), initial);
-    a->setValue(1);
-    b->setValue(0);
+    a->setShownValue(1);
+    b->setShownValue(0);
     EXPECT_NE(settings->paramsHash(), initial) << "the order of the values counts";
-    a->setValue(0);
-    b->setValue(1);
+    a->setShownValue(0);
+    b->setShownValue(1);
     settings->extra = 7;
     EXPECT_NE(settings->paramsHash(), initial);
 }

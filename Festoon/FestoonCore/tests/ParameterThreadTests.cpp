@@ -31,7 +31,7 @@ public:
 
     AUInternalRenderBlock internalRenderBlock() override { return nullptr; }
 
-    void setParameter(AUParameterAddress address, AUValue value) override
+    void setParameter(AUParameterAddress address, AUValue value) noexcept override
     {
         if (address < values.size())
             values[address].store(value, std::memory_order_relaxed);

@@ -14,21 +14,21 @@ public:
 
     RecordingAudioUnit() : FestoonAudioUnit(AudioToolbox::AudioComponentDescription{}) {}
 
-    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) override
+    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept override
     {
-        std::lock_guard lock(mutex_);
-        calls_.emplace_back(address, value);
+        std::lock_guard lock(callsMutex);
+        recordedCalls.emplace_back(address, value);
     }
 
     AudioToolbox::AUInternalRenderBlock internalRenderBlock() override { return nullptr; }
 
     std::vector<Call> calls() const
     {
-        std::lock_guard lock(mutex_);
-        return calls_;
+        std::lock_guard lock(callsMutex);
+        return recordedCalls;
     }
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<Call> calls_;
+    mutable std::mutex callsMutex;
+    std::vector<Call> recordedCalls;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace AppKit {
 namespace {
 
@@ -60,6 +62,19 @@ TEST(NSViewController, loadsItsViewOnFirstUseAndThenSaysSo)
     const auto view = controller.view();
     EXPECT_TRUE(controller.loadedWithView);
     EXPECT_EQ(controller.view(), view);
+}
+
+// Views and windows belong to the main thread; made or changed on another, the program stops,
+// naming the call.
+TEST(NSViewDeathTest, stopsWhenMadeOrChangedOffTheMainThread)
+{
+    const auto view = std::make_shared<NSView>(CGRect{{0, 0}, {10, 10}});
+    EXPECT_DEATH(std::thread([] { std::make_shared<NSView>(); }).join(),
+                 "^Fatal error: init called off the main thread: file AppKit/NSView, line [0-9]+\n");
+    EXPECT_DEATH(std::thread([&view] { view->setFrame({{0, 0}, {20, 20}}); }).join(),
+                 "^Fatal error: setFrame called off the main thread: file AppKit/NSView, line [0-9]+\n");
+    EXPECT_DEATH(std::thread([] { std::make_shared<NSWindow>(CGRect{{0, 0}, {10, 10}}, 0); }).join(),
+                 "^Fatal error: init called off the main thread: file AppKit/NSWindow, line [0-9]+\n");
 }
 
 } // namespace

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 using namespace AudioToolbox;
 
 namespace {
 
-// A unit whose internal block records that it ran and answers a fixed status.
+// A unit whose internal block records that it ran, does what a test asks of it, and answers a
+// fixed status.
 class RecordingUnit : public AUAudioUnit {
 public:
     RecordingUnit() : AUAudioUnit(AudioComponentDescription{0x61756678, 0x7a6e7470, 0x566e686c, 0, 0}) {}
@@ -21,6 +25,8 @@ public:
         return [this](AudioUnitRenderActionFlags*, const AudioTimeStamp*, AUAudioFrameCount frameCount, std::int64_t,
                       AudioBufferList*, const AURenderEvent*, const AURenderPullInputBlock*) {
             renderedFrames += frameCount;
+            if (duringRender)
+                duringRender();
             return OSStatus{-50};
         };
     }
@@ -29,6 +35,7 @@ public:
         AUAudioUnitBusArray::make(*this, AUAudioUnitBusType::output,
                                   {AUAudioUnitBus::make(AVAudioFormat::standardFormat(44100, 2))});
     AUAudioFrameCount renderedFrames = 0;
+    std::function<void()> duringRender;
 };
 
 OSStatus render(const AURenderBlock& block, AUAudioFrameCount frames)
@@ -97,4 +104,43 @@ TEST(AUAudioUnitBus, refusesAMissingFormatAndFormatChangesWhileItsUnitIsAllocate
     unit.deallocateRenderResources();
     EXPECT_EQ(statusThrownBy([&] { bus->setFormat(rate48k); }), std::nullopt);
     EXPECT_EQ(bus->format()->sampleRate(), 48000);
+}
+
+// The set-up and lifecycle calls belong outside rendering; a render block that reaches one stops
+// the program, naming it.
+TEST(AUAudioUnitDeathTest, stopsALifecycleCallMadeInsideARenderCall)
+{
+    const std::pair<const char*, std::function<void(RecordingUnit&)>> calls[] = {
+        {"reset", [](RecordingUnit& unit) { unit.reset(); }},
+        {"deallocateRenderResources", [](RecordingUnit& unit) { unit.deallocateRenderResources(); }},
+        {"setMaximumFramesToRender", [](RecordingUnit& unit) { unit.setMaximumFramesToRender(1024); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        RecordingUnit unit;
+        unit.allocateRenderResources();
+        call(unit); // outside rendering, as the host calls it
+        unit.allocateRenderResources();
+        unit.duringRender = [&unit, &call] { call(unit); };
+        EXPECT_DEATH(render(unit.renderBlock(), 64),
+                     std::string("^Fatal error: ") + name + " called inside a render call: file AudioToolbox/AUAudioUnit");
+    }
+}
+
+// The render-path guard that the tests of rendering code link: inside a render call, an
+// allocation or a lock stops the program.
+TEST(RenderPathGuardDeathTest, stopsAnAllocationOrALockInsideARenderCall)
+{
+    RecordingUnit unit;
+    unit.allocateRenderResources();
+    std::mutex mutex;
+    unit.duringRender = [&mutex] { const std::lock_guard lock(mutex); };
+    EXPECT_DEATH(render(unit.renderBlock(), 64), "^Render path: a lock inside a render call\n");
+    std::unique_ptr<int> made;
+    unit.duringRender = [&made] { made = std::make_unique<int>(1); };
+    EXPECT_DEATH(render(unit.renderBlock(), 64), "^Render path: an allocation inside a render call\n");
+
+    unit.duringRender = nullptr;
+    const std::lock_guard outside(mutex);
+    EXPECT_EQ(render(unit.renderBlock(), 64), -50);
 }

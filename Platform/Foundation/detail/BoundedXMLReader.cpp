@@ -17,53 +17,53 @@ struct ParserDeleter {
 
 bool BoundedXMLReader::parse(std::string_view document)
 {
-    const std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreate(nullptr));
-    if (!parser) {
-        failure_ = "the XML reader cannot be made";
+    const std::unique_ptr<XML_ParserStruct, ParserDeleter> expat(XML_ParserCreate(nullptr));
+    if (!expat) {
+        failureReason = "the XML reader cannot be made";
         return false;
     }
-    parser_ = parser.get();
-    depth_ = 0;
-    stopped_ = false;
-    exceededLimit_ = false;
-    failure_.clear();
-    XML_SetUserData(parser_, this);
-    XML_SetElementHandler(parser_, started, ended);
-    XML_SetCharacterDataHandler(parser_, text);
-    XML_SetEntityDeclHandler(parser_, entityDeclared);
+    parser = expat.get();
+    depth = 0;
+    stopped = false;
+    limitExceeded = false;
+    failureReason.clear();
+    XML_SetUserData(parser, this);
+    XML_SetElementHandler(parser, started, ended);
+    XML_SetCharacterDataHandler(parser, text);
+    XML_SetEntityDeclHandler(parser, entityDeclared);
 
     // Expat takes at most INT_MAX bytes a call.
     bool wellFormed = true;
     do {
         const std::size_t chunk = std::min<std::size_t>(document.size(), INT_MAX);
         const bool last = chunk == document.size();
-        if (XML_Parse(parser_, document.data(), static_cast<int>(chunk), last) != XML_STATUS_OK) {
-            if (!stopped_) {
-                failure_ = "malformed XML at line " + std::to_string(XML_GetCurrentLineNumber(parser_)) + ": " +
-                           XML_ErrorString(XML_GetErrorCode(parser_));
+        if (XML_Parse(parser, document.data(), static_cast<int>(chunk), last) != XML_STATUS_OK) {
+            if (!stopped) {
+                failureReason = "malformed XML at line " + std::to_string(XML_GetCurrentLineNumber(parser)) + ": " +
+                           XML_ErrorString(XML_GetErrorCode(parser));
             }
             wellFormed = false;
             break;
         }
         document.remove_prefix(chunk);
     } while (!document.empty());
-    parser_ = nullptr;
-    return wellFormed && !stopped_;
+    parser = nullptr;
+    return wellFormed && !stopped;
 }
 
 void BoundedXMLReader::stop()
 {
-    if (!stopped_) {
-        stopped_ = true;
-        XML_StopParser(parser_, XML_FALSE);
+    if (!stopped) {
+        stopped = true;
+        XML_StopParser(parser, XML_FALSE);
     }
 }
 
 void BoundedXMLReader::refuse(std::string reason)
 {
-    if (!stopped_) {
-        failure_ = std::move(reason);
-        exceededLimit_ = true;
+    if (!stopped) {
+        failureReason = std::move(reason);
+        limitExceeded = true;
         stop();
     }
 }
@@ -71,30 +71,30 @@ void BoundedXMLReader::refuse(std::string reason)
 void BoundedXMLReader::started(void* reader, const char* name, const char** attributes)
 {
     auto& self = *static_cast<BoundedXMLReader*>(reader);
-    if (self.stopped_) {
+    if (self.stopped) {
         return;
     }
-    if (++self.depth_ > maximumDepth) {
+    if (++self.depth > maximumDepth) {
         self.refuse("it nests elements deeper than " + std::to_string(maximumDepth));
         return;
     }
-    self.handler_.startElement(name, attributes);
+    self.handler.startElement(name, attributes);
 }
 
 void BoundedXMLReader::ended(void* reader, const char* name)
 {
     auto& self = *static_cast<BoundedXMLReader*>(reader);
-    if (!self.stopped_) {
-        --self.depth_;
-        self.handler_.endElement(name);
+    if (!self.stopped) {
+        --self.depth;
+        self.handler.endElement(name);
     }
 }
 
 void BoundedXMLReader::text(void* reader, const char* characters, int length)
 {
     auto& self = *static_cast<BoundedXMLReader*>(reader);
-    if (!self.stopped_) {
-        self.handler_.characters(std::string_view(characters, static_cast<std::size_t>(length)));
+    if (!self.stopped) {
+        self.handler.characters(std::string_view(characters, static_cast<std::size_t>(length)));
     }
 }
 

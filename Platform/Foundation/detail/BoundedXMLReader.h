@@ -25,7 +25,7 @@ public:
         virtual void characters(std::string_view text) = 0;
     };
 
-    explicit BoundedXMLReader(Handler& handler) : handler_(handler) {}
+    explicit BoundedXMLReader(Handler& handler) : handler(handler) {}
 
     // Reads the whole document: true when it is well-formed, within the limits, and the handler
     // did not stop it. The handler hears nothing more once the read has failed.
@@ -36,9 +36,9 @@ public:
 
     // Why the last read failed, for a log line ("it nests elements deeper than 64", "malformed XML
     // at line 3: mismatched tag"); empty after a read that succeeded or that the handler stopped.
-    const std::string& failure() const noexcept { return failure_; }
+    const std::string& failure() const noexcept { return failureReason; }
     // Whether the last read failed on a limit rather than on malformed XML.
-    bool exceededLimit() const noexcept { return exceededLimit_; }
+    bool exceededLimit() const noexcept { return limitExceeded; }
 
 private:
     void refuse(std::string reason);
@@ -50,12 +50,12 @@ private:
                                int valueLength, const char* base, const char* systemId, const char* publicId,
                                const char* notationName);
 
-    Handler& handler_;
-    XML_ParserStruct* parser_ = nullptr;
-    int depth_ = 0;
-    bool stopped_ = false;
-    bool exceededLimit_ = false;
-    std::string failure_;
+    Handler& handler;
+    XML_ParserStruct* parser = nullptr;
+    int depth = 0;
+    bool stopped = false;
+    bool limitExceeded = false;
+    std::string failureReason;
 };
 
 } // namespace Foundation::detail

@@ -15,6 +15,8 @@
 #include <atomic>
 #include <thread>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 
 TEST(AudioUnitViewController, givesAHostThreadAUnitBoundToTheSettingsAndPolledOnTheMainRunLoop)

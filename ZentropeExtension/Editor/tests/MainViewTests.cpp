@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace Zentrope;
+
 using namespace SwiftUI;
 using AudioToolbox::AUParameterAutomationEventType;
 using Festoon::ParameterEditor;

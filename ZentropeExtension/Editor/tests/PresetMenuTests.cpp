@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace Zentrope;
+
 using SwiftUI::HostingTester;
 
 TEST(PresetMenu, offersTheSevenPresetsInOrderFromThePresetPictureAndAppliesTheOneChosen)

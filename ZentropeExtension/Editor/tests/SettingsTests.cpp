@@ -3,6 +3,7 @@
 #include "support/EditorTestSupport.h"
 
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
+#include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
 #include "AudioToolbox/AUParameterTree.h"
 #include "Dispatch/VirtualClock.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+using namespace Zentrope;
 
 using namespace AudioToolbox;
 
@@ -150,13 +153,15 @@ TEST_F(BoundSettings, showsHostAutomationAfterOnePollTickAndOneMainQueueTurn)
 TEST_F(BoundSettings, pollDoesNotHandTheValueBackToTheEngine)
 {
     kernel().setParameter(ParameterAddress::oscillatorOneWaveform, 2, true);
-    const std::int32_t requested = kernel().pendingWaveformOne.exchange(DSPKernel::noWaveformPending); // the render thread takes it
+    // The render thread takes it.
+    const std::int32_t requested = internals(kernel()).pendingWaveformOne.exchange(DSPKernel::noWaveformPending);
 
     Foundation::RunLoop::main().runFor(1.0 / 60.0);
 
     EXPECT_EQ(requested, 2);
     EXPECT_EQ(settings->oscillatorOneWaveform()->value(), 2);
-    EXPECT_EQ(kernel().pendingWaveformOne.load(), DSPKernel::noWaveformPending) << "the oscillator would restart twice";
+    EXPECT_EQ(internals(kernel()).pendingWaveformOne.load(), DSPKernel::noWaveformPending)
+        << "the oscillator would restart twice";
 }
 
 TEST_F(BoundSettings, engineClampsValuesIntoTheTreesRangesFromHostEventsAndEditorAlike)
@@ -190,7 +195,7 @@ TEST_F(BoundSettings, answersTheTreesValueQueriesFromTheEngineAndWithoutItFromTh
     EXPECT_EQ(unit->parameterTree()->implementorValueProvider()(*stranger), 0);
 
     const auto tree = unit->parameterTree(); // a host may hold the tree longer than the unit
-    settings->parameter(ParameterAddress::dryLevel)->setValue(-7);
+    settings->parameter(ParameterAddress::dryLevel)->setShownValue(-7);
     unit.reset();
 
     EXPECT_EQ(tree->parameterWithAddress(ParameterAddress::dryLevel)->value(), -7);

@@ -16,6 +16,8 @@
 #include <chrono>
 #include <thread>
 
+using namespace Zentrope;
+
 using Festoon::UpdateAvailableDetails;
 using Foundation::LocalHTTPServer;
 

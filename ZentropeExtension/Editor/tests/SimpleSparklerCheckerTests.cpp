@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Zentrope;
+
 TEST(SimpleSparklerChecker, picksTheFirstVersionOfGreatestWeight)
 {
     struct Case {

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+using namespace Zentrope;
+
 namespace {
 
 const TriggerSensitivityFormatter sense(0.01f, 0.2f);

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+using namespace Zentrope;
+
 TEST(VersionWeight, weighsPiecesByTenThousandAHundredThenOne)
 {
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();

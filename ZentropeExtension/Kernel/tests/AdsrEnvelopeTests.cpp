@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace Zentrope;
+
 namespace {
 
 using State = AdsrEnvelope::State;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 
 TEST(BufferedInputBus, makesANamedBusAndABufferOfItsFormat)

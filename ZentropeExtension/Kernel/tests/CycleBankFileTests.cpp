@@ -10,6 +10,8 @@
 #include <functional>
 #include <limits>
 
+using namespace Zentrope;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -1,8 +1,9 @@
-#include "AllocationCounter.h"
 #include "CycleBankTestBanks.h"
 
-#include "ZentropeExtension/Kernel/CycleBankChoice.h"
 #include "ZentropeExtension/CycleBankFormat/CycleBankFormat.h"
+#include "ZentropeExtension/Kernel/CycleBankChoice.h"
+
+#include "AudioToolbox/testing/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <map>
 #include <random>
 #include <set>
+
+using namespace Zentrope;
 
 namespace {
 
@@ -372,7 +375,7 @@ TEST(CycleBankOscillator, playingAndSwitchingBanksAllocateNothingOnceReserved)
 
     CycleBankOscillator playing;
     playing.reserve(large.frames().size(), large.samples().size());
-    AllocationCounter allocations;
+    AudioToolbox::AllocationCounter allocations;
     for (const CycleBankOscillator* bank : {&small, &large, &small, &large}) {
         playing.copyBank(*bank);
         for (const double note : {127.0, 60.0, 24.0})

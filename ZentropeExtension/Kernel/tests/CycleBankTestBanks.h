@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace Zentrope {
+
 // Small banks for the cycle-bank tests, built through the same writer as the shipped files.
 
 // One period of a sine, length samples long.
@@ -40,3 +42,5 @@ inline CycleBankOscillator sineBank(const std::vector<std::pair<std::uint16_t, s
         writer.addFrame(note, sineCycle(length), 1.0f);
     return loadedBank(writer, randomState);
 }
+
+} // namespace Zentrope

@@ -1,4 +1,5 @@
 #include "ZentropeExtension/Kernel/DSPKernel.h"
+#include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <limits>
 #include <ostream>
 #include <string>
+
+using namespace Zentrope;
 
 namespace {
 
@@ -43,10 +46,10 @@ TEST_P(SetParameter, storesTheValueDrivesItsTargetsAndMarksItOnlyForHostEvents)
 
     const auto index = static_cast<std::size_t>(row.address);
     if (std::isnan(row.mirror)) {
-        EXPECT_TRUE(std::isnan(kernel.mirror[index].load()));
+        EXPECT_TRUE(std::isnan(internals(kernel).mirror[index].load()));
         EXPECT_TRUE(std::isnan(kernel.sharedState.paramValues[index].load()));
     } else {
-        EXPECT_EQ(kernel.mirror[index].load(), row.mirror);
+        EXPECT_EQ(internals(kernel).mirror[index].load(), row.mirror);
         EXPECT_EQ(kernel.sharedState.paramValues[index].load(), row.value); // unconverted
     }
     EXPECT_EQ(kernel.sharedState.dirtyMask.load(), row.markDirty ? 1u << index : 0u);
@@ -55,7 +58,7 @@ TEST_P(SetParameter, storesTheValueDrivesItsTargetsAndMarksItOnlyForHostEvents)
     for (std::size_t other = 0; other < parameterCount; ++other) {
         if (other == index)
             continue;
-        EXPECT_EQ(kernel.mirror[other].load(), constructionValues[other]) << other;
+        EXPECT_EQ(internals(kernel).mirror[other].load(), constructionValues[other]) << other;
         EXPECT_EQ(kernel.sharedState.paramValues[other].load(), 0.0f) << other;
     }
 }
@@ -63,24 +66,24 @@ TEST_P(SetParameter, storesTheValueDrivesItsTargetsAndMarksItOnlyForHostEvents)
 std::function<void(const DSPKernel&)> pendingWaveforms(std::int32_t one, std::int32_t two)
 {
     return [=](const DSPKernel& kernel) {
-        EXPECT_EQ(kernel.pendingWaveformOne.load(), one);
-        EXPECT_EQ(kernel.pendingWaveformTwo.load(), two);
+        EXPECT_EQ(internals(kernel).pendingWaveformOne.load(), one);
+        EXPECT_EQ(internals(kernel).pendingWaveformTwo.load(), two);
     };
 }
 
 std::function<void(const DSPKernel&)> pendingModel(std::int32_t model)
 {
-    return [=](const DSPKernel& kernel) { EXPECT_EQ(kernel.pendingDistortion.load(), model); };
+    return [=](const DSPKernel& kernel) { EXPECT_EQ(internals(kernel).pendingDistortion.load(), model); };
 }
 
 std::function<void(const DSPKernel&)> glideTimes(std::size_t oscillator, float ms)
 {
     return [=](const DSPKernel& kernel) {
-        for (const ParameterSmoother& glide : kernel.glides[oscillator]) {
+        for (const ParameterSmoother& glide : internals(kernel).glides[oscillator]) {
             EXPECT_NEAR(glide.time.load(), ms, 0.005f);
             EXPECT_EQ(glide.coefficient.load(), ParameterSmoother::coefficientFor(44100.0, glide.time.load()));
         }
-        for (const ParameterSmoother& untouched : kernel.glides[1 - oscillator])
+        for (const ParameterSmoother& untouched : internals(kernel).glides[1 - oscillator])
             EXPECT_EQ(untouched.time.load(), 200.0f);
     };
 }
@@ -89,13 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
     Addresses, SetParameter,
     testing::Values(
         ParameterCase{"oscillatorTwoLevelFromAHostEvent", DSPKernel::oscillatorTwoLevel, -12.0f, true, -12.0f,
-                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.levelTwoSmoother), 0.25118864f); }},
+                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(internals(k).levelTwoSmoother), 0.25118864f); }},
         ParameterCase{"oscillatorTwoLevelFromTheEditor", DSPKernel::oscillatorTwoLevel, -12.0f, false, -12.0f,
-                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.levelTwoSmoother), 0.25118864f); }},
+                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(internals(k).levelTwoSmoother), 0.25118864f); }},
         ParameterCase{"oscillatorOneLevel", DSPKernel::oscillatorOneLevel, -6.0f, true, -6.0f,
-                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.levelOneSmoother), 0.50118723f); }},
+                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(internals(k).levelOneSmoother), 0.50118723f); }},
         ParameterCase{"dryLevel", DSPKernel::dryLevel, -20.0f, false, -20.0f,
-                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(k.drySmoother), 0.1f); }},
+                      [](const DSPKernel& k) { EXPECT_FLOAT_EQ(levelTarget(internals(k).drySmoother), 0.1f); }},
         ParameterCase{"glideOneAt0IsOneMillisecond", DSPKernel::oscillatorOneGlide, 0.0f, true, 0.0f, glideTimes(0, 1.0f)},
         ParameterCase{"glideOneAt100Is270Milliseconds", DSPKernel::oscillatorOneGlide, 100.0f, true, 100.0f, glideTimes(0, 270.91f)},
         ParameterCase{"glideTwoAt100Is270Milliseconds", DSPKernel::oscillatorTwoGlide, 100.0f, false, 100.0f, glideTimes(1, 270.91f)},
@@ -123,14 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
 void expectUntouched(const DSPKernel& kernel)
 {
     for (std::size_t address = 0; address < parameterCount; ++address) {
-        EXPECT_EQ(kernel.mirror[address].load(), constructionValues[address]) << address;
+        EXPECT_EQ(internals(kernel).mirror[address].load(), constructionValues[address]) << address;
         EXPECT_EQ(kernel.sharedState.paramValues[address].load(), 0.0f) << address;
     }
     EXPECT_EQ(kernel.sharedState.dirtyMask.load(), 0u);
-    EXPECT_EQ(kernel.pendingWaveformOne.load(), -1);
-    EXPECT_EQ(kernel.pendingDistortion.load(), -2);
-    EXPECT_EQ(levelTarget(kernel.levelOneSmoother), 0.0f);
-    EXPECT_EQ(kernel.glides[0][0].time.load(), 200.0f);
+    EXPECT_EQ(internals(kernel).pendingWaveformOne.load(), -1);
+    EXPECT_EQ(internals(kernel).pendingDistortion.load(), -2);
+    EXPECT_EQ(levelTarget(internals(kernel).levelOneSmoother), 0.0f);
+    EXPECT_EQ(internals(kernel).glides[0][0].time.load(), 200.0f);
 }
 
 TEST(SetParameter, ignoresAddressesFrom16AndValuesThatAreNotFinite)
@@ -155,22 +158,22 @@ TEST(SetParameter, clampsEveryValueIntoItsAddresssRange)
     kernel.setParameterRange(DSPKernel::dryLevel, 5.0f, -5.0f); // reversed: refused
 
     kernel.setParameter(DSPKernel::oscillatorOneLevel, 40.0f, true);
-    EXPECT_EQ(kernel.mirror[DSPKernel::oscillatorOneLevel].load(), 0.0f);
+    EXPECT_EQ(internals(kernel).mirror[DSPKernel::oscillatorOneLevel].load(), 0.0f);
     EXPECT_EQ(kernel.sharedState.paramValues[DSPKernel::oscillatorOneLevel].load(), 0.0f);
-    EXPECT_EQ(levelTarget(kernel.levelOneSmoother), 1.0f);
+    EXPECT_EQ(levelTarget(internals(kernel).levelOneSmoother), 1.0f);
     kernel.setParameter(DSPKernel::oscillatorOneLevel, -1e30f, false);
-    EXPECT_EQ(kernel.mirror[DSPKernel::oscillatorOneLevel].load(), -60.0f);
+    EXPECT_EQ(internals(kernel).mirror[DSPKernel::oscillatorOneLevel].load(), -60.0f);
 
     kernel.setParameter(DSPKernel::oscillatorOneWaveform, 7.0f, false);
-    EXPECT_EQ(kernel.pendingWaveformOne.load(), 2);
+    EXPECT_EQ(internals(kernel).pendingWaveformOne.load(), 2);
     kernel.setParameter(DSPKernel::distortion, nan, false);
-    EXPECT_EQ(kernel.pendingDistortion.load(), -1);
+    EXPECT_EQ(internals(kernel).pendingDistortion.load(), -1);
     kernel.setParameter(DSPKernel::distortion, 9.0f, false);
-    EXPECT_EQ(kernel.pendingDistortion.load(), 1);
-    EXPECT_EQ(kernel.mirror[DSPKernel::distortion].load(), 2.0f);
+    EXPECT_EQ(internals(kernel).pendingDistortion.load(), 1);
+    EXPECT_EQ(internals(kernel).mirror[DSPKernel::distortion].load(), 2.0f);
 
     kernel.setParameter(DSPKernel::dryLevel, 12.0f, false);
-    EXPECT_EQ(kernel.mirror[DSPKernel::dryLevel].load(), 12.0f);
+    EXPECT_EQ(internals(kernel).mirror[DSPKernel::dryLevel].load(), 12.0f);
 }
 
 TEST(SetParameter, accumulatesDirtyBitsUntilTheEditorTakesThem)

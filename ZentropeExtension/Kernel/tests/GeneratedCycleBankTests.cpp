@@ -8,6 +8,8 @@
 #include <numbers>
 #include <set>
 
+using namespace Zentrope;
+
 namespace {
 
 using Spectrum = std::vector<std::complex<double>>;

@@ -1,7 +1,9 @@
 #include "ZentropeExtension/Kernel/DSPKernel.h"
-#include "ZentropeExtension/Kernel/tests/AllocationCounter.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/TestSignals.h"
+#include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
+
+#include "AudioToolbox/testing/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 #include <limits>
 #include <numbers>
 #include <random>
+
+using namespace Zentrope;
 
 namespace {
 
@@ -65,7 +69,7 @@ TEST(KernelRobustness, randomParametersSlicesAndInputsNeverGiveNonFiniteOrRunawa
         while (percent(generator) < 40)
             kernel->setParameter(address(generator), randomParameterValue(generator), percent(generator) < 50);
         if (percent(generator) == 0)
-            kernel->setBypass(!kernel->getBypass());
+            kernel->setBypass(!kernel->bypass());
         const std::uint32_t count = frames(generator);
         fillBlock(input, count, generator);
         kernel->process(input.channels(), 2, output.channels(), 2, count);
@@ -92,7 +96,7 @@ TEST(KernelRobustness, processingAllocatesNothingThroughWaveformAndDistortionSwi
     };
     renderBlocks(8);
 
-    AllocationCounter counter;
+    AudioToolbox::AllocationCounter counter;
     for (const float waveform : {1.0f, 2.0f, 0.0f}) {
         kernel->setParameter(DSPKernel::oscillatorOneWaveform, waveform, true);
         kernel->setParameter(DSPKernel::oscillatorTwoWaveform, 2.0f - waveform, false);
@@ -105,8 +109,8 @@ TEST(KernelRobustness, processingAllocatesNothingThroughWaveformAndDistortionSwi
     float* mono[1] = {output.left.data()};
     kernel->process(input.channels(), 1, mono, 1, frameLimit);
     EXPECT_EQ(counter.count(), 0u);
-    EXPECT_TRUE(kernel->oscillators[0][1].hasBank());
-    EXPECT_TRUE(kernel->oscillators[1][1].hasBank());
+    EXPECT_TRUE(internals(*kernel).oscillators[0][1].hasBank());
+    EXPECT_TRUE(internals(*kernel).oscillators[1][1].hasBank());
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <bit>
 #include <thread>
 
+using namespace Zentrope;
+
 namespace {
 
 TEST(KernelThreads, editorEditsHostEventsAndThePollRunConcurrentlyWithoutLosingValues)

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+using namespace Zentrope;
+
 namespace {
 
 constexpr float previous = 220.0f;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 
 namespace {

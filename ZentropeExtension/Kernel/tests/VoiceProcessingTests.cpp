@@ -2,12 +2,15 @@
 #include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/ModelDocuments.h"
 #include "ZentropeExtension/Kernel/tests/support/TestSignals.h"
+#include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+using namespace Zentrope;
 
 namespace {
 
@@ -58,7 +61,7 @@ TEST(VoiceProcessing, inputBelowTheTriggerPassesDryAtItsLevelWithTheOscillatorsS
             ASSERT_FLOAT_EQ(output.left[i], quiet.left[i] * level) << i;
             ASSERT_FLOAT_EQ(output.right[i], quiet.right[i] * level) << i;
         }
-        for (const auto& envelopes : kernel->envelopes)
+        for (const auto& envelopes : internals(*kernel).envelopes)
             for (const AdsrEnvelope& envelope : envelopes)
                 EXPECT_EQ(envelope.state, AdsrEnvelope::State::idle);
     }
@@ -70,33 +73,33 @@ TEST(VoiceProcessing, aLoudToneTriggersDetectsAfter2048SamplesGlidesThereAndSile
     const std::size_t block = 256;
     StereoBuffer silence(1024);
     render(*kernel, silence, block);
-    EXPECT_FALSE(kernel->tracking[0].gateOpen);
+    EXPECT_FALSE(internals(*kernel).tracking[0].gateOpen);
 
     StereoBuffer tone = StereoBuffer::tone(200.0, 0.5f, rate, 8 * block);
     StereoBuffer output(block);
     for (std::size_t blocks = 1; blocks <= 8; ++blocks) {
         kernel->process(tone.channels((blocks - 1) * block), 2, output.channels(), 2, block);
         SCOPED_TRACE(blocks);
-        EXPECT_TRUE(kernel->tracking[0].gateOpen);
-        EXPECT_EQ(kernel->tracking[0].detectedFrequency, blocks < 8 ? 220.0f : detected200);
+        EXPECT_TRUE(internals(*kernel).tracking[0].gateOpen);
+        EXPECT_EQ(internals(*kernel).tracking[0].detectedFrequency, blocks < 8 ? 220.0f : detected200);
     }
-    EXPECT_EQ(kernel->envelopes[0][0].state, AdsrEnvelope::State::attack);
+    EXPECT_EQ(internals(*kernel).envelopes[0][0].state, AdsrEnvelope::State::attack);
     for (std::size_t channel = 0; channel < 2; ++channel)
-        for (const auto& glides : kernel->glides)
+        for (const auto& glides : internals(*kernel).glides)
             EXPECT_FLOAT_EQ(glides[channel].target.load(), noteFor(detected200));
 
     StereoBuffer held = StereoBuffer::tone(200.0, 0.5f, rate, 22050);
     const StereoBuffer played = render(*kernel, held, block);
     // In single precision the glide's last steps round away within 1e-3 of its target.
-    EXPECT_NEAR(kernel->glides[1][1].current, noteFor(detected200), 1e-3f);
-    const std::vector<float> oscillators = voices(played.left, held.left, kernel->drySmoother.current);
+    EXPECT_NEAR(internals(*kernel).glides[1][1].current, noteFor(detected200), 1e-3f);
+    const std::vector<float> oscillators = voices(played.left, held.left, internals(*kernel).drySmoother.current);
     EXPECT_GT(rms(oscillators, 4096), 0.05f);
     EXPECT_FLOAT_EQ(pitchOf(oscillators), detected200);
 
     StereoBuffer after(10240);
     const StereoBuffer released = render(*kernel, after, block);
-    EXPECT_FALSE(kernel->tracking[0].gateOpen);
-    for (const auto& envelopes : kernel->envelopes)
+    EXPECT_FALSE(internals(*kernel).tracking[0].gateOpen);
+    for (const auto& envelopes : internals(*kernel).envelopes)
         for (const AdsrEnvelope& envelope : envelopes)
             EXPECT_EQ(envelope.state, AdsrEnvelope::State::idle);
     EXPECT_EQ(released.left.back(), 0.0f);
@@ -122,10 +125,10 @@ TEST_P(BassAtRate, isTrackedOnceAFullRingOfItHasArrived)
     }
     StereoBuffer output(block);
     for (std::size_t offset = 0; offset < ring; offset += block) {
-        EXPECT_EQ(kernel->tracking[0].detectedFrequency, 220.0f) << "after " << offset << " samples";
+        EXPECT_EQ(internals(*kernel).tracking[0].detectedFrequency, 220.0f) << "after " << offset << " samples";
         kernel->process(saw.channels(offset), 2, output.channels(), 2, block);
     }
-    for (const PitchTrackingChannel& channel : kernel->tracking)
+    for (const PitchTrackingChannel& channel : internals(*kernel).tracking)
         EXPECT_NEAR(1200.0 * std::log2(channel.detectedFrequency / lowE), 0.0, 10.0) << channel.detectedFrequency;
 }
 
@@ -139,22 +142,22 @@ TEST(VoiceProcessing, perChannelPitchTracksEachChannelAndOtherwiseTheOpenGatesMe
     const StereoBuffer high = StereoBuffer::tone(300.0, 0.5f, rate, 4096);
     input.right = high.right;
     render(*kernel, input, 512);
-    const float left = kernel->tracking[0].detectedFrequency;
-    const float right = kernel->tracking[1].detectedFrequency;
+    const float left = internals(*kernel).tracking[0].detectedFrequency;
+    const float right = internals(*kernel).tracking[1].detectedFrequency;
     EXPECT_EQ(left, detected200);
     EXPECT_NEAR(right, 300.0f, 3.0f);
-    EXPECT_FLOAT_EQ(kernel->glides[0][0].target.load(), noteFor(left));
-    EXPECT_FLOAT_EQ(kernel->glides[1][1].target.load(), noteFor(right));
+    EXPECT_FLOAT_EQ(internals(*kernel).glides[0][0].target.load(), noteFor(left));
+    EXPECT_FLOAT_EQ(internals(*kernel).glides[1][1].target.load(), noteFor(right));
 
     kernel->setParameter(DSPKernel::perChannelPitch, 0.0f, true);
     render(*kernel, input, 512);
     for (std::size_t channel = 0; channel < 2; ++channel)
-        EXPECT_FLOAT_EQ(kernel->glides[0][channel].target.load(), noteFor((left + right) / 2.0f));
+        EXPECT_FLOAT_EQ(internals(*kernel).glides[0][channel].target.load(), noteFor((left + right) / 2.0f));
 
     std::fill(input.right.begin(), input.right.end(), 0.0f); // the right gate closes
     render(*kernel, input, 512);
     for (std::size_t channel = 0; channel < 2; ++channel)
-        EXPECT_FLOAT_EQ(kernel->glides[1][channel].target.load(), noteFor(left));
+        EXPECT_FLOAT_EQ(internals(*kernel).glides[1][channel].target.load(), noteFor(left));
 }
 
 TEST(VoiceProcessing, bypassCopiesExactlySilencesSpareOutputsAndLeavesRequestsPending)
@@ -171,9 +174,9 @@ TEST(VoiceProcessing, bypassCopiesExactlySilencesSpareOutputsAndLeavesRequestsPe
     EXPECT_EQ(input.left, original.left);
     EXPECT_EQ(input.right, original.right);
     EXPECT_EQ(spare, std::vector<float>(512, 0.0f));
-    EXPECT_FALSE(kernel->tracking[0].gateOpen);
-    EXPECT_EQ(kernel->tracking[0].writeIndex, 0);
-    EXPECT_EQ(kernel->pendingWaveformOne.load(), 2);
+    EXPECT_FALSE(internals(*kernel).tracking[0].gateOpen);
+    EXPECT_EQ(internals(*kernel).tracking[0].writeIndex, 0);
+    EXPECT_EQ(internals(*kernel).pendingWaveformOne.load(), 2);
 
     StereoBuffer output(512);
     kernel->process(input.channels(), 2, output.channels(), 2, 512);
@@ -181,8 +184,8 @@ TEST(VoiceProcessing, bypassCopiesExactlySilencesSpareOutputsAndLeavesRequestsPe
 
     kernel->setBypass(false);
     kernel->process(input.channels(), 2, output.channels(), 2, 512);
-    EXPECT_EQ(kernel->pendingWaveformOne.load(), -1);
-    EXPECT_TRUE(kernel->tracking[0].gateOpen);
+    EXPECT_EQ(internals(*kernel).pendingWaveformOne.load(), -1);
+    EXPECT_TRUE(internals(*kernel).tracking[0].gateOpen);
 }
 
 TEST(VoiceProcessing, aSliceOfNoFramesChangesNothing)
@@ -194,10 +197,10 @@ TEST(VoiceProcessing, aSliceOfNoFramesChangesNothing)
     kernel->setParameter(DSPKernel::distortion, 1.0f, true);
 
     kernel->process(tone.channels(), 2, tone.channels(), 2, 0);
-    EXPECT_TRUE(kernel->tracking[0].gateOpen);
-    EXPECT_EQ(kernel->envelopes[0][0].state, AdsrEnvelope::State::attack);
-    EXPECT_EQ(kernel->pendingWaveformTwo.load(), 1);
-    EXPECT_EQ(kernel->pendingDistortion.load(), 0);
+    EXPECT_TRUE(internals(*kernel).tracking[0].gateOpen);
+    EXPECT_EQ(internals(*kernel).envelopes[0][0].state, AdsrEnvelope::State::attack);
+    EXPECT_EQ(internals(*kernel).pendingWaveformTwo.load(), 1);
+    EXPECT_EQ(internals(*kernel).pendingDistortion.load(), 0);
 }
 
 TEST(VoiceProcessing, channelsBeyondTheSecondAreSilencedAndNeverRead)
@@ -210,7 +213,7 @@ TEST(VoiceProcessing, channelsBeyondTheSecondAreSilencedAndNeverRead)
     float* outputs[3] = {output.left.data(), output.right.data(), third.data()};
     kernel->process(inputs, 3, outputs, 3, 512);
     EXPECT_EQ(third, std::vector<float>(512, 0.0f));
-    EXPECT_TRUE(kernel->tracking[1].gateOpen);
+    EXPECT_TRUE(internals(*kernel).tracking[1].gateOpen);
 
     // One input, two outputs: the voice renders channel 0 only.
     std::fill(output.right.begin(), output.right.end(), 0.7f);
@@ -225,10 +228,10 @@ TEST(VoiceProcessing, anOscillatorWithoutItsBankFallsSilentAlone)
     kernel->setParameter(DSPKernel::oscillatorTwoWaveform, 2.0f, false);
     StereoBuffer tone = StereoBuffer::tone(200.0, 0.5f, rate, 16384);
     const StereoBuffer output = render(*kernel, tone, 512);
-    EXPECT_FALSE(kernel->oscillators[0][0].hasBank());
-    EXPECT_TRUE(kernel->oscillators[1][0].hasBank());
+    EXPECT_FALSE(internals(*kernel).oscillators[0][0].hasBank());
+    EXPECT_TRUE(internals(*kernel).oscillators[1][0].hasBank());
 
-    const std::vector<float> oscillatorTwo = voices(output.left, tone.left, kernel->drySmoother.current);
+    const std::vector<float> oscillatorTwo = voices(output.left, tone.left, internals(*kernel).drySmoother.current);
     EXPECT_GT(rms(oscillatorTwo, 8192), 0.05f);
     EXPECT_FLOAT_EQ(pitchOf(oscillatorTwo), detected200);
 }
@@ -347,7 +350,7 @@ TEST(VoiceProcessing, switchingDistortionOffFadesOutUnscaledOver2048SamplesThenS
     EXPECT_EQ(output.right, expected.right);
     EXPECT_NE(output.left[fadeEnd - 1], mix.left[fadeEnd - 1]); // still fading on the fade's last sample
     EXPECT_TRUE(std::equal(output.left.begin() + fadeEnd, output.left.end(), mix.left.begin() + fadeEnd));
-    EXPECT_EQ(distorted.modelProcessor->fadeRemaining(), 0);
+    EXPECT_EQ(internals(distorted).modelProcessor->fadeRemaining(), 0);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
-#include "ZentropeExtension/Kernel/tests/AllocationCounter.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitRenderHost.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
+#include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
+
+#include "AudioToolbox/testing/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <vector>
+
+using namespace Zentrope;
 
 using namespace AudioToolbox;
 
@@ -82,7 +86,7 @@ TEST(ZentropeAudioUnitRender, aFrameLimitSetWhileAllocatedWaitsForTheNextAllocat
     unit->setMaximumFramesToRender(1024);
     EXPECT_EQ(unit->maximumFramesToRender(), 1024u);
     EXPECT_EQ(unit->kernel().maximumFramesToRender(), 256u);
-    EXPECT_EQ(unit->kernel().dryBuffers[0].size(), 256u);
+    EXPECT_EQ(internals(unit->kernel()).dryBuffers[0].size(), 256u);
 
     RawRender render(2, 1024);
     EXPECT_EQ(render(*unit, 1024), kAudioUnitErr_TooManyFramesToProcess);
@@ -223,8 +227,9 @@ TEST(ZentropeAudioUnitRender, oneSecondWithAutomationRendersSoundAndAllocatesNot
     }
     EXPECT_GT(std::sqrt(energy / (2.0 * frames)), 0.05);
     const DSPKernel& kernel = unit->kernel();
-    EXPECT_EQ(kernel.modelProcessor->activeIndex(), -1) << "the last switch turned the distortion off";
-    EXPECT_TRUE(kernel.oscillators[0][0].samples() == kernel.sourceBanks[1][0].samples()) << "oscillator one plays square";
-    EXPECT_TRUE(kernel.oscillators[1][0].samples() == kernel.sourceBanks[2][0].samples()) << "oscillator two plays triangle";
+    EXPECT_EQ(internals(kernel).modelProcessor->activeIndex(), -1) << "the last switch turned the distortion off";
+    const auto state = internals(kernel);
+    EXPECT_TRUE(state.oscillators[0][0].samples() == state.sourceBanks[1][0].samples()) << "oscillator one plays square";
+    EXPECT_TRUE(state.oscillators[1][0].samples() == state.sourceBanks[2][0].samples()) << "oscillator two plays triangle";
     EXPECT_EQ(kernel.parameter(DSPKernel::oscillatorOnePitch), 50.0f);
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 
 namespace {
@@ -23,27 +25,27 @@ namespace {
 // impulses and silence as input.
 class ValidatorRun {
 public:
-    ValidatorRun(double rate, std::uint32_t seed) : rate_(rate), generator_(seed) {}
+    ValidatorRun(double rate, std::uint32_t seed) : sampleRateUnderTest(rate), generator(seed) {}
 
     std::vector<AUAudioFrameCount> bufferSizes(std::size_t calls)
     {
         std::uniform_int_distribution<AUAudioFrameCount> size(1, 1024);
         std::vector<AUAudioFrameCount> sizes(calls);
         for (AUAudioFrameCount& frames : sizes) {
-            frames = percent() < 10 ? (percent() < 50 ? 1 : 1024) : size(generator_);
+            frames = percent() < 10 ? (percent() < 50 ? 1 : 1024) : size(generator);
         }
         return sizes;
     }
 
     void fillInput(StereoBuffer& input, std::size_t offset, AUAudioFrameCount frames)
     {
-        const int kind = std::uniform_int_distribution<int>(0, 4)(generator_);
-        const double frequency = std::uniform_real_distribution<double>(30.0, 4000.0)(generator_);
+        const int kind = std::uniform_int_distribution<int>(0, 4)(generator);
+        const double frequency = std::uniform_real_distribution<double>(30.0, 4000.0)(generator);
         std::uniform_real_distribution<float> sample(-1.0f, 1.0f);
         for (std::size_t i = offset; i < offset + frames; ++i) {
-            const auto tone = static_cast<float>(std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(i) / rate_));
+            const auto tone = static_cast<float>(std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(i) / sampleRateUnderTest));
             switch (kind) {
-            case 0: input.left[i] = sample(generator_); input.right[i] = sample(generator_); break;
+            case 0: input.left[i] = sample(generator); input.right[i] = sample(generator); break;
             case 1: input.left[i] = input.right[i] = 0.8f * tone; break;
             case 2: input.left[i] = input.right[i] = 0.002f * tone; break;
             case 3: input.left[i] = input.right[i] = i == offset ? 1.0f : 0.0f; break;
@@ -62,7 +64,7 @@ public:
             const AURenderEventType type = kind < 80 ? AURenderEventParameter
                                            : kind < 95 ? AURenderEventParameterRamp
                                                        : AURenderEventMIDI;
-            planned.push_back({offset(generator_), type, percent() < 2 ? AUParameterAddress{1} << 40 : address(generator_),
+            planned.push_back({offset(generator), type, percent() < 2 ? AUParameterAddress{1} << 40 : address(generator),
                                parameterValue()});
         }
         std::stable_sort(planned.begin(), planned.end(),
@@ -70,7 +72,7 @@ public:
         return planned;
     }
 
-    int percent() { return std::uniform_int_distribution<int>(0, 99)(generator_); }
+    int percent() { return std::uniform_int_distribution<int>(0, 99)(generator); }
 
 private:
     float parameterValue()
@@ -79,15 +81,15 @@ private:
                                       -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max(),
                                       -std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
                                       -1e30f, 0.0f, 0.5f, 1.5f, 2.0f, 3.0f};
-        const int choice = std::uniform_int_distribution<int>(0, 2 * static_cast<int>(std::size(extremes)))(generator_);
+        const int choice = std::uniform_int_distribution<int>(0, 2 * static_cast<int>(std::size(extremes)))(generator);
         if (choice < static_cast<int>(std::size(extremes))) {
             return extremes[choice];
         }
-        return std::uniform_real_distribution<float>(-700.0f, 700.0f)(generator_);
+        return std::uniform_real_distribution<float>(-700.0f, 700.0f)(generator);
     }
 
-    double rate_;
-    std::mt19937 generator_;
+    double sampleRateUnderTest;
+    std::mt19937 generator;
 };
 
 class ZentropeAudioUnitRobustness : public testing::TestWithParam<double> {};

@@ -1,6 +1,7 @@
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitRenderHost.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitFactory.h"
+#include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
 #include "BinaryData.h"
 #include "Foundation/SystemLog.h"
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 namespace fs = std::filesystem;
 
@@ -21,43 +24,43 @@ namespace {
 class LogRecorder {
 public:
     LogRecorder()
-        : previous_(Foundation::setSystemLogSink([this](std::string_view message) { lines.emplace_back(message); }))
+        : previous(Foundation::setSystemLogSink([this](std::string_view message) { lines.emplace_back(message); }))
     {
     }
-    ~LogRecorder() { Foundation::setSystemLogSink(previous_); }
+    ~LogRecorder() { Foundation::setSystemLogSink(previous); }
     LogRecorder(const LogRecorder&) = delete;
     LogRecorder& operator=(const LogRecorder&) = delete;
 
     std::vector<std::string> lines;
 
 private:
-    Foundation::SystemLogSink previous_;
+    Foundation::SystemLogSink previous;
 };
 
 // A bundle folder of its own holding copies of the banks the extension ships, removed at the end.
 class TemporaryBankBundle {
 public:
     TemporaryBankBundle()
-        : folder_(fs::temp_directory_path()
+        : temporaryFolder(fs::temp_directory_path()
                   / ("zentrope-unit-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
                      + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        fs::remove_all(temporaryFolder);
+        fs::create_directories(temporaryFolder);
         const auto shipped = makeUnit()->extensionBundle();
         for (const char* name : ZentropeAudioUnit::waveformNames) {
             fs::copy_file(shipped->pathForResource(name, "bin").value(), file(name));
         }
     }
-    ~TemporaryBankBundle() { fs::remove_all(folder_); }
+    ~TemporaryBankBundle() { fs::remove_all(temporaryFolder); }
     TemporaryBankBundle(const TemporaryBankBundle&) = delete;
     TemporaryBankBundle& operator=(const TemporaryBankBundle&) = delete;
 
-    fs::path file(const std::string& waveform) const { return folder_ / (waveform + ".bin"); }
-    std::shared_ptr<Foundation::Bundle> bundle() const { return Foundation::Bundle::open(folder_); }
+    fs::path file(const std::string& waveform) const { return temporaryFolder / (waveform + ".bin"); }
+    std::shared_ptr<Foundation::Bundle> bundle() const { return Foundation::Bundle::open(temporaryFolder); }
 
 private:
-    fs::path folder_;
+    fs::path temporaryFolder;
 };
 
 } // namespace
@@ -83,7 +86,7 @@ TEST(ZentropeAudioUnit, newUnitHasOneStereoBusEachWayAtTheStandardRate)
     EXPECT_EQ(plain.extensionBundle()->bundlePath(),
               Foundation::Bundle::bundleFor(reinterpret_cast<const void*>(&makeUnit))->bundlePath());
     // Model A (slot 0) and model B (slot 1) are the shipped weights.
-    const auto& documents = plain.kernel().modelDocuments;
+    const auto& documents = internals(plain.kernel()).modelDocuments;
     EXPECT_TRUE(documents[0].bytes == BinaryData::model7_json && documents[0].size == BinaryData::model7_jsonSize);
     EXPECT_TRUE(documents[1].bytes == BinaryData::model2_json && documents[1].size == BinaryData::model2_jsonSize);
 }
@@ -92,7 +95,7 @@ TEST(ZentropeAudioUnit, bypassIsTheEnginesFlag)
 {
     const auto unit = makeUnit();
     unit->setShouldBypassEffect(true);
-    EXPECT_TRUE(unit->kernel().getBypass());
+    EXPECT_TRUE(unit->kernel().bypass());
     EXPECT_TRUE(unit->shouldBypassEffect());
     unit->kernel().setBypass(false);
     EXPECT_FALSE(unit->shouldBypassEffect());
@@ -104,17 +107,17 @@ TEST(ZentropeAudioUnit, allocationPreparesTheEngineAtTheOutputRateWithTheFrameLi
 
     DSPKernel& kernel = unit->kernel();
     EXPECT_TRUE(unit->renderResourcesAllocated());
-    EXPECT_EQ(kernel.sampleRate, 48000.0);
-    EXPECT_EQ(kernel.glides[1][1].sampleRate, 48000.0);
-    EXPECT_EQ(kernel.oscillators[1][1].outputRate(), 48000.0);
+    EXPECT_EQ(internals(kernel).sampleRate, 48000.0);
+    EXPECT_EQ(internals(kernel).glides[1][1].sampleRate, 48000.0);
+    EXPECT_EQ(internals(kernel).oscillators[1][1].outputRate(), 48000.0);
     EXPECT_EQ(kernel.maximumFramesToRender(), 4096u);
-    EXPECT_EQ(kernel.dryBuffers[0].size(), 4096u);
-    EXPECT_EQ(kernel.dryBuffers[1].size(), 4096u);
-    ASSERT_NE(kernel.modelProcessor, nullptr);
+    EXPECT_EQ(internals(kernel).dryBuffers[0].size(), 4096u);
+    EXPECT_EQ(internals(kernel).dryBuffers[1].size(), 4096u);
+    ASSERT_NE(internals(kernel).modelProcessor, nullptr);
     for (std::size_t waveform = 0; waveform < DSPKernel::waveformCount; ++waveform) {
         EXPECT_TRUE(kernel.sourceBank(waveform, 0).hasBank() && kernel.sourceBank(waveform, 1).hasBank()) << waveform;
     }
-    EXPECT_TRUE(kernel.oscillators[0][0].hasBank()) << "the selected waveform plays";
+    EXPECT_TRUE(internals(kernel).oscillators[0][0].hasBank()) << "the selected waveform plays";
 
     // The whole 4096-frame buffer comes through the pull buffer and the engine.
     StereoBuffer input = StereoBuffer::tone(220.0, 0.5f, 48000.0, 4096);
@@ -125,7 +128,7 @@ TEST(ZentropeAudioUnit, allocationPreparesTheEngineAtTheOutputRateWithTheFrameLi
 
     unit->deallocateRenderResources();
     EXPECT_FALSE(unit->renderResourcesAllocated());
-    EXPECT_EQ(kernel.modelProcessor, nullptr);
+    EXPECT_EQ(internals(kernel).modelProcessor, nullptr);
     EXPECT_TRUE(kernel.sourceBank(1, 0).hasBank()) << "banks stay loaded through deallocation";
 }
 
@@ -160,8 +163,8 @@ struct BankCase {
 bool plays(const DSPKernel& kernel, std::size_t oscillator, std::size_t waveform)
 {
     for (std::size_t channel = 0; channel < DSPKernel::channelCount; ++channel) {
-        const CycleBankOscillator& bank = kernel.sourceBanks[waveform][channel];
-        const CycleBankOscillator& playing = kernel.oscillators[oscillator][channel];
+        const CycleBankOscillator& bank = internals(kernel).sourceBanks[waveform][channel];
+        const CycleBankOscillator& playing = internals(kernel).oscillators[oscillator][channel];
         if (!bank.hasBank() || playing.samples() != bank.samples() || playing.frames().size() != bank.frames().size()) {
             return false;
         }
@@ -213,7 +216,7 @@ TEST(ZentropeAudioUnit, everyAllocationReadsTheBanksAgain)
     const auto unit = makeUnit();
     unit->setExtensionBundle(folder.bundle());
     unit->allocateRenderResources();
-    const std::vector<float> sawtooth = unit->kernel().oscillators[0][0].samples();
+    const std::vector<float> sawtooth = internals(unit->kernel()).oscillators[0][0].samples();
 
     fs::remove(folder.file("square"));
     std::ofstream(folder.file("sawtooth"), std::ios::binary | std::ios::trunc) << "no bank";
@@ -221,9 +224,9 @@ TEST(ZentropeAudioUnit, everyAllocationReadsTheBanksAgain)
     unit->allocateRenderResources();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"ZentropeAudioUnit: failed to load sawtooth.bin",
                                                    "ZentropeAudioUnit: missing square.bin in extension bundle"}));
-    EXPECT_NE(unit->kernel().modelProcessor, nullptr);
+    EXPECT_NE(internals(unit->kernel()).modelProcessor, nullptr);
     EXPECT_FALSE(unit->kernel().sourceBank(0, 0).hasBank()) << "a failed read empties the bank";
     EXPECT_TRUE(unit->kernel().sourceBank(1, 0).hasBank() && unit->kernel().sourceBank(1, 1).hasBank())
         << "a missing file leaves its banks as they were";
-    EXPECT_EQ(unit->kernel().oscillators[0][0].samples(), sawtooth) << "the playing oscillators keep the bank they had";
+    EXPECT_EQ(internals(unit->kernel()).oscillators[0][0].samples(), sawtooth) << "the playing oscillators keep the bank they had";
 }

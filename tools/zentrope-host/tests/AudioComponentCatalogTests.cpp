@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace Zentrope;
+
 namespace {
 
 std::string extensionInfo(std::string_view executable, std::string_view components)

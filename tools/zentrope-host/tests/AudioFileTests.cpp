@@ -11,6 +11,8 @@
 #include <numbers>
 #include <string>
 
+using namespace Zentrope;
+
 namespace {
 
 AudioFile tone(int format, double sampleRate, std::size_t channels, std::size_t frames, float level = 0.5f)

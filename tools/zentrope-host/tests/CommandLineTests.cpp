@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace Zentrope;
+
 namespace {
 
 Command parse(std::vector<std::string_view> arguments)

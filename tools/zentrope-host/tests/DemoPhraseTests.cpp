@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Zentrope;
+
 namespace {
 
 // The RMS of one channel over [from, to) seconds.

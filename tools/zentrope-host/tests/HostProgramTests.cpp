@@ -23,6 +23,8 @@
 #include <iterator>
 #include <string>
 
+using namespace Zentrope;
+
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::StartsWith;

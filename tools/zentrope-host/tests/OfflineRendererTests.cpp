@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 
 namespace {
 
 // Copies its input to its output and notes, for every parameter it is given, the frame of the
-// render it arrived at.
+// render it arrived at, in room kept beforehand (rendering allocates nothing).
 struct RecordingKernel {
+    RecordingKernel() { changes.reserve(256); }
+
     AUAudioFrameCount maximumFramesToRender() const noexcept { return frameLimit; }
 
     void setParameter(AUParameterAddress address, AUValue value, bool markDirty) noexcept
@@ -49,7 +53,7 @@ public:
 
     std::shared_ptr<AUAudioUnitBusArray> inputBusses() override { return inputs; }
     std::shared_ptr<AUAudioUnitBusArray> outputBusses() override { return outputs; }
-    AUInternalRenderBlock internalRenderBlock() override { return ::renderBlock(helper); }
+    AUInternalRenderBlock internalRenderBlock() override { return Zentrope::renderBlock(helper); }
 
     void allocateRenderResources() override
     {

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+using namespace Zentrope;
+
 namespace {
 
 // The format, or the message of the HostError.

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+using namespace Zentrope;
+
 using namespace AudioToolbox;
 
 namespace {

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace Zentrope;
+
 namespace {
 
 TEST(PluginLoading, makesTheEditorsFontsFromTheExtensionsBundleKnownToTheHostProcess)

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+namespace Zentrope {
+
 namespace {
 
 // No test reaches the network.
@@ -37,14 +39,16 @@ void runMainQueue()
     Foundation::RunLoop::main().runFor(0);
 }
 
-void ForeignAudioUnit::setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value)
+void ForeignAudioUnit::setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept
 {
-    std::lock_guard lock(mutex_);
-    calls_.emplace_back(address, value);
+    std::lock_guard lock(callsMutex);
+    recordedCalls.emplace_back(address, value);
 }
 
 std::vector<ForeignAudioUnit::Call> ForeignAudioUnit::calls() const
 {
-    std::lock_guard lock(mutex_);
-    return calls_;
+    std::lock_guard lock(callsMutex);
+    return recordedCalls;
 }
+
+} // namespace Zentrope

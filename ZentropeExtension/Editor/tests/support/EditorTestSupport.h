@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace Zentrope {
+
 // What the update check fetches unless a test serves a feed: no URL, so a check ends before it
 // loads anything.
 inline constexpr const char* noUpdateFeedAddress = "no update feed in tests";
@@ -25,11 +27,13 @@ public:
 
     ForeignAudioUnit() : FestoonAudioUnit(AudioToolbox::AudioComponentDescription{}) {}
 
-    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) override;
+    void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept override;
     AudioToolbox::AUInternalRenderBlock internalRenderBlock() override { return nullptr; }
     std::vector<Call> calls() const;
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<Call> calls_;
+    mutable std::mutex callsMutex;
+    std::vector<Call> recordedCalls;
 };
+
+} // namespace Zentrope

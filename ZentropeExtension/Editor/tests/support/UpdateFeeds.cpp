@@ -1,5 +1,7 @@
 #include "UpdateFeeds.h"
 
+namespace Zentrope {
+
 std::string feedWithItems(const std::vector<std::string>& items)
 {
     std::string feed = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -24,3 +26,5 @@ std::string feedListing(std::initializer_list<std::string_view> versions)
     }
     return feedWithItems(items);
 }
+
+} // namespace Zentrope

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Zentrope {
+
 // An update feed with one release for each item's contents.
 std::string feedWithItems(const std::vector<std::string>& items);
 
@@ -13,3 +15,5 @@ std::string versionElement(std::string_view version);
 
 // An update feed listing the versions, one release each.
 std::string feedListing(std::initializer_list<std::string_view> versions);
+
+} // namespace Zentrope

@@ -9,6 +9,10 @@
 
 namespace {
 
+using Zentrope::CycleBankOscillator;
+using Zentrope::CycleFrame;
+using Zentrope::NoteFrameRange;
+
 void requireEmpty(const CycleBankOscillator& bank)
 {
     Fuzz::require(bank.frames().empty() && bank.samples().empty() && !bank.hasBank(), "a refused bank is empty");

@@ -1,9 +1,12 @@
 #include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
 
 #include "ZentropeExtension/Kernel/tests/support/ModelDocuments.h"
+#include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
 #include <array>
 #include <string>
+
+namespace Zentrope {
 
 void applyParameterRanges(DSPKernel& kernel)
 {
@@ -59,9 +62,11 @@ std::unique_ptr<DSPKernel> makeKernel(double sampleRate, std::uint32_t maximumFr
         for (std::size_t channel = 0; channel < DSPKernel::channelCount; ++channel)
             kernel->sourceBank(*missingWaveform, channel).loadFile(std::nullopt);
     std::uint32_t seed = 0x2545F491u;
-    for (auto& playing : kernel->oscillators)
+    for (auto& playing : internals(*kernel).oscillators)
         for (CycleBankOscillator& oscillator : playing)
             oscillator.setRandomState(seed++);
     kernel->adoptLoadedBanks();
     return kernel;
 }
+
+} // namespace Zentrope

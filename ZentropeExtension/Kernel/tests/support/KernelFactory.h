@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+namespace Zentrope {
+
 // Headless kernels for tests and benchmarks, set up the way the audio unit sets one up.
 
 // Clamps every address to the range of its parameter, as the editor's parameter tree gives.
@@ -21,3 +23,5 @@ bool loadShippedBanks(DSPKernel& kernel);
 // state, so two kernels fed alike render alike.
 std::unique_ptr<DSPKernel> makeKernel(double sampleRate, std::uint32_t maximumFrames = 1024,
                                       std::optional<std::size_t> missingWaveform = std::nullopt);
+
+} // namespace Zentrope

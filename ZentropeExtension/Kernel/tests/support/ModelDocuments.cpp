@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace Zentrope {
+
 ModelDocument testModelDocument(std::size_t slot)
 {
     static const std::array<std::string, 2> documents{ModelEngineTesting::documentText(ModelEngineTesting::randomWeights(7)),
@@ -12,3 +14,5 @@ ModelDocument testModelDocument(std::size_t slot)
     const std::string& document = documents.at(slot);
     return {document.data(), static_cast<std::uint32_t>(document.size())};
 }
+
+} // namespace Zentrope

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <random>
 
+namespace Zentrope {
+
 StereoBuffer StereoBuffer::tone(double frequency, float amplitude, double sampleRate, std::size_t frames)
 {
     StereoBuffer buffer(frames);
@@ -42,3 +44,5 @@ StereoBuffer render(DSPKernel& kernel, StereoBuffer& input, std::size_t block)
     }
     return output;
 }
+
+} // namespace Zentrope

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Zentrope {
+
 // Two channels of audio for driving a kernel.
 struct StereoBuffer {
     std::vector<float> left;
@@ -29,3 +31,5 @@ private:
 
 // Runs `input` through the kernel in slices of `block` frames and returns the output.
 StereoBuffer render(DSPKernel& kernel, StereoBuffer& input, std::size_t block);
+
+} // namespace Zentrope

@@ -2,6 +2,8 @@
 
 #include "AudioToolbox/AVAudioFormat.h"
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 
 std::shared_ptr<ZentropeAudioUnit> makeUnit()
@@ -20,3 +22,5 @@ std::shared_ptr<ZentropeAudioUnit> makeAllocatedUnit(double sampleRate, AUAudioF
     unit->allocateRenderResources();
     return unit;
 }
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace Zentrope {
+
 // A unit as the factory makes it, reading its cycle banks from the built extension bundle; not
 // yet allocated.
 std::shared_ptr<ZentropeAudioUnit> makeUnit();
@@ -12,3 +14,5 @@ std::shared_ptr<ZentropeAudioUnit> makeUnit();
 // allocated.
 std::shared_ptr<ZentropeAudioUnit> makeAllocatedUnit(double sampleRate = 44100.0,
                                                      AudioToolbox::AUAudioFrameCount frameLimit = 1024);
+
+} // namespace Zentrope

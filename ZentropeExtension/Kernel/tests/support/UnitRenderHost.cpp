@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+namespace Zentrope {
+
 using namespace AudioToolbox;
 
 UnitRenderHost::UnitRenderHost(AUAudioUnit& unit, StereoBuffer& input, StereoBuffer& output)
-    : input_(input), output_(output), block_(unit.renderBlock())
+    : inputSignal(input), outputSignal(output), unitRenderBlock(unit.renderBlock())
 {
-    pull_ = [this](AudioUnitRenderActionFlags*, const AudioTimeStamp*, AUAudioFrameCount frameCount, std::int64_t,
+    pullBlock = [this](AudioUnitRenderActionFlags*, const AudioTimeStamp*, AUAudioFrameCount frameCount, std::int64_t,
                    AudioBufferList* inputData) {
-        const float* channels[] = {input_.left.data() + position_, input_.right.data() + position_};
+        const float* channels[] = {inputSignal.left.data() + nextFrame, inputSignal.right.data() + nextFrame};
         for (std::uint32_t buffer = 0; buffer < std::min<std::uint32_t>(inputData->mNumberBuffers, 2); ++buffer) {
             std::memcpy(inputData->mBuffers[buffer].mData, channels[buffer], frameCount * sizeof(float));
         }
@@ -20,25 +22,27 @@ UnitRenderHost::UnitRenderHost(AUAudioUnit& unit, StereoBuffer& input, StereoBuf
 
 OSStatus UnitRenderHost::renderNext(AUAudioFrameCount frames, std::span<const HostEvent> events)
 {
-    const auto start = static_cast<AUEventSampleTime>(position_);
+    const auto start = static_cast<AUEventSampleTime>(nextFrame);
     const std::size_t count = std::min(events.size(), maximumEvents);
     for (std::size_t index = 0; index < count; ++index) {
-        AUParameterEvent& event = events_[index].parameter;
-        event.next = index + 1 < count ? &events_[index + 1] : nullptr;
+        AUParameterEvent& event = eventStorage[index].parameter;
+        event.next = index + 1 < count ? &eventStorage[index + 1] : nullptr;
         event.eventSampleTime = start + events[index].offset;
         event.eventType = events[index].type;
         event.rampDurationSampleFrames = events[index].type == AURenderEventParameterRamp ? frames : 0;
         event.parameterAddress = events[index].address;
         event.value = events[index].value;
     }
-    AudioBufferList* list = outputList_.get();
+    AudioBufferList* list = outputList.get();
     list->mNumberBuffers = 2;
-    list->mBuffers[0] = {1, frames * static_cast<std::uint32_t>(sizeof(float)), output_.left.data() + position_};
-    list->mBuffers[1] = {1, frames * static_cast<std::uint32_t>(sizeof(float)), output_.right.data() + position_};
+    list->mBuffers[0] = {1, frames * static_cast<std::uint32_t>(sizeof(float)), outputSignal.left.data() + nextFrame};
+    list->mBuffers[1] = {1, frames * static_cast<std::uint32_t>(sizeof(float)), outputSignal.right.data() + nextFrame};
 
     AudioUnitRenderActionFlags flags = 0;
     const AudioTimeStamp timestamp{static_cast<double>(start)};
-    const OSStatus status = block_(&flags, &timestamp, frames, 0, list, count > 0 ? events_.data() : nullptr, &pull_);
-    position_ += frames;
+    const OSStatus status = unitRenderBlock(&flags, &timestamp, frames, 0, list, count > 0 ? eventStorage.data() : nullptr, &pullBlock);
+    nextFrame += frames;
     return status;
 }
+
+} // namespace Zentrope

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <span>
 
+namespace Zentrope {
+
 // One event a host places in a render call, at a frame offset into the call's buffer.
 struct HostEvent {
     AudioToolbox::AUEventSampleTime offset;
@@ -34,14 +36,16 @@ public:
     AudioToolbox::OSStatus renderNext(AudioToolbox::AUAudioFrameCount frames, std::span<const HostEvent> events = {});
 
     // The first frame of the next call.
-    std::size_t position() const noexcept { return position_; }
+    std::size_t position() const noexcept { return nextFrame; }
 
 private:
-    StereoBuffer& input_;
-    StereoBuffer& output_;
-    std::size_t position_ = 0;
-    AudioToolbox::AURenderBlock block_;
-    AudioToolbox::AURenderPullInputBlock pull_;
-    AudioToolbox::AudioBufferListStorage outputList_{2};
-    std::array<AudioToolbox::AURenderEvent, maximumEvents> events_{};
+    StereoBuffer& inputSignal;
+    StereoBuffer& outputSignal;
+    std::size_t nextFrame = 0;
+    AudioToolbox::AURenderBlock unitRenderBlock;
+    AudioToolbox::AURenderPullInputBlock pullBlock;
+    AudioToolbox::AudioBufferListStorage outputList{2};
+    std::array<AudioToolbox::AURenderEvent, maximumEvents> eventStorage{};
 };
+
+} // namespace Zentrope

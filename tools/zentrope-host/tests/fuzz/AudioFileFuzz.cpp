@@ -14,6 +14,9 @@
 
 namespace {
 
+using Zentrope::AudioFile;
+using Zentrope::HostError;
+
 // A file in memory that the reader opens by path, as it opens any file.
 class MemoryFile {
 public:
@@ -39,7 +42,7 @@ Fuzz::Outcome readAudio(Fuzz::Input input)
     file.hold(input);
     AudioFile audio;
     try {
-        audio = readAudioFile(file.path);
+        audio = Zentrope::readAudioFile(file.path);
     } catch (const HostError& error) {
         const std::string message = error.what();
         Fuzz::require(message.starts_with(file.path + ": ") && message.find('\n') == std::string::npos,

@@ -12,6 +12,8 @@
 
 extern char** environ;
 
+namespace Zentrope {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -66,3 +68,5 @@ HostRun runHost(const std::vector<std::string>& arguments, const fs::path& folde
     fs::remove(errFile);
     return run;
 }
+
+} // namespace Zentrope

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace Zentrope {
+
 // The built application bundle and host program, for tests and benchmarks that work with the
 // plug-in as a host sees it.
 std::filesystem::path builtApplicationBundle();
@@ -18,3 +20,5 @@ struct HostRun {
 
 // Runs the built host program with the arguments in the folder, and waits for it.
 HostRun runHost(const std::vector<std::string>& arguments, const std::filesystem::path& folder);
+
+} // namespace Zentrope

@@ -8,25 +8,27 @@
 #include <string_view>
 #include <vector>
 
+namespace Zentrope {
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TemporaryFolder {
 public:
     TemporaryFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "ZentropeHostTests-XXXXXX").string();
-        path_ = std::filesystem::canonical(mkdtemp(pattern.data()));
+        folderPath = std::filesystem::canonical(mkdtemp(pattern.data()));
     }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    ~TemporaryFolder() { std::filesystem::remove_all(folderPath); }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& relative) const { return path_ / relative; }
+    const std::filesystem::path& path() const { return folderPath; }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const { return folderPath / relative; }
 
     // Writes the file, making its folders first.
     std::filesystem::path write(const std::filesystem::path& relative, std::string_view contents) const
     {
-        const std::filesystem::path file = path_ / relative;
+        const std::filesystem::path file = folderPath / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << contents;
         return file;
@@ -36,7 +38,7 @@ public:
     std::string listing() const
     {
         std::vector<std::string> names;
-        for (const auto& item : std::filesystem::directory_iterator(path_)) {
+        for (const auto& item : std::filesystem::directory_iterator(folderPath)) {
             names.push_back(item.path().filename().string());
         }
         std::sort(names.begin(), names.end());
@@ -48,5 +50,7 @@ public:
     }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path folderPath;
 };
+
+} // namespace Zentrope

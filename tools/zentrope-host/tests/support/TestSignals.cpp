@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace Zentrope {
+
 AudioFile sineTone(double frequency, float level, double seconds, double sampleRate, std::size_t channels, int format)
 {
     std::vector<float> samples(static_cast<std::size_t>(seconds * sampleRate));
@@ -48,3 +50,5 @@ float largestDifference(const std::vector<float>& left, const std::vector<float>
     }
     return largest;
 }
+
+} // namespace Zentrope

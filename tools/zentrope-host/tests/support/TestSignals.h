@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace Zentrope {
+
 // A sine of the frequency and peak level on every channel.
 AudioFile sineTone(double frequency, float level, double seconds, double sampleRate, std::size_t channels, int format);
 
@@ -18,3 +20,5 @@ double harmonicRatio(const std::vector<float>& samples, std::size_t first, std::
 // The largest difference between the two channels' samples over [first, first + count).
 float largestDifference(const std::vector<float>& left, const std::vector<float>& right, std::size_t first,
                         std::size_t count);
+
+} // namespace Zentrope

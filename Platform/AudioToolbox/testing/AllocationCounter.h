@@ -2,8 +2,10 @@
 
 #include <cstddef>
 
-// Counts the heap allocations made through operator new, on any thread, while it lives. The
-// test executable replaces the global operator new to make this count.
+namespace AudioToolbox {
+
+// For tests: counts the heap allocations made through operator new, on any thread, while it lives.
+// The library that holds it (AudioToolboxRenderPathGuard) replaces the global operator new to count.
 class AllocationCounter {
 public:
     AllocationCounter() noexcept;
@@ -17,3 +19,5 @@ public:
 private:
     std::size_t startCount;
 };
+
+} // namespace AudioToolbox
