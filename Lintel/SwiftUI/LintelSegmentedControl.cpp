@@ -40,7 +40,8 @@ public:
             .padding(Edge::horizontal, 16)
             .padding(Edge::vertical, 6)
             .foregroundColor(textColor)
-            .background(Image(background), Alignment{});
+            // Stretched over the whole segment, so that tabs of any title's width touch.
+            .background(Image(background).resizable(), Alignment{});
     }
 
 private:

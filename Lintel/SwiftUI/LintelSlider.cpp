@@ -22,6 +22,7 @@ namespace {
 
 constexpr double knobSize = 16;
 constexpr double trackHeight = 24;
+constexpr double iconWidth = 14;
 // How far a drag that grabbed the knob must travel before the knob follows it.
 constexpr double grabDeadZone = 20;
 
@@ -46,7 +47,8 @@ View LintelSlider::body() const
                    iconButton(rightImage, &LintelSliderModel::rightIconClicked)})
         .padding(Edge::horizontal, 2)
         .frame(std::nullopt, trackHeight)
-        .background(Image(ImageResources::luiTextfield()).padding(Edge::horizontal, -2));
+        // Stretched, so that the field frames the whole slider at any width.
+        .background(Image(ImageResources::luiTextfield()).resizable().padding(Edge::horizontal, -2));
 }
 
 View LintelSlider::iconButton(const Image& image, void (LintelSliderModel::*action)()) const
@@ -56,7 +58,14 @@ View LintelSlider::iconButton(const Image& image, void (LintelSliderModel::*acti
                    assertOnMainActor();
                    ((*model).*action)();
                },
-               image.frame(14, trackHeight).foregroundColor(Color::white()))
+               // An icon keeps its own size, or is scaled down to fit its slot when larger, so that
+               // it never reaches over the track.
+               image.resizable()
+                   .scaledToFit()
+                   .frame({.maxWidth = iconWidth, .maxHeight = trackHeight})
+                   .fixedSize()
+                   .frame(iconWidth, trackHeight)
+                   .foregroundColor(Color::white()))
         .buttonStyle(PlainButtonStyle());
 }
 
@@ -77,7 +86,8 @@ View LintelSlider::track() const
                 .onAppear([this, width] { sliderWidth.setWrappedValue(width); })
                 .onChange(width, [this](const double&, const double& newWidth) { sliderWidth.setWrappedValue(newWidth); });
         }),
-        Image(ImageResources::luiCustomsliderOn()).frame(fillWidth, knobSize).opacity(fillWidth > 0 ? 1 : 0),
+        // Stretched from the track's start to the knob, so that it shows the value.
+        Image(ImageResources::luiCustomsliderOn()).resizable().frame(fillWidth, knobSize).opacity(fillWidth > 0 ? 1 : 0),
         knob(Image(isDragging.wrappedValue() ? ImageResources::luiCustomsliderHandleDown() : ImageResources::luiCustomsliderHandle()),
              geometry.knobX(), geometry.knobOpacity()),
     };

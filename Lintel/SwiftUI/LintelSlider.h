@@ -11,9 +11,10 @@
 
 namespace Lintel {
 
-// A horizontal slider drawn from the library's images, with an icon button at each end. Its values
-// live in the model; mixed, it shows up to five faded knobs for the starting values. Shift while
-// dragging steps by the model's increment; Option-click resets to the default. Main thread.
+// A horizontal slider drawn from the library's images, with an icon button at each end (an icon
+// larger than its 14 by 24 slot is scaled down to fit it). Its values live in the model; mixed, it
+// shows up to five faded knobs for the starting values. Shift while dragging steps by the model's
+// increment; Option-click resets to the default. Main thread.
 class LintelSlider {
 public:
     LintelSlider(std::shared_ptr<LintelSliderModel> model, SwiftUI::Image leftImage, SwiftUI::Image rightImage);

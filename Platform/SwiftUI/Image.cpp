@@ -14,21 +14,27 @@ namespace {
 
 class ImageDescription final : public detail::ViewDescription {
 public:
-    ImageDescription(std::string name, std::shared_ptr<Foundation::Bundle> bundle)
+    ImageDescription(std::string name, std::shared_ptr<Foundation::Bundle> bundle, bool isResizable)
         : name(std::move(name))
         , bundle(std::move(bundle))
+        , isResizable(isResizable)
     {}
     std::unique_ptr<detail::Node> makeNode(detail::ViewGraph& graph) const override;
 
     std::string name;
     std::shared_ptr<Foundation::Bundle> bundle;
+    bool isResizable;
 };
 
 class ImageNode final : public detail::LeafNode<ImageDescription> {
 public:
     using LeafNode::LeafNode;
 
-    CGSize measure(ProposedViewSize) override { return image ? image->size() : CGSize{}; }
+    CGSize measure(ProposedViewSize proposal) override
+    {
+        const CGSize size = image ? image->size() : CGSize{};
+        return typedDescription().isResizable ? proposal.replacingUnspecifiedDimensions(size) : size;
+    }
 
     void draw() const override
     {
@@ -64,7 +70,13 @@ std::unique_ptr<detail::Node> ImageDescription::makeNode(detail::ViewGraph& grap
 } // namespace
 
 Image::Image(std::string name, std::shared_ptr<Foundation::Bundle> bundle)
-    : View(std::make_shared<const ImageDescription>(std::move(name), std::move(bundle)))
+    : View(std::make_shared<const ImageDescription>(std::move(name), std::move(bundle), false))
 {}
+
+Image Image::resizable() const
+{
+    const auto& picture = static_cast<const ImageDescription&>(*description());
+    return Image(View(std::make_shared<const ImageDescription>(picture.name, picture.bundle, true)));
+}
 
 } // namespace SwiftUI

@@ -93,13 +93,15 @@ void NSHostingView::drawRect(CGRect)
     draw();
 }
 
-bool NSHostingView::writePNG(const std::string& path, CGFloat scale)
+std::shared_ptr<CoreGraphics::CGBitmapContext> NSHostingView::bitmap(CGFloat scale)
 {
     const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(frame().size, scale);
     // Represented AppKit views draw as the hosting view's subviews.
     displayRectIgnoringOpacity(bounds(), std::make_shared<AppKit::NSGraphicsContext>(bitmap, false));
-    return bitmap->writePNG(path);
+    return bitmap;
 }
+
+bool NSHostingView::writePNG(const std::string& path, CGFloat scale) { return bitmap(scale)->writePNG(path); }
 
 CGPoint NSHostingView::hostPoint(const AppKit::NSEvent& event) const
 {

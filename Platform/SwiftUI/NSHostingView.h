@@ -12,6 +12,10 @@ namespace AppKit {
 class NSEvent;
 }
 
+namespace CoreGraphics {
+class CGBitmapContext;
+}
+
 namespace SwiftUI {
 
 namespace detail {
@@ -47,6 +51,8 @@ public:
     // Draws into the current graphics context, which is flipped and has its origin at the view's
     // top left.
     void draw() const;
+    // The view as it is drawn now, in pixels at `scale` pixels per point.
+    std::shared_ptr<CoreGraphics::CGBitmapContext> bitmap(CGFloat scale = 1);
     // Writes the view as it is drawn now as a PNG file, at `scale` pixels per point; false when
     // it cannot.
     bool writePNG(const std::string& path, CGFloat scale = 1);

@@ -86,6 +86,9 @@ public:
     View padding(EdgeInsets insets) const;
     // Lays the view out at its ideal size whatever it is offered.
     View fixedSize() const;
+    // The largest size with the proportions of the view's ideal size (a resizable image's own
+    // size) that fits in the size offered, the view centred in it; offered nothing, the ideal size.
+    View scaledToFit() const;
     // Lays the background out at the view's size, behind it.
     View background(View background, Alignment alignment = {}) const;
     // The colour behind the view, free to reach under the safe areas of those edges. A hosting

@@ -146,18 +146,21 @@ ImageAsset searchField(std::string name, bool focused)
     return image;
 }
 
-// A horizontal bar of the slider: the lit fill or the empty alley.
-ImageAsset sliderBar(std::string name, int width, int height, Rgba colour)
+// A horizontal bar of a slider, `thickness` high with round ends, centred in an image `height`
+// high: the lit fill or the empty alley. Its ends are its caps, so it stretches to any length.
+ImageAsset sliderBar(std::string name, int width, int height, double thickness, Rgba colour)
 {
     ImageAsset image{std::move(name), width, height, [=](cairo_t* cr) {
-                         const Box box{0, 0, double(width), double(height)};
-                         roundedRect(cr, box, height / 2.0);
+                         const Box box{0, (height - thickness) / 2, double(width), thickness};
+                         roundedRect(cr, box, thickness / 2);
                          fillVertical(cr, box, shade(colour, 0.1), shade(colour, -0.1));
                      }};
-    image.capInsets = {0, height / 2.0, 0, height / 2.0};
+    image.capInsets = {0, thickness / 2, 0, thickness / 2};
     return image;
 }
 
+// A tab of a row of tabs that touch: a flat fill, a line along the bottom, and a faint divider at
+// the right. The edges are caps, so a tab stretches over a segment of any size with its lines whole.
 ImageAsset windowTab(std::string name, Look look)
 {
     ImageAsset image{std::move(name), 60, 24, [=](cairo_t* cr) {
@@ -178,7 +181,7 @@ ImageAsset windowTab(std::string name, Look look)
                          setColour(cr, hex(0xffffff, 0.08));
                          cairo_stroke(cr);
                      }};
-    image.capInsets = {0, 6, 0, 6};
+    image.capInsets = {4, 6, 4, 6};
     return image;
 }
 
@@ -227,7 +230,7 @@ std::vector<ImageAsset> bezels()
         bezel("lui-button-selected", 64, 24, 4, Look::selected, 6),
         comboBox("lui-combobox", false),
         comboBox("lui-combobox-up", true),
-        sliderBar("lui-customslider-on", 16, 16, highlight),
+        sliderBar("lui-customslider-on", 16, 16, 6, highlight),
         popUp("lui-popdown", 60, 18, false, false, false),
         popUp("lui-popdown-down", 60, 18, true, false, false),
         popUp("lui-popup", 60, 18, false, true, false),
@@ -236,8 +239,8 @@ std::vector<ImageAsset> bezels()
         popUp("lui-popup-tool-down", 40, 14, true, true, true),
         searchField("lui-searchfield", false),
         searchField("lui-searchfield-focus", true),
-        sliderBar("lui-slider", 40, 4, highlight),
-        sliderBar("lui-slider-alley", 40, 4, hex(0x121212)),
+        sliderBar("lui-slider", 40, 4, 4, highlight),
+        sliderBar("lui-slider-alley", 40, 4, 4, hex(0x121212)),
         textField("lui-textfield", edge, 1, backgroundDarkest),
         textField("lui-textfield-error", error, 1.5, backgroundDarkest),
         textField("lui-textfield-focus", highlight, 2, backgroundDarkest),

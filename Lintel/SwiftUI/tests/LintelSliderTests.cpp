@@ -55,14 +55,15 @@ protected:
     void SetUp() override { useBuiltApplicationAsMainBundle(); }
     void TearDown() override { Foundation::Bundle::setMainForTesting(nullptr); }
 
-    void host(std::vector<double> starting, double minimum, double maximum, double increment)
+    // Its icons are 28 by 22 unless told otherwise: larger than their slots.
+    void host(std::vector<double> starting, double minimum, double maximum, double increment,
+              const Foundation::ImageResource& icon = ImageResources::organiserNavbarBack())
     {
         model = std::make_shared<LintelSliderModel>(std::move(starting), 3, minimum, maximum, increment, Behaviour::increment);
         model->onSlideStarted = [this](double v) { log.push_back({'s', v}); };
         model->onSlideOngoing = [this](double v) { log.push_back({'o', v}); };
         model->onSlideComplete = [this](double v) { log.push_back({'c', v}); };
-        const Image icon(ImageResources::organiserNavbarBack());
-        tester.emplace(LintelSlider(model, icon, icon), CGSize{200, 24});
+        tester.emplace(LintelSlider(model, Image(icon), Image(icon)), CGSize{200, 24});
     }
     static CGPoint at(double trackPoint) { return {trackX + trackPoint, 12}; }
 
@@ -157,6 +158,33 @@ TEST_F(LintelSliderTest, theIconsStepTheValue)
     tester->click(CGPoint{191, 12});
     EXPECT_EQ(model->value(), 60);
     EXPECT_EQ(log, (std::vector<Call>{{'c', 40}, {'c', 50}, {'c', 60}}));
+}
+
+TEST_F(LintelSliderTest, stretchesItsFillFromTheTracksStartToTheKnobAndItsFieldUnderTheWholeSlider)
+{
+    host({50}, 0, 100, 10);
+    EXPECT_EQ(tester->findImage("lui-customslider-on")->frame, (CGRect{{trackX, 4}, {84, 16}}));
+    EXPECT_EQ(tester->findImage("lui-textfield")->frame, (CGRect{{-2, 0}, {204, 24}}));
+
+    // At 2x along the track's middle: lit up to the knob, unlit beyond it.
+    const auto bitmap = tester->bitmap(2);
+    const auto lit = [&](double x) {
+        const CoreGraphics::CGBitmapContext::Pixel pixel = bitmap->pixel(static_cast<int>(x * 2), 24);
+        return pixel.blue > pixel.red + 60;
+    };
+    for (const double x : {4.0, 40.0, 70.0})
+        EXPECT_TRUE(lit(trackX + x)) << x;
+    for (const double x : {100.0, 160.0})
+        EXPECT_FALSE(lit(trackX + x)) << x;
+}
+
+TEST_F(LintelSliderTest, scalesAnIconLargerThanItsSlotDownIntoItAndLeavesASmallerOneAsItIs)
+{
+    host({50}, 0, 100, 10);
+    EXPECT_EQ(tester->findImage("organiser-navbar-back", 0)->frame, (CGRect{{2, 6.5}, {14, 11}}));
+    EXPECT_EQ(tester->findImage("organiser-navbar-back", 1)->frame, (CGRect{{184, 6.5}, {14, 11}}));
+    host({50}, 0, 100, 10, ImageResources::organiserIconStar());
+    EXPECT_EQ(tester->findImage("organiser-icon-star")->frame, (CGRect{{3, 6}, {12, 12}}));
 }
 
 } // namespace

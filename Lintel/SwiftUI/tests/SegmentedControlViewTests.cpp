@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -95,6 +96,32 @@ TEST(SegmentedControl, placesSegmentsSideBySideWithoutGapsAndAnEmptyModelShowsNo
     HostedSegments empty({});
     EXPECT_TRUE(empty.tester.texts().empty());
     EXPECT_FALSE(empty.tester.findImage("lui-window-tab"));
+}
+
+TEST(SegmentedControl, coversEachSegmentWithItsWholeTabAndLeavesNoGapBetweenTabs)
+{
+    useBuiltApplicationAsMainBundle();
+    HostedSegments segments({item(1, "A"), item(2, "A much wider title"), item(3, "Medium")});
+    segments.model->selectItem(2);
+    segments.tester.settle();
+    std::vector<SwiftUI::CGRect> tabs;
+    for (const char* title : {"A", "A much wider title", "Medium"}) {
+        const SwiftUI::CGRect text = segments.tester.findText(title)->frame;
+        const SwiftUI::CGRect segment{{text.minX() - 16, text.minY() - 6}, {text.width() + 32, text.height() + 12}};
+        const auto tab = segments.tester.find([&](const SwiftUI::detail::Node& node) {
+            return node.info().role == SwiftUI::detail::NodeInfo::Role::image && node.frameInHost().midX() == text.midX();
+        });
+        ASSERT_TRUE(tab) << title;
+        EXPECT_EQ(tab->frame, segment) << title;
+        tabs.push_back(tab->frame);
+    }
+
+    // At 2x, the middle row of pixels is the tabs' from the first tab's start to the last one's end.
+    // Where two tabs meet within a pixel, their edges blend to a little less than opaque.
+    const auto bitmap = segments.tester.bitmap(2);
+    const int y = static_cast<int>(tabs.front().midY() * 2);
+    for (int x = static_cast<int>(std::ceil(tabs.front().minX() * 2)); x < static_cast<int>(tabs.back().maxX() * 2); ++x)
+        ASSERT_GE(bitmap->pixel(x, y).alpha, 192) << "a gap at x " << x / 2.0;
 }
 
 } // namespace

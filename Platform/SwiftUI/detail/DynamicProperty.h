@@ -30,7 +30,11 @@ class DynamicPropertyBox {
 public:
     virtual ~DynamicPropertyBox() = default;
 
-    bool isInstalled() const { return installed; }
+    // Installed for that view, rather than for none or for a view of another host.
+    bool isInstalledFor(const std::weak_ptr<const Invalidator>& view) const
+    {
+        return installed && !owner.owner_before(view) && !view.owner_before(owner);
+    }
     void install(std::weak_ptr<const Invalidator> view)
     {
         installed = true;
@@ -73,7 +77,8 @@ private:
 
 // While the host copies a view value into its node, the view's dynamic properties find their
 // storage here, in the order they are copied, which is the order they are declared in. A property
-// already installed keeps its storage.
+// already installed for this view keeps its storage; any other starts from its own value, so that
+// one view value shown in two hosts has two states.
 class InstallScope {
 public:
     InstallScope(std::vector<std::shared_ptr<DynamicPropertyBox>>& slots, std::weak_ptr<const Invalidator> owner,
@@ -92,16 +97,18 @@ public:
     static std::shared_ptr<Box> adopt(const std::shared_ptr<Box>& fresh)
     {
         InstallScope* scope = current();
-        if (scope == nullptr || fresh->isInstalled())
+        if (scope == nullptr || fresh->isInstalledFor(scope->owner))
             return fresh;
         const std::size_t index = scope->next++;
         if (index < scope->slots.size())
             if (auto stored = std::dynamic_pointer_cast<Box>(scope->slots[index]))
                 return stored;
+        // A copy, so that the view value's own storage stays as it was made for any other host.
+        const std::shared_ptr<Box> box = std::make_shared<Box>(*fresh);
         scope->slots.resize(std::max(scope->slots.size(), index + 1));
-        fresh->install(scope->owner);
-        scope->slots[index] = fresh;
-        return fresh;
+        box->install(scope->owner);
+        scope->slots[index] = box;
+        return box;
     }
 
 private:

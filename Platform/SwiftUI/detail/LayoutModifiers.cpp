@@ -5,6 +5,7 @@
 #include "AppKit/NSGraphicsContext.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace SwiftUI {
 
@@ -149,6 +150,34 @@ protected:
     }
 };
 
+struct ScaledToFitParameters {};
+
+class ScaledToFitNode final : public ModifierNode<ScaledToFitParameters, ScaledToFitNode> {
+public:
+    using ModifierNode::ModifierNode;
+
+    CGSize measure(ProposedViewSize proposal) override { return content().sizeThatFits(fitted(proposal)); }
+
+protected:
+    void placeChildren() override
+    {
+        const CGSize size = content().sizeThatFits(fitted({frame().size.width, frame().size.height}));
+        placeChild(content(), {Alignment::center().origin(size, frame()), size});
+    }
+
+private:
+    // The ideal size scaled to fit the proposal; an open dimension does not limit it.
+    ProposedViewSize fitted(ProposedViewSize proposal)
+    {
+        const CGSize ideal = content().sizeThatFits(ProposedViewSize::unspecified());
+        if ((!proposal.width && !proposal.height) || ideal.width <= 0 || ideal.height <= 0)
+            return {ideal.width, ideal.height};
+        constexpr CGFloat open = std::numeric_limits<CGFloat>::infinity();
+        const CGFloat scale = std::min(proposal.width.value_or(open) / ideal.width, proposal.height.value_or(open) / ideal.height);
+        return {ideal.width * scale, ideal.height * scale};
+    }
+};
+
 struct BackgroundParameters {
     View background;
     Alignment alignment;
@@ -250,6 +279,8 @@ View View::padding(Edge::Set edges, CGFloat length) const
 View View::padding(EdgeInsets insets) const { return modified<PaddingNode>(*this, PaddingParameters{insets}); }
 
 View View::fixedSize() const { return modified<FixedSizeNode>(*this, FixedSizeParameters{}); }
+
+View View::scaledToFit() const { return modified<ScaledToFitNode>(*this, ScaledToFitParameters{}); }
 
 View View::background(View background, Alignment alignment) const
 {

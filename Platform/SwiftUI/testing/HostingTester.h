@@ -6,6 +6,7 @@
 #include "SwiftUI/detail/Node.h"
 
 #include "AppKit/NSEvent.h"
+#include "CoreGraphics/CGBitmapContext.h"
 #include "CoreGraphics/CGRecordingContext.h"
 
 #include <functional>
@@ -77,6 +78,8 @@ public:
     // The drawing calls of the hierarchy as it is now, in the hosting view's space.
     std::vector<CoreGraphics::CGRecordedCall> record() const;
     bool writePNG(const std::string& path, CGFloat scale = 2) { return hostingView.writePNG(path, scale); }
+    // The pixels of the hierarchy as it is drawn now, at `scale` pixels per point.
+    std::shared_ptr<CoreGraphics::CGBitmapContext> bitmap(CGFloat scale = 2) { return hostingView.bitmap(scale); }
 
 private:
     void pressKey(const std::string& characters);

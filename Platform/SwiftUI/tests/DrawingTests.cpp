@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,8 @@ namespace {
 
 using CoreGraphics::CGRecordedCall;
 
-// A bundle in the temporary folder whose catalogue holds one 20 by 10 point image, "dot", a
-// template image or not.
+// A bundle in the temporary folder whose catalogue holds two 20 by 10 point images: "dot", a
+// template image or not, and "pill", whose left and right 5 points are caps.
 class DotBundle {
 public:
     explicit DotBundle(bool isTemplate = false)
@@ -30,9 +31,11 @@ public:
         std::filesystem::create_directories(folder / "Assets");
         std::ofstream(folder / "Assets" / "dot.json")
             << (isTemplate ? R"({"size": [20, 10], "template": true})" : R"({"size": [20, 10]})");
+        std::ofstream(folder / "Assets" / "pill.json") << R"({"size": [20, 10], "capInsets": [0, 5, 0, 5]})";
         CoreGraphics::CGBitmapContext bitmap({20, 10}, 1);
         bitmap.fill({{0, 0}, {20, 10}});
         bitmap.writePNG((folder / "Assets" / "dot.png").string());
+        bitmap.writePNG((folder / "Assets" / "pill.png").string());
         bundle = Foundation::Bundle::open(folder);
     }
     ~DotBundle() { std::filesystem::remove_all(folder); }
@@ -94,6 +97,37 @@ TEST(Drawing, ofAnImageTheCatalogueLacksShowsNothingAndTakesNoSpace)
     HostingTester tester(Image("missing", dots.bundle), {100, 100});
     EXPECT_TRUE(tester.record().empty());
     EXPECT_EQ(tester.findImage("missing")->frame.size, (CGSize{0, 0}));
+}
+
+TEST(Drawing, ofAResizableImageFillsItsFrameKeepingItsCapsAndStretchingItsMiddle)
+{
+    const DotBundle dots;
+    HostingTester tester(Image("pill", dots.bundle).resizable().frame(100, 30), {200, 100});
+    std::vector<CGRect> parts;
+    for (const CGRecordedCall& call : tester.record())
+        if (call.kind == CGRecordedCall::Kind::image)
+            parts.push_back(call.rect.applying(call.ctm));
+    std::sort(parts.begin(), parts.end(), [](const CGRect& a, const CGRect& b) { return a.minX() < b.minX(); });
+    EXPECT_EQ(parts, (std::vector<CGRect>{{{50, 35}, {5, 30}}, {{55, 35}, {90, 30}}, {{145, 35}, {5, 30}}}));
+}
+
+TEST(Layout, ofAnImageScaledToFitKeepsItsProportionsInTheSizeOffered)
+{
+    const DotBundle dots;
+    const struct {
+        const char* name;
+        View view;
+        CGSize size;
+    } cases[] = {
+        {"held by the narrower side", Image("dot", dots.bundle).resizable().scaledToFit().frame(40, 40), {40, 20}},
+        {"offered one side", Image("dot", dots.bundle).resizable().scaledToFit().frame(std::nullopt, 5), {10, 5}},
+        {"offered nothing", Image("dot", dots.bundle).resizable().scaledToFit().fixedSize(), {20, 10}},
+        {"a fixed image keeps its size", Image("dot", dots.bundle).scaledToFit().frame(40, 40), {20, 10}},
+    };
+    for (const auto& c : cases) {
+        HostingTester tester(c.view, {100, 100});
+        EXPECT_EQ(tester.findImage("dot")->frame.size, c.size) << c.name;
+    }
 }
 
 TEST(Drawing, shadowsAreCastByTheViewWithTheShadowsInsideIt)

@@ -61,6 +61,19 @@ TEST(State, startsAfreshWhenAnotherKindOfViewTookItsPlace)
     EXPECT_TRUE(tester.findText("a 0"));
 }
 
+TEST(State, ofOneViewValueShownInTwoHostsIsEachHostsOwn)
+{
+    const View counter = Counter{"a"};
+    HostingTester first(counter, {200, 200});
+    first.click(*first.findText("a 0"));
+    HostingTester second(counter, {200, 200});
+    EXPECT_TRUE(second.findText("a 0")) << "it starts from the view's own value";
+    second.click(*second.findText("a 0"));
+    EXPECT_TRUE(second.findText("a 1")) << "the second host shows its own changes";
+    first.click(*first.findText("a 1"));
+    EXPECT_TRUE(first.findText("a 2")) << "and the first keeps its own";
+}
+
 struct CounterList {
     State<std::vector<std::string>> names{{"a", "b"}};
 
