@@ -1,6 +1,7 @@
 // zentrope-lintel-gallery <folder>: contact sheets of Lintel's controls in their states, at 1x
 // and 2x, for a person to look over.
 
+#include "SwiftUIPages.h"
 #include "TextFieldSheet.h"
 
 #include "Foundation/Bundle.h"
@@ -25,11 +26,18 @@ int main(int argc, char** argv)
 
     bool written = true;
     const auto sheet = LintelGallery::textFieldSheet();
+    const std::pair<std::string, SwiftUI::View> pages[] = {{"settings-form", LintelGallery::settingsFormPage()},
+                                                           {"segments-and-sliders", LintelGallery::segmentsAndSlidersPage()}};
     for (const double scale : {1.0, 2.0}) {
-        const auto file = folder / (scale == 1 ? "text-fields.png" : "text-fields@2x.png");
-        const bool ok = sheet.write(file.string(), scale);
-        std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
-        written = written && ok;
+        const std::string suffix = scale == 1 ? ".png" : "@2x.png";
+        const auto report = [&](const std::filesystem::path& file, bool ok) {
+            std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
+            written = written && ok;
+        };
+        const auto file = folder / ("text-fields" + suffix);
+        report(file, sheet.write(file.string(), scale));
+        for (const auto& [name, page] : pages)
+            report(folder / (name + suffix), LintelGallery::writePage(page, (folder / (name + suffix)).string(), scale));
     }
     return written ? 0 : 1;
 }
