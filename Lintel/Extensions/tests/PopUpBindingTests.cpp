@@ -195,15 +195,22 @@ TEST(PopUpBinding, textRawValuesBindNeitherWay)
     EXPECT_EQ(calls, 0);
 }
 
+// The binding holds its pop-up weakly: the pop-up goes when its owner lets it go, and the model's
+// later values still reach a pop-up that is bound beside it.
 TEST(PopUpBinding, outlivesThePopUpSafely)
 {
     Combine::Published<Speed> model(Speed(Speed::fast));
     std::vector<Combine::AnyCancellable> cancellables;
     auto popUp = std::make_shared<AppKit::NSPopUpButton>();
+    const auto remaining = std::make_shared<AppKit::NSPopUpButton>();
     Lintel::bind<Speed>(*popUp, model.projectedValue(), [](Speed) {}, cancellables);
+    Lintel::bind<Speed>(*remaining, model.projectedValue(), [](Speed) {}, cancellables);
+    const std::weak_ptr<AppKit::NSPopUpButton> gone = popUp;
+
     popUp.reset();
+    EXPECT_TRUE(gone.expired());
     model.setWrappedValue(Speed(Speed::medium));
-    SUCCEED();
+    EXPECT_EQ(selectedValue<Speed>(*remaining)->value, Speed::medium);
 }
 
 } // namespace
