@@ -1,6 +1,7 @@
 // zentrope-lintel-gallery <folder>: contact sheets of Lintel's controls in their states, at 1x
 // and 2x, for a person to look over.
 
+#include "ButtonSheet.h"
 #include "SwiftUIPages.h"
 #include "TextFieldSheet.h"
 
@@ -25,19 +26,27 @@ int main(int argc, char** argv)
     Foundation::Bundle::setMainForTesting(std::move(application));
 
     bool written = true;
-    const auto sheet = LintelGallery::textFieldSheet();
-    const std::pair<std::string, SwiftUI::View> pages[] = {{"settings-form", LintelGallery::settingsFormPage()},
+    const std::pair<const char*, LintelGallery::ContactSheet> sheets[] = {
+        {"text-fields", LintelGallery::textFieldSheet()},
+        {"buttons", LintelGallery::buttonSheet()},
+        {"menu-buttons", LintelGallery::menuButtonSheet()},
+    };
+    const std::pair<const char*, SwiftUI::View> pages[] = {{"settings-form", LintelGallery::settingsFormPage()},
                                                            {"segments-and-sliders", LintelGallery::segmentsAndSlidersPage()}};
+    const auto report = [&](const std::filesystem::path& file, bool ok) {
+        std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
+        written = written && ok;
+    };
     for (const double scale : {1.0, 2.0}) {
         const std::string suffix = scale == 1 ? ".png" : "@2x.png";
-        const auto report = [&](const std::filesystem::path& file, bool ok) {
-            std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
-            written = written && ok;
-        };
-        const auto file = folder / ("text-fields" + suffix);
-        report(file, sheet.write(file.string(), scale));
-        for (const auto& [name, page] : pages)
-            report(folder / (name + suffix), LintelGallery::writePage(page, (folder / (name + suffix)).string(), scale));
+        for (const auto& [name, sheet] : sheets) {
+            const auto file = folder / (name + suffix);
+            report(file, sheet.write(file.string(), scale));
+        }
+        for (const auto& [name, page] : pages) {
+            const auto file = folder / (name + suffix);
+            report(file, LintelGallery::writePage(page, file.string(), scale));
+        }
     }
     return written ? 0 : 1;
 }
