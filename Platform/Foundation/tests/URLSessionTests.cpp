@@ -1,3 +1,4 @@
+#include "Foundation/SystemLog.h"
 #include "Foundation/URLError.h"
 #include "Foundation/URLSession.h"
 #include "Foundation/testing/LocalHTTPServer.h"
@@ -137,7 +138,12 @@ TEST(URLSession, takesABodyUpToItsLimitAndRefusesALargerOneHoweverItEnds)
         const LocalHTTPServer tooLarge(std::string(URLSession::maximumBodySize + 1, 'x'), 200, bodyEnd);
 
         EXPECT_EQ(load(fits.url("/")).size(), URLSession::maximumBodySize);
+        std::vector<std::string> log;
+        const auto previous = Foundation::setSystemLogSink([&log](std::string_view line) { log.emplace_back(line); });
         EXPECT_EQ(failureOf(tooLarge.url("/")), URLError::Code::dataLengthExceedsMaximum);
+        Foundation::setSystemLogSink(previous);
+        EXPECT_EQ(log, std::vector<std::string>{"The load of " + tooLarge.url("/") +
+                                                " is stopped: its body is larger than 1048576 bytes"});
     }
 }
 
