@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppKit/NSAppearance.h"
 #include "AppKit/NSEdgeInsets.h"
 #include "AppKit/NSLayoutConstraint.h"
 #include "AppKit/NSResponder.h"
@@ -158,6 +159,10 @@ public:
     bool postsBoundsChangedNotifications() const { return postsBoundsChanges; }
     void setPostsBoundsChangedNotifications(bool posts) { postsBoundsChanges = posts; }
 
+    // The look the view asks for; none when created, which takes its window's.
+    const std::optional<NSAppearanceName>& appearance() const { return chosenAppearance; }
+    void setAppearance(std::optional<NSAppearanceName> appearance) { chosenAppearance = std::move(appearance); }
+
     // Left to right when created.
     NSUserInterfaceLayoutDirection userInterfaceLayoutDirection() const { return layoutDirection; }
     void setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection direction) { layoutDirection = direction; }
@@ -221,6 +226,7 @@ private:
     bool translatesMask = true;
     std::vector<std::shared_ptr<NSLayoutConstraint>> ownConstraints;
     CoreGraphics::CGFloat rotation = 0;
+    std::optional<NSAppearanceName> chosenAppearance;
     std::string userInterfaceIdentifier;
     NSUserInterfaceLayoutDirection layoutDirection = NSUserInterfaceLayoutDirection::leftToRight;
     std::weak_ptr<NSView> nextKey;

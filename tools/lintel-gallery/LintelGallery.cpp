@@ -2,6 +2,7 @@
 // and 2x, for a person to look over.
 
 #include "ButtonSheet.h"
+#include "ComboAndSearchSheet.h"
 #include "SliderSheet.h"
 #include "SwiftUIPages.h"
 #include "TablePages.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     bool written = true;
     const std::pair<const char*, LintelGallery::ContactSheet> sheets[] = {
         {"text-fields", LintelGallery::textFieldSheet()},
+        {"combo-and-search", LintelGallery::comboAndSearchSheet()},
         {"buttons", LintelGallery::buttonSheet()},
         {"menu-buttons", LintelGallery::menuButtonSheet()},
         {"sliders", LintelGallery::sliderSheet()},
