@@ -39,10 +39,10 @@ ContactSheet sliderSheet()
     sheet.columns = {"at the start", "a quarter", "at the end", "pressed", "disabled"};
     sheet.rows = {
         {"StyledSlider",
-         [](WindowTester& tester, CoreGraphics::CGRect where) {
+         [](AppKit::NSView& content, CoreGraphics::CGRect where) {
              auto view = AppKit::make<Lintel::StyledSlider>(where);
              view->setMaxValue(100);
-             tester.content().addSubview(view);
+             content.addSubview(view);
              return Placed{view, view.get()};
          },
          {at(0), at(25), at(100), pressed, disabled}},
