@@ -125,6 +125,7 @@ std::shared_ptr<AppKit::NSWindow> Window::makeWindow(std::shared_ptr<AppKit::NSM
         style |= AppKit::NSWindowStyleMask::resizable;
     auto window = std::make_shared<SceneWindow>(CGRect{{}, size}, style, std::move(menuBar));
     window->setContentView(std::move(contentView));
+    window->setTitle(windowTitle);
     return window;
 }
 
