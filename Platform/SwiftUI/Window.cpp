@@ -54,7 +54,7 @@ std::vector<std::shared_ptr<AppKit::NSMenuItem>> commandItems(const CommandGroup
     return items;
 }
 
-// A scene's window: the key equivalents of the in-window menu bar come before the content's keys.
+// A scene's window: F10 opens its menu bar's first menu, whatever has the keyboard.
 class SceneWindow final : public AppKit::NSWindow {
 public:
     SceneWindow(CGRect contentRect, unsigned styleMask, std::shared_ptr<AppKit::MenuBarView> menuBar)
