@@ -105,6 +105,8 @@ int NSApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
     if (bundle && !identifier.empty())
         registerWithDesktop(*bundle, identifier);
     application->run();
+    // What the application keeps (its About panel) goes now, while the display is still there.
+    NSApplication::setShared(nullptr);
     return 0;
 }
 

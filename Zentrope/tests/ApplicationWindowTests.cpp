@@ -168,6 +168,8 @@ TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
 
     EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
     EXPECT_EQ(feed.requestCount(), 1);
+    // Escape answers "Not Now": the application opens nothing and goes on.
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
 }
 
 TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelAndControlQQuits)
