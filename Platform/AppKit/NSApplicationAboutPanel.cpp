@@ -84,7 +84,10 @@ void NSApplication::orderFrontStandardAboutPanel(const std::shared_ptr<NSObject>
     if (!about || !about->isVisible()) {
         about = std::make_shared<NSWindow>(CGRect{{}, AboutPanelView::size},
                                            NSWindowStyleMask::titled | NSWindowStyleMask::closable);
-        about->setContentView(std::make_shared<AboutPanelView>(aboutFacts(), effectiveAppearance() == NSAppearanceNameDarkAqua));
+        AboutFacts facts = aboutFacts();
+        about->setTitle("About " + facts.name);
+        about->setContentView(std::make_shared<AboutPanelView>(std::move(facts), effectiveAppearance() == NSAppearanceNameDarkAqua));
+        about->center();
     }
     about->makeKeyAndOrderFront();
 }
