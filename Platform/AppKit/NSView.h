@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppKit/NSAppearance.h"
 #include "AppKit/NSEdgeInsets.h"
 #include "AppKit/NSLayoutConstraint.h"
 #include "AppKit/NSResponder.h"
@@ -136,6 +137,10 @@ public:
     bool postsBoundsChangedNotifications() const { return postsBoundsChanges; }
     void setPostsBoundsChangedNotifications(bool posts) { postsBoundsChanges = posts; }
 
+    // The look the view asks for; none when created, which takes its window's.
+    const std::optional<NSAppearanceName>& appearance() const { return chosenAppearance; }
+    void setAppearance(std::optional<NSAppearanceName> appearance) { chosenAppearance = std::move(appearance); }
+
     // The user-interface identifier, empty when none.
     const std::string& identifier() const { return userInterfaceIdentifier; }
     void setIdentifier(std::string identifier) { userInterfaceIdentifier = std::move(identifier); }
@@ -184,6 +189,7 @@ private:
     bool translatesMask = true;
     std::vector<std::shared_ptr<NSLayoutConstraint>> ownConstraints;
     CoreGraphics::CGFloat rotation = 0;
+    std::optional<NSAppearanceName> chosenAppearance;
     std::string userInterfaceIdentifier;
     std::weak_ptr<NSView> nextKey;
     NSLayoutPriority hugging[2] = {250, 250};

@@ -110,15 +110,22 @@ ImageAsset popUp(std::string name, int width, int rightCap, bool pressed, bool b
     return image;
 }
 
-ImageAsset comboBox(std::string name, bool open)
+// A combo box is drawn from two images 26 high, its field 20 high inside them: the body, a sunken
+// field stretched across the text (also shown, at its natural width, where the arrow was while
+// the list is open), and the arrow button at the right end.
+ImageAsset comboBoxBody(std::string name)
 {
-    ImageAsset image{std::move(name), 60, 22, [=](cairo_t* cr) {
-                         sunkenField(cr, {0, 0, 60, 22}, 4, backgroundDarkest, edge, 1);
-                         raisedBezel(cr, {42, 0, 18, 22}, 4, open ? Look::pressed : Look::normal);
-                         chevron(cr, 51, 11, 3, false, grey(0.85));
-                     }};
-    image.capInsets = {0, 4, 0, 18};
+    ImageAsset image{std::move(name), 18, 26, [](cairo_t* cr) { sunkenField(cr, {1, 3, 16, 20}, 4, backgroundDarkest, edge, 1); }};
+    image.capInsets = {0, 6, 0, 6};
     return image;
+}
+
+ImageAsset comboBoxArrow(std::string name)
+{
+    return {std::move(name), 18, 26, [](cairo_t* cr) {
+                raisedBezel(cr, {1, 3, 16, 20}, 4, Look::normal);
+                chevron(cr, 9, 13, 3, false, grey(0.85));
+            }};
 }
 
 ImageAsset textField(std::string name, Rgba border, double borderWidth, Rgba fill)
@@ -228,8 +235,8 @@ std::vector<ImageAsset> bezels()
         bezel("lui-button", 64, 24, 4, Look::normal, 6),
         bezel("lui-button-down", 64, 24, 4, Look::pressed, 6),
         bezel("lui-button-selected", 64, 24, 4, Look::selected, 6),
-        comboBox("lui-combobox", false),
-        comboBox("lui-combobox-up", true),
+        comboBoxBody("lui-combobox"),
+        comboBoxArrow("lui-combobox-up"),
         sliderBar("lui-customslider-on", 16, 16, 6, highlight),
         popUp("lui-popdown", 60, 18, false, false, false),
         popUp("lui-popdown-down", 60, 18, true, false, false),

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "AppKit/NSColor.h"
+#include "CoreGraphics/CGRect.h"
+
+namespace Lintel {
+
+// The library's focus ring into the current graphics context: a rounded rectangle (radius 3) on
+// the rectangle inset by `inset`, filled with the colour at 30 % and stroked with it 2 wide,
+// with round caps and joins. Main thread.
+void drawFocusRing(CoreGraphics::CGRect rect, CoreGraphics::CGFloat inset, const AppKit::NSColor& color);
+
+} // namespace Lintel
