@@ -6,6 +6,7 @@
 #include "Lintel/Styles/LintelResources.h"
 
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSText.h"
 
 #include <cmath>
 
@@ -80,6 +81,38 @@ void StyledComboBoxCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
         AppKit::NSGraphicsContext::restoreGraphicsState();
     }
     drawInteriorWithFrame(insetIntegral(frame, style()->titleEdgeInsets()), view);
+}
+
+AppKit::NSText& StyledComboBoxCell::setUpFieldEditorAttributes(AppKit::NSText& textObject)
+{
+    AppKit::NSText& editor = NSComboBoxCell::setUpFieldEditorAttributes(textObject);
+    editor.setDrawsBackground(false);
+    return editor;
+}
+
+CGRect StyledComboBoxCell::textRect(CGRect frame) const { return titleRectForBounds(insetIntegral(frame, style()->titleEdgeInsets())); }
+
+CGRect StyledComboBoxCell::drawingRectForBounds(CGRect rect) const
+{
+    return placingEditor ? rect : NSComboBoxCell::drawingRectForBounds(rect);
+}
+
+void StyledComboBoxCell::editWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
+                                       const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event)
+{
+    const CGRect text = textRect(rect);
+    placingEditor = true;
+    NSComboBoxCell::editWithFrame(text, view, editor, delegate, event);
+    placingEditor = false;
+}
+
+void StyledComboBoxCell::selectWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
+                                         const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length)
+{
+    const CGRect text = textRect(rect);
+    placingEditor = true;
+    NSComboBoxCell::selectWithFrame(text, view, editor, delegate, start, length);
+    placingEditor = false;
 }
 
 } // namespace Lintel

@@ -44,9 +44,23 @@ public:
     // The body and the arrow when bezeled or bordered (at half opacity when disabled), then the
     // interior in the frame inset by the title insets.
     void drawWithFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) override;
+    // The inherited one, or the rectangle itself while the field editor is being placed.
+    CoreGraphics::CGRect drawingRectForBounds(CoreGraphics::CGRect rect) const override;
+    // Both place the field editor where the text is drawn, so that it does not move as editing
+    // starts.
+    void editWithFrame(CoreGraphics::CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
+                       const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event) override;
+    void selectWithFrame(CoreGraphics::CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
+                         const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length) override;
+    // The editor lies on the body image: no background of its own.
+    AppKit::NSText& setUpFieldEditorAttributes(AppKit::NSText& textObject) override;
 
 private:
+    // Where the interior draws the text for a frame.
+    CoreGraphics::CGRect textRect(CoreGraphics::CGRect frame) const;
+
     bool popupOpen = false;
+    bool placingEditor = false;
 };
 
 } // namespace Lintel

@@ -141,9 +141,10 @@ ImageAsset searchField(std::string name, bool focused)
     ImageAsset image{std::move(name), 80, 22, [=](cairo_t* cr) {
                          sunkenField(cr, {0, 0, 80, 22}, 11, backgroundDarkest, focused ? highlight : edge,
                                      focused ? 2 : 1);
-                         cairo_arc(cr, 10.5, 10, 3.5, 0, 2 * pi);
-                         cairo_move_to(cr, 13, 12.5);
-                         cairo_line_to(cr, 16, 15.5);
+                         // The magnifier keeps to the left 11 points: the text starts 12 in.
+                         cairo_arc(cr, 7, 10, 3, 0, 2 * pi);
+                         cairo_move_to(cr, 9.2, 12.2);
+                         cairo_line_to(cr, 11.5, 14.5);
                          setColour(cr, grey(0.5));
                          cairo_set_line_width(cr, 1.4);
                          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -1,6 +1,7 @@
 // zentrope-lintel-gallery <folder>: contact sheets of Lintel's controls in their states, at 1x
 // and 2x, for a person to look over.
 
+#include "ComboAndSearchSheet.h"
 #include "SwiftUIPages.h"
 #include "TextFieldSheet.h"
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv)
     Foundation::Bundle::setMainForTesting(std::move(application));
 
     bool written = true;
-    const auto sheet = LintelGallery::textFieldSheet();
+    const std::pair<std::string, LintelGallery::ContactSheet> sheets[] = {{"text-fields", LintelGallery::textFieldSheet()},
+                                                                          {"combo-and-search", LintelGallery::comboAndSearchSheet()}};
     const std::pair<std::string, SwiftUI::View> pages[] = {{"settings-form", LintelGallery::settingsFormPage()},
                                                            {"segments-and-sliders", LintelGallery::segmentsAndSlidersPage()}};
     for (const double scale : {1.0, 2.0}) {
@@ -34,8 +36,8 @@ int main(int argc, char** argv)
             std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
             written = written && ok;
         };
-        const auto file = folder / ("text-fields" + suffix);
-        report(file, sheet.write(file.string(), scale));
+        for (const auto& [name, sheet] : sheets)
+            report(folder / (name + suffix), sheet.write((folder / (name + suffix)).string(), scale));
         for (const auto& [name, page] : pages)
             report(folder / (name + suffix), LintelGallery::writePage(page, (folder / (name + suffix)).string(), scale));
     }

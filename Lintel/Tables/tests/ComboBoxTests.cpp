@@ -143,11 +143,20 @@ TEST_F(StyledComboBoxTest, drawsTheBodyAndArrowByTheirImagesAndTheTextInsideTheT
         EXPECT_DOUBLE_EQ(image->alpha, 0.5) << image->imageName << ": disabled draws both at half opacity";
 }
 
-TEST_F(StyledComboBoxTest, theRingSurroundsTheTextPartOnlyWhileFocusedInTheKeyWindow)
+TEST_F(StyledComboBoxTest, theRingSurroundsTheTextPartOnlyWhileFocusedInTheKeyWindowAndTheTextStaysPut)
 {
+    box->selectItemAtIndex(0);
     EXPECT_TRUE(calls(tester.record(), CGRecordedCall::Kind::stroke).empty());
+    const auto before = tester.record();
+    const auto textBefore = calls(before, CGRecordedCall::Kind::text);
+    ASSERT_EQ(textBefore.size(), 1u);
     tester.click(*box, {20, 13});
     const auto recorded = tester.record();
+    const auto textWhileEdited = calls(recorded, CGRecordedCall::Kind::text);
+    ASSERT_EQ(textWhileEdited.size(), 1u) << "the editor's";
+    EXPECT_EQ(textWhileEdited[0]->point.applying(textWhileEdited[0]->ctm), textBefore[0]->point.applying(textBefore[0]->ctm))
+        << "the text stays where it was as editing starts";
+    EXPECT_FALSE(box->currentEditor()->drawsBackground()) << "on the body image";
     const auto strokes = calls(recorded, CGRecordedCall::Kind::stroke);
     ASSERT_EQ(strokes.size(), 1u);
     EXPECT_EQ(strokes[0]->path.boundingBox(), (CGRect{{1, 1}, {80, 24}})) << "the body inset by 1";

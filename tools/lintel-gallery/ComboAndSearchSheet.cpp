@@ -1,0 +1,87 @@
+#include "ComboAndSearchSheet.h"
+
+#include "Lintel/Tables/StyledComboBox.h"
+#include "Lintel/Tables/StyledSearchField.h"
+#include "Lintel/Tables/StyledSearchFieldWrapper.h"
+
+#include "SwiftUI/NSHostingView.h"
+
+namespace LintelGallery {
+
+using AppKit::WindowTester;
+using CoreGraphics::CGRect;
+
+namespace {
+
+using State = std::function<void(WindowTester&, const Placed&)>;
+
+const State normal = [](WindowTester&, const Placed&) {};
+
+// The keyboard in the control's text, the insertion point at the end of it.
+const State focus = [](WindowTester& tester, const Placed& control) {
+    tester.click(*control.clickTarget, {40, control.clickTarget->bounds().midY()});
+    tester.press(AppKit::NSEventSpecialKey::end);
+};
+
+const State typeText = [](WindowTester& tester, const Placed& control) {
+    focus(tester, control);
+    tester.type("reverb");
+    tester.window().makeFirstResponder(nullptr);
+};
+
+const State disable = [](WindowTester&, const Placed& control) {
+    if (auto* view = dynamic_cast<AppKit::NSControl*>(control.clickTarget))
+        view->setEnabled(false);
+};
+
+// The list's arrow as it shows while the list is open (the list itself is the presenter's).
+const State openList = [](WindowTester&, const Placed& control) {
+    if (auto* box = dynamic_cast<Lintel::StyledComboBox*>(control.view.get()))
+        box->willPopUp({AppKit::NSComboBoxWillPopUpNotification, control.view, {}});
+};
+
+Placed comboBox(WindowTester& tester, CGRect where)
+{
+    auto box = AppKit::make<Lintel::StyledComboBox>({where.origin, {where.size.width, 26}});
+    box->addItemsWithObjectValues({0.5, 1.0, 2.5, 4.0});
+    box->selectItemAtIndex(2);
+    tester.content().addSubview(box);
+    return {box, box.get()};
+}
+
+Placed searchField(WindowTester& tester, CGRect where)
+{
+    auto field = AppKit::make<Lintel::StyledSearchField>(where);
+    field->setPlaceholderString("Search presets");
+    tester.content().addSubview(field);
+    return {field, field.get()};
+}
+
+// The SwiftUI search field over the control's frame; its text lives in a string its binding keeps.
+Placed hostedSearchField(WindowTester& tester, CGRect where)
+{
+    auto text = std::make_shared<std::string>();
+    SwiftUI::Binding<std::string> binding([text] { return *text; }, [text](std::string value) { *text = std::move(value); });
+    auto host = std::make_shared<SwiftUI::NSHostingView>(SwiftUI::View(Lintel::StyledSearchFieldWrapper(binding, "Filter")));
+    tester.content().addSubview(host);
+    host->setFrame(where);
+    tester.settle();
+    host->layoutSubtreeIfNeeded();
+    return {host, host->subviews().at(0).get()};
+}
+
+} // namespace
+
+ContactSheet comboAndSearchSheet()
+{
+    ContactSheet sheet;
+    sheet.columns = {"normal", "focused", "with text", "list open", "disabled"};
+    sheet.rows = {
+        {"StyledComboBox", comboBox, {normal, focus, nullptr, openList, disable}},
+        {"StyledSearchField", searchField, {normal, focus, typeText, nullptr, disable}},
+        {"StyledSearchFieldWrapper", hostedSearchField, {normal, focus, typeText, nullptr, nullptr}},
+    };
+    return sheet;
+}
+
+} // namespace LintelGallery
