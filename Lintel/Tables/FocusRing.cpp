@@ -1,6 +1,9 @@
 #include "Lintel/Tables/FocusRing.h"
 
+#include "Lintel/Extensions/ViewHierarchy.h"
+
 #include "AppKit/NSBezierPath.h"
+#include "AppKit/NSWindow.h"
 
 namespace Lintel {
 
@@ -14,6 +17,12 @@ void drawFocusRing(CoreGraphics::CGRect rect, CoreGraphics::CGFloat inset, const
     ring->fill();
     color.setStroke();
     ring->stroke();
+}
+
+bool showsFocusRing(const AppKit::NSView& control)
+{
+    const auto window = control.window();
+    return window && window->isKeyWindow() && isFirstResponder(control);
 }
 
 } // namespace Lintel

@@ -1,10 +1,8 @@
 #include "Lintel/Tables/StyledComboBox.h"
 
 #include "Lintel/Extensions/EdgeInsetsArithmetic.h"
-#include "Lintel/Extensions/ViewHierarchy.h"
 #include "Lintel/Tables/FocusRing.h"
 
-#include "AppKit/NSWindow.h"
 
 #include <algorithm>
 
@@ -87,11 +85,8 @@ CoreGraphics::CGRect StyledComboBox::focusRingMaskBounds() const
 void StyledComboBox::drawRect(CoreGraphics::CGRect dirtyRect)
 {
     NSComboBox::drawRect(dirtyRect);
-    const auto window = this->window();
-    const auto* cell = styledCell();
-    if (!window || !window->isKeyWindow() || !isFirstResponder(*this) || !cell)
-        return;
-    drawFocusRing(focusRingMaskBounds(), 1, *StyledComboBoxCell::style()->focusRingColorFor(cell->controlState()));
+    if (const auto* cell = styledCell(); cell && showsFocusRing(*this))
+        drawFocusRing(focusRingMaskBounds(), 1, *StyledComboBoxCell::style()->focusRingColorFor(cell->controlState()));
 }
 
 } // namespace Lintel

@@ -1,10 +1,8 @@
 #include "Lintel/Tables/StyledSearchField.h"
 
 #include "Lintel/Extensions/EdgeInsetsArithmetic.h"
-#include "Lintel/Extensions/ViewHierarchy.h"
 #include "Lintel/Tables/FocusRing.h"
 
-#include "AppKit/NSWindow.h"
 #include "Foundation/FatalError.h"
 
 #include <algorithm>
@@ -57,11 +55,8 @@ CoreGraphics::CGSize StyledSearchField::intrinsicContentSize() const
 void StyledSearchField::drawRect(CoreGraphics::CGRect dirtyRect)
 {
     NSSearchField::drawRect(dirtyRect);
-    const auto window = this->window();
-    const auto* cell = styledCell();
-    if (!window || !window->isKeyWindow() || !isFirstResponder(*this) || !cell)
-        return;
-    drawFocusRing(focusRingMaskBounds(), 1, *StyledSearchFieldCell::style()->focusRingColorFor(cell->controlState()));
+    if (const auto* cell = styledCell(); cell && showsFocusRing(*this))
+        drawFocusRing(focusRingMaskBounds(), 1, *StyledSearchFieldCell::style()->focusRingColorFor(cell->controlState()));
 }
 
 } // namespace Lintel

@@ -13,19 +13,6 @@ namespace {
 using AppKit::NSEventSpecialKey;
 using CoreGraphics::CGRect;
 
-// A string that lives outside the view, counting its writes.
-struct Model {
-    std::string text;
-    int writes = 0;
-    SwiftUI::Binding<std::string> binding()
-    {
-        return {[this] { return text; }, [this](std::string value) {
-                    text = std::move(value);
-                    ++writes;
-                }};
-    }
-};
-
 class HostedSearchField : public TextFieldWindow {
 protected:
     // Renders the wrapper, as SwiftUI does after each change of the state it reads.
