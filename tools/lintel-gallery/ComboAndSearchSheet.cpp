@@ -4,6 +4,7 @@
 #include "Lintel/Tables/StyledSearchField.h"
 #include "Lintel/Tables/StyledSearchFieldWrapper.h"
 
+#include "Foundation/RunLoop.h"
 #include "SwiftUI/NSHostingView.h"
 
 namespace LintelGallery {
@@ -40,32 +41,32 @@ const State openList = [](WindowTester&, const Placed& control) {
         box->willPopUp({AppKit::NSComboBoxWillPopUpNotification, control.view, {}});
 };
 
-Placed comboBox(WindowTester& tester, CGRect where)
+Placed comboBox(AppKit::NSView& content, CGRect where)
 {
     auto box = AppKit::make<Lintel::StyledComboBox>({where.origin, {where.size.width, 26}});
     box->addItemsWithObjectValues({0.5, 1.0, 2.5, 4.0});
     box->selectItemAtIndex(2);
-    tester.content().addSubview(box);
+    content.addSubview(box);
     return {box, box.get()};
 }
 
-Placed searchField(WindowTester& tester, CGRect where)
+Placed searchField(AppKit::NSView& content, CGRect where)
 {
     auto field = AppKit::make<Lintel::StyledSearchField>(where);
     field->setPlaceholderString("Search presets");
-    tester.content().addSubview(field);
+    content.addSubview(field);
     return {field, field.get()};
 }
 
 // The SwiftUI search field over the control's frame; its text lives in a string its binding keeps.
-Placed hostedSearchField(WindowTester& tester, CGRect where)
+Placed hostedSearchField(AppKit::NSView& content, CGRect where)
 {
     auto text = std::make_shared<std::string>();
     SwiftUI::Binding<std::string> binding([text] { return *text; }, [text](std::string value) { *text = std::move(value); });
     auto host = std::make_shared<SwiftUI::NSHostingView>(SwiftUI::View(Lintel::StyledSearchFieldWrapper(binding, "Filter")));
-    tester.content().addSubview(host);
+    content.addSubview(host);
     host->setFrame(where);
-    tester.settle();
+    Foundation::RunLoop::main().runFor(0);
     host->layoutSubtreeIfNeeded();
     return {host, host->subviews().at(0).get()};
 }

@@ -70,7 +70,7 @@ bool ContactSheet::write(const std::string& path, CGFloat scale) const
             AppKit::WindowTester tester(cellSize, scale);
             auto cellGround = std::make_shared<Ground>(ground);
             tester.window().setContentView(cellGround);
-            const Placed control = rows[row].make(tester, controlFrame);
+            const Placed control = rows[row].make(tester.content(), controlFrame);
             state(tester, control);
             tester.settle();
             sheet->saveGState();

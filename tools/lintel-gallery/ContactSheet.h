@@ -17,11 +17,11 @@ struct Placed {
     AppKit::NSView* clickTarget;
 };
 
-// A row: a control and what each state column does to it once it is in its window; a column
-// the control has no such state for is left empty.
+// A row: a control, made in a content view at a frame, and what each state column does to it
+// once it is in its window; a column the control has no such state for is left empty.
 struct SheetRow {
     std::string name;
-    std::function<Placed(AppKit::WindowTester& tester, CoreGraphics::CGRect where)> make;
+    std::function<Placed(AppKit::NSView& content, CoreGraphics::CGRect where)> make;
     std::vector<std::function<void(AppKit::WindowTester& tester, const Placed& control)>> states; // none: empty
 };
 
