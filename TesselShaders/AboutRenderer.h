@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TesselShaders/PausableRenderer.h"
 #include "TesselShaders/RendererError.h"
 #include "TesselShaders/ShaderClock.h"
 
@@ -15,7 +16,7 @@ namespace TesselShaders {
 // "aboutFragmentShader" into the view's own pixel format, with the drawable's size (bytes 0), the
 // seconds run unpaused (bytes 1), the logo (texture 0) and the noise (texture 1). Held by
 // std::shared_ptr; main thread.
-class AboutRenderer : public AppKit::NSObject, public MetalKit::MTKViewDelegate {
+class AboutRenderer : public AppKit::NSObject, public PausableRenderer {
 public:
     // Throws RendererError noValidDevice when the view has no device, or the device makes no
     // command queue or vertex buffer; Metal::MTLError when the pipeline cannot be made (a missing
@@ -33,9 +34,9 @@ public:
     void updateViewport(CoreGraphics::CGSize size);
     // Holds the clock from now until resumeAfterPause().
     void pause() { clock.setPauseTime(Dispatch::DispatchTime::now()); }
-    void resumeAfterPause() { clock.resumeAfterPause(); }
+    void resumeAfterPause() override { clock.resumeAfterPause(); }
     const std::optional<Dispatch::DispatchTime>& pauseTime() const { return clock.pauseTime(); }
-    void setPauseTime(std::optional<Dispatch::DispatchTime> pauseTime) { clock.setPauseTime(pauseTime); }
+    void setPauseTime(std::optional<Dispatch::DispatchTime> pauseTime) override { clock.setPauseTime(pauseTime); }
     double pausedTime() const { return clock.pausedTime(); }
 
     const std::shared_ptr<Metal::MTLRenderPipelineState>& pipelineState() const { return pipeline; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TesselShaders/PausableRenderer.h"
 #include "TesselShaders/RendererError.h"
 #include "TesselShaders/ShaderClock.h"
 
@@ -23,7 +24,7 @@ std::shared_ptr<Metal::MTLRenderPipelineState> makeRenderPipelineState(Metal::MT
 // Draws one rectangle over its view each frame with a named vertex and fragment function, handing
 // the fragment function the drawable's size (bytes 0), a seed of its own (bytes 1) and the seconds
 // it has run unpaused (bytes 2). Held by std::shared_ptr; main thread.
-class MetalShaderRenderer : public AppKit::NSObject, public MetalKit::MTKViewDelegate {
+class MetalShaderRenderer : public AppKit::NSObject, public PausableRenderer {
 public:
     // Throws RendererError noValidDevice when the view has no device, or the device makes no
     // command queue or vertex buffer; Metal::MTLError when the pipeline cannot be made.
@@ -40,9 +41,9 @@ public:
 
     // Held while the window is not key: set when it resigns, cleared by resumeAfterPause().
     const std::optional<Dispatch::DispatchTime>& pauseTime() const { return clock.pauseTime(); }
-    void setPauseTime(std::optional<Dispatch::DispatchTime> pauseTime) { clock.setPauseTime(pauseTime); }
+    void setPauseTime(std::optional<Dispatch::DispatchTime> pauseTime) override { clock.setPauseTime(pauseTime); }
     double pausedTime() const { return clock.pausedTime(); }
-    void resumeAfterPause() { clock.resumeAfterPause(); }
+    void resumeAfterPause() override { clock.resumeAfterPause(); }
 
     const std::shared_ptr<Metal::MTLDevice>& device() const { return metalDevice; }
     const std::shared_ptr<Metal::MTLRenderPipelineState>& pipelineState() const { return pipeline; }

@@ -5,6 +5,7 @@
 #include "AppKit/NSDocumentController.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/NotificationCenter.h"
 
 namespace AppKit {
 namespace {
@@ -29,6 +30,18 @@ void NSApplication::setShared(std::shared_ptr<NSApplication> replacement)
 {
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "setShared");
     application() = std::move(replacement);
+}
+
+void NSApplication::setKeyWindow(const std::shared_ptr<NSWindow>& window)
+{
+    const std::shared_ptr<NSWindow> previous = key.lock();
+    if (previous == window)
+        return;
+    key = window;
+    if (previous)
+        Foundation::NotificationCenter::defaultCenter().post(NSWindowDidResignKeyNotification, previous);
+    if (window)
+        Foundation::NotificationCenter::defaultCenter().post(NSWindowDidBecomeKeyNotification, window);
 }
 
 NSApplication* NSApp()

@@ -23,7 +23,10 @@ public:
 
     // The window that takes key events; null when none.
     std::shared_ptr<NSWindow> keyWindow() const { return key.lock(); }
-    void setKeyWindow(const std::shared_ptr<NSWindow>& window) { key = window; }
+    // A change of key window posts NSWindowDidResignKeyNotification for the window that was key,
+    // then NSWindowDidBecomeKeyNotification for the new one (null: none is key, as when the
+    // application is not active).
+    void setKeyWindow(const std::shared_ptr<NSWindow>& window);
 
     // The look chosen for the whole application; none leaves the system's.
     const std::optional<NSAppearanceName>& appearance() const { return chosenAppearance; }

@@ -244,7 +244,7 @@ void NSView::drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& conte
     drawRect(bounds());
     NSGraphicsContext::restoreGraphicsState();
     for (const auto& child : std::vector(children)) {
-        if (child->hidden)
+        if (child->hidden || drawsSubviewItself(*child))
             continue;
         const CGRect frame = child->frame();
         cg.saveGState();

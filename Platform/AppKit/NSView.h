@@ -169,6 +169,16 @@ public:
     // Places each subview that its constraints place, then lets the subviews lay out theirs.
     void layout();
 
+protected:
+    // True for a subview that this view draws itself, in its drawRect, rather than after it: how
+    // a view keeps the order of content it interleaves with its subviews. The base draws every
+    // subview after itself.
+    virtual bool drawsSubviewItself(const NSView& subview) const
+    {
+        (void)subview;
+        return false;
+    }
+
 private:
     friend class NSWindow;
     // The frame the constraints give the subview in this view's space.

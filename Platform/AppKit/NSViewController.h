@@ -21,8 +21,11 @@ public:
     virtual void loadView() { setView(std::make_shared<NSView>()); }
     void setView(std::shared_ptr<NSView> view) { loadedView = std::move(view); }
     virtual void viewDidLoad() {}
-    // Called by whatever shows the view, once it is in its window.
+    // Called by whatever shows the view: before it goes into its window, once it is in it, and
+    // once it has left it.
+    virtual void viewWillAppear() {}
     virtual void viewDidAppear() {}
+    virtual void viewDidDisappear() {}
 
     void addChildViewController(std::shared_ptr<NSViewController> child) { childControllers.push_back(std::move(child)); }
     const std::vector<std::shared_ptr<NSViewController>>& childViewControllers() const { return childControllers; }

@@ -20,6 +20,10 @@
 
 namespace AppKit {
 
+// Posted with the window as object as it becomes, or stops being, the window that takes key events.
+inline const std::string NSWindowDidBecomeKeyNotification = "NSWindowDidBecomeKeyNotification";
+inline const std::string NSWindowDidResignKeyNotification = "NSWindowDidResignKeyNotification";
+
 class NSEvent;
 class NSGraphicsContext;
 

@@ -2,6 +2,7 @@
 
 #include "MetalKit/TextureImage.h"
 
+#include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSViewLayerContentScaleDelegate.h"
 #include "AppKit/NSWindow.h"
 #include "Dispatch/DispatchQueue.h"
@@ -55,20 +56,23 @@ void MTKView::setPreferredFramesPerSecond(int preferredFramesPerSecond)
 
 void MTKView::setNeedsDisplay(bool needsDisplay)
 {
-    displayRequested = needsDisplay;
-    if (!needsDisplay || !redrawsOnRequest || redrawScheduled)
+    NSView::setNeedsDisplay(needsDisplay);
+    if (!needsDisplay || !redrawsOnRequest || frameRequested)
         return;
-    redrawScheduled = true;
+    // Requests made before the next pass of the run loop share one frame.
+    frameRequested = true;
     Dispatch::DispatchQueue::main().async([weakView = std::weak_ptr<NSResponder>(weak_from_this())] {
-        const auto view = std::static_pointer_cast<MTKView>(weakView.lock());
-        if (!view)
-            return;
-        view->redrawScheduled = false;
-        if (view->displayRequested) {
-            view->displayRequested = false;
+        if (const auto view = std::static_pointer_cast<MTKView>(weakView.lock())) {
+            view->frameRequested = false;
             view->draw();
         }
     });
+}
+
+void MTKView::drawRect(CoreGraphics::CGRect)
+{
+    if (presented)
+        AppKit::NSGraphicsContext::current()->cgContext().draw(*presented, bounds());
 }
 
 void MTKView::setDrawableSize(CoreGraphics::CGSize size)
@@ -138,6 +142,7 @@ void MTKView::present(Metal::MTLDrawable& drawable)
 {
     presented = sRGBImage(*drawable.texture(), drawableColorspace, "MTKView drawable");
     ++presentations;
+    NSView::setNeedsDisplay(true);
     if (textures[std::size_t(backTexture)] == drawable.texture())
         backTexture = 1 - backTexture;
 }

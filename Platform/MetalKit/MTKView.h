@@ -20,7 +20,8 @@ namespace MetalKit {
 // run loop asks its delegate for a frame preferredFramesPerSecond times a second; with
 // enableSetNeedsDisplay, setting needsDisplay asks for one more on the next pass of the run loop,
 // paused or not. A paused view's clock is stopped, so it costs nothing. Each presented frame is
-// kept as an sRGB image for the window. Held by std::shared_ptr; main thread.
+// kept as an sRGB image, which the view draws in its window. Held by std::shared_ptr; main
+// thread.
 class MTKView : public AppKit::NSView {
 public:
     MTKView(CoreGraphics::CGRect frame, std::shared_ptr<Metal::MTLDevice> device);
@@ -50,7 +51,8 @@ public:
 
     bool enableSetNeedsDisplay() const { return redrawsOnRequest; }
     void setEnableSetNeedsDisplay(bool enable) { redrawsOnRequest = enable; }
-    bool needsDisplay() const { return displayRequested; }
+    // Marks the view for its window (as every view's does) and, with enableSetNeedsDisplay, asks
+    // for a frame.
     void setNeedsDisplay(bool needsDisplay);
 
     bool isPaused() const { return paused; }
@@ -82,6 +84,8 @@ public:
     int presentedFrameCount() const { return presentations; }
 
     void setFrame(CoreGraphics::CGRect frame) override;
+    // The last presented frame over the bounds; nothing before the first.
+    void drawRect(CoreGraphics::CGRect dirtyRect) override;
 
 private:
     void startClock();
@@ -97,8 +101,7 @@ private:
     bool autoResize = true;
     CoreGraphics::CGSize sizeInPixels;
     bool redrawsOnRequest = false;
-    bool displayRequested = false;
-    bool redrawScheduled = false;
+    bool frameRequested = false;
     bool paused = false;
     int framesPerSecond = 60;
     std::weak_ptr<MTKViewDelegate> viewDelegate;

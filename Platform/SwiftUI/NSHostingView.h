@@ -76,6 +76,10 @@ public:
     // The retained hierarchy, for the test harness.
     const detail::ViewGraph& graph() const { return *viewGraph; }
 
+protected:
+    // Its subviews are the represented AppKit views, which the hierarchy draws in its own order.
+    bool drawsSubviewItself(const AppKit::NSView&) const override { return true; }
+
 private:
     void setNeedsLayout();
     CGPoint hostPoint(const AppKit::NSEvent& event) const;

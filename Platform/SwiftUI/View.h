@@ -10,6 +10,7 @@
 #include "SwiftUI/Geometry.h"
 #include "SwiftUI/KeyPress.h"
 #include "SwiftUI/MenuStyle.h"
+#include "SwiftUI/NSViewControllerRepresentable.h"
 #include "SwiftUI/NSViewRepresentable.h"
 #include "SwiftUI/ScrollEdgeEffectStyle.h"
 #include "SwiftUI/TapGesture.h"
@@ -68,6 +69,9 @@ public:
     View(V view);
     // An AppKit view in the hierarchy (see NSViewRepresentable).
     template <NSViewRepresentable R>
+    View(R representable);
+    // An AppKit view controller's view in the hierarchy (see NSViewControllerRepresentable).
+    template <NSViewControllerRepresentable R>
     View(R representable);
     explicit View(std::shared_ptr<const detail::ViewDescription> description)
         : viewDescription(std::move(description))

@@ -1,8 +1,10 @@
 #include "MetalKit/MTKView.h"
 
+#include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSViewLayerContentScaleDelegate.h"
 #include "AppKit/NSWindow.h"
 #include "CoreGraphics/CGColorSpace.h"
+#include "CoreGraphics/CGRecordingContext.h"
 #include "Dispatch/VirtualClock.h"
 #include "Foundation/RunLoop.h"
 #include "Metal/testing/RecordingDevice.h"
@@ -92,7 +94,30 @@ TEST(MTKView, needsDisplayAsksForOneFrameEvenWhilePausedWhenEnabled)
     fixture.view->setNeedsDisplay(true);
     RunLoop::main().runFor(0);
     EXPECT_EQ(fixture.counter->frames, 1);
-    EXPECT_FALSE(fixture.view->needsDisplay());
+}
+
+TEST(MTKView, drawsItsLastPresentedFrameInItsWindowAndAsksToBeDrawnForEachNewOne)
+{
+    Fixture fixture;
+    fixture.view->setClearColor({0.2159, 0.2159, 0.2159, 1});
+    CoreGraphics::CGRecordingContext context;
+    const auto graphics = std::make_shared<AppKit::NSGraphicsContext>(std::shared_ptr<CoreGraphics::CGContext>(&context, [](auto*) {}), false);
+
+    const auto images = [&] {
+        std::vector<CoreGraphics::CGRecordedCall> found;
+        for (const auto& call : context.calls())
+            if (call.kind == CoreGraphics::CGRecordedCall::Kind::image)
+                found.push_back(call);
+        return found;
+    };
+    fixture.view->displayRectIgnoringOpacity(fixture.view->bounds(), graphics);
+    EXPECT_TRUE(images().empty()) << "nothing presented yet";
+    fixture.view->draw();
+    EXPECT_TRUE(fixture.view->needsDisplay());
+    fixture.view->displayRectIgnoringOpacity(fixture.view->bounds(), graphics);
+    ASSERT_EQ(images().size(), 1u);
+    EXPECT_EQ(images()[0].rect, (CGRect{{0, 0}, {40, 30}}));
+    EXPECT_EQ(images()[0].imagePixels, (CGSize{40, 30}));
 }
 
 TEST(MTKView, theDrawableFollowsTheBoundsAndAWindowsScaleWhenTheLayerDelegateAgrees)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "SwiftUI/NSViewControllerRepresentable.h"
 #include "SwiftUI/NSViewRepresentable.h"
 #include "SwiftUI/detail/Node.h"
+#include "SwiftUI/detail/RepresentedViews.h"
 #include "SwiftUI/detail/ViewDescription.h"
 #include "SwiftUI/detail/ViewGraph.h"
 
@@ -50,6 +52,11 @@ public:
     }
     bool containsPoint(CGPoint) const override { return false; }
     NodeInfo info() const override { return {NodeInfo::Role::customView, {}}; }
+    void draw() const override
+    {
+        if (nsView)
+            drawRepresentedView(*this, *nsView);
+    }
     const std::shared_ptr<typename R::NSViewType>& view() const { return nsView; }
 
 protected:
@@ -81,6 +88,74 @@ template <class R>
 std::unique_ptr<Node> RepresentableDescription<R>::makeNode(ViewGraph& graph) const
 {
     return std::make_unique<RepresentableNode<R>>(graph);
+}
+
+template <class R>
+class ControllerRepresentableDescription final : public ViewDescription {
+public:
+    explicit ControllerRepresentableDescription(R representable) : value(std::move(representable)) {}
+    std::unique_ptr<Node> makeNode(ViewGraph& graph) const override;
+
+    R value;
+};
+
+// The node of a represented view controller: it keeps the controller, puts its view (in a
+// container that reports its appearance) into the hosting view and lets it fill the node's frame,
+// which takes what it is offered (the size the view was made with along an axis offered nothing).
+template <class R>
+class ControllerRepresentableNode final : public TypedNode<ControllerRepresentableDescription<R>> {
+public:
+    using TypedNode<ControllerRepresentableDescription<R>>::TypedNode;
+    ~ControllerRepresentableNode() override
+    {
+        if (container)
+            container->removeFromSuperview();
+    }
+
+    CGSize measure(ProposedViewSize proposal) override
+    {
+        const CGSize made = controller ? controller->view()->frame().size : CGSize{};
+        return {proposal.width.value_or(made.width), proposal.height.value_or(made.height)};
+    }
+    bool containsPoint(CGPoint) const override { return false; }
+    NodeInfo info() const override { return {NodeInfo::Role::customView, {}}; }
+    void draw() const override
+    {
+        if (container)
+            drawRepresentedView(*this, *container);
+    }
+    const std::shared_ptr<typename R::NSViewControllerType>& viewController() const { return controller; }
+
+protected:
+    void updateContent() override
+    {
+        const R& representable = this->typedDescription().value;
+        context.environment = this->environment();
+        if (!controller) {
+            controller = representable.makeNSViewController(context);
+            container = std::make_shared<ControllerContainerView>(controller);
+            container->addSubview(controller->view());
+            if (AppKit::NSView* host = this->graph.hostView())
+                host->addSubview(container);
+        }
+        representable.updateNSViewController(*controller, context);
+    }
+    void placeChildren() override
+    {
+        if (container)
+            container->setFrame(this->frameInHost());
+    }
+
+private:
+    NSViewControllerRepresentableContext context;
+    std::shared_ptr<typename R::NSViewControllerType> controller;
+    std::shared_ptr<ControllerContainerView> container;
+};
+
+template <class R>
+std::unique_ptr<Node> ControllerRepresentableDescription<R>::makeNode(ViewGraph& graph) const
+{
+    return std::make_unique<ControllerRepresentableNode<R>>(graph);
 }
 
 } // namespace SwiftUI::detail

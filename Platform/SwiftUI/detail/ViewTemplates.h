@@ -27,6 +27,11 @@ View::View(R representable)
     : viewDescription(std::make_shared<const detail::RepresentableDescription<R>>(std::move(representable)))
 {}
 
+template <NSViewControllerRepresentable R>
+View::View(R representable)
+    : viewDescription(std::make_shared<const detail::ControllerRepresentableDescription<R>>(std::move(representable)))
+{}
+
 template <std::derived_from<ButtonStyle> Style>
 View View::buttonStyle(Style style) const
 {
