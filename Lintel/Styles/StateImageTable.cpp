@@ -1,6 +1,27 @@
 #include "Lintel/Styles/StateImageTable.h"
 
+#include <algorithm>
+
 namespace Lintel {
+
+StateImageTable::StateImageTable(std::initializer_list<value_type> initial)
+{
+    for (const value_type& entry : initial)
+        (*this)[entry.first] = entry.second;
+}
+
+std::shared_ptr<AppKit::NSImage>& StateImageTable::operator[](StyledControlState state)
+{
+    const auto found = std::ranges::find(entries, state, &value_type::first);
+    if (found != entries.end())
+        return found->second;
+    return entries.emplace_back(state, nullptr).second;
+}
+
+StateImageTable::const_iterator StateImageTable::find(StyledControlState state) const
+{
+    return std::ranges::find(entries, state, &value_type::first);
+}
 
 std::shared_ptr<AppKit::NSImage> imageFor(StyledControlState state, const StateImageTable& table)
 {

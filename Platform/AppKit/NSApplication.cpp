@@ -6,6 +6,7 @@
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
 #include "Foundation/NotificationCenter.h"
+#include "Foundation/RunLoop.h"
 
 namespace AppKit {
 namespace {
@@ -42,6 +43,26 @@ void NSApplication::setKeyWindow(const std::shared_ptr<NSWindow>& window)
         Foundation::NotificationCenter::defaultCenter().post(NSWindowDidResignKeyNotification, previous);
     if (window)
         Foundation::NotificationCenter::defaultCenter().post(NSWindowDidBecomeKeyNotification, window);
+}
+
+void NSApplication::terminate(const std::shared_ptr<NSObject>&)
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "terminate");
+    terminating = true;
+    Foundation::RunLoop::main().stop();
+}
+
+bool NSApplication::tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender)
+{
+    if (action == "orderFrontStandardAboutPanel:") {
+        orderFrontStandardAboutPanel(sender);
+        return true;
+    }
+    if (action == "terminate:") {
+        terminate(sender);
+        return true;
+    }
+    return NSResponder::tryToPerform(action, sender);
 }
 
 NSApplication* NSApp()

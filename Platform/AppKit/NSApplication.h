@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppKit/NSAppearance.h"
+#include "AppKit/NSApplicationDelegate.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSMenu.h"
 #include "AppKit/NSResponder.h"
@@ -34,6 +35,26 @@ public:
     // The look the application shows: the chosen one, else the system's light look.
     NSAppearanceName effectiveAppearance() const { return chosenAppearance.value_or(NSAppearanceNameAqua); }
 
+    // Held weakly: whoever made it keeps it.
+    std::shared_ptr<NSApplicationDelegate> delegate() const { return applicationDelegate.lock(); }
+    void setDelegate(const std::shared_ptr<NSApplicationDelegate>& delegate) { applicationDelegate = delegate; }
+
+    // The menus of the menu bar, each an item with a submenu: the application's menu first.
+    const std::shared_ptr<NSMenu>& mainMenu() const { return menuBar; }
+    void setMainMenu(std::shared_ptr<NSMenu> menu) { menuBar = std::move(menu); }
+
+    // Shows the About panel: the application's icon, name and version, read from the main
+    // bundle's Info.plist ("CFBundleName", "CFBundleShortVersionString", "CFBundleVersion") and
+    // catalogue ("AppIcon"). One panel, brought to the front again when it is already shown.
+    virtual void orderFrontStandardAboutPanel(const std::shared_ptr<NSObject>& sender);
+    // The About panel while it is shown; null otherwise.
+    std::shared_ptr<NSWindow> aboutPanel() const;
+    // Ends the application: the run loop stops and the program returns from running it.
+    virtual void terminate(const std::shared_ptr<NSObject>& sender);
+    bool isTerminating() const { return terminating; }
+    // Answers "orderFrontStandardAboutPanel:" and "terminate:".
+    bool tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender) override;
+
     const std::shared_ptr<NSMenu>& servicesMenu() const { return services; }
     void setServicesMenu(std::shared_ptr<NSMenu> menu) { services = std::move(menu); }
 
@@ -62,6 +83,10 @@ private:
     std::weak_ptr<NSWindow> key;
     std::shared_ptr<NSMenu> services;
     std::optional<NSAppearanceName> chosenAppearance;
+    std::weak_ptr<NSApplicationDelegate> applicationDelegate;
+    std::shared_ptr<NSMenu> menuBar;
+    std::shared_ptr<NSWindow> about;
+    bool terminating = false;
 };
 
 // The application object once made; null before.

@@ -20,6 +20,8 @@ std::shared_ptr<NSColor> NSColor::controlTextColor() { return std::make_shared<N
 
 std::shared_ptr<NSColor> NSColor::textBackgroundColor() { return std::make_shared<NSColor>(0.118, 0.118, 0.118, 1); }
 
+std::shared_ptr<NSColor> NSColor::secondaryLabelColor() { return std::make_shared<NSColor>(1, 1, 1, 0.55); }
+
 std::shared_ptr<NSColor> NSColor::withAlphaComponent(CGFloat alpha) const
 {
     const auto& [red, green, blue, oldAlpha] = color.components();

@@ -38,6 +38,8 @@ public:
     // The dark look's colours for text on controls (white at 85%) and for text backgrounds.
     static std::shared_ptr<NSColor> controlTextColor();
     static std::shared_ptr<NSColor> textBackgroundColor();
+    // The dark look's colour for secondary text, such as a label before a value (white at 55%).
+    static std::shared_ptr<NSColor> secondaryLabelColor();
 
     // The same colour with another alpha, 0 to 1.
     std::shared_ptr<NSColor> withAlphaComponent(CGFloat alpha) const;

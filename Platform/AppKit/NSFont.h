@@ -21,6 +21,8 @@ public:
     static std::shared_ptr<NSFont> named(const std::string& name, CGFloat size);
     // The interface's own typeface.
     static std::shared_ptr<NSFont> systemFont(CGFloat size, Weight weight = Weight::regular);
+    // The typeface of menus, and of the controls that show a menu's items: the system typeface.
+    static std::shared_ptr<NSFont> menuFont(CGFloat size) { return systemFont(size); }
     // The interface's rounded typeface (Quicksand, whose medium weight is a family of its own); the
     // plain one where it is not installed.
     static std::shared_ptr<NSFont> roundedSystemFont(CGFloat size, Weight weight = Weight::regular);

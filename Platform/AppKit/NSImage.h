@@ -2,6 +2,7 @@
 
 #include "AppKit/NSEdgeInsets.h"
 #include "AppKit/NSImageRep.h"
+#include "AppKit/NSImageResizingMode.h"
 
 #include "CoreGraphics/CGImage.h"
 #include "Foundation/AssetResource.h"
@@ -45,6 +46,10 @@ public:
     CoreGraphics::CGSize size() const { return imageSize; }
     bool isTemplate() const { return templateImage; }
     NSEdgeInsets capInsets() const { return insets; }
+    // How the part between the caps fills a larger rectangle, as the image's users ask for it;
+    // tile when created. Drawing always stretches between the caps of the asset's manifest.
+    NSImageResizingMode resizingMode() const { return resizing; }
+    void setResizingMode(NSImageResizingMode mode) { resizing = mode; }
     // The bitmap that suits a context of the backing scale: the 2x one from 1.5 up, if there is
     // one, else the other.
     std::shared_ptr<CoreGraphics::CGImage> cgImage(CoreGraphics::CGFloat backingScale) const;
@@ -83,6 +88,7 @@ private:
     CoreGraphics::CGSize imageSize;
     bool templateImage;
     NSEdgeInsets insets;
+    NSImageResizingMode resizing = NSImageResizingMode::tile;
     Bitmap bitmap1x;
     Bitmap bitmap2x;
     std::vector<std::shared_ptr<NSImageRep>> reps;

@@ -13,16 +13,22 @@ namespace AppKit {
 
 class NSView;
 
-// A list of menu items, shown as a pop-up or a submenu. Main thread.
-class NSMenu : public NSObject {
+// Posted with the menu as object after an item joined it, and after one left it.
+inline const std::string NSMenuDidAddItemNotification = "NSMenuDidAddItemNotification";
+inline const std::string NSMenuDidRemoveItemNotification = "NSMenuDidRemoveItemNotification";
+
+// A list of menu items, shown as a pop-up or a submenu. Held by shared pointer (as the object of
+// its notifications). Main thread.
+class NSMenu : public NSObject, public std::enable_shared_from_this<NSMenu> {
 public:
     explicit NSMenu(std::string title = "") : menuTitle(std::move(title)) {}
 
     const std::string& title() const { return menuTitle; }
     const std::vector<std::shared_ptr<NSMenuItem>>& items() const { return menuItems; }
-    void setItems(std::vector<std::shared_ptr<NSMenuItem>> items) { menuItems = std::move(items); }
-    void addItem(std::shared_ptr<NSMenuItem> item) { menuItems.push_back(std::move(item)); }
-    void removeAllItems() { menuItems.clear(); }
+    // Each changes the items and tells observers of every item that left and every one that joined.
+    void setItems(std::vector<std::shared_ptr<NSMenuItem>> items);
+    void addItem(std::shared_ptr<NSMenuItem> item);
+    void removeAllItems();
     long numberOfItems() const { return static_cast<long>(menuItems.size()); }
 
     // True when created. Validation of items is not modelled: items keep the enabled state they
@@ -40,6 +46,8 @@ public:
                        const std::shared_ptr<NSView>& view);
 
 private:
+    void post(const std::string& notification);
+
     std::string menuTitle;
     std::vector<std::shared_ptr<NSMenuItem>> menuItems;
     bool autoenables = true;

@@ -23,6 +23,7 @@ public:
     static std::shared_ptr<NSMenuItem> sectionHeader(std::string title);
 
     const std::string& title() const { return itemTitle; }
+    void setTitle(std::string title) { itemTitle = std::move(title); }
     const std::optional<Selector>& action() const { return itemAction; }
     void setAction(std::optional<Selector> action) { itemAction = std::move(action); }
     const std::string& keyEquivalent() const { return key; }

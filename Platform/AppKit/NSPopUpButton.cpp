@@ -6,39 +6,93 @@
 
 namespace AppKit {
 
+void NSPopUpButton::initWithFrame(CoreGraphics::CGRect frame) { NSPopUpButton::initWithFrame(frame, false); }
+
+void NSPopUpButton::initWithFrame(CoreGraphics::CGRect frame, bool pullsDown)
+{
+    NSButton::initWithFrame(frame);
+    if (auto* cell = popUpCell())
+        cell->setPullsDown(pullsDown);
+}
+
+std::shared_ptr<NSMenu> NSPopUpButton::menu() const
+{
+    const auto* cell = popUpCell();
+    return cell ? cell->menu() : nullptr;
+}
+
 void NSPopUpButton::setMenu(std::shared_ptr<NSMenu> menu)
 {
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "setMenu");
-    NSButton::setMenu(std::move(menu));
-    selectItem(0);
+    if (auto* cell = popUpCell())
+        cell->setMenu(std::move(menu));
+    invalidateIntrinsicContentSize();
+}
+
+bool NSPopUpButton::pullsDown() const { return popUpCell() && popUpCell()->pullsDown(); }
+
+void NSPopUpButton::setPullsDown(bool pullsDown)
+{
+    if (auto* cell = popUpCell())
+        cell->setPullsDown(pullsDown);
+    setNeedsDisplay(true);
+}
+
+bool NSPopUpButton::autoenablesItems() const
+{
+    const auto menu = this->menu();
+    return !menu || menu->autoenablesItems();
+}
+
+void NSPopUpButton::setAutoenablesItems(bool autoenables)
+{
+    if (const auto menu = this->menu())
+        menu->setAutoenablesItems(autoenables);
 }
 
 void NSPopUpButton::removeAllItems()
 {
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "removeAllItems");
-    if (menu())
-        menu()->removeAllItems();
+    if (const auto menu = this->menu())
+        menu->removeAllItems();
     else
-        NSButton::setMenu(std::make_shared<NSMenu>());
-    selectedIndex = -1;
+        setMenu(std::make_shared<NSMenu>());
+    setNeedsDisplay(true);
 }
 
 const std::vector<std::shared_ptr<NSMenuItem>>& NSPopUpButton::itemArray() const
 {
     static const std::vector<std::shared_ptr<NSMenuItem>> none;
-    return menu() ? menu()->items() : none;
+    const auto* cell = popUpCell();
+    return cell && cell->menu() ? cell->menu()->items() : none;
+}
+
+long NSPopUpButton::indexOfSelectedItem() const
+{
+    const auto* cell = popUpCell();
+    return cell ? cell->indexOfSelectedItem() : -1;
 }
 
 std::shared_ptr<NSMenuItem> NSPopUpButton::selectedItem() const
 {
-    const auto& items = itemArray();
-    return selectedIndex >= 0 && selectedIndex < static_cast<long>(items.size()) ? items[selectedIndex] : nullptr;
+    const auto* cell = popUpCell();
+    return cell ? cell->selectedItem() : nullptr;
 }
 
 void NSPopUpButton::selectItem(long index)
 {
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "selectItem");
-    selectedIndex = index >= 0 && index < static_cast<long>(itemArray().size()) ? index : -1;
+    if (auto* cell = popUpCell())
+        cell->selectItemAtIndex(index);
+    setNeedsDisplay(true);
+}
+
+void NSPopUpButton::selectItem(std::shared_ptr<NSMenuItem> item)
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "selectItem");
+    if (auto* cell = popUpCell())
+        cell->selectItem(std::move(item));
+    setNeedsDisplay(true);
 }
 
 bool NSPopUpButton::selectItemWithTag(long tag)
@@ -48,7 +102,7 @@ bool NSPopUpButton::selectItemWithTag(long tag)
     const auto found = std::ranges::find_if(items, [tag](const auto& item) { return item->tag() == tag; });
     if (found == items.end())
         return false;
-    selectItem(found - items.begin());
+    selectItem(*found);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppKit/NSGraphicsContext.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace AppKit {
@@ -124,6 +125,83 @@ void NSString::drawInRect(CoreGraphics::CGRect rect, const NSStringAttributes& a
     cg.saveGState();
     cg.clip(rect);
     NSString(shown).draw(CoreGraphics::CGPoint{x, y}, attributes);
+    cg.restoreGState();
+}
+
+} // namespace AppKit
+
+namespace AppKit {
+
+void NSAttributedString::append(const NSAttributedString& run)
+{
+    NSAttributedString head = run;
+    std::vector<NSAttributedString> tail = std::move(head.followingRuns);
+    head.followingRuns.clear();
+    followingRuns.push_back(std::move(head));
+    for (const auto& later : tail)
+        append(later);
+}
+
+std::string NSAttributedString::wholeString() const
+{
+    std::string whole = string;
+    for (const auto& run : followingRuns)
+        whole += run.string;
+    return whole;
+}
+
+CoreGraphics::CGSize NSAttributedString::size() const
+{
+    CoreGraphics::CGSize total = NSString(string).size(attributes);
+    for (const auto& run : followingRuns) {
+        const CoreGraphics::CGSize part = NSString(run.string).size(run.attributes);
+        total.width += part.width;
+        total.height = std::max(total.height, part.height);
+    }
+    return total;
+}
+
+void NSAttributedString::drawInRect(CoreGraphics::CGRect rect) const
+{
+    if (followingRuns.empty()) {
+        NSString(string).drawInRect(rect, attributes);
+        return;
+    }
+    const std::shared_ptr<NSGraphicsContext> context = NSGraphicsContext::current();
+    if (!context || rect.isNull())
+        return;
+    const NSParagraphStyle style = attributes.paragraphStyle ? *attributes.paragraphStyle : NSParagraphStyle{};
+    const CoreGraphics::CGSize whole = size();
+    const CGFloat room = rect.width() - whole.width;
+    CGFloat x = style.alignment == NSTextAlignment::center  ? rect.minX() + room / 2
+                : style.alignment == NSTextAlignment::right ? rect.minX() + room
+                                                            : rect.minX();
+    x = std::max(x, rect.minX());
+    const bool truncates = style.lineBreakMode == NSLineBreakMode::byTruncatingHead ||
+                           style.lineBreakMode == NSLineBreakMode::byTruncatingTail ||
+                           style.lineBreakMode == NSLineBreakMode::byTruncatingMiddle;
+    CoreGraphics::CGContext& cg = context->cgContext();
+    cg.saveGState();
+    cg.clip(rect);
+    std::vector<const NSAttributedString*> runs{this};
+    for (const auto& run : followingRuns)
+        runs.push_back(&run);
+    for (const NSAttributedString* run : runs) {
+        std::string shown = run->string;
+        CoreGraphics::CGSize size = NSString(shown).size(run->attributes);
+        const bool last = x + size.width > rect.maxX();
+        if (last && truncates) {
+            // The rest of the line gives way at the tail of the run that no longer fits.
+            shown = truncated(shown, NSLineBreakMode::byTruncatingTail, rect.maxX() - x, run->attributes);
+            size = NSString(shown).size(run->attributes);
+        }
+        // Every run sits on the tallest run's line box, from the top in a flipped context.
+        const CGFloat y = context->isFlipped() ? rect.minY() + (whole.height - size.height) : rect.maxY() - whole.height;
+        NSString(shown).draw(CoreGraphics::CGPoint{x, y}, run->attributes);
+        x += size.width;
+        if (last)
+            break;
+    }
     cg.restoreGState();
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace AppKit {
 
@@ -57,14 +58,23 @@ private:
     std::string text;
 };
 
-// A string with the attributes it is drawn with.
+// A string with the attributes it is drawn with: one run, or several on one line.
 struct NSAttributedString {
     std::string string;
     NSStringAttributes attributes;
+    // Runs that follow on the same line, each with its own attributes; the first run's paragraph
+    // style lays the whole line out. Empty for a string of one run.
+    std::vector<NSAttributedString> followingRuns = {};
 
-    // The line's width and its font's line height.
-    CoreGraphics::CGSize size() const { return NSString(string).size(attributes); }
-    void drawInRect(CoreGraphics::CGRect rect) const { NSString(string).drawInRect(rect, attributes); }
+    // Adds the run (and those that follow it) at the end of the line.
+    void append(const NSAttributedString& run);
+    // The text of every run, in order.
+    std::string wholeString() const;
+    // The line's width and the tallest run's line height.
+    CoreGraphics::CGSize size() const;
+    // Draws the line into the rectangle as NSString does, each run in its own attributes; a line
+    // too wide is cut as the first run's paragraph style says, in the run where it no longer fits.
+    void drawInRect(CoreGraphics::CGRect rect) const;
 };
 
 } // namespace AppKit

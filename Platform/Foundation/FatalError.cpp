@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace Foundation {
 
@@ -11,6 +12,12 @@ void fatalError(std::string_view message, std::string_view file, unsigned line) 
                  static_cast<int>(file.size()), file.data(), line);
     std::fflush(stderr);
     std::abort();
+}
+
+void unimplementedInitializer(std::string_view initializer, std::string_view className, std::source_location location) noexcept
+{
+    const std::string message = "Use of unimplemented initializer '" + std::string(initializer) + "' for class '" + std::string(className) + "'";
+    fatalError(message, location);
 }
 
 } // namespace Foundation

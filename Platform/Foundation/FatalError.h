@@ -16,4 +16,9 @@ namespace Foundation {
     fatalError(message, location.file_name(), location.line());
 }
 
+// Stops the process where a class does not offer an initialiser its base class has: "Use of
+// unimplemented initializer '<initializer>' for class '<module.Class>'", citing the caller.
+[[noreturn]] void unimplementedInitializer(std::string_view initializer, std::string_view className,
+                                           std::source_location location = std::source_location::current()) noexcept;
+
 } // namespace Foundation

@@ -19,9 +19,11 @@ public:
     SPUStandardUpdaterController(bool startingUpdater, const std::shared_ptr<SPUUpdaterDelegate>& updaterDelegate,
                                  const std::shared_ptr<SPUStandardUserDriverDelegate>& userDriverDelegate);
 
-    void startUpdater();
+    virtual ~SPUStandardUpdaterController() = default;
+
+    virtual void startUpdater();
     // The user's check: see SPUUpdater::checkForUpdates. The sender is not looked at.
-    void checkForUpdates(const std::shared_ptr<AppKit::NSObject>& sender);
+    virtual void checkForUpdates(const std::shared_ptr<AppKit::NSObject>& sender);
 
     SPUUpdater& updater() { return *theUpdater; }
 

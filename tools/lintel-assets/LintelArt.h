@@ -8,9 +8,12 @@
 // light, the system highlight for focus and selection, and the library's greys for marks.
 namespace LintelAssets {
 
-// Bezels that stretch between their caps: buttons, pop-ups, fields, tabs and sliders.
+// Bezels that stretch between their caps: combo boxes, fields, tabs and sliders.
 std::vector<Assets::ImageAsset> bezels();
-// Fixed-size marks: check boxes, handles, stars, arrows, the cursor, patterns and the logo.
+// Fixed-size marks: handles, arrows, the tracking cursor, patterns and the logo.
 std::vector<Assets::ImageAsset> marks();
+// The button family's pictures: push buttons, check boxes, pop-ups, tool and back buttons, stars
+// and the cycling cursor.
+std::vector<Assets::ImageAsset> buttons();
 
 } // namespace LintelAssets

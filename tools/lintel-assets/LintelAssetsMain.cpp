@@ -18,8 +18,9 @@ int main(int argc, char** argv)
     }
     try {
         Assets::Catalogue catalogue{argv[1], LintelAssets::bezels(), LintelAssets::colours()};
-        for (Assets::ImageAsset& mark : LintelAssets::marks())
-            catalogue.images.push_back(std::move(mark));
+        for (auto* pictures : {&LintelAssets::marks, &LintelAssets::buttons})
+            for (Assets::ImageAsset& picture : pictures())
+                catalogue.images.push_back(std::move(picture));
         Assets::writeCatalogues({catalogue}, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "lintel-assets: %s\n", failure.what());

@@ -1,16 +1,12 @@
+#include "BezelPainting.h"
 #include "LintelArt.h"
-#include "LintelColours.h"
 #include "MakerMark.h"
-
-#include <cmath>
 
 namespace LintelAssets {
 
 namespace {
 
 using namespace Assets;
-
-constexpr Rgba edge = hex(0x0e0e0e);
 
 void strokeRound(cairo_t* cr, Rgba colour, double width)
 {
@@ -19,34 +15,6 @@ void strokeRound(cairo_t* cr, Rgba colour, double width)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-}
-
-enum class Tick { none, on, mixed };
-
-ImageAsset checkbox(std::string name, Tick tick, bool pressed)
-{
-    return {std::move(name), 14, 14, [=](cairo_t* cr) {
-                const Box box{1.5, 1.5, 11, 11};
-                roundedRect(cr, box, 3);
-                if (tick == Tick::none)
-                    fillVertical(cr, box, hex(pressed ? 0x2a2a2a : 0x454545), hex(pressed ? 0x303030 : 0x383838));
-                else
-                    fillVertical(cr, box, shade(highlight, pressed ? -0.25 : 0.05), shade(highlight, pressed ? -0.35 : -0.1));
-                setColour(cr, edge);
-                cairo_set_line_width(cr, 1);
-                cairo_stroke(cr);
-                const Rgba ink = grey(pressed ? 0.7 : 1.0);
-                if (tick == Tick::on) {
-                    cairo_move_to(cr, 4.2, 7.2);
-                    cairo_line_to(cr, 6.2, 9.4);
-                    cairo_line_to(cr, 9.9, 4.6);
-                    strokeRound(cr, ink, 1.6);
-                } else if (tick == Tick::mixed) {
-                    cairo_move_to(cr, 4.5, 7);
-                    cairo_line_to(cr, 9.5, 7);
-                    strokeRound(cr, ink, 1.6);
-                }
-            }};
 }
 
 // Two greys in squares, for showing transparency; drawn tiled.
@@ -113,32 +81,6 @@ ImageAsset triangle(std::string name, int width, int height, double x0, double y
     return image;
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner)
-{
-    for (int point = 0; point < 10; ++point) {
-        const double angle = -pi / 2 + point * pi / 5;
-        const double radius = point % 2 == 0 ? outer : inner;
-        cairo_line_to(cr, cx + radius * std::cos(angle), cy + radius * std::sin(angle));
-    }
-    cairo_close_path(cr);
-}
-
-ImageAsset star(std::string name, bool filled)
-{
-    return {std::move(name), 12, 12, [=](cairo_t* cr) {
-                starPath(cr, 6, 6.4, 5.3, 2.3);
-                if (filled) {
-                    setColour(cr, tesselYellow);
-                    cairo_fill(cr);
-                } else {
-                    setColour(cr, grey(0.5));
-                    cairo_set_line_width(cr, 1);
-                    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                    cairo_stroke(cr);
-                }
-            }};
-}
-
 ImageAsset plus(std::string name, bool pressed)
 {
     return {std::move(name), 10, 10, [=](cairo_t* cr) {
@@ -179,14 +121,7 @@ ImageAsset trackingCursor()
                     cairo_line_to(cr, 5.5, 12);
                     cairo_close_path(cr);
                 };
-                arrow();
-                setColour(cr, hex(0x000000));
-                cairo_set_line_width(cr, 2);
-                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                cairo_stroke(cr);
-                arrow();
-                setColour(cr, hex(0xffffff));
-                cairo_fill(cr);
+                outlinedLight(cr, arrow, 2);
             }};
 }
 
@@ -211,12 +146,6 @@ ImageAsset windowLogo()
 std::vector<ImageAsset> marks()
 {
     return {
-        checkbox("lui-checkbox", Tick::none, false),
-        checkbox("lui-checkbox-down", Tick::none, true),
-        checkbox("lui-checkbox-mixed", Tick::mixed, false),
-        checkbox("lui-checkbox-mixed-down", Tick::mixed, true),
-        checkbox("lui-checkbox-on", Tick::on, false),
-        checkbox("lui-checkbox-on-down", Tick::on, true),
         checkerboard("lui-checkerboard", 16),
         checkerboard("lui-checkerboard-small", 8),
         knob("lui-customslider-handle", 16, false),
@@ -224,12 +153,9 @@ std::vector<ImageAsset> marks()
         knob("lui-slider-handle", 12, false),
         knob("lui-slider-handle-down", 12, true),
         pointerKnob("lui-slider-handle-multi"),
-        triangle("corner-tool-more", 5, 3, 0, 0, 5, 0, 2.5, 3),
         trackingCursor(),
         triangle("organiser-icon-disclose", 9, 9, 2, 1, 8, 4.5, 2, 8),
         triangle("organiser-icon-disclose-open", 9, 9, 1, 2, 8, 2, 4.5, 8),
-        star("organiser-icon-star", true),
-        star("organiser-icon-star-empty", false),
         plus("properties-table-add", false),
         plus("properties-table-add-down", true),
         overflow("properties-tableheader-overflow", false),

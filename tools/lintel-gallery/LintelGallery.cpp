@@ -2,6 +2,7 @@
 // and 2x, for a person to look over. zentrope-lintel-gallery --window: the same controls live in a
 // window on the display.
 
+#include "ButtonSheet.h"
 #include "ComboAndSearchSheet.h"
 #include "LiveWindow.h"
 #include "SwiftUIPages.h"
@@ -29,25 +30,33 @@ int main(int argc, char** argv)
     Foundation::Bundle::setMainForTesting(std::move(application));
 
     const std::vector<std::pair<std::string, LintelGallery::ContactSheet>> sheets = {
-        {"text-fields", LintelGallery::textFieldSheet()}, {"combo-and-search", LintelGallery::comboAndSearchSheet()}};
+        {"text-fields", LintelGallery::textFieldSheet()},
+        {"combo-and-search", LintelGallery::comboAndSearchSheet()},
+        {"buttons", LintelGallery::buttonSheet()},
+        {"menu-buttons", LintelGallery::menuButtonSheet()},
+    };
     if (argument == "--window")
         return LintelGallery::showLiveWindow(sheets, std::cout, std::cerr);
 
     const std::filesystem::path folder = argument;
     std::filesystem::create_directories(folder);
     bool written = true;
-    const std::pair<std::string, SwiftUI::View> pages[] = {{"settings-form", LintelGallery::settingsFormPage()},
+    const std::pair<const char*, SwiftUI::View> pages[] = {{"settings-form", LintelGallery::settingsFormPage()},
                                                            {"segments-and-sliders", LintelGallery::segmentsAndSlidersPage()}};
+    const auto report = [&](const std::filesystem::path& file, bool ok) {
+        std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
+        written = written && ok;
+    };
     for (const double scale : {1.0, 2.0}) {
         const std::string suffix = scale == 1 ? ".png" : "@2x.png";
-        const auto report = [&](const std::filesystem::path& file, bool ok) {
-            std::cout << (ok ? "wrote " : "could not write ") << file.string() << '\n';
-            written = written && ok;
-        };
-        for (const auto& [name, sheet] : sheets)
-            report(folder / (name + suffix), sheet.write((folder / (name + suffix)).string(), scale));
-        for (const auto& [name, page] : pages)
-            report(folder / (name + suffix), LintelGallery::writePage(page, (folder / (name + suffix)).string(), scale));
+        for (const auto& [name, sheet] : sheets) {
+            const auto file = folder / (name + suffix);
+            report(file, sheet.write(file.string(), scale));
+        }
+        for (const auto& [name, page] : pages) {
+            const auto file = folder / (name + suffix);
+            report(file, LintelGallery::writePage(page, file.string(), scale));
+        }
     }
     return written ? 0 : 1;
 }

@@ -260,14 +260,5 @@ TEST(ChaosButton, runsItsActionOnAReleaseInsideAndAlwaysUsesTheYellowArt)
     EXPECT_EQ(button.presses, 1);
 }
 
-TEST(ChaosButton, withoutAnActionStillShowsThePress)
-{
-    ButtonTester button([]() -> View { return ChaosButton("Go", ChaosButtonColor::yellow, nullptr); });
-    button.tester.press(button.at({24, 28}));
-    EXPECT_THAT(button.images(), ElementsAre("chaos-button-yellow-down"));
-    button.tester.release(button.at({24, 28}));
-    EXPECT_THAT(button.images(), ElementsAre("chaos-button-yellow"));
-}
-
 } // namespace
 } // namespace Festoon

@@ -62,15 +62,19 @@ TEST(ParameterThreads, hostMainAndRenderThreadsShareTheParametersWithoutRaces)
     TestHost host(unit->parameterTree());
 
     std::atomic<bool> rendering{true};
+    // What the render thread reads must always be whole: values inside the parameters' range,
+    // and a unit with its tree.
+    bool readValuesInRange = true;
+    bool readUnitsWithTrees = true;
     std::thread render([&] {
-        float sum = 0;
         while (rendering.load()) {
-            for (std::size_t i = 0; i < parameterCount; ++i)
-                sum += unit->values[i].load(std::memory_order_relaxed) + parameters[i]->value();
-            if (auto current = settings->audioUnit())
-                sum += static_cast<float>(current->parameterTree() != nullptr);
+            for (std::size_t i = 0; i < parameterCount; ++i) {
+                for (const AUValue value : {unit->values[i].load(std::memory_order_relaxed), parameters[i]->value()})
+                    readValuesInRange = readValuesInRange && value >= -60 && value <= 0;
+            }
+            const auto current = settings->audioUnit();
+            readUnitsWithTrees = readUnitsWithTrees && current && current->parameterTree() != nullptr;
         }
-        EXPECT_TRUE(std::isfinite(sum));
     });
     std::thread automation([&] {
         for (int step = 0; step < 2000; ++step)
@@ -91,6 +95,8 @@ TEST(ParameterThreads, hostMainAndRenderThreadsShareTheParametersWithoutRaces)
     automation.join();
     rendering = false;
     render.join();
+    EXPECT_TRUE(readValuesInRange);
+    EXPECT_TRUE(readUnitsWithTrees);
 
     // Once the threads are done, the host's last word shows.
     host.setValue(1, -42);

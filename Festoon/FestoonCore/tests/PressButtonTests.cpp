@@ -1,4 +1,5 @@
 #include "Festoon/FestoonCore/AudioParameter.h"
+#include "Festoon/FestoonCore/ChaosButton.h"
 #include "Festoon/FestoonCore/ChaosToggleButton.h"
 #include "Festoon/FestoonCore/ImageButton.h"
 #include "Festoon/FestoonCore/KitResources.h"
@@ -191,13 +192,29 @@ TEST(ImageButton, showsItsDownPictureWhileHeldAtThePicturesOwnSize)
     EXPECT_THAT(button.images(), ElementsAre("modern-button"));
 }
 
-TEST(ImageButton, withoutAnActionStillShowsThePress)
+TEST(PressButtons, withoutAnActionStillShowThePress)
 {
-    ButtonTester button([]() -> View { return ImageButton(image(ImageResources::modernButton()), image(ImageResources::modernButtonDown()), nullptr); });
-    button.tester.press(button.at({20, 10}));
-    EXPECT_THAT(button.images(), ElementsAre("modern-button-down"));
-    button.tester.release(button.at({20, 10}));
-    EXPECT_THAT(button.images(), ElementsAre("modern-button"));
+    const struct {
+        const char* name;
+        std::function<View()> make;
+        SwiftUI::CGPoint inside;
+        const char* up;
+        const char* down;
+    } rows[] = {
+        {"image button",
+         []() -> View { return ImageButton(image(ImageResources::modernButton()), image(ImageResources::modernButtonDown()), nullptr); },
+         {20, 10}, "modern-button", "modern-button-down"},
+        {"chaos button", []() -> View { return ChaosButton("Go", ChaosButtonColor::yellow, nullptr); }, {24, 28},
+         "chaos-button-yellow", "chaos-button-yellow-down"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ButtonTester button(row.make);
+        button.tester.press(button.at(row.inside));
+        EXPECT_THAT(button.images(), ElementsAre(row.down));
+        button.tester.release(button.at(row.inside));
+        EXPECT_THAT(button.images(), ElementsAre(row.up));
+    }
 }
 
 } // namespace

@@ -10,18 +10,23 @@ namespace {
 
 using Letters = std::vector<std::string>;
 
-TEST(CollectionEditing, removingSeveralPositionsReturnsThemInOrder)
+TEST(CollectionEditing, removingPositionsReturnsTheirElementsInOrderOnceEach)
 {
-    Letters letters = {"a", "b", "c", "d"};
-    EXPECT_EQ(removeElements(letters, std::vector<int>{3, 1}), (Letters{"b", "d"}));
-    EXPECT_EQ(letters, (Letters{"a", "c"}));
-}
-
-TEST(CollectionEditing, aRepeatedPositionRemovesOneElement)
-{
-    Letters letters = {"a", "b", "c"};
-    EXPECT_EQ(removeElements(letters, std::vector<int>{1, 1}), (Letters{"b"}));
-    EXPECT_EQ(letters, (Letters{"a", "c"}));
+    const struct {
+        const char* name;
+        Letters letters;
+        std::vector<int> positions;
+        Letters removed;
+        Letters left;
+    } rows[] = {
+        {"several, in any order", {"a", "b", "c", "d"}, {3, 1}, {"b", "d"}, {"a", "c"}},
+        {"a repeated position", {"a", "b", "c"}, {1, 1}, {"b"}, {"a", "c"}},
+    };
+    for (auto row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(removeElements(row.letters, row.positions), row.removed);
+        EXPECT_EQ(row.letters, row.left);
+    }
 }
 
 TEST(CollectionEditing, positionsOutsideTheCollectionThrowAndChangeNothing)

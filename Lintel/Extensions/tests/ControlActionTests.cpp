@@ -21,7 +21,7 @@ void click(NSControl& control)
 
 TEST(ActionHandler, onlyTheLatestClosureRunsAndGetsTheControl)
 {
-    const auto button = std::make_shared<NSButton>();
+    const auto button = AppKit::make<NSButton>(CoreGraphics::CGRect{});
     int first = 0;
     std::vector<NSButton*> second;
     setActionHandler<NSButton>(*button, [&](NSButton&) { ++first; });
@@ -42,7 +42,7 @@ TEST(ControlPublisher, isMadeOnceAndKeepsTheTarget)
 
 TEST(ControlPublisher, publishesActionsAndFinishesWhenTheControlGoes)
 {
-    auto button = std::make_shared<NSButton>();
+    auto button = AppKit::make<NSButton>(CoreGraphics::CGRect{});
     std::vector<AppKit::NSControlStateValue> states;
     std::vector<double> numbers;
     bool finished = false;
@@ -67,7 +67,7 @@ TEST(ControlPublisher, publishesActionsAndFinishesWhenTheControlGoes)
 
 TEST(ControlPublisher, selectedItemIsReadAtTheAction)
 {
-    const auto popUp = std::make_shared<AppKit::NSPopUpButton>();
+    const auto popUp = AppKit::make<AppKit::NSPopUpButton>(CoreGraphics::CGRect{});
     const auto menu = std::make_shared<AppKit::NSMenu>();
     menu->addItem(std::make_shared<AppKit::NSMenuItem>("One", std::nullopt, ""));
     menu->addItem(std::make_shared<AppKit::NSMenuItem>("Two", std::nullopt, ""));
@@ -141,7 +141,7 @@ struct RecordingMenu : AppKit::NSMenu {
 
 TEST(ContextMenuAction, opensTheButtonsMenuAtItsCornerWhateverTheTarget)
 {
-    const auto button = std::make_shared<NSButton>(CoreGraphics::CGRect{{5, 5}, {40, 20}});
+    const auto button = AppKit::make<NSButton>(CoreGraphics::CGRect{{5, 5}, {40, 20}});
     button->setAction(popUpContextMenuForButtonSelector);
     EXPECT_TRUE(button->sendAction(button->action(), std::make_shared<AppKit::NSObject>()));
 

@@ -84,7 +84,7 @@ std::shared_ptr<AppKit::NSPopUpButton> popUpWith(const std::vector<ItemFlags>& f
         item->setEnabled(flag.enabled);
         menu->addItem(std::move(item));
     }
-    auto popUp = std::make_shared<AppKit::NSPopUpButton>();
+    auto popUp = AppKit::make<AppKit::NSPopUpButton>(CoreGraphics::CGRect{});
     popUp->setMenu(menu);
     popUp->selectItem(selected);
     return popUp;
@@ -127,13 +127,13 @@ TEST(PopUpSteps, skipUnchoosableItemsAndWrapToTheEndWhateverItIs)
 
 TEST(PopUpSteps, areAnsweredByPopUpsOnly)
 {
-    const auto button = std::make_shared<AppKit::NSButton>();
+    const auto button = AppKit::make<AppKit::NSButton>(CoreGraphics::CGRect{});
     EXPECT_FALSE(button->tryToPerform(selectNextItemSelector, nullptr));
 }
 
 TEST(PopUpValues, configureShowsTheValueAndReadsItBack)
 {
-    const auto popUp = std::make_shared<AppKit::NSPopUpButton>();
+    const auto popUp = AppKit::make<AppKit::NSPopUpButton>(CoreGraphics::CGRect{});
     configure(*popUp, Speed(Speed::medium));
     EXPECT_EQ(popUp->itemArray().size(), 3u);
     EXPECT_EQ(popUp->indexOfSelectedItem(), 1);
@@ -149,7 +149,7 @@ TEST(PopUpValues, configureShowsTheValueAndReadsItBack)
 
 TEST(PopUpValues, selectedValueFallsBackWhenNothingMaps)
 {
-    const auto popUp = std::make_shared<AppKit::NSPopUpButton>();
+    const auto popUp = AppKit::make<AppKit::NSPopUpButton>(CoreGraphics::CGRect{});
     configure(*popUp, Speed(Speed::slow));
     popUp->selectItem(-1);
     EXPECT_FALSE(selectedValue<Speed>(*popUp));
@@ -165,7 +165,7 @@ TEST(PopUpValues, selectedValueFallsBackWhenNothingMaps)
 TEST(PopUpBinding, modelSelectsSilentlyAndUserChoicesReachTheClosure)
 {
     Combine::Published<Speed> model(Speed(Speed::fast));
-    const auto popUp = std::make_shared<AppKit::NSPopUpButton>();
+    const auto popUp = AppKit::make<AppKit::NSPopUpButton>(CoreGraphics::CGRect{});
     std::vector<int> chosen;
     std::vector<Combine::AnyCancellable> cancellables;
     Lintel::bind<Speed>(*popUp, model.projectedValue(), [&](Speed value) { chosen.push_back(value.value); }, cancellables);
@@ -184,7 +184,7 @@ TEST(PopUpBinding, modelSelectsSilentlyAndUserChoicesReachTheClosure)
 TEST(PopUpBinding, textRawValuesBindNeitherWay)
 {
     Combine::Published<Name> model(Name("b"));
-    const auto popUp = std::make_shared<AppKit::NSPopUpButton>();
+    const auto popUp = AppKit::make<AppKit::NSPopUpButton>(CoreGraphics::CGRect{});
     int calls = 0;
     std::vector<Combine::AnyCancellable> cancellables;
     Lintel::bind<Name>(*popUp, model.projectedValue(), [&](Name) { ++calls; }, cancellables);
@@ -195,15 +195,22 @@ TEST(PopUpBinding, textRawValuesBindNeitherWay)
     EXPECT_EQ(calls, 0);
 }
 
+// The binding holds its pop-up weakly: the pop-up goes when its owner lets it go, and the model's
+// later values still reach a pop-up that is bound beside it.
 TEST(PopUpBinding, outlivesThePopUpSafely)
 {
     Combine::Published<Speed> model(Speed(Speed::fast));
     std::vector<Combine::AnyCancellable> cancellables;
-    auto popUp = std::make_shared<AppKit::NSPopUpButton>();
+    auto popUp = AppKit::make<AppKit::NSPopUpButton>(CoreGraphics::CGRect{});
+    const auto remaining = AppKit::make<AppKit::NSPopUpButton>(CoreGraphics::CGRect{});
     Lintel::bind<Speed>(*popUp, model.projectedValue(), [](Speed) {}, cancellables);
+    Lintel::bind<Speed>(*remaining, model.projectedValue(), [](Speed) {}, cancellables);
+    const std::weak_ptr<AppKit::NSPopUpButton> gone = popUp;
+
     popUp.reset();
+    EXPECT_TRUE(gone.expired());
     model.setWrappedValue(Speed(Speed::medium));
-    SUCCEED();
+    EXPECT_EQ(selectedValue<Speed>(*remaining)->value, Speed::medium);
 }
 
 } // namespace

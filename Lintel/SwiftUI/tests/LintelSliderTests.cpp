@@ -180,11 +180,12 @@ TEST_F(LintelSliderTest, stretchesItsFillFromTheTracksStartToTheKnobAndItsFieldU
 
 TEST_F(LintelSliderTest, scalesAnIconLargerThanItsSlotDownIntoItAndLeavesASmallerOneAsItIs)
 {
-    host({50}, 0, 100, 10);
-    EXPECT_EQ(tester->findImage("organiser-navbar-back", 0)->frame, (CGRect{{2, 6.5}, {14, 11}}));
-    EXPECT_EQ(tester->findImage("organiser-navbar-back", 1)->frame, (CGRect{{184, 6.5}, {14, 11}}));
+    // The star is 16 points square, the disclosure triangle 9.
     host({50}, 0, 100, 10, ImageResources::organiserIconStar());
-    EXPECT_EQ(tester->findImage("organiser-icon-star")->frame, (CGRect{{3, 6}, {12, 12}}));
+    EXPECT_EQ(tester->findImage("organiser-icon-star", 0)->frame, (CGRect{{2, 5}, {14, 14}}));
+    EXPECT_EQ(tester->findImage("organiser-icon-star", 1)->frame, (CGRect{{184, 5}, {14, 14}}));
+    host({50}, 0, 100, 10, ImageResources::organiserIconDisclose());
+    EXPECT_EQ(tester->findImage("organiser-icon-disclose")->frame, (CGRect{{4.5, 7.5}, {9, 9}}));
 }
 
 } // namespace

@@ -60,9 +60,19 @@ TEST(MainQueue, syncRunsInlineOnTheMainThreadAndWaitsForTheLoopFromAnother)
 
 TEST(RunLoop, stopBeforeRunMakesTheNextRunReturnAtOnce)
 {
+    Dispatch::VirtualClock clock;
+    const auto start = Dispatch::DispatchTime::now();
+    bool fired = false;
+    auto timer = std::make_shared<Timer>(0.5, false, [&](Timer&) { fired = true; });
+    RunLoop::main().add(timer, RunLoop::Mode::common);
+
     RunLoop::main().stop();
-    RunLoop::main().run();
-    SUCCEED();
+    RunLoop::main().runFor(1.0);
+
+    // Without the stop the run would take its whole second, firing the timer on the way.
+    EXPECT_EQ(Dispatch::DispatchTime::now().uptimeNanoseconds - start.uptimeNanoseconds, 0u);
+    EXPECT_FALSE(fired);
+    timer->invalidate();
 }
 
 TEST(Timer, repeatingFiresExactlyOnEveryIntervalUnderTheVirtualClock)

@@ -174,6 +174,13 @@ TEST(SetParameter, clampsEveryValueIntoItsAddresssRange)
 
     kernel.setParameter(DSPKernel::dryLevel, 12.0f, false);
     EXPECT_EQ(internals(kernel).mirror[DSPKernel::dryLevel].load(), 12.0f);
+
+    // A range replaced while a value arrives can be seen half stored, its new minimum above its
+    // old maximum: the value still lands on a bound, the maximum, rather than on undefined ground.
+    internals(kernel).rangeMinimum[DSPKernel::dryLevel].store(5.0f);
+    internals(kernel).rangeMaximum[DSPKernel::dryLevel].store(-5.0f);
+    kernel.setParameter(DSPKernel::dryLevel, 0.0f, false);
+    EXPECT_EQ(internals(kernel).mirror[DSPKernel::dryLevel].load(), -5.0f);
 }
 
 TEST(SetParameter, accumulatesDirtyBitsUntilTheEditorTakesThem)

@@ -25,11 +25,18 @@ TEST(KernelThreads, editorEditsHostEventsAndThePollRunConcurrentlyWithoutLosingV
         }
         running = false;
     });
-    float polled = 0.0f;
+    // What the poll takes: the addresses flagged, and the value of each last flagged.
+    std::uint32_t flagged = 0;
+    float polled = -1.0f;
+    const auto takeChanges = [&] {
+        for (std::uint32_t mask = kernel->sharedState.dirtyMask.exchange(0); mask != 0; mask &= mask - 1) {
+            flagged |= mask & -mask;
+            polled = kernel->sharedState.paramValues[static_cast<std::size_t>(std::countr_zero(mask))].load();
+        }
+    };
     std::thread poll([&] {
         for (; running; std::this_thread::yield())
-            for (std::uint32_t mask = kernel->sharedState.dirtyMask.exchange(0); mask != 0; mask &= mask - 1)
-                polled = kernel->sharedState.paramValues[static_cast<std::size_t>(std::countr_zero(mask))].load();
+            takeChanges();
     });
     // Glide, levels (in dB, so negative) and distortion, alternating between two values.
     const auto edited = [](std::uint64_t address, int edit) {
@@ -42,10 +49,14 @@ TEST(KernelThreads, editorEditsHostEventsAndThePollRunConcurrentlyWithoutLosingV
             kernel->setParameter(address, edited(address, edit), false);
     render.join();
     poll.join();
+    takeChanges(); // the editor's next tick
     for (const std::uint64_t address : addresses)
         EXPECT_EQ(kernel->sharedState.paramValues[address].load(), edited(address, 3999)) << address;
     EXPECT_EQ(kernel->parameter(DSPKernel::pitchEnvelopeAmount), 23.0f); // the last block's, 95 % 24
-    EXPECT_GE(polled, 0.0f);
+    // Only host events are flagged for the editor, and the poll ends on the last of them: a value
+    // is stored before its flag is raised, so no flag is taken with an older value.
+    EXPECT_EQ(flagged, 1u << DSPKernel::pitchEnvelopeAmount);
+    EXPECT_EQ(polled, 23.0f);
 }
 
 } // namespace

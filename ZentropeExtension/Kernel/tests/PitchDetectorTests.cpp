@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -81,6 +82,56 @@ INSTANTIATE_TEST_SUITE_P(
         DetectorCase{"sine60At48kPeaksOnTheShortestLagAndKeepsThePrevious", sine(60.0), 48000.0, previous},
         DetectorCase{"sine100At96kPeaksOnTheShortestLagAndKeepsThePrevious", sine(100.0), 96000.0, previous}),
     [](const testing::TestParamInfo<DetectorCase>& info) { return info.param.name; });
+
+// The best normalised correlation that the detector can find at 44.1 kHz, over every lag it may
+// search: the ring decimated by two, its mean removed.
+double bestCorrelationAt44k1(const std::vector<float>& ring)
+{
+    std::vector<double> analysis(pitchAnalysisSize);
+    for (std::size_t i = 0; i < analysis.size(); ++i)
+        analysis[i] = (ring[2 * i] + ring[2 * i + 1]) * 0.5;
+    double mean = 0.0;
+    for (const double sample : analysis)
+        mean += sample / static_cast<double>(analysis.size());
+    double energy = 0.0;
+    for (double& sample : analysis) {
+        sample -= mean;
+        energy += sample * sample;
+    }
+    double best = -1.0;
+    for (std::size_t lag = 22; lag <= 441; ++lag) {
+        double sum = 0.0;
+        for (std::size_t k = 0; k + lag < analysis.size(); ++k)
+            sum += analysis[k] * analysis[k + lag];
+        best = std::max(best, sum / energy);
+    }
+    return best;
+}
+
+// A 200 Hz tone in noise that brings its correlation just under and just over 0.3: the detector
+// trusts it only from 0.3 on.
+TEST(PitchDetector, takesANewFrequencyOnlyFromACorrelationOf0point3)
+{
+    const struct {
+        float noise;
+        double lowestCorrelation;
+        double highestCorrelation;
+        float expected;
+    } rows[] = {{0.8f, 0.28, 0.3, previous}, {0.75f, 0.3, 0.33, 22050.0f / 110.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.noise);
+        std::mt19937 generator(5);
+        std::normal_distribution<float> gaussian(0.0f, row.noise);
+        std::vector<float> ring(pitchRingSize(44100.0));
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            ring[i] = sine(200.0)(i, 44100.0) + gaussian(generator);
+        const double correlation = bestCorrelationAt44k1(ring);
+        ASSERT_GT(correlation, row.lowestCorrelation);
+        ASSERT_LT(correlation, row.highestCorrelation);
+        std::array<float, pitchAnalysisSize> analysis{};
+        EXPECT_EQ(detectPitch(ring, 0, 44100.0, previous, analysis), row.expected);
+    }
+}
 
 TEST(PitchDetector, readsARingThatWrapsMidBufferAsTheStraightOne)
 {

@@ -67,6 +67,23 @@ TEST(VoiceProcessing, inputBelowTheTriggerPassesDryAtItsLevelWithTheOscillatorsS
     }
 }
 
+// The trigger compares a slice's mean square with the sensitivity squared: at the default 0.015,
+// a tone opens it from an RMS of 0.015, far below the sensitivity itself as a mean square.
+TEST(VoiceProcessing, theTriggerOpensForAToneWhoseRMSReachesTheSensitivity)
+{
+    constexpr std::size_t block = 512;
+    constexpr double wholePeriods = 4.0 * rate / block; // so that a block's mean square is exact
+    for (const auto& [level, opens] : {std::pair{0.014f, false}, std::pair{0.016f, true}, std::pair{0.05f, true}}) {
+        SCOPED_TRACE(level);
+        auto kernel = makeKernel(rate, block);
+        kernel->setParameter(DSPKernel::triggerSensitivity, 0.015f, false);
+        StereoBuffer tone = StereoBuffer::tone(wholePeriods, level * std::sqrt(2.0f), rate, block);
+        render(*kernel, tone, block);
+        EXPECT_EQ(internals(*kernel).tracking[0].gateOpen, opens);
+        EXPECT_EQ(internals(*kernel).envelopes[0][0].state != AdsrEnvelope::State::idle, opens);
+    }
+}
+
 TEST(VoiceProcessing, aLoudToneTriggersDetectsAfter2048SamplesGlidesThereAndSilenceReleases)
 {
     auto kernel = makeKernel(rate);

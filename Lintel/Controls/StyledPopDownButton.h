@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Lintel/Styles/StyledControl.h"
+#include "Lintel/Styles/StyledPopDownButtonCellStyle.h"
+
+#include "AppKit/NSPopUpButton.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Lintel {
+
+// The cell of the library's pull-down look-alike: the bezel image of its state and a title of its
+// own, centred inside the style's title insets, in the 10-point system font. Its style is one
+// StyledPopDownButtonCellStyle. Main thread.
+class StyledPopDownButtonCell : public AppKit::NSPopUpButtonCell, public StyledControl<StyledPopDownButtonCellStyle> {
+public:
+    static std::shared_ptr<StyledPopDownButtonCellStyle> style();
+    std::shared_ptr<StyledPopDownButtonCellStyle> classStyle() const override { return style(); }
+
+    // Clear the label, then run the pop-up cell's initialiser (its masks stay).
+    void initTextCell(const std::string& string, bool pullsDown) override;
+    using NSPopUpButtonCell::initTextCell;
+
+    // Drawn before the title; none when created.
+    const std::optional<std::string>& label() const { return cellLabel; }
+    void setLabel(std::optional<std::string> label) { cellLabel = std::move(label); }
+
+    // The shared cell rule: the state always counts.
+    StyledControlState controlState() const override;
+    AppKit::NSBackgroundStyle interiorBackgroundStyle() const override;
+
+    // The pop-up cell's rectangle inside the style's title insets, centred on the bounds.
+    CoreGraphics::CGRect titleRectForBounds(CoreGraphics::CGRect rect) const override;
+    void drawBezelWithFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) override;
+    // The title's text rebuilt as the pop-up's title is (the label in the secondary label colour),
+    // drawn by the pop-up cell.
+    CoreGraphics::CGRect drawTitle(const AppKit::NSAttributedString& title, CoreGraphics::CGRect frame, AppKit::NSView& view) override;
+
+private:
+    std::optional<std::string> cellLabel;
+};
+
+// The library's button that looks like a pull-down menu and acts like a push button: a fixed
+// title of its own, and its action sent when the mouse is released inside it; its menu never
+// opens. From the keyboard, Space presses it as it presses any button: the action, no menu. Made
+// with AppKit::make (a pop-up to the platform); the pulling-down initialiser stops the process.
+// Main thread.
+class StyledPopDownButton : public AppKit::NSPopUpButton {
+public:
+    // Clears the label, makes a pop-up (not pulling down) cell, then the 11-point menu font.
+    void initWithFrame(CoreGraphics::CGRect frame) override;
+    void initWithFrame(CoreGraphics::CGRect frame, bool pullsDown) override;
+
+    AppKit::NSCellClass cellClass() const override { return AppKit::NSCellClass::of<StyledPopDownButtonCell>(); }
+    static void setCellClass(AppKit::NSCellClass cellClass) { NSPopUpButton::setCellClass(cellClass); }
+    StyledPopDownButtonCell* styledCell() const { return dynamic_cast<StyledPopDownButtonCell*>(cell().get()); }
+
+    // Copied into a styled cell; no redraw.
+    const std::optional<std::string>& label() const { return buttonLabel; }
+    void setLabel(std::optional<std::string> label);
+    // The styled cell's own menu item's title; "" without one.
+    std::string title() const override;
+    // With a styled cell: the title comes from a new menu item of its own, whatever the menu holds.
+    void setTitle(std::string title) override;
+
+    AppKit::NSEdgeInsets alignmentRectInsets() const override;
+    // The base size grown to the bezel image of the cell's state, less the alignment insets.
+    CoreGraphics::CGSize intrinsicContentSize() const override;
+    CoreGraphics::CGRect focusRingMaskBounds() const override { return bounds(); }
+    void drawRect(CoreGraphics::CGRect dirtyRect) override;
+    // Highlights only: no menu.
+    void mouseDown(const AppKit::NSEvent& event) override;
+    // Unhighlights, then sends the action when released inside.
+    void mouseUp(const AppKit::NSEvent& event) override;
+
+private:
+    std::optional<std::string> buttonLabel;
+};
+
+} // namespace Lintel

@@ -1,0 +1,94 @@
+#include "AppKit/NSApplication.h"
+
+#include "AppKit/NSBezierPath.h"
+#include "AppKit/NSColor.h"
+#include "AppKit/NSFont.h"
+#include "AppKit/NSImage.h"
+#include "AppKit/NSString.h"
+#include "AppKit/NSWindow.h"
+#include "Foundation/Bundle.h"
+#include "Foundation/ThreadRole.h"
+
+namespace AppKit {
+
+namespace {
+
+using CoreGraphics::CGRect;
+
+// What the panel shows of the main bundle.
+struct AboutFacts {
+    std::shared_ptr<NSImage> icon;
+    std::string name;
+    std::string version;
+};
+
+std::string infoText(const Foundation::Bundle& bundle, std::string_view key)
+{
+    const auto* value = bundle.objectForInfoDictionaryKey(key);
+    const auto* text = value ? value->string() : nullptr;
+    return text ? *text : std::string();
+}
+
+AboutFacts aboutFacts()
+{
+    AboutFacts facts;
+    const auto bundle = Foundation::Bundle::main();
+    if (!bundle)
+        return facts;
+    facts.icon = NSImage::named("AppIcon", *bundle);
+    facts.name = infoText(*bundle, "CFBundleName");
+    const std::string shortVersion = infoText(*bundle, "CFBundleShortVersionString");
+    const std::string build = infoText(*bundle, "CFBundleVersion");
+    if (!shortVersion.empty())
+        facts.version = "Version " + shortVersion + (build.empty() ? "" : " (" + build + ")");
+    else if (!build.empty())
+        facts.version = "Version " + build;
+    return facts;
+}
+
+// The panel's content: the icon over the name in bold over the version, centred, in the
+// application's look.
+class AboutPanelView final : public NSView {
+public:
+    static constexpr CoreGraphics::CGSize size{280, 190};
+
+    AboutPanelView(AboutFacts facts, bool dark)
+        : NSView(CGRect{{}, size})
+        , facts(std::move(facts))
+        , dark(dark)
+    {}
+
+    void drawRect(CGRect) override
+    {
+        (dark ? NSColor(0.16, 0.16, 0.17, 1) : NSColor(0.93, 0.93, 0.93, 1)).setFill();
+        NSBezierPath::bezierPathWithRoundedRect(bounds(), 0, 0)->fill();
+        const auto text = std::make_shared<NSColor>(dark ? NSColor(0.95, 0.95, 0.95, 1) : NSColor(0.1, 0.1, 0.1, 1));
+        const auto centred = std::make_shared<NSParagraphStyle>(NSParagraphStyle{NSTextAlignment::center});
+        if (facts.icon)
+            facts.icon->draw(CGRect{{size.width / 2 - 32, 100}, {64, 64}});
+        NSString(facts.name).drawInRect(CGRect{{0, 64}, {size.width, 22}},
+                                        {NSFont::systemFont(14, NSFont::Weight::bold), text, centred});
+        NSString(facts.version).drawInRect(CGRect{{0, 38}, {size.width, 18}}, {NSFont::systemFont(11), text, centred});
+    }
+
+private:
+    AboutFacts facts;
+    bool dark;
+};
+
+} // namespace
+
+void NSApplication::orderFrontStandardAboutPanel(const std::shared_ptr<NSObject>&)
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "orderFrontStandardAboutPanel");
+    if (!about || !about->isVisible()) {
+        about = std::make_shared<NSWindow>(CGRect{{}, AboutPanelView::size},
+                                           NSWindowStyleMask::titled | NSWindowStyleMask::closable);
+        about->setContentView(std::make_shared<AboutPanelView>(aboutFacts(), effectiveAppearance() == NSAppearanceNameDarkAqua));
+    }
+    about->makeKeyAndOrderFront();
+}
+
+std::shared_ptr<NSWindow> NSApplication::aboutPanel() const { return about && about->isVisible() ? about : nullptr; }
+
+} // namespace AppKit

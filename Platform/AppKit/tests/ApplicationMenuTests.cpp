@@ -1,0 +1,99 @@
+#include "AppKit/MenuBarView.h"
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSMenu.h"
+#include "AppKit/NSMenuItem.h"
+#include "AppKit/NSWindow.h"
+#include "Foundation/Bundle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace AppKit;
+
+namespace {
+
+// Keeps the actions the menu sends it.
+class RecordingApplication final : public NSApplication {
+public:
+    void terminate(const std::shared_ptr<NSObject>&) override { actions.push_back("terminate:"); }
+    std::vector<std::string> actions;
+};
+
+class ApplicationMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override { NSApplication::setShared(application); }
+    void TearDown() override { NSApplication::setShared(nullptr); }
+
+    static NSEvent key(std::string characters, NSEventModifierFlags modifiers)
+    {
+        return NSEvent::keyEvent(NSEventType::keyDown, modifiers, 0, std::move(characters), false);
+    }
+
+    std::shared_ptr<RecordingApplication> application = std::make_shared<RecordingApplication>();
+};
+
+std::shared_ptr<NSMenu> mainMenu()
+{
+    auto applicationMenu = std::make_shared<NSMenu>("Zentrope");
+    applicationMenu->addItem(std::make_shared<NSMenuItem>("About Zentrope", "orderFrontStandardAboutPanel:", ""));
+    auto quit = std::make_shared<NSMenuItem>("Quit Zentrope", "terminate:", "q");
+    quit->setKeyEquivalentModifierMask(NSEventModifierFlagControl);
+    applicationMenu->addItem(quit);
+    auto bar = std::make_shared<NSMenu>();
+    auto item = std::make_shared<NSMenuItem>("Zentrope", std::nullopt, "");
+    item->setSubmenu(applicationMenu);
+    bar->addItem(item);
+    return bar;
+}
+
+} // namespace
+
+TEST_F(ApplicationMenuTest, controlQQuitsAndOtherKeysPassThrough)
+{
+    MenuBarView bar(mainMenu(), 400);
+
+    EXPECT_FALSE(bar.performKeyEquivalent(key("q", 0)));
+    EXPECT_FALSE(bar.performKeyEquivalent(key("q", NSEventModifierFlagControl | NSEventModifierFlagShift)));
+    EXPECT_FALSE(bar.performKeyEquivalent(key("w", NSEventModifierFlagControl)));
+    EXPECT_TRUE(application->actions.empty());
+
+    EXPECT_TRUE(bar.performKeyEquivalent(key("q", NSEventModifierFlagControl)));
+    EXPECT_TRUE(bar.performKeyEquivalent(key("Q", NSEventModifierFlagControl)));
+    EXPECT_EQ(application->actions, (std::vector<std::string>{"terminate:", "terminate:"}));
+}
+
+TEST_F(ApplicationMenuTest, showsOneTitlePerMenuFromTheLeft)
+{
+    const MenuBarView bar(mainMenu(), 400);
+    const auto frames = bar.titleFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_GT(frames[0].minX(), 0);
+    EXPECT_GT(frames[0].size.width, 40);
+    EXPECT_EQ(frames[0].size.height, MenuBarView::height);
+}
+
+TEST_F(ApplicationMenuTest, theAboutPanelShowsTheBundlesNameVersionAndIconOnce)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "about-XXXXXX").string();
+    const std::filesystem::path app = std::filesystem::path(mkdtemp(folder.data())) / "Zentrope.app";
+    std::filesystem::create_directories(app / "Contents");
+    std::ofstream(app / "Contents" / "Info.plist") << R"(<?xml version="1.0"?><plist version="1.0"><dict>
+<key>CFBundleName</key><string>Zentrope</string>
+<key>CFBundleShortVersionString</key><string>1.2</string><key>CFBundleVersion</key><string>345</string>
+</dict></plist>)";
+    Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(app));
+
+    EXPECT_EQ(application->aboutPanel(), nullptr);
+    EXPECT_TRUE(application->sendAction("orderFrontStandardAboutPanel:", nullptr, nullptr));
+    const auto panel = application->aboutPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    application->orderFrontStandardAboutPanel(nullptr);
+    EXPECT_EQ(application->aboutPanel(), panel);
+    EXPECT_TRUE(panel->writePNG((std::filesystem::path(folder) / "about.png").string(), 2));
+    Foundation::Bundle::setMainForTesting(nullptr);
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,231 @@
+#include "AppKit/NSButton.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSImage.h"
+#include "AppKit/testing/WindowTester.h"
+
+#include "CoreGraphics/CGBitmapContext.h"
+#include "CoreGraphics/CGRecordingContext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace AppKit {
+namespace {
+
+using CoreGraphics::CGRect;
+using CoreGraphics::CGSize;
+
+std::shared_ptr<NSImage> imageNamed(const std::string& name, CGSize size)
+{
+    return std::make_shared<NSImage>(name, size, false, NSEdgeInsets{}, CoreGraphics::CGBitmapContext(size, 1).makeImage(name), nullptr);
+}
+
+// Takes every action and notes its name.
+struct ActionLog : NSObject {
+    bool tryToPerform(const Selector& action, const std::shared_ptr<NSObject>&) override
+    {
+        actions.push_back(action);
+        return true;
+    }
+    std::vector<Selector> actions;
+};
+
+// The names of the images drawn.
+std::vector<std::string> imagesDrawn(const std::vector<CoreGraphics::CGRecordedCall>& calls)
+{
+    std::vector<std::string> names;
+    for (const auto& call : calls)
+        if (call.kind == CoreGraphics::CGRecordedCall::Kind::image || call.kind == CoreGraphics::CGRecordedCall::Kind::mask)
+            names.push_back(call.imageName);
+    return names;
+}
+
+TEST(NSButtonCell, theButtonTypeSetsBothMasks)
+{
+    const struct {
+        NSButtonType type;
+        NSCellStyleMask highlightsBy;
+        NSCellStyleMask showsStateBy;
+    } rows[] = {
+        {NSButtonType::momentaryLight, NSChangeBackgroundCellMask, NSNoCellMask},
+        {NSButtonType::pushOnPushOff, NSPushInCellMask | NSChangeGrayCellMask, NSChangeBackgroundCellMask},
+        {NSButtonType::toggle, NSPushInCellMask | NSContentsCellMask, NSContentsCellMask},
+        {NSButtonType::switchButton, NSContentsCellMask, NSContentsCellMask},
+        {NSButtonType::radio, NSContentsCellMask, NSContentsCellMask},
+        {NSButtonType::momentaryChange, NSContentsCellMask, NSNoCellMask},
+        {NSButtonType::onOff, NSChangeBackgroundCellMask, NSChangeBackgroundCellMask},
+        {NSButtonType::momentaryPushIn, NSPushInCellMask | NSChangeGrayCellMask, NSNoCellMask},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<long>(row.type));
+        const auto cell = makeTextCell<NSButtonCell>("OK");
+        cell->setHighlightsBy(NSNoCellMask);
+        cell->setButtonType(row.type);
+        EXPECT_EQ(cell->highlightsBy(), row.highlightsBy);
+        EXPECT_EQ(cell->showsStateBy(), row.showsStateBy);
+    }
+    const auto fresh = makeTextCell<NSButtonCell>("OK");
+    EXPECT_EQ(fresh->highlightsBy(), NSPushInCellMask | NSChangeGrayCellMask) << "a new cell is a momentary push-in button";
+    EXPECT_EQ(fresh->showsStateBy(), NSNoCellMask);
+    EXPECT_TRUE(fresh->isBordered());
+}
+
+TEST(NSButtonCell, aClickMovesOffAndMixedToOnAndOnToOff)
+{
+    const auto cell = makeTextCell<NSButtonCell>("");
+    for (const auto& [from, to] : {std::pair{NSControlStateValueOff, NSControlStateValueOn},
+                                  std::pair{NSControlStateValueMixed, NSControlStateValueOn},
+                                  std::pair{NSControlStateValueOn, NSControlStateValueOff}}) {
+        cell->setState(from);
+        cell->setNextState();
+        EXPECT_EQ(cell->state(), to) << "from " << from;
+    }
+}
+
+TEST(NSButtonCell, laysTheImageOutBesideTheTitleByItsPosition)
+{
+    const auto cell = makeTextCell<NSButtonCell>("Title");
+    cell->setImage(imageNamed("icon", {10, 8}));
+    const CGRect bounds{{0, 0}, {100, 20}};
+    const struct {
+        NSCellImagePosition position;
+        CGRect image;
+        CGRect title;
+    } rows[] = {
+        {NSCellImagePosition::noImage, CGRect::zero(), bounds},
+        {NSCellImagePosition::imageOnly, {{45, 6}, {10, 8}}, CGRect::zero()},
+        {NSCellImagePosition::imageLeft, {{0, 6}, {10, 8}}, {{14, 0}, {86, 20}}},
+        {NSCellImagePosition::imageLeading, {{0, 6}, {10, 8}}, {{14, 0}, {86, 20}}},
+        {NSCellImagePosition::imageRight, {{90, 6}, {10, 8}}, {{0, 0}, {86, 20}}},
+        {NSCellImagePosition::imageTrailing, {{90, 6}, {10, 8}}, {{0, 0}, {86, 20}}},
+        {NSCellImagePosition::imageOverlaps, {{45, 6}, {10, 8}}, bounds},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<long>(row.position));
+        cell->setImagePosition(row.position);
+        EXPECT_EQ(cell->drawingRectForBounds(bounds), bounds);
+        EXPECT_EQ(cell->imageRectForBounds(bounds), row.image);
+        EXPECT_EQ(cell->titleRectForBounds(bounds), row.title);
+    }
+    cell->setImage(nullptr);
+    cell->setImagePosition(NSCellImagePosition::imageLeft);
+    EXPECT_EQ(cell->titleRectForBounds(bounds), bounds) << "no image leaves the title the whole width";
+}
+
+TEST(NSButtonCell, itsSizeHoldsImageAndTitleWithRoomForTheBorder)
+{
+    CoreGraphics::useFixedTextMetrics(true);
+    const auto cell = makeTextCell<NSButtonCell>("Title"); // 5 characters of the 13-point font: 39 x 13
+    cell->setImage(imageNamed("icon", {10, 16}));
+    EXPECT_EQ(cell->cellSize(), (CGSize{10 + 4 + 39 + 16, 16 + 6}));
+    cell->setBordered(false);
+    EXPECT_EQ(cell->cellSize(), (CGSize{10 + 4 + 39, 16}));
+    cell->setImagePosition(NSCellImagePosition::imageOnly);
+    EXPECT_EQ(cell->cellSize(), (CGSize{10, 16}));
+    CoreGraphics::useFixedTextMetrics(false);
+}
+
+TEST(NSButtonCell, showsTheAlternateImageWhereTheContentsMaskSays)
+{
+    WindowTester tester({100, 40});
+    const auto button = make<NSButton>(CGRect{{10, 10}, {60, 20}});
+    button->setImage(imageNamed("plain", {8, 8}));
+    button->setAlternateImage(imageNamed("alternate", {8, 8}));
+    button->setImagePosition(NSCellImagePosition::imageOnly);
+    button->setBordered(false);
+    tester.content().addSubview(button);
+    EXPECT_EQ(imagesDrawn(tester.record()), std::vector<std::string>{"plain"});
+    button->setState(NSControlStateValueOn);
+    EXPECT_EQ(imagesDrawn(tester.record()), std::vector<std::string>{"plain"}) << "a push button does not show its state";
+    button->setButtonType(NSButtonType::toggle);
+    EXPECT_EQ(imagesDrawn(tester.record()), std::vector<std::string>{"alternate"});
+    button->setState(NSControlStateValueOff);
+    button->highlight(true);
+    EXPECT_EQ(imagesDrawn(tester.record()), std::vector<std::string>{"alternate"}) << "the press shows through the contents too";
+}
+
+// Records the image each drawImage call is given.
+struct PictureCell : NSButtonCell {
+    void drawImage(const std::shared_ptr<NSImage>& image, CGRect frame, NSView& view) override
+    {
+        given.push_back(image ? image->name() : "null");
+        NSButtonCell::drawImage(image, frame, view);
+    }
+    std::vector<std::string> given;
+};
+
+TEST(NSButtonCell, asksForTheImageEvenWithoutOneUnlessThereIsNoImagePosition)
+{
+    const auto cell = makeTextCell<PictureCell>("Title");
+    const auto view = std::make_shared<NSView>(CGRect{{0, 0}, {60, 20}});
+    const auto recording = std::make_shared<CoreGraphics::CGRecordingContext>();
+    NSGraphicsContext::setCurrent(std::make_shared<NSGraphicsContext>(recording, false));
+    cell->drawInteriorWithFrame(view->bounds(), *view);
+    cell->setImagePosition(NSCellImagePosition::noImage);
+    cell->drawInteriorWithFrame(view->bounds(), *view);
+    NSGraphicsContext::setCurrent(nullptr);
+    EXPECT_EQ(cell->given, std::vector<std::string>{"null"});
+}
+
+class ButtonClicks : public testing::Test {
+protected:
+    std::shared_ptr<NSButton> addButton(NSButtonType type)
+    {
+        auto button = make<NSButton>(CGRect{{10, 10}, {60, 20}});
+        button->setButtonType(type);
+        button->setTarget(log);
+        button->setAction("press:");
+        tester.content().addSubview(button);
+        return button;
+    }
+
+    WindowTester tester{{200, 100}};
+    std::shared_ptr<ActionLog> log = std::make_shared<ActionLog>();
+};
+
+TEST_F(ButtonClicks, aClickInsideMovesTheStateOnForEveryKindAndSendsTheAction)
+{
+    for (const auto type : {NSButtonType::momentaryPushIn, NSButtonType::toggle, NSButtonType::momentaryChange, NSButtonType::switchButton}) {
+        SCOPED_TRACE(static_cast<long>(type));
+        const auto button = addButton(type);
+        log->actions.clear();
+        tester.click(*button);
+        EXPECT_EQ(button->state(), NSControlStateValueOn);
+        EXPECT_FALSE(button->isHighlighted());
+        EXPECT_EQ(log->actions, std::vector<Selector>{"press:"});
+        tester.click(*button);
+        EXPECT_EQ(button->state(), NSControlStateValueOff);
+    }
+}
+
+TEST_F(ButtonClicks, aReleaseOutsideLeavesTheStateAndSendsNothing)
+{
+    const auto button = addButton(NSButtonType::toggle);
+    tester.drag(*button, {30, 10}, {150, 10});
+    EXPECT_EQ(button->state(), NSControlStateValueOff);
+    EXPECT_FALSE(button->isHighlighted());
+    EXPECT_TRUE(log->actions.empty());
+}
+
+TEST_F(ButtonClicks, spacePressesTheButtonThatHasTheKeyboardAndTabReachesIt)
+{
+    const auto first = addButton(NSButtonType::toggle);
+    const auto second = addButton(NSButtonType::toggle);
+    first->setNextKeyView(second);
+    second->setNextKeyView(first);
+    tester.window().makeFirstResponder(first);
+    tester.press(NSEventSpecialKey::tab);
+    EXPECT_EQ(tester.window().firstResponder(), second);
+    tester.press(" ");
+    EXPECT_EQ(second->state(), NSControlStateValueOn);
+    EXPECT_EQ(first->state(), NSControlStateValueOff);
+    EXPECT_EQ(log->actions, std::vector<Selector>{"press:"});
+    second->setEnabled(false);
+    tester.press(" ");
+    EXPECT_EQ(second->state(), NSControlStateValueOn) << "a disabled button ignores the key";
+}
+
+} // namespace
+} // namespace AppKit

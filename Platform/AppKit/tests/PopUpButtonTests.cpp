@@ -1,0 +1,85 @@
+#include "AppKit/NSPopUpButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace AppKit {
+namespace {
+
+using CoreGraphics::CGRect;
+
+std::shared_ptr<NSMenuItem> item(const std::string& title) { return std::make_shared<NSMenuItem>(title, std::nullopt, ""); }
+
+std::vector<std::string> titles(const NSPopUpButton& popUp)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : popUp.itemArray())
+        names.push_back(entry->title());
+    return names;
+}
+
+TEST(NSPopUpButton, aPopUpSelectsItsFirstItemOnceItHasItemsAndWhenTheSelectedOneLeaves)
+{
+    const auto popUp = make<NSPopUpButton>(CGRect{{0, 0}, {100, 22}});
+    EXPECT_EQ(popUp->indexOfSelectedItem(), -1);
+    EXPECT_EQ(popUp->title(), "");
+    popUp->menu()->setItems({item("A"), item("B")});
+    EXPECT_EQ(popUp->indexOfSelectedItem(), 0);
+    popUp->selectItem(1);
+    popUp->menu()->addItem(item("C"));
+    EXPECT_EQ(popUp->indexOfSelectedItem(), 1) << "a new item leaves a selection alone";
+    EXPECT_EQ(popUp->title(), "B");
+
+    popUp->selectItem(-1);
+    EXPECT_EQ(popUp->selectedItem(), nullptr);
+    popUp->removeAllItems();
+    popUp->menu()->setItems({item("D")});
+    EXPECT_EQ(popUp->title(), "D");
+
+    const auto pullDown = make<NSPopUpButton>(CGRect{{0, 0}, {100, 22}});
+    pullDown->setPullsDown(true);
+    pullDown->menu()->setItems({item("Actions"), item("Copy")});
+    EXPECT_EQ(pullDown->selectedItem(), nullptr) << "a pull-down keeps no selection of its own";
+    EXPECT_EQ(pullDown->title(), "Actions");
+}
+
+TEST(NSPopUpButton, selectsAnItemOfASubmenuAtNoIndex)
+{
+    const auto popUp = make<NSPopUpButton>(CGRect{{0, 0}, {100, 22}});
+    const auto inner = item("Inner");
+    const auto outer = item("More");
+    outer->setSubmenu(std::make_shared<NSMenu>());
+    outer->submenu()->addItem(inner);
+    popUp->menu()->setItems({item("A"), outer});
+    popUp->selectItem(inner);
+    EXPECT_EQ(popUp->selectedItem(), inner);
+    EXPECT_EQ(popUp->indexOfSelectedItem(), -1);
+    EXPECT_EQ(popUp->title(), "Inner");
+}
+
+TEST(NSPopUpButton, settingThePopUpsTitleSelectsAnItemButNeverAddsOne)
+{
+    const auto popUp = make<NSPopUpButton>(CGRect{{0, 0}, {100, 22}});
+    popUp->menu()->setItems({item("A"), item("B")});
+    popUp->setTitle("B");
+    EXPECT_EQ(popUp->indexOfSelectedItem(), 1);
+    popUp->setTitle("Elsewhere");
+    EXPECT_EQ(titles(*popUp), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(popUp->title(), "B");
+
+    const auto pullDown = make<NSPopUpButton>(CGRect{{0, 0}, {100, 22}});
+    pullDown->setPullsDown(true);
+    pullDown->menu()->setItems({item("Actions"), item("Copy")});
+    pullDown->setTitle("Tools");
+    EXPECT_EQ(titles(*pullDown), (std::vector<std::string>{"Tools", "Copy"}));
+
+    pullDown->popUpCell()->setUsesItemFromMenu(false);
+    pullDown->setTitle("Own");
+    EXPECT_EQ(pullDown->title(), "Own");
+    EXPECT_EQ(titles(*pullDown), (std::vector<std::string>{"Tools", "Copy"}));
+}
+
+} // namespace
+} // namespace AppKit
