@@ -11,6 +11,7 @@
 #include "AppKit/NSWindow.h"
 #include "AppKit/NSWindowDelegate.h"
 
+#include <algorithm>
 #include <map>
 
 namespace LintelGallery {
@@ -24,6 +25,9 @@ constexpr CGFloat margin = 16;
 constexpr CGFloat nameWidth = 200;
 constexpr CGFloat rowHeight = 40;
 constexpr CGFloat sheetGap = 16;
+// A sheet that would reach further down starts a column of its own.
+constexpr CGFloat columnHeight = 560;
+constexpr CGFloat columnWidth = nameWidth + 210 + margin;
 
 // The window's content: the library's dark ground, each row's name at its left.
 class Page final : public AppKit::FlippedView {
@@ -86,11 +90,18 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
         err << "zentrope-lintel-gallery: " << error.what() << "; to show the window without a display, run it under xvfb-run\n";
         return 1;
     }
-    std::size_t rows = 0;
-    for (const auto& [name, sheet] : sheets)
-        rows += sheet.rows.size();
-    const CoreGraphics::CGSize size{margin * 2 + nameWidth + controlFrame.size.width,
-                                    margin * 2 + rowHeight * static_cast<CGFloat>(rows) + sheetGap * static_cast<CGFloat>(sheets.size() - 1)};
+    // Each sheet's top left: down the column, or at the top of the next one.
+    std::vector<CoreGraphics::CGPoint> origins;
+    CoreGraphics::CGSize size{margin * 2, margin * 2};
+    CoreGraphics::CGPoint next{margin, margin};
+    for (const auto& [sheetName, sheet] : sheets) {
+        const CGFloat height = rowHeight * static_cast<CGFloat>(sheet.rows.size());
+        if (next.y > margin && next.y + height > columnHeight)
+            next = {next.x + columnWidth, margin};
+        origins.push_back(next);
+        size = {std::max(size.width, next.x + columnWidth + margin), std::max(size.height, next.y + height + margin)};
+        next.y += height + sheetGap;
+    }
     const auto window = std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, size}, AppKit::NSWindowStyleMask::titled | AppKit::NSWindowStyleMask::closable);
     window->setTitle("Lintel gallery");
     const auto page = std::make_shared<Page>();
@@ -99,11 +110,12 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
     const auto reporter = std::make_shared<Reporter>(log);
     // The kept controls: a row's make may hand back a view only its window holds.
     std::vector<Placed> placed;
-    CGFloat y = margin;
-    for (const auto& [sheetName, sheet] : sheets) {
-        for (const SheetRow& row : sheet.rows) {
-            const CGRect frame{{margin + nameWidth, y + (rowHeight - controlFrame.size.height) / 2}, controlFrame.size};
-            page->names.push_back({row.name, {{margin, y + rowHeight / 2 - 7}, {nameWidth, 14}}});
+    for (std::size_t index = 0; index < sheets.size(); ++index) {
+        CGFloat y = origins[index].y;
+        const CGFloat x = origins[index].x;
+        for (const SheetRow& row : sheets[index].second.rows) {
+            const CGRect frame{{x + nameWidth, y + (rowHeight - controlFrame.size.height) / 2}, controlFrame.size};
+            page->names.push_back({row.name, {{x, y + rowHeight / 2 - 7}, {nameWidth, 14}}});
             Placed control = row.make(*page, frame);
             reporter->name(*control.clickTarget, row.name);
             if (auto* target = dynamic_cast<AppKit::NSControl*>(control.clickTarget); target && !target->action()) {
@@ -116,7 +128,6 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
             placed.push_back(std::move(control));
             y += rowHeight;
         }
-        y += sheetGap;
     }
     const auto choices = Foundation::NotificationCenter::defaultCenter().addObserver(
         AppKit::NSComboBoxSelectionDidChangeNotification, nullptr, [&](const Foundation::Notification& notification) {
