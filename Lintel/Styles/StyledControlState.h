@@ -64,6 +64,18 @@ inline constexpr StyledControlState StyledControlState::invalid{128};
 inline constexpr std::array<StyledControlState, 7> StyledControlState::specificStates{
     disabled, selected, highlighted, focused, on, mixed, invalid};
 
+// The state tables, outlines and their header cells are drawn in: `defaultState`, plus `disabled` when not enabled, plus
+// `highlighted` whenever highlighted, enabled or not (a disabled, highlighted view is 11).
+constexpr StyledControlState viewControlState(bool enabled, bool highlighted)
+{
+    StyledControlState state = StyledControlState::defaultState;
+    if (!enabled)
+        state |= StyledControlState::disabled;
+    if (highlighted)
+        state |= StyledControlState::highlighted;
+    return state;
+}
+
 } // namespace Lintel
 
 // Hashes the description, so states that differ only in unnamed bits hash alike.

@@ -16,6 +16,7 @@
 namespace AppKit {
 
 class NSFont;
+class NSImage;
 class NSText;
 class NSEvent;
 
@@ -87,6 +88,10 @@ public:
     virtual void setBackgroundStyle(NSBackgroundStyle style) { background = style; }
     virtual NSBackgroundStyle interiorBackgroundStyle() const { return backgroundStyle(); }
 
+    // The picture the cell shows beside or instead of its text; none when created.
+    const std::shared_ptr<NSImage>& image() const { return picture; }
+    virtual void setImage(std::shared_ptr<NSImage> image) { picture = std::move(image); }
+
     // The view that draws the cell; held weakly, set by the control that takes the cell.
     NSView* controlView() const { return control.lock().get(); }
     void setControlView(const std::shared_ptr<NSView>& view) { control = view; }
@@ -119,6 +124,10 @@ public:
     // Gives the editor the cell's look before editing starts; returns it.
     virtual NSText& setUpFieldEditorAttributes(NSText& textObject);
 
+protected:
+    // For the cell classes that can be copied.
+    NSCell(const NSCell&) = default;
+
 private:
     void placeEditor(CoreGraphics::CGRect rect, NSView& view, NSText& editor, const std::shared_ptr<NSObject>& delegate);
 
@@ -138,6 +147,7 @@ private:
     NSFocusRingType ringType = NSFocusRingType::defaultType;
     bool showsFocus = false;
     NSBackgroundStyle background = NSBackgroundStyle::normal;
+    std::shared_ptr<NSImage> picture;
     std::weak_ptr<NSView> control;
 };
 

@@ -20,6 +20,12 @@ std::shared_ptr<NSColor> NSColor::controlTextColor() { return std::make_shared<N
 
 std::shared_ptr<NSColor> NSColor::textBackgroundColor() { return std::make_shared<NSColor>(0.118, 0.118, 0.118, 1); }
 
+std::shared_ptr<NSColor> NSColor::controlBackgroundColor() { return std::make_shared<NSColor>(0.118, 0.118, 0.118, 1); }
+
+std::shared_ptr<NSColor> NSColor::separatorColor() { return std::make_shared<NSColor>(1, 1, 1, 0.1); }
+
+std::shared_ptr<NSColor> NSColor::selectedContentBackgroundColor() { return std::make_shared<NSColor>(0, 0.345, 0.816, 1); }
+
 std::shared_ptr<NSColor> NSColor::secondaryLabelColor() { return std::make_shared<NSColor>(1, 1, 1, 0.55); }
 
 std::shared_ptr<NSColor> NSColor::withAlphaComponent(CGFloat alpha) const

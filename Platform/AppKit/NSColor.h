@@ -38,6 +38,11 @@ public:
     // The dark look's colours for text on controls (white at 85%) and for text backgrounds.
     static std::shared_ptr<NSColor> controlTextColor();
     static std::shared_ptr<NSColor> textBackgroundColor();
+    // Behind controls' content, as table rows and headers (#1E1E1E); the lines between parts
+    // (white at 10%); behind selected content (the system blue).
+    static std::shared_ptr<NSColor> controlBackgroundColor();
+    static std::shared_ptr<NSColor> separatorColor();
+    static std::shared_ptr<NSColor> selectedContentBackgroundColor();
     // The dark look's colour for secondary text, such as a label before a value (white at 55%).
     static std::shared_ptr<NSColor> secondaryLabelColor();
 

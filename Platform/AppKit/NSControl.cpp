@@ -110,6 +110,7 @@ void NSControl::setEnabled(bool isEnabled)
 
 void NSControl::setHighlighted(bool isHighlighted)
 {
+    highlighted = isHighlighted;
     if (controlCell)
         controlCell->setHighlighted(isHighlighted);
     setNeedsDisplay(true);
@@ -176,8 +177,11 @@ void NSControl::mouseDown(const NSEvent& event)
 
 void NSControl::mouseDragged(const NSEvent& event)
 {
-    if (!tracking)
+    // A press the control did not track went up the responder chain; its drags follow it.
+    if (!tracking) {
+        NSView::mouseDragged(event);
         return;
+    }
     controlCell->highlight(inside(event), bounds(), *this);
     setNeedsDisplay(true);
     if (continuous && inside(event))
@@ -186,8 +190,10 @@ void NSControl::mouseDragged(const NSEvent& event)
 
 void NSControl::mouseUp(const NSEvent& event)
 {
-    if (!tracking)
+    if (!tracking) {
+        NSView::mouseUp(event);
         return;
+    }
     tracking = false;
     controlCell->highlight(false, bounds(), *this);
     setNeedsDisplay(true);

@@ -89,7 +89,8 @@ public:
     // True when created.
     bool isEnabled() const;
     void setEnabled(bool isEnabled);
-    bool isHighlighted() const { return controlCell && controlCell->isHighlighted(); }
+    // The cell's; a control without a cell keeps its own (false when created).
+    bool isHighlighted() const { return controlCell ? controlCell->isHighlighted() : highlighted; }
     void setHighlighted(bool isHighlighted);
     std::shared_ptr<NSFont> font() const { return controlCell ? controlCell->font() : nullptr; }
     void setFont(std::shared_ptr<NSFont> font);
@@ -120,6 +121,7 @@ private:
     std::optional<Selector> controlAction;
     double value = 0;
     bool enabled = true;
+    bool highlighted = false;
     long ownTag = 0;
     bool continuous = false;
     bool tracking = false;

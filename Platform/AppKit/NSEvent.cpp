@@ -40,7 +40,8 @@ std::optional<NSEventSpecialKey> NSEvent::specialKey() const
     for (const auto key : {NSEventSpecialKey::enter, NSEventSpecialKey::backTab, NSEventSpecialKey::tab,
                            NSEventSpecialKey::carriageReturn, NSEventSpecialKey::deleteBackward, NSEventSpecialKey::upArrow,
                            NSEventSpecialKey::downArrow, NSEventSpecialKey::leftArrow, NSEventSpecialKey::rightArrow,
-                           NSEventSpecialKey::deleteForward, NSEventSpecialKey::home, NSEventSpecialKey::end})
+                           NSEventSpecialKey::deleteForward, NSEventSpecialKey::home, NSEventSpecialKey::end,
+                           NSEventSpecialKey::pageUp, NSEventSpecialKey::pageDown})
         if (text == characters(key))
             return key;
     return std::nullopt;

@@ -35,6 +35,8 @@ enum class NSEventSpecialKey : char32_t {
     deleteForward = 0xF728,
     home = 0xF729,
     end = 0xF72B,
+    pageUp = 0xF72C,
+    pageDown = 0xF72D,
 };
 
 // One input event, as a value.

@@ -21,6 +21,7 @@ enum class AssociationPolicy { retain, retainNonatomic };
 // shared pointer; targets hold it weakly.
 class NSObject : public Foundation::AnyObject {
 public:
+    NSObject() = default;
 
     // A category's action: runs it for the receiver and returns true, or returns false when the
     // receiver is not of the class the category extends.
@@ -38,6 +39,12 @@ public:
     std::shared_ptr<NSObject> associatedObject(const void* key) const;
     // Keeps the object (or, when null, nothing) under the key, releasing the one kept before.
     void setAssociatedObject(const void* key, std::shared_ptr<NSObject> value, AssociationPolicy policy);
+
+protected:
+    // For the classes that can be copied: a copy carries none of the associated objects.
+    NSObject(const NSObject&)
+        : Foundation::AnyObject()
+    {}
 
 private:
     mutable std::mutex associationMutex;

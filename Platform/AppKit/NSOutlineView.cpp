@@ -79,6 +79,7 @@ void NSOutlineView::rebuildRows()
         if (const int shownRow = row(selected); shownRow >= 0)
             stillShown.insert(shownRow);
     selectRowIndexes(stillShown, false);
+    NSTableView::reloadData();
 }
 
 void NSOutlineView::appendChildren(NSOutlineViewDataSource& dataSource, const NSOutlineViewItem& parent)

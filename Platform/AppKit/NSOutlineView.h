@@ -17,7 +17,8 @@ public:
 
     // Held weakly, as AppKit does.
     void setDataSource(std::weak_ptr<NSOutlineViewDataSource> dataSource);
-    void reloadData();
+    // Reads the tree again from the data source.
+    void reloadData() override;
 
     int numberOfRows() const override { return static_cast<int>(rows.size()); }
     // Null for a row that does not exist.

@@ -3,6 +3,8 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSGraphicsContext.h"
 
+#include "Foundation/ThreadRole.h"
+
 namespace AppKit {
 
 using CoreGraphics::CGFloat;
@@ -59,6 +61,7 @@ void NSPopover::setContentSize(CoreGraphics::CGSize contentSize)
 
 void NSPopover::showRelativeToRect(CGRect rect, NSView& view, NSRectEdge preferredEdge)
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopover", "showRelativeToRect");
     const auto parent = view.window();
     if (!parent || !controller)
         return;
@@ -96,6 +99,7 @@ void NSPopover::showRelativeToRect(CGRect rect, NSView& view, NSRectEdge preferr
 
 void NSPopover::close()
 {
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopover", "close");
     if (!shownWindow)
         return;
     if (const auto parent = shownWindow->parentWindow())

@@ -14,6 +14,8 @@ class NSEvent;
 class NSResponder : public NSObject, public std::enable_shared_from_this<NSResponder> {
 public:
     NSResponder() = default;
+    NSResponder(const NSResponder&) = delete;
+    NSResponder& operator=(const NSResponder&) = delete;
 
     // Asked by the window as the responder takes or gives up the keyboard; false refuses.
     virtual bool becomeFirstResponder() { return true; }

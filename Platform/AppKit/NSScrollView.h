@@ -1,14 +1,61 @@
 #pragma once
 
+#include "AppKit/NSClipView.h"
 #include "AppKit/NSView.h"
+
+#include <memory>
 
 namespace AppKit {
 
-// A view that shows part of a larger document view inside it; the views inside find it as their
-// enclosing scroll view. Main thread.
+// A view that shows part of a larger document view through its content view, a clip view that
+// fills it, and scrolls it by the keyboard (Page Up and Down, Home and End, the arrows). A document
+// with a header view (a table) gets it in a second clip view along the top, which follows the
+// content's sideways scrolling. The views inside find it as their enclosing scroll view. Not
+// flipped; no scrollers are drawn. Main thread.
 class NSScrollView : public NSView {
 public:
-    using NSView::NSView;
+    // Makes the content view.
+    explicit NSScrollView(CoreGraphics::CGRect frame = {});
+
+    const std::shared_ptr<NSClipView>& contentView() const { return content; }
+    std::shared_ptr<NSView> documentView() const { return content->documentView(); }
+    void setDocumentView(std::shared_ptr<NSView> view);
+    // The part of the document shown, in the document's space.
+    CoreGraphics::CGRect documentVisibleRect() const { return content->documentVisibleRect(); }
+
+    // The content view's background.
+    bool drawsBackground() const { return content->drawsBackground(); }
+    void setDrawsBackground(bool draws) { content->setDrawsBackground(draws); }
+    const std::shared_ptr<NSColor>& backgroundColor() const { return content->backgroundColor(); }
+    void setBackgroundColor(std::shared_ptr<NSColor> color) { content->setBackgroundColor(std::move(color)); }
+
+    // Points scrolled by an arrow key, and kept in sight from the page before by Page Up and
+    // Down; 10 each when created.
+    CoreGraphics::CGFloat lineScroll() const { return line; }
+    void setLineScroll(CoreGraphics::CGFloat points) { line = points; }
+    CoreGraphics::CGFloat pageScroll() const { return pageOverlap; }
+    void setPageScroll(CoreGraphics::CGFloat points) { pageOverlap = points; }
+
+    // Places the header's clip view along the top, at the header view's height, and the content
+    // view under it.
+    void tile();
+    // Brings the header's clip view to the content view's sideways position; the content view
+    // calls it after each scroll.
+    void reflectScrolledClipView(NSClipView& clipView);
+
+    void setFrame(CoreGraphics::CGRect frame) override;
+    void keyDown(const NSEvent& event) override;
+
+private:
+    // The header view the document carries, null when none.
+    std::shared_ptr<NSView> documentHeaderView() const;
+    // Scrolls the content by the distance, in the document's space.
+    void scrollBy(CoreGraphics::CGFloat dx, CoreGraphics::CGFloat dy);
+
+    std::shared_ptr<NSClipView> content;
+    std::shared_ptr<NSClipView> header;
+    CoreGraphics::CGFloat line = 10;
+    CoreGraphics::CGFloat pageOverlap = 10;
 };
 
 } // namespace AppKit

@@ -375,10 +375,12 @@ void NSText::keyDown(const NSEvent& event)
             return;
         case NSEventSpecialKey::upArrow:
         case NSEventSpecialKey::home:
+        case NSEventSpecialKey::pageUp:
             moveCaret(0, shift);
             return;
         case NSEventSpecialKey::downArrow:
         case NSEventSpecialKey::end:
+        case NSEventSpecialKey::pageDown:
             moveCaret(text.size(), shift);
             return;
         case NSEventSpecialKey::deleteBackward:

@@ -191,12 +191,16 @@ void NSTextField::mouseDragged(const NSEvent& event)
 {
     if (const auto editor = currentEditor())
         editor->mouseDragged(event);
+    else
+        NSView::mouseDragged(event);
 }
 
 void NSTextField::mouseUp(const NSEvent& event)
 {
     if (const auto editor = currentEditor())
         editor->mouseUp(event);
+    else
+        NSView::mouseUp(event);
 }
 
 void NSTextField::setStringValue(const std::string& string)

@@ -48,6 +48,16 @@ void NSView::setFrame(CGRect frame)
         postNotification(NSViewBoundsDidChangeNotification);
 }
 
+void NSView::setBoundsOrigin(CGPoint origin)
+{
+    if (origin == boundsOrigin)
+        return;
+    boundsOrigin = origin;
+    setNeedsDisplay(true);
+    if (postsBoundsChanges)
+        postNotification(NSViewBoundsDidChangeNotification);
+}
+
 void NSView::rotate(CGFloat byDegrees)
 {
     rotation += byDegrees;
@@ -176,6 +186,8 @@ NSView* NSView::hitTest(CGPoint point)
     CGPoint local{point.x - viewFrame.origin.x, point.y - viewFrame.origin.y};
     if (isFlipped() != outerFlipped)
         local.y = viewFrame.size.height - local.y;
+    local.x += boundsOrigin.x;
+    local.y += boundsOrigin.y;
     if (!bounds().contains(local))
         return nullptr;
     for (auto child = children.rbegin(); child != children.rend(); ++child)
@@ -238,6 +250,7 @@ void NSView::drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& conte
     displayNeeded = false;
     CoreGraphics::CGContext& cg = *context;
     cg.saveGState();
+    cg.translateBy(-boundsOrigin.x, -boundsOrigin.y);
     cg.clip(bounds());
     NSGraphicsContext::saveGraphicsState();
     NSGraphicsContext::setCurrent(std::make_shared<NSGraphicsContext>(context, isFlipped()));
@@ -268,7 +281,7 @@ void NSView::displayRectIgnoringOpacity(CGRect rect, const std::shared_ptr<NSGra
         cg->translateBy(0, viewFrame.size.height);
         cg->scaleBy(1, -1);
     }
-    cg->clip(rect);
+    cg->clip(rect.offsetBy(-boundsOrigin.x, -boundsOrigin.y));
     drawHierarchy(cg);
     cg->restoreGState();
 }
@@ -289,8 +302,9 @@ void NSView::cacheDisplayInRect(CGRect rect, NSBitmapImageRep& bitmap)
 {
     const CGFloat scale = bitmap.cgImage() && rect.size.width > 0 ? bitmap.cgImage()->width() / rect.size.width : 1;
     auto context = std::make_shared<CoreGraphics::CGBitmapContext>(rect.size, std::max<CGFloat>(1, std::round(scale)));
-    // The rectangle's origin goes to the bitmap's bottom left.
-    context->translateBy(-rect.origin.x, -rect.origin.y);
+    // The rectangle's origin goes to the bitmap's bottom left; the display's user space starts at
+    // the bounds' origin.
+    context->translateBy(boundsOrigin.x - rect.origin.x, boundsOrigin.y - rect.origin.y);
     displayRectIgnoringOpacity(rect, std::make_shared<NSGraphicsContext>(context, false));
     bitmap.setCGImage(context->makeImage("view snapshot"));
 }
@@ -321,6 +335,8 @@ CGRect NSView::convert(CGRect rect, const NSView* to) const
     for (const NSView* view = this; view != nullptr; view = view->parent) {
         const bool outerFlipped = view->parent != nullptr && view->parent->isFlipped();
         const CGRect frame = view->frame();
+        rect.origin.x -= view->boundsOrigin.x;
+        rect.origin.y -= view->boundsOrigin.y;
         if (view->isFlipped() != outerFlipped)
             rect.origin.y = frame.size.height - rect.origin.y - rect.size.height;
         rect.origin.x += frame.origin.x;

@@ -26,6 +26,9 @@ class NSWindow;
 // An intrinsic size component a view does not have.
 inline constexpr CoreGraphics::CGFloat NSViewNoIntrinsicMetric = -1;
 
+// The direction the user interface reads in: left to right, or right to left (1).
+enum class NSUserInterfaceLayoutDirection { leftToRight = 0, rightToLeft = 1 };
+
 // Whether the platform draws a focus ring around a view that has the keyboard; this layer draws
 // none itself and keeps the setting for the views that ask.
 enum class NSFocusRingType { defaultType = 0, none = 1, exterior = 2 };
@@ -46,7 +49,13 @@ public:
     virtual CoreGraphics::CGRect frame() const { return viewFrame; }
     // Lays the subviews out again when the size changes.
     virtual void setFrame(CoreGraphics::CGRect frame);
-    CoreGraphics::CGRect bounds() const { return {{}, frame().size}; }
+    // The view's own space: the frame's size, with the origin at the point shown at the view's
+    // bottom left (its top left when flipped); (0, 0) unless moved, as a clip view moves it to
+    // scroll.
+    CoreGraphics::CGRect bounds() const { return {boundsOrigin, frame().size}; }
+    // Moves the space under the view, which then shows its content from that point; posted as a
+    // bounds change.
+    void setBoundsOrigin(CoreGraphics::CGPoint origin);
     virtual bool isFlipped() const { return false; }
     // Turns the bounds about their origin by the angle, adding to their rotation. Drawing and
     // hit testing ignore the rotation; the views that turn theirs turn them back at once.
@@ -77,6 +86,13 @@ public:
     virtual void viewWillMoveToSuperview(NSView* newSuperview) { (void)newSuperview; }
     virtual void viewDidMoveToSuperview() {}
     virtual void didAddSubview(NSView& subview) { (void)subview; }
+    // Puts a view that a table keeps for reuse back to its first state before it is handed out
+    // again; the base does nothing.
+    virtual void prepareForReuse() {}
+    // Called by the clip view the view is the document of, as the rectangle (in this view's
+    // space) about to be shown changes: views that make their content as it comes into sight
+    // (tables) make it here. The base does nothing.
+    virtual void prepareContentInRect(CoreGraphics::CGRect rect) { (void)rect; }
 
     // The superview, or the window for a content view.
     std::shared_ptr<NSResponder> nextResponder() const override;
@@ -141,6 +157,10 @@ public:
     const std::optional<NSAppearanceName>& appearance() const { return chosenAppearance; }
     void setAppearance(std::optional<NSAppearanceName> appearance) { chosenAppearance = std::move(appearance); }
 
+    // Left to right when created.
+    NSUserInterfaceLayoutDirection userInterfaceLayoutDirection() const { return layoutDirection; }
+    void setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection direction) { layoutDirection = direction; }
+
     // The user-interface identifier, empty when none.
     const std::string& identifier() const { return userInterfaceIdentifier; }
     void setIdentifier(std::string identifier) { userInterfaceIdentifier = std::move(identifier); }
@@ -193,6 +213,7 @@ private:
     void detachFromSuperview();
 
     CoreGraphics::CGRect viewFrame;
+    CoreGraphics::CGPoint boundsOrigin;
     std::vector<std::shared_ptr<NSView>> children;
     NSView* parent = nullptr;
     NSWindow* owningWindow = nullptr; // set on a window's content view only
@@ -201,6 +222,7 @@ private:
     CoreGraphics::CGFloat rotation = 0;
     std::optional<NSAppearanceName> chosenAppearance;
     std::string userInterfaceIdentifier;
+    NSUserInterfaceLayoutDirection layoutDirection = NSUserInterfaceLayoutDirection::leftToRight;
     std::weak_ptr<NSView> nextKey;
     NSLayoutPriority hugging[2] = {250, 250};
     NSLayoutPriority compressionResistance[2] = {750, 750};

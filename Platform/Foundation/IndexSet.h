@@ -23,6 +23,7 @@ public:
     }
 
     void insert(int index) { indexes.insert(index); }
+    void remove(int index) { indexes.erase(index); }
     bool contains(int index) const { return indexes.contains(index); }
     std::size_t count() const { return indexes.size(); }
     bool isEmpty() const { return indexes.empty(); }

@@ -119,8 +119,9 @@ std::vector<ImageAsset> bezels()
         sliderBar("lui-customslider-on", 16, 16, 6, highlight),
         searchField("lui-searchfield", false),
         searchField("lui-searchfield-focus", true),
-        sliderBar("lui-slider", 40, 4, 4, highlight),
-        sliderBar("lui-slider-alley", 40, 4, 4, hex(0x121212)),
+        // As wide as the slider's knob: the slider takes the bar's width as its knob's extent.
+        sliderBar("lui-slider", 12, 4, 4, highlight),
+        sliderBar("lui-slider-alley", 12, 4, 4, hex(0x121212)),
         textField("lui-textfield", edge, 1, backgroundDarkest),
         textField("lui-textfield-error", error, 1.5, backgroundDarkest),
         textField("lui-textfield-focus", highlight, 2, backgroundDarkest),

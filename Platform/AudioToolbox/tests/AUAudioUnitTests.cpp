@@ -139,6 +139,12 @@ TEST(RenderPathGuardDeathTest, stopsAnAllocationOrALockInsideARenderCall)
     std::unique_ptr<int> made;
     unit.duringRender = [&made] { made = std::make_unique<int>(1); };
     EXPECT_DEATH(render(unit.renderBlock(), 64), "^Render path: an allocation inside a render call\n");
+    struct alignas(64) CacheLine {
+        float samples[16];
+    };
+    std::unique_ptr<CacheLine> aligned;
+    unit.duringRender = [&aligned] { aligned = std::make_unique<CacheLine>(); };
+    EXPECT_DEATH(render(unit.renderBlock(), 64), "^Render path: an allocation inside a render call\n");
 
     unit.duringRender = nullptr;
     const std::lock_guard outside(mutex);
