@@ -53,6 +53,4 @@ PangoLayout* makeLayout(PangoContext* context, const CGTextRun& run)
 // life of the process with nothing left pointing at them; the leak checker is told so here,
 // where text comes in, rather than by every program that draws text.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-// That they were used is expected, and not worth a table on standard error at every exit.
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
