@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every include keeps to the layers, then builds and runs
-# every test twice: an optimised build, and a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer in which any report fails. Last, a ThreadSanitizer build runs the
-# tests labelled "threads".
+# every test twice, under a virtual X server: an optimised build, and a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer in which any report fails. Last, a
+# ThreadSanitizer build runs the tests labelled "threads".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -15,8 +15,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=print_suppressions=0
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/thread-sanitizer.supp"
 
+# The tests run on a virtual X server of their own, so the display tests always have one and never
+# show windows on a desktop; each run gets a free display number.
 run_tests() {
-    ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --output-on-failure --timeout 600
+    xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24" \
+        ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --output-on-failure --timeout 600
 }
 
 echo "== include layers"

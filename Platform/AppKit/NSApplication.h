@@ -6,12 +6,23 @@
 #include "AppKit/NSMenu.h"
 #include "AppKit/NSResponder.h"
 
+#include "Foundation/Date.h"
+#include "Foundation/RunLoop.h"
+
+#include <deque>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace AppKit {
 
 class NSWindow;
+
+// The application cannot show windows: there is no display to connect to. The message says why.
+class DisplayUnavailableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The running application: its key window, its services menu, and the delivery of action
 // messages. Main thread.
@@ -72,6 +83,30 @@ public:
         std::optional<NSEvent> previous;
     };
 
+    // Connects to the display, so that visible windows show on screen and the input arrives as
+    // events; once per process (later calls do nothing). Throws DisplayUnavailableError.
+    void finishLaunching();
+    // Whether it has connected to a display.
+    bool hasDisplay() const;
+    // Finishes launching, then takes each event from the queue and sends it, until stop(). The
+    // main run loop runs meanwhile, one turn after each event.
+    void run();
+    // run() returns after the event it is sending, or at once when it waits.
+    void stop();
+    bool isRunning() const { return running; }
+
+    // The first event of the queue that the mask admits, taken off it when `dequeue`. Before
+    // looking, and while there is none, the main run loop runs in `mode` (what the display
+    // delivers joins the queue), until `until` (none: for as long as it takes) or stop(); then
+    // none.
+    std::optional<NSEvent> nextEvent(NSEventMask mask, std::optional<Foundation::Date> until, Foundation::RunLoop::Mode mode,
+                                     bool dequeue);
+    // Adds an event to the queue: at its end, or at its start.
+    void postEvent(const NSEvent& event, bool atStart);
+    // Hands an event to its window (a key event without one to the key window), noting the
+    // modifier keys it carries.
+    virtual void sendEvent(const NSEvent& event);
+
     // Sends the action to the target, or with no target to the first object of the responder
     // chain that answers it: the key window's first responder, its superviews, the window, the
     // application, then the document controller. False when nobody answered.
@@ -79,6 +114,11 @@ public:
                             const std::shared_ptr<NSObject>& sender);
 
 private:
+    std::optional<NSEvent> takeEvent(NSEventMask mask, bool dequeue);
+
+    std::deque<NSEvent> events;
+    bool running = false;
+    bool stopRequested = false;
     std::optional<NSEvent> handled;
     std::weak_ptr<NSWindow> key;
     std::shared_ptr<NSMenu> services;

@@ -7,6 +7,22 @@ namespace {
 NSEventModifierFlags currentFlags = 0;
 unsigned currentButtons = 0;
 
+int defaultButtonNumber(NSEventType type)
+{
+    switch (type) {
+    case NSEventType::rightMouseDown:
+    case NSEventType::rightMouseUp:
+    case NSEventType::rightMouseDragged:
+        return 1;
+    case NSEventType::otherMouseDown:
+    case NSEventType::otherMouseUp:
+    case NSEventType::otherMouseDragged:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 NSEvent NSEvent::mouseEvent(NSEventType type, CGPoint location, NSEventModifierFlags modifierFlags, double timestamp,
@@ -18,6 +34,7 @@ NSEvent NSEvent::mouseEvent(NSEventType type, CGPoint location, NSEventModifierF
     event.flags = modifierFlags;
     event.time = timestamp;
     event.clicks = clickCount;
+    event.button = defaultButtonNumber(type);
     return event;
 }
 
@@ -30,6 +47,44 @@ NSEvent NSEvent::keyEvent(NSEventType type, NSEventModifierFlags modifierFlags, 
     event.time = timestamp;
     event.text = std::move(characters);
     event.repeated = isARepeat;
+    return event;
+}
+
+NSEvent NSEvent::mouseEvent(NSEventType type, CGPoint location, NSEventModifierFlags modifierFlags, double timestamp,
+                            int clickCount, const std::shared_ptr<NSWindow>& window, int buttonNumber)
+{
+    NSEvent event = mouseEvent(type, location, modifierFlags, timestamp, clickCount);
+    event.inWindow = window;
+    event.button = buttonNumber;
+    return event;
+}
+
+NSEvent NSEvent::keyEvent(NSEventType type, NSEventModifierFlags modifierFlags, double timestamp, std::string characters,
+                          bool isARepeat, unsigned short keyCode, const std::shared_ptr<NSWindow>& window)
+{
+    NSEvent event = keyEvent(type, modifierFlags, timestamp, std::move(characters), isARepeat);
+    event.code = keyCode;
+    event.inWindow = window;
+    return event;
+}
+
+NSEvent NSEvent::enterExitEvent(NSEventType type, CGPoint location, NSEventModifierFlags modifierFlags, double timestamp,
+                                const std::shared_ptr<NSWindow>& window, const std::shared_ptr<NSTrackingArea>& trackingArea)
+{
+    NSEvent event = mouseEvent(type, location, modifierFlags, timestamp, 0);
+    event.inWindow = window;
+    event.area = trackingArea;
+    return event;
+}
+
+NSEvent NSEvent::scrollEvent(CGPoint location, NSEventModifierFlags modifierFlags, double timestamp, CGFloat scrollingDeltaX,
+                             CGFloat scrollingDeltaY, bool hasPreciseScrollingDeltas, const std::shared_ptr<NSWindow>& window)
+{
+    NSEvent event = mouseEvent(NSEventType::scrollWheel, location, modifierFlags, timestamp, 0);
+    event.inWindow = window;
+    event.scrollX = scrollingDeltaX;
+    event.scrollY = scrollingDeltaY;
+    event.precise = hasPreciseScrollingDeltas;
     return event;
 }
 

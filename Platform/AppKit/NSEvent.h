@@ -3,15 +3,40 @@
 #include "CoreGraphics/CGGeometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace AppKit {
 
+class NSTrackingArea;
+class NSWindow;
+
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGPoint;
 
-enum class NSEventType { leftMouseDown, leftMouseUp, leftMouseDragged, keyDown, keyUp, rightMouseDown };
+enum class NSEventType {
+    leftMouseDown,
+    leftMouseUp,
+    leftMouseDragged,
+    keyDown,
+    keyUp,
+    rightMouseDown,
+    rightMouseUp,
+    rightMouseDragged,
+    otherMouseDown,
+    otherMouseUp,
+    otherMouseDragged,
+    mouseMoved,
+    mouseEntered,
+    mouseExited,
+    scrollWheel,
+};
+
+// Event types as bits, for taking only some events from the application's queue.
+using NSEventMask = std::uint64_t;
+inline constexpr NSEventMask NSEventMaskAny = ~NSEventMask{0};
+constexpr NSEventMask NSEventMaskFromType(NSEventType type) { return NSEventMask{1} << static_cast<unsigned>(type); }
 
 // The modifier keys held with an event, as bits.
 using NSEventModifierFlags = std::uint64_t;
@@ -51,9 +76,33 @@ public:
     // comes whole in one key-down event, a composed character included.
     static NSEvent keyEvent(NSEventType type, NSEventModifierFlags modifierFlags, double timestamp, std::string characters,
                             bool isARepeat);
+    // The same events as input delivers them: of a window (null: none), from a mouse button
+    // (`buttonNumber` 0 the left one, 1 the right one, 2 and up the others), or from a key with the
+    // platform's virtual key code (kVK_…).
+    static NSEvent mouseEvent(NSEventType type, CGPoint location, NSEventModifierFlags modifierFlags, double timestamp,
+                              int clickCount, const std::shared_ptr<NSWindow>& window, int buttonNumber);
+    static NSEvent keyEvent(NSEventType type, NSEventModifierFlags modifierFlags, double timestamp, std::string characters,
+                            bool isARepeat, unsigned short keyCode, const std::shared_ptr<NSWindow>& window);
+    // The pointer came into or left a tracking area; a null area stands for the whole window.
+    static NSEvent enterExitEvent(NSEventType type, CGPoint location, NSEventModifierFlags modifierFlags, double timestamp,
+                                  const std::shared_ptr<NSWindow>& window, const std::shared_ptr<NSTrackingArea>& trackingArea);
+    // A turn of the scroll wheel or a swipe on a touchpad: points to scroll by when the deltas are
+    // precise, else lines; positive scrolls the content down and right (the wheel turned up).
+    static NSEvent scrollEvent(CGPoint location, NSEventModifierFlags modifierFlags, double timestamp, CGFloat scrollingDeltaX,
+                               CGFloat scrollingDeltaY, bool hasPreciseScrollingDeltas, const std::shared_ptr<NSWindow>& window);
 
     NSEventType type() const { return eventType; }
     CGPoint locationInWindow() const { return location; }
+    // The window the event happened in; null when none.
+    std::shared_ptr<NSWindow> window() const { return inWindow.lock(); }
+    int buttonNumber() const { return button; }
+    // The key's virtual code; 0 for events of no key.
+    unsigned short keyCode() const { return code; }
+    CGFloat scrollingDeltaX() const { return scrollX; }
+    CGFloat scrollingDeltaY() const { return scrollY; }
+    bool hasPreciseScrollingDeltas() const { return precise; }
+    // The area an entered or exited event is for; null for the window itself.
+    std::shared_ptr<NSTrackingArea> trackingArea() const { return area.lock(); }
     // The modifier keys held with this event. (The class property modifierFlags() gives the keys
     // held now.)
     NSEventModifierFlags eventModifierFlags() const { return flags; }
@@ -85,6 +134,13 @@ private:
     int clicks = 0;
     std::string text;
     bool repeated = false;
+    std::weak_ptr<NSWindow> inWindow;
+    int button = 0;
+    unsigned short code = 0;
+    CGFloat scrollX = 0;
+    CGFloat scrollY = 0;
+    bool precise = false;
+    std::weak_ptr<NSTrackingArea> area;
 };
 
 } // namespace AppKit

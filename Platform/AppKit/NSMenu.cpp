@@ -1,5 +1,9 @@
 #include "AppKit/NSMenu.h"
 
+#include "AppKit/MenuDriver.h"
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSView.h"
+#include "AppKit/NSWindow.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/ThreadRole.h"
 
@@ -33,12 +37,36 @@ void NSMenu::removeAllItems()
     }
 }
 
-bool NSMenu::popUp(const std::shared_ptr<NSMenuItem>&, CoreGraphics::CGPoint, const std::shared_ptr<NSView>&)
+bool NSMenu::popUp(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraphics::CGPoint location,
+                   const std::shared_ptr<NSView>& view)
 {
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSMenu", "popUp");
     if (const auto updater = delegate())
         updater->menuNeedsUpdate(*this);
-    return false;
+    const std::shared_ptr<MenuDriver> driver = MenuDriver::current();
+    const std::shared_ptr<NSWindow> window = view ? view->window() : nullptr;
+    if (!driver || !window)
+        return false;
+    // The items as they were popped up: the menu may change while it shows.
+    const std::vector<std::shared_ptr<NSMenuItem>> items = menuItems;
+    std::vector<MenuEntry> entries;
+    std::optional<std::size_t> positioned;
+    for (const auto& item : items) {
+        if (item == positioningItem)
+            positioned = entries.size();
+        const MenuEntry::Kind kind = item->isSeparatorItem()   ? MenuEntry::Kind::separator
+                                     : item->isSectionHeader() ? MenuEntry::Kind::header
+                                                               : MenuEntry::Kind::command;
+        entries.push_back({item->title(), kind, item->isEnabled()});
+    }
+    const CoreGraphics::CGRect inWindow = view->convert(CoreGraphics::CGRect{location, {}}, nullptr);
+    const std::optional<std::size_t> chosen = driver->popUpMenu(entries, positioned, inWindow.origin, window);
+    if (!chosen)
+        return false;
+    const std::shared_ptr<NSMenuItem>& item = items[*chosen];
+    if (const auto& action = item->action())
+        NSApplication::shared()->sendAction(*action, item->target(), item);
+    return true;
 }
 
 } // namespace AppKit

@@ -40,8 +40,9 @@ public:
     void setDelegate(const std::shared_ptr<NSMenuDelegate>& delegate) { menuDelegate = delegate; }
 
     // Shows the menu with the item (none: no item) under the point, in the view's coordinates,
-    // and runs until the user chooses or dismisses; true when an item was chosen. Here it asks the
-    // delegate to update the menu and chooses nothing.
+    // and runs until the user chooses or dismisses; true when an item was chosen, whose action is
+    // then sent. The delegate updates the menu first; the process's menu driver shows it (without
+    // one, or outside a window, nothing is chosen).
     virtual bool popUp(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraphics::CGPoint location,
                        const std::shared_ptr<NSView>& view);
 

@@ -26,6 +26,60 @@ void NSResponder::rightMouseDown(const NSEvent& event)
         next->rightMouseDown(event);
 }
 
+void NSResponder::rightMouseDragged(const NSEvent& event)
+{
+    if (const auto next = nextResponder())
+        next->rightMouseDragged(event);
+}
+
+void NSResponder::rightMouseUp(const NSEvent& event)
+{
+    if (const auto next = nextResponder())
+        next->rightMouseUp(event);
+}
+
+void NSResponder::otherMouseDown(const NSEvent& event)
+{
+    if (const auto next = nextResponder())
+        next->otherMouseDown(event);
+}
+
+void NSResponder::otherMouseDragged(const NSEvent& event)
+{
+    if (const auto next = nextResponder())
+        next->otherMouseDragged(event);
+}
+
+void NSResponder::otherMouseUp(const NSEvent& event)
+{
+    if (const auto next = nextResponder())
+        next->otherMouseUp(event);
+}
+
+void NSResponder::mouseMoved(const NSEvent& event)
+{
+    if (const auto next = nextResponder())
+        next->mouseMoved(event);
+}
+
+void NSResponder::mouseEntered(const NSEvent& event)
+{
+    if (const auto next = nextResponder())
+        next->mouseEntered(event);
+}
+
+void NSResponder::mouseExited(const NSEvent& event)
+{
+    if (const auto next = nextResponder())
+        next->mouseExited(event);
+}
+
+void NSResponder::scrollWheel(const NSEvent& event)
+{
+    if (const auto next = nextResponder())
+        next->scrollWheel(event);
+}
+
 void NSResponder::keyDown(const NSEvent& event)
 {
     if (const auto next = nextResponder())

@@ -30,6 +30,15 @@ public:
     virtual void mouseDragged(const NSEvent& event);
     virtual void mouseUp(const NSEvent& event);
     virtual void rightMouseDown(const NSEvent& event);
+    virtual void rightMouseDragged(const NSEvent& event);
+    virtual void rightMouseUp(const NSEvent& event);
+    virtual void otherMouseDown(const NSEvent& event);
+    virtual void otherMouseDragged(const NSEvent& event);
+    virtual void otherMouseUp(const NSEvent& event);
+    virtual void mouseMoved(const NSEvent& event);
+    virtual void mouseEntered(const NSEvent& event);
+    virtual void mouseExited(const NSEvent& event);
+    virtual void scrollWheel(const NSEvent& event);
     virtual void keyDown(const NSEvent& event);
     virtual void keyUp(const NSEvent& event);
 };

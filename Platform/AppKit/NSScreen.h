@@ -2,12 +2,17 @@
 
 #include "CoreGraphics/CGRect.h"
 
+#include <memory>
+
 namespace AppKit {
 
 // A display. Its frames are in screen space: origin at the bottom left of the main screen, y up,
 // in points. Main thread.
 class NSScreen {
 public:
+    // The display the application shows its windows on; null without a display.
+    static std::shared_ptr<NSScreen> main();
+
     NSScreen(CoreGraphics::CGRect frame, CoreGraphics::CGRect visibleFrame, CoreGraphics::CGFloat backingScaleFactor = 1)
         : wholeFrame(frame), visible(visibleFrame), scale(backingScaleFactor)
     {}

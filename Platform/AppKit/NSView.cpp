@@ -2,6 +2,7 @@
 
 #include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSMenu.h"
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
 
@@ -178,6 +179,18 @@ std::shared_ptr<NSResponder> NSView::nextResponder() const
     return nullptr;
 }
 
+std::shared_ptr<NSMenu> NSView::menuForEvent(const NSEvent&) { return nullptr; }
+
+void NSView::rightMouseDown(const NSEvent& event)
+{
+    const auto menu = menuForEvent(event);
+    if (!menu) {
+        NSResponder::rightMouseDown(event);
+        return;
+    }
+    menu->popUp(nullptr, convertPoint(event.locationInWindow(), nullptr), std::static_pointer_cast<NSView>(shared_from_this()));
+}
+
 NSView* NSView::hitTest(CGPoint point)
 {
     if (hidden)
@@ -194,6 +207,11 @@ NSView* NSView::hitTest(CGPoint point)
         if (NSView* hit = (*child)->hitTest(local))
             return hit;
     return this;
+}
+
+void NSView::removeTrackingArea(const NSTrackingArea& area)
+{
+    std::erase_if(areas, [&area](const auto& known) { return known.get() == &area; });
 }
 
 void NSView::setHidden(bool isHidden)

@@ -4,6 +4,7 @@
 #include "AppKit/NSEdgeInsets.h"
 #include "AppKit/NSLayoutConstraint.h"
 #include "AppKit/NSResponder.h"
+#include "AppKit/NSTrackingArea.h"
 
 #include "CoreGraphics/CGRect.h"
 
@@ -20,6 +21,7 @@ namespace AppKit {
 
 class NSBitmapImageRep;
 class NSGraphicsContext;
+class NSMenu;
 class NSScrollView;
 class NSWindow;
 
@@ -101,6 +103,11 @@ public:
     // point is outside.
     virtual NSView* hitTest(CoreGraphics::CGPoint point);
 
+    // The context menu for a right-click; none by default.
+    virtual std::shared_ptr<NSMenu> menuForEvent(const NSEvent& event);
+    // Pops up the context menu at the pointer when the view has one; else passes the click on.
+    void rightMouseDown(const NSEvent& event) override;
+
     // Hidden views and their subviews neither draw nor take the mouse. Shown when created.
     bool isHidden() const { return hidden; }
     void setHidden(bool isHidden);
@@ -110,6 +117,12 @@ public:
     // Shown when the pointer rests on the view; none when created.
     const std::optional<std::string>& toolTip() const { return tip; }
     void setToolTip(std::optional<std::string> toolTip) { tip = std::move(toolTip); }
+
+    // The regions that tell their owners as the pointer enters, leaves and moves in them; the
+    // window finds them here while the view is shown.
+    void addTrackingArea(std::shared_ptr<NSTrackingArea> area) { areas.push_back(std::move(area)); }
+    void removeTrackingArea(const NSTrackingArea& area);
+    const std::vector<std::shared_ptr<NSTrackingArea>>& trackingAreas() const { return areas; }
 
     // Drawing. drawRect draws the view's own content into the current graphics context, in the
     // view's space, clipped to its bounds; the base draws nothing. Marking the view only records
@@ -229,6 +242,7 @@ private:
     bool hidden = false;
     CoreGraphics::CGFloat alpha = 1;
     std::optional<std::string> tip;
+    std::vector<std::shared_ptr<NSTrackingArea>> areas;
     bool displayNeeded = true;
     bool layoutNeeded = false;
     NSFocusRingType ringType = NSFocusRingType::defaultType;

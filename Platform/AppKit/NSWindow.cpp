@@ -3,11 +3,14 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSTrackingArea.h"
+#include "AppKit/detail/Display.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/ThreadRole.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace AppKit {
 
@@ -61,6 +64,8 @@ void NSWindow::setFrame(CGRect frame, bool)
     windowFrame = frame;
     if (content)
         content->setFrame({{}, contentRect(windowFrame).size});
+    if (detail::Display* display = detail::Display::current(); display && visible)
+        display->windowDidChange(*this);
 }
 
 void NSWindow::setFrameOrigin(CGPoint origin)
@@ -212,15 +217,53 @@ void NSWindow::sendEvent(const NSEvent& event)
             view->rightMouseDown(event);
         return;
     }
+    case NSEventType::otherMouseDown: {
+        NSView* hit = content ? content->hitTest(event.locationInWindow()) : nullptr;
+        if (hit == nullptr)
+            return;
+        const auto view = std::static_pointer_cast<NSView>(hit->shared_from_this());
+        mouseTarget = view;
+        view->otherMouseDown(event);
+        return;
+    }
     case NSEventType::leftMouseDragged:
         if (const auto view = mouseTarget.lock())
             view->mouseDragged(event);
         return;
+    case NSEventType::rightMouseDragged:
+        if (const auto view = mouseTarget.lock())
+            view->rightMouseDragged(event);
+        return;
+    case NSEventType::otherMouseDragged:
+        if (const auto view = mouseTarget.lock())
+            view->otherMouseDragged(event);
+        return;
     case NSEventType::leftMouseUp:
+    case NSEventType::rightMouseUp:
+    case NSEventType::otherMouseUp:
         if (const auto view = mouseTarget.lock()) {
             mouseTarget.reset();
-            view->mouseUp(event);
+            if (event.type() == NSEventType::leftMouseUp)
+                view->mouseUp(event);
+            else if (event.type() == NSEventType::rightMouseUp)
+                view->rightMouseUp(event);
+            else
+                view->otherMouseUp(event);
         }
+        return;
+    case NSEventType::mouseMoved:
+        trackPointer(event, event.locationInWindow());
+        return;
+    case NSEventType::mouseEntered:
+    case NSEventType::mouseExited:
+        // The pointer came into or left the window itself; an area's own events are this
+        // window's to make.
+        if (!event.trackingArea())
+            trackPointer(event, event.type() == NSEventType::mouseEntered ? std::optional(event.locationInWindow()) : std::nullopt);
+        return;
+    case NSEventType::scrollWheel:
+        if (NSView* hit = content ? content->hitTest(event.locationInWindow()) : nullptr)
+            hit->scrollWheel(event);
         return;
     case NSEventType::keyDown:
         firstResponder()->keyDown(event);
@@ -229,6 +272,56 @@ void NSWindow::sendEvent(const NSEvent& event)
         firstResponder()->keyUp(event);
         return;
     }
+}
+
+void NSWindow::trackPointer(const NSEvent& event, std::optional<CGPoint> location)
+{
+    // The areas under the point, of the shown views, front views last.
+    std::vector<std::shared_ptr<NSTrackingArea>> under;
+    const auto visit = [&](const auto& self, NSView& view) -> void {
+        if (view.isHidden())
+            return;
+        for (const auto& area : view.trackingAreas()) {
+            const CGRect rect = (area->options() & NSTrackingAreaOptions::inVisibleRect) != 0 ? view.bounds() : area->rect();
+            if (location && view.convert(rect, nullptr).contains(*location))
+                under.push_back(area);
+        }
+        for (const auto& subview : view.subviews())
+            self(self, *subview);
+    };
+    if (content)
+        visit(visit, *content);
+
+    const auto self = std::static_pointer_cast<NSWindow>(shared_from_this());
+    const auto isUnder = [&under](const std::shared_ptr<NSTrackingArea>& area) {
+        return std::find(under.begin(), under.end(), area) != under.end();
+    };
+    const auto crossing = [&](NSEventType type, const std::shared_ptr<NSTrackingArea>& area) {
+        const auto owner = area->owner();
+        if (!owner || (area->options() & NSTrackingAreaOptions::mouseEnteredAndExited) == 0)
+            return;
+        const NSEvent crossed = NSEvent::enterExitEvent(type, location.value_or(event.locationInWindow()),
+                                                        event.eventModifierFlags(), event.timestamp(), self, area);
+        if (type == NSEventType::mouseEntered)
+            owner->mouseEntered(crossed);
+        else
+            owner->mouseExited(crossed);
+    };
+    const std::vector<std::weak_ptr<NSTrackingArea>> before = std::exchange(pointerInside, {});
+    for (const auto& weak : before)
+        if (const auto area = weak.lock(); area && !isUnder(area))
+            crossing(NSEventType::mouseExited, area);
+    for (const auto& area : under) {
+        pointerInside.push_back(area);
+        const bool wasInside = std::any_of(before.begin(), before.end(), [&area](const auto& weak) { return weak.lock() == area; });
+        if (!wasInside)
+            crossing(NSEventType::mouseEntered, area);
+    }
+    if (event.type() != NSEventType::mouseMoved)
+        return;
+    for (const auto& area : under)
+        if (const auto owner = area->owner(); owner && (area->options() & NSTrackingAreaOptions::mouseMoved) != 0)
+            owner->mouseMoved(event);
 }
 
 void NSWindow::keyDown(const NSEvent& event)

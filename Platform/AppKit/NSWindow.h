@@ -6,6 +6,7 @@
 #include "AppKit/NSText.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSViewController.h"
+#include "AppKit/NSWindowDelegate.h"
 
 #include "Combine/KeyValueObservingPublisher.h"
 #include "CoreGraphics/CGRect.h"
@@ -38,7 +39,11 @@ inline constexpr unsigned resizable = 1u << 3;
 inline constexpr unsigned fullSizeContentView = 1u << 15;
 } // namespace NSWindowStyleMask
 
+// Where a window stands among the others: higher levels show in front of lower ones.
+enum class NSWindowLevel { normal, floating, popUpMenu };
+
 class NSWindow;
+class NSTrackingArea;
 
 // Sets a window's properties through its animations: a property with an animation under its
 // name runs along it before it takes the value.
@@ -61,6 +66,8 @@ private:
 class NSWindow : public NSResponder {
 public:
     explicit NSWindow(CoreGraphics::CGRect contentRect, unsigned styleMask = NSWindowStyleMask::borderless);
+    // A window on screen leaves the screen with its last owner.
+    ~NSWindow() override;
 
     // A titled, closable, miniaturisable and resizable window of the receiving class `Window`,
     // whose content is the controller's view at its current size. The window keeps the controller.
@@ -151,8 +158,31 @@ public:
     // Titled windows can; borderless ones cannot.
     virtual bool canBecomeKeyWindow() const { return (style & NSWindowStyleMask::titled) != 0; }
 
+    // Shown in its title bar; empty when created.
+    const std::string& title() const { return windowTitle; }
+    void setTitle(std::string title);
+    // The smallest size the user can make the content by resizing; none when created.
+    CoreGraphics::CGSize contentMinSize() const { return minimumContentSize; }
+    void setContentMinSize(CoreGraphics::CGSize size);
+    NSWindowLevel level() const { return windowLevel; }
+    void setLevel(NSWindowLevel level) { windowLevel = level; }
+    // Held weakly.
+    std::shared_ptr<NSWindowDelegate> delegate() const { return windowDelegate.lock(); }
+    void setDelegate(const std::shared_ptr<NSWindowDelegate>& delegate) { windowDelegate = delegate; }
+
+    // Shown windows are on screen once the application has a display (see NSApplication), and
+    // stay logical windows without one.
     bool isVisible() const { return visible; }
-    void makeKeyAndOrderFront() { visible = true; }
+    void orderFront();
+    void makeKeyAndOrderFront();
+    void orderOut();
+    // Tells the delegate and hides the window.
+    void close();
+    // As the close button does: closes the window unless the delegate refuses.
+    void performClose();
+    // Puts the window at the middle of its screen (the main screen when it has none), a little
+    // above the middle as the platform does; nothing without a screen.
+    void center();
 
     // Escape or Command-period that no responder took; the base does nothing.
     virtual void cancelOperation() {}
@@ -186,6 +216,9 @@ public:
 
 private:
     CoreGraphics::CGFloat titleBarThickness() const;
+    // Sends entered, exited and moved events to the tracking areas' owners for the pointer at the
+    // point; a point of none has left the window.
+    void trackPointer(const NSEvent& event, std::optional<CoreGraphics::CGPoint> location);
     void setResponder(const std::shared_ptr<NSResponder>& responder);
     void selectKeyView(NSView& from, bool forward);
 
@@ -209,6 +242,11 @@ private:
     std::weak_ptr<NSWindow> parentOfChild;
     std::weak_ptr<NSView> mouseTarget;
     bool displayPending = true;
+    std::string windowTitle;
+    CoreGraphics::CGSize minimumContentSize;
+    NSWindowLevel windowLevel = NSWindowLevel::normal;
+    std::weak_ptr<NSWindowDelegate> windowDelegate;
+    std::vector<std::weak_ptr<NSTrackingArea>> pointerInside;
 };
 
 } // namespace AppKit

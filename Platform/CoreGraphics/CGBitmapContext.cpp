@@ -96,6 +96,14 @@ int CGBitmapContext::pixelsWide() const { return cairo_image_surface_get_width(s
 
 int CGBitmapContext::pixelsHigh() const { return cairo_image_surface_get_height(surface); }
 
+const unsigned char* CGBitmapContext::data() const
+{
+    cairo_surface_flush(surface);
+    return cairo_image_surface_get_data(surface);
+}
+
+int CGBitmapContext::bytesPerRow() const { return cairo_image_surface_get_stride(surface); }
+
 CGBitmapContext::Pixel CGBitmapContext::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= pixelsWide() || y >= pixelsHigh())

@@ -28,6 +28,10 @@ public:
 
     int pixelsWide() const;
     int pixelsHigh() const;
+    // The pixels as drawn so far, for copying to a screen: rows from the top, each 32-bit pixel
+    // premultiplied ARGB in the machine's byte order (0xAARRGGBB as a 32-bit integer).
+    const unsigned char* data() const;
+    int bytesPerRow() const;
     // The pixel in column x and row y, row 0 at the top.
     Pixel pixel(int x, int y) const;
     // A copy of the pixels drawn so far, named for drawing logs.

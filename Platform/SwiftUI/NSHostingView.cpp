@@ -3,7 +3,9 @@
 #include "SwiftUI/detail/Node.h"
 #include "SwiftUI/detail/ViewGraph.h"
 
+#include "AppKit/MenuDriver.h"
 #include "AppKit/NSEvent.h"
+#include "AppKit/NSWindow.h"
 #include "Dispatch/DispatchQueue.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "CoreGraphics/CGBitmapContext.h"
@@ -38,6 +40,19 @@ NSHostingView::NSHostingView(View rootView)
     viewGraph->setDetachObserver([this](detail::Node& node) { router.nodeWillDetach(node); });
     viewGraph->setHostView(this);
     viewGraph->setRootView(rootView);
+    router.setMenuPresenter([this](const std::vector<std::string>& titles, CGPoint point) { return popUpMenu(titles, point); });
+}
+
+std::optional<std::size_t> NSHostingView::popUpMenu(const std::vector<std::string>& titles, CGPoint point)
+{
+    const std::shared_ptr<AppKit::MenuDriver> driver = AppKit::MenuDriver::current();
+    const std::shared_ptr<AppKit::NSWindow> shownIn = window();
+    if (!driver || !shownIn)
+        return std::nullopt;
+    std::vector<AppKit::MenuEntry> entries;
+    for (const std::string& title : titles)
+        entries.push_back({title});
+    return driver->popUpMenu(entries, std::nullopt, convert(CGRect{point, {}}, nullptr).origin, shownIn);
 }
 
 NSHostingView::~NSHostingView()
@@ -78,11 +93,15 @@ CGSize NSHostingView::fittingSize()
 
 void NSHostingView::layoutSubtreeIfNeeded()
 {
+    if (!needsLayout())
+        return;
     for (int round = 0; round < maximumLayoutRounds && needsLayout(); ++round) {
         layoutPending = false;
         viewGraph->update();
         viewGraph->layout(bounds());
     }
+    // What it shows may have changed with it: its window draws it again.
+    setNeedsDisplay(true);
 }
 
 void NSHostingView::draw() const { viewGraph->draw(); }

@@ -70,7 +70,8 @@ public:
     // The view stops being its window's first responder: no text field inside keeps the focus.
     bool resignFirstResponder() override;
 
-    // How menus inside pop up and report the item chosen; none set, a menu chooses nothing.
+    // How menus inside pop up and report the item chosen: through the process's menu driver
+    // unless another is set (none set, a menu chooses nothing).
     void setMenuPresenter(detail::EventRouter::MenuPresenter presenter);
 
     // The retained hierarchy, for the test harness.
@@ -82,6 +83,7 @@ protected:
 
 private:
     void setNeedsLayout();
+    std::optional<std::size_t> popUpMenu(const std::vector<std::string>& titles, CGPoint point);
     CGPoint hostPoint(const AppKit::NSEvent& event) const;
     void keyEvent(const AppKit::NSEvent& event);
 

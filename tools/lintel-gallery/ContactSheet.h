@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppKit/NSColor.h"
 #include "AppKit/NSView.h"
 #include "AppKit/testing/WindowTester.h"
 
@@ -9,6 +10,16 @@
 #include <vector>
 
 namespace LintelGallery {
+
+// Fills its bounds with a colour: the ground controls sit on.
+class Ground : public AppKit::FlippedView {
+public:
+    explicit Ground(std::shared_ptr<AppKit::NSColor> color) : color(std::move(color)) {}
+    void drawRect(CoreGraphics::CGRect dirtyRect) override;
+
+private:
+    std::shared_ptr<AppKit::NSColor> color;
+};
 
 // One control of a sheet's row, made in a cell's window: the view, and the view a click into its
 // text goes to (a hosted field, a compound field's text field).

@@ -5,7 +5,9 @@
 #include "ButtonSheet.h"
 #include "ComboAndSearchSheet.h"
 #include "LiveWindow.h"
+#include "SliderSheet.h"
 #include "SwiftUIPages.h"
+#include "TablePages.h"
 #include "TextFieldSheet.h"
 
 #include "Foundation/Bundle.h"
@@ -34,6 +36,7 @@ int main(int argc, char** argv)
         {"combo-and-search", LintelGallery::comboAndSearchSheet()},
         {"buttons", LintelGallery::buttonSheet()},
         {"menu-buttons", LintelGallery::menuButtonSheet()},
+        {"sliders", LintelGallery::sliderSheet()},
     };
     if (argument == "--window")
         return LintelGallery::showLiveWindow(sheets, std::cout, std::cerr);
@@ -57,6 +60,10 @@ int main(int argc, char** argv)
             const auto file = folder / (name + suffix);
             report(file, LintelGallery::writePage(page, file.string(), scale));
         }
+        const auto table = folder / ("table" + suffix);
+        report(table, LintelGallery::writeTablePage(table.string(), scale));
+        const auto outline = folder / ("outline" + suffix);
+        report(outline, LintelGallery::writeOutlinePage(outline.string(), scale));
     }
     return written ? 0 : 1;
 }

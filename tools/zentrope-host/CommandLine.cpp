@@ -52,6 +52,16 @@ public:
     bool atEnd() const noexcept { return index >= remainingArguments.size(); }
     std::string_view next() { return remainingArguments[index++]; }
 
+    // The next argument, and the value attached to it as in "--name=value".
+    std::pair<std::string_view, std::optional<std::string_view>> nextWithAttached()
+    {
+        std::string_view argument = next();
+        if (argument.starts_with("--") && argument.find('=') != std::string_view::npos) {
+            return {argument.substr(0, argument.find('=')), argument.substr(argument.find('=') + 1)};
+        }
+        return {argument, std::nullopt};
+    }
+
     // The value of the option just read: the part after "=", or the next argument.
     std::string_view valueOf(std::string_view option, std::optional<std::string_view> attached)
     {
@@ -74,12 +84,7 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> arguments)
     RenderOptions options;
     ArgumentReader reader(arguments);
     while (!reader.atEnd()) {
-        std::string_view argument = reader.next();
-        std::optional<std::string_view> attached;
-        if (argument.starts_with("--") && argument.find('=') != std::string_view::npos) {
-            attached = argument.substr(argument.find('=') + 1);
-            argument = argument.substr(0, argument.find('='));
-        }
+        const auto [argument, attached] = reader.nextWithAttached();
         if (argument == "-o" || argument == "--output") {
             options.output = std::filesystem::path(reader.valueOf(argument, attached));
         } else if (argument == "--preset") {
@@ -92,6 +97,25 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> arguments)
             throw UsageError("render has no option " + std::string(argument));
         } else if (options.input) {
             throw UsageError("render takes one input file, not also \"" + std::string(argument) + "\"");
+        } else {
+            options.input = std::filesystem::path(argument);
+        }
+    }
+    return options;
+}
+
+EditOptions parseEditOptions(std::span<const std::string_view> arguments)
+{
+    EditOptions options;
+    ArgumentReader reader(arguments);
+    while (!reader.atEnd()) {
+        const auto [argument, attached] = reader.nextWithAttached();
+        if (argument == "--preset") {
+            options.preset = std::string(reader.valueOf(argument, attached));
+        } else if (argument.starts_with("-") && argument != "-") {
+            throw UsageError("edit has no option " + std::string(argument));
+        } else if (options.input) {
+            throw UsageError("edit takes one input file, not also \"" + std::string(argument) + "\"");
         } else {
             options.input = std::filesystem::path(argument);
         }
@@ -129,10 +153,13 @@ Command parseCommandLine(std::span<const std::string_view> arguments)
     const std::string_view word = arguments.front();
     const auto rest = arguments.subspan(1);
     if (word == "-h" || word == "--help" || word == "help") {
-        return {CommandKind::help, {}};
+        return {CommandKind::help, {}, {}};
     }
     if (word == "render") {
-        return {CommandKind::render, parseRenderOptions(rest)};
+        return {CommandKind::render, parseRenderOptions(rest), {}};
+    }
+    if (word == "edit") {
+        return {CommandKind::edit, {}, parseEditOptions(rest)};
     }
     const CommandKind kind = word == "list"     ? CommandKind::list
                              : word == "params"  ? CommandKind::params
@@ -144,13 +171,14 @@ Command parseCommandLine(std::span<const std::string_view> arguments)
     if (!rest.empty()) {
         throw UsageError(std::string(word) + " takes no arguments");
     }
-    return {kind, {}};
+    return {kind, {}, {}};
 }
 
 std::string_view usageText() noexcept
 {
     return "usage: zentrope-host render [INPUT] [-o OUTPUT] [--preset NAME] [--set NAME=VALUE[@SECONDS]]... "
            "[--block FRAMES]\n"
+           "       zentrope-host edit [INPUT] [--preset NAME]\n"
            "       zentrope-host list | params | presets\n"
            "\n"
            "  render   renders a WAV, AIFF or FLAC file (mono or stereo) through the plug-in into OUTPUT,\n"
@@ -160,6 +188,9 @@ std::string_view usageText() noexcept
            "  --set    NAME is a parameter's identifier or name, VALUE a number or one of its value\n"
            "           strings; @SECONDS makes the change a render event at that time\n"
            "  --block  frames per render call (default 512)\n"
+           "  edit     shows the plug-in's editor in a window while the plug-in plays INPUT (default: the\n"
+           "           demo phrase with \"Up and Down\") over and over on the audio output; every edit is\n"
+           "           heard. Needs a display: without one, run it under xvfb-run\n"
            "  list     the audio unit components found in the application bundle\n"
            "  params   the plug-in's parameters\n"
            "  presets  the plug-in's factory presets\n";

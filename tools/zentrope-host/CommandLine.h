@@ -27,11 +27,18 @@ struct RenderOptions {
     std::uint32_t blockFrames = 512;
 };
 
-enum class CommandKind { help, render, list, params, presets };
+// What the editor window plays, over and over.
+struct EditOptions {
+    std::optional<std::filesystem::path> input; // none: the demo phrase
+    std::optional<std::string> preset;
+};
+
+enum class CommandKind { help, render, edit, list, params, presets };
 
 struct Command {
     CommandKind kind = CommandKind::help;
     RenderOptions render;
+    EditOptions edit;
 };
 
 inline constexpr std::uint32_t maximumBlockFrames = 16384;

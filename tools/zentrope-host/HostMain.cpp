@@ -33,6 +33,9 @@ int runCommand(const std::vector<std::string_view>& arguments)
         case CommandKind::render:
             render(command.render, applicationBundlePath(), std::cout);
             break;
+        case CommandKind::edit:
+            edit(command.edit, applicationBundlePath(), std::cout, std::cerr);
+            break;
         }
         return EXIT_SUCCESS;
     } catch (const UsageError& error) {

@@ -49,8 +49,11 @@ PangoLayout* makeLayout(PangoContext* context, const CGTextRun& run)
 } // namespace CoreGraphics::detail
 
 #if defined(__SANITIZE_ADDRESS__)
-// Fontconfig, under every Pango font map, keeps parts of its configuration and caches for the
-// life of the process with nothing left pointing at them; the leak checker is told so here,
-// where text comes in, rather than by every program that draws text.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The leak checker's one table for the process. Fontconfig, under every Pango font map, keeps
+// parts of its configuration and caches for the life of the process with nothing left pointing
+// at them; so does libdbus, which SDL opens for windows and audio and deliberately never shuts
+// down. The checker is told so here, in the library every program that draws links, rather than
+// by each program. (Its options cannot be set here: it reads them before it looks in shared
+// libraries; scripts/test.sh sets them.)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 #endif

@@ -48,7 +48,8 @@ void EventRouter::mouseDown(CGPoint point, EventModifiers modifiers, int clickCo
             std::vector<std::string> titles;
             for (const MenuNode::Item& item : items)
                 titles.push_back(item.title);
-            const std::optional<std::size_t> chosen = menuPresenter ? menuPresenter(titles, point) : std::nullopt;
+            const CGRect label = menu->frameInHost();
+            const std::optional<std::size_t> chosen = menuPresenter ? menuPresenter(titles, {label.minX(), label.maxY()}) : std::nullopt;
             if (chosen && *chosen < items.size() && items[*chosen].action)
                 items[*chosen].action();
             return;

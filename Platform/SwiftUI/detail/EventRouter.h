@@ -20,7 +20,8 @@ class ViewGraph;
 // recognisers found under the pointer at its start. Main thread.
 class EventRouter {
 public:
-    // Pops up a menu's item titles at a host point; gives the index chosen, or none.
+    // Pops up a menu's item titles at a host point (under the menu's bottom left corner); gives the
+    // index chosen, or none.
     using MenuPresenter = std::function<std::optional<std::size_t>(const std::vector<std::string>& titles, CGPoint point)>;
 
     explicit EventRouter(ViewGraph& graph);

@@ -2,6 +2,7 @@
 #include "SwiftUI/ButtonStyle.h"
 #include "SwiftUI/Color.h"
 #include "SwiftUI/Menu.h"
+#include "SwiftUI/MenuStyle.h"
 #include "SwiftUI/State.h"
 #include "SwiftUI/Text.h"
 #include "SwiftUI/VStack.h"
@@ -9,6 +10,9 @@
 #include "SwiftUI/testing/HostingTester.h"
 
 #include "AppKit/NSEvent.h"
+
+#include "AppKit/MenuDriver.h"
+#include "AppKit/NSWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -193,6 +197,41 @@ TEST(Menu, popsUpItsButtonsTitlesAndRunsTheOneChosen)
     tester.click(*tester.findText("presets"));
     EXPECT_THAT(offered, ElementsAre("A", "B"));
     EXPECT_THAT(*log, ElementsAre("B"));
+}
+
+TEST(Menu, inAWindowPopsUpThroughTheMenuDriverUnderItsLabel)
+{
+    class Driver final : public AppKit::MenuDriver {
+    public:
+        std::optional<std::size_t> popUpMenu(const std::vector<AppKit::MenuEntry>& entries, std::optional<std::size_t>, CGPoint location,
+                                             const std::shared_ptr<AppKit::NSWindow>&) override
+        {
+            for (const AppKit::MenuEntry& entry : entries)
+                titles.push_back(entry.title);
+            at = location;
+            return 0;
+        }
+        std::vector<std::string> titles;
+        CGPoint at;
+    };
+    const Log log = makeLog();
+    const auto window = std::make_shared<AppKit::NSWindow>(CGRect{{}, {200, 100}});
+    const auto host = std::make_shared<NSHostingView>(
+        Menu({Button("A", [log] { log->push_back("A"); }), Button("B", [log] { log->push_back("B"); })}, Text("presets").frame(60, 20))
+            .menuStyle(MenuStyle::borderlessButton)
+            .menuIndicator(Visibility::hidden));
+    window->setContentView(host);
+    host->layoutSubtreeIfNeeded();
+    const auto driver = std::make_shared<Driver>();
+    AppKit::MenuDriver::setCurrent(driver);
+    // The label is 60 x 20, centred in the 200 x 100 window: from (70, 40) to (130, 60) in the
+    // host's space, y down; its bottom left is (70, 40) in the window's, y up.
+    for (const auto type : {AppKit::NSEventType::leftMouseDown, AppKit::NSEventType::leftMouseUp})
+        window->sendEvent(AppKit::NSEvent::mouseEvent(type, {100, 50}, 0, 0, 1));
+    AppKit::MenuDriver::setCurrent(nullptr);
+    EXPECT_THAT(driver->titles, ElementsAre("A", "B"));
+    EXPECT_EQ(driver->at, (CGPoint{70, 40}));
+    EXPECT_THAT(*log, ElementsAre("A"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "SwiftUI/testing/HostingTester.h"
 
+#include "AppKit/NSApplication.h"
 #include "AppKit/NSImage.h"
 #include "AppKit/NSWorkspace.h"
 #include "CoreGraphics/CGBitmapContext.h"
@@ -309,6 +310,41 @@ TEST_F(MainViewTest, lightsTheToggleButtonOfEachChoiceAndSetsTheOneClicked)
     EXPECT_EQ(hostEvents(), (std::vector<std::pair<AUParameterAutomationEventType, float>>{{touch, 0}, {value, 1}, {release, 1}}));
     EXPECT_EQ(settings->oscillatorOneWaveform()->value(), 1);
     EXPECT_EQ(tester.findImage("chaos-button-grey-on-red")->center().x, tester.findImage("waveform-square")->center().x);
+}
+
+} // namespace
+
+namespace {
+
+// The fault of a quick flick: all its events arrive within one display frame, and the release
+// read the knob's value before the main queue had stored the drag's last step, so it undid the
+// flick.
+TEST_F(MainViewTest, aKnobFlickedWithinOneDisplayFrameKeepsTheValueItWasFlickedTo)
+{
+    const auto window = std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, {738, 512}});
+    const auto hosting = std::make_shared<NSHostingView>(View(MainView(16, 24)).environment(settings));
+    window->setContentView(hosting);
+    hosting->layoutSubtreeIfNeeded();
+    const CGPoint dial = tester.findImage("knobs/chaos-dial-large-grey")->center();
+    const float before = settings->dryLevel()->value();
+    host->clearEvents();
+
+    // In the window's space, y up: the flick goes 40 points down, from the dial's maximum.
+    const auto application = AppKit::NSApplication::shared();
+    for (const auto& [type, rise] : {std::pair{AppKit::NSEventType::leftMouseDown, 0.0}, {AppKit::NSEventType::leftMouseDragged, -20.0},
+                                     {AppKit::NSEventType::leftMouseDragged, -40.0}, {AppKit::NSEventType::leftMouseUp, -40.0}})
+        application->postEvent(AppKit::NSEvent::mouseEvent(type, {dial.x, 512 - dial.y + rise}, 0, 0, 1, window, 0), false);
+    while (const auto event = application->nextEvent(AppKit::NSEventMaskAny, Foundation::Date::now(),
+                                                     Foundation::RunLoop::Mode::defaultMode, true))
+        application->sendEvent(*event);
+    runMainQueue();
+
+    const auto events = hostEvents();
+    ASSERT_GE(events.size(), 3U);
+    EXPECT_EQ(events.back().first, AUParameterAutomationEventType::release);
+    EXPECT_EQ(events.back().second, events[events.size() - 2].second) << "the release carries the flick's last value";
+    EXPECT_LT(settings->dryLevel()->value(), before);
+    EXPECT_EQ(settings->dryLevel()->value(), events.back().second);
 }
 
 } // namespace

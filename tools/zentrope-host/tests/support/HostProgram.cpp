@@ -1,14 +1,19 @@
 #include "zentrope-host/tests/support/HostProgram.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -24,6 +29,25 @@ std::string contentsOf(const fs::path& file)
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
+// This process's environment with the changes made.
+std::vector<std::string> environmentWith(const HostProcess::Environment& changes)
+{
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool changed = false;
+        for (const auto& change : changes)
+            changed = changed || change.first == name;
+        if (!changed)
+            variables.push_back(entry);
+    }
+    for (const auto& [name, value] : changes)
+        if (value)
+            variables.push_back(name + "=" + *value);
+    return variables;
+}
+
 } // namespace
 
 fs::path builtApplicationBundle()
@@ -36,37 +60,71 @@ fs::path builtHostProgram()
     return ZENTROPE_HOST_PROGRAM;
 }
 
-HostRun runHost(const std::vector<std::string>& arguments, const fs::path& folder)
+HostProcess::HostProcess(const std::vector<std::string>& arguments, const fs::path& folder, const Environment& environment)
 {
     // The program's output goes to files outside the folder, so the folder holds only what the
     // program itself writes there.
-    const fs::path outFile = fs::temp_directory_path() / ("zentrope-host-out-" + std::to_string(getpid()));
-    const fs::path errFile = fs::temp_directory_path() / ("zentrope-host-err-" + std::to_string(getpid()));
+    static std::atomic<int> started{0};
+    const std::string name = std::to_string(getpid()) + "-" + std::to_string(started++);
+    outFile = fs::temp_directory_path() / ("zentrope-host-out-" + name);
+    errFile = fs::temp_directory_path() / ("zentrope-host-err-" + name);
     const std::string program = builtHostProgram().string();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    std::vector<std::string> variables = environmentWith(environment);
+    std::vector<char*> envp;
+    for (std::string& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        throw std::runtime_error("cannot start " + program);
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawned));
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+}
 
-    HostRun run{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), contentsOf(outFile), contentsOf(errFile)};
+HostProcess::~HostProcess()
+{
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
     fs::remove(outFile);
     fs::remove(errFile);
-    return run;
+}
+
+std::optional<HostRun> HostProcess::waitFor(std::optional<double> seconds)
+{
+    int status = 0;
+    if (!seconds) {
+        waitpid(child, &status, 0);
+    } else {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(*seconds);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= until) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ended = true;
+    return HostRun{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), contentsOf(outFile), contentsOf(errFile)};
+}
+
+HostRun runHost(const std::vector<std::string>& arguments, const fs::path& folder)
+{
+    HostProcess process(arguments, folder);
+    return *process.waitFor(std::nullopt);
 }
 
 } // namespace Zentrope

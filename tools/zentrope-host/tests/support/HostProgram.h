@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zentrope {
@@ -16,6 +20,31 @@ struct HostRun {
     int exitCode = -1;
     std::string out; // standard output
     std::string err; // standard error
+};
+
+// The built host program running on its own, while a test works with it (its window, say).
+class HostProcess {
+public:
+    // Environment variables to set for it (a value), or to leave out (none).
+    using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+    // Starts the program with the arguments in the folder. Throws std::runtime_error when it
+    // cannot.
+    HostProcess(const std::vector<std::string>& arguments, const std::filesystem::path& folder, const Environment& environment = {});
+    // Ends the program if it is still running.
+    ~HostProcess();
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
+
+    // Waits up to `seconds` for the program to end (none: for as long as it takes); what it did,
+    // or none while it still runs.
+    std::optional<HostRun> waitFor(std::optional<double> seconds);
+
+private:
+    pid_t child = 0;
+    bool ended = false;
+    std::filesystem::path outFile;
+    std::filesystem::path errFile;
 };
 
 // Runs the built host program with the arguments in the folder, and waits for it.

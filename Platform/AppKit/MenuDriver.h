@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CoreGraphics/CGGeometry.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace AppKit {
+
+class NSWindow;
+
+// What a pop-up menu shows of one of its items.
+struct MenuEntry {
+    enum class Kind { command, separator, header };
+
+    std::string title;
+    Kind kind = Kind::command;
+    bool enabled = true;
+};
+
+// Pops menus up and runs each until the user chooses an entry or dismisses it: the one way every
+// menu of the process (AppKit's and SwiftUI's) reaches the user. With a display the presenter's
+// driver shows menus on screen; without one no driver is set and a menu chooses nothing; tests set
+// a driver that scripts the choice. Main thread.
+class MenuDriver {
+public:
+    virtual ~MenuDriver() = default;
+
+    // The driver menus use; null when none is set.
+    static std::shared_ptr<MenuDriver> current();
+    static void setCurrent(std::shared_ptr<MenuDriver> driver);
+
+    // Shows the entries at a point of the window's space: the positioned entry over the point, or
+    // else the menu's top left at it. Returns the index of the entry chosen (an enabled command),
+    // or none when the user dismisses the menu.
+    virtual std::optional<std::size_t> popUpMenu(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
+                                                 CoreGraphics::CGPoint location, const std::shared_ptr<NSWindow>& window) = 0;
+};
+
+} // namespace AppKit

@@ -1,0 +1,47 @@
+#include "AppKit/NSCursor.h"
+
+#include "AppKit/detail/Display.h"
+
+namespace AppKit {
+
+namespace {
+
+std::shared_ptr<NSCursor> cursor(NSCursor::Shape shape)
+{
+    static std::shared_ptr<NSCursor> cursors[] = {
+        std::make_shared<NSCursor>(NSCursor::Shape::arrow),           std::make_shared<NSCursor>(NSCursor::Shape::iBeam),
+        std::make_shared<NSCursor>(NSCursor::Shape::pointingHand),    std::make_shared<NSCursor>(NSCursor::Shape::openHand),
+        std::make_shared<NSCursor>(NSCursor::Shape::closedHand),      std::make_shared<NSCursor>(NSCursor::Shape::crosshair),
+        std::make_shared<NSCursor>(NSCursor::Shape::resizeLeftRight), std::make_shared<NSCursor>(NSCursor::Shape::resizeUpDown),
+        std::make_shared<NSCursor>(NSCursor::Shape::operationNotAllowed)};
+    return cursors[static_cast<int>(shape)];
+}
+
+std::shared_ptr<NSCursor>& current()
+{
+    static std::shared_ptr<NSCursor> showing = cursor(NSCursor::Shape::arrow);
+    return showing;
+}
+
+} // namespace
+
+std::shared_ptr<NSCursor> NSCursor::arrowCursor() { return cursor(Shape::arrow); }
+std::shared_ptr<NSCursor> NSCursor::iBeamCursor() { return cursor(Shape::iBeam); }
+std::shared_ptr<NSCursor> NSCursor::pointingHandCursor() { return cursor(Shape::pointingHand); }
+std::shared_ptr<NSCursor> NSCursor::openHandCursor() { return cursor(Shape::openHand); }
+std::shared_ptr<NSCursor> NSCursor::closedHandCursor() { return cursor(Shape::closedHand); }
+std::shared_ptr<NSCursor> NSCursor::crosshairCursor() { return cursor(Shape::crosshair); }
+std::shared_ptr<NSCursor> NSCursor::resizeLeftRightCursor() { return cursor(Shape::resizeLeftRight); }
+std::shared_ptr<NSCursor> NSCursor::resizeUpDownCursor() { return cursor(Shape::resizeUpDown); }
+std::shared_ptr<NSCursor> NSCursor::operationNotAllowedCursor() { return cursor(Shape::operationNotAllowed); }
+
+std::shared_ptr<NSCursor> NSCursor::currentCursor() { return current(); }
+
+void NSCursor::set()
+{
+    current() = cursor(cursorShape);
+    if (detail::Display* display = detail::Display::current())
+        display->setCursor(cursorShape);
+}
+
+} // namespace AppKit

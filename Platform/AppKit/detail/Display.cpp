@@ -1,0 +1,362 @@
+#include "AppKit/detail/Display.h"
+
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSScreen.h"
+#include "AppKit/NSWindow.h"
+#include "AppKit/detail/ClipboardPasteboard.h"
+#include "AppKit/detail/KeyboardInput.h"
+#include "AppKit/detail/PopUpMenuDriver.h"
+#include "AppKit/detail/ScreenWindow.h"
+
+#include "Foundation/RunLoop.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace AppKit::detail {
+
+namespace {
+
+std::unique_ptr<Display>& connection()
+{
+    static std::unique_ptr<Display> display;
+    return display;
+}
+
+// Points to the display's units that ZENTROPE_SCALE asks for (2 for a high-density picture on a
+// display that does not say it is one); 1 otherwise.
+double requestedScale()
+{
+    const char* asked = std::getenv("ZENTROPE_SCALE");
+    if (asked == nullptr)
+        return 1;
+    const int scale = std::atoi(asked);
+    return scale >= 1 && scale <= 4 ? scale : 1;
+}
+
+double now() { return static_cast<double>(Dispatch::DispatchTime::now().uptimeNanoseconds) / 1e9; }
+
+NSEventModifierFlags heldModifiers() { return modifierFlags(SDL_GetModState()); }
+
+// NSEvent's number of an SDL button: the left 0, the right 1, the others from 2.
+int buttonNumber(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return button - 1;
+    }
+}
+
+NSEventType buttonEventType(int button, bool down)
+{
+    if (button == 0)
+        return down ? NSEventType::leftMouseDown : NSEventType::leftMouseUp;
+    if (button == 1)
+        return down ? NSEventType::rightMouseDown : NSEventType::rightMouseUp;
+    return down ? NSEventType::otherMouseDown : NSEventType::otherMouseUp;
+}
+
+void post(const NSEvent& event) { NSApplication::shared()->postEvent(event, false); }
+
+std::shared_ptr<NSWindow> windowOf(ScreenWindow& screenWindow)
+{
+    return std::static_pointer_cast<NSWindow>(screenWindow.window().shared_from_this());
+}
+
+} // namespace
+
+Display& Display::connect()
+{
+    if (!connection())
+        connection().reset(new Display);
+    return *connection();
+}
+
+Display* Display::current() { return connection().get(); }
+
+Display::Display() : scale(requestedScale())
+{
+    // Only the user closes the process; closing the last window leaves that to the application.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The windows' pixels go straight to the window system, as drawn: no graphics card's texture
+    // in between, for which SDL would make each window again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Only a window system will do, never SDL's windows without a screen; and only those the
+    // environment names, so that no other one complains on the way.
+    const bool waylandNamed = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const bool x11Named = std::getenv("DISPLAY") != nullptr;
+    if (!waylandNamed && !x11Named)
+        throw DisplayUnavailableError("no display to show windows on (DISPLAY is not set)");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandNamed && x11Named ? "wayland,x11" : waylandNamed ? "wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw DisplayUnavailableError(std::string("no display to show windows on (") + SDL_GetError() + ")");
+    SDL_Rect bounds{0, 0, 1280, 1024};
+    SDL_GetDisplayBounds(0, &bounds);
+    SDL_Rect usable = bounds;
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const double height = bounds.h / scale;
+    screen = std::make_shared<NSScreen>(
+        CoreGraphics::CGRect{{0, 0}, {bounds.w / scale, height}},
+        CoreGraphics::CGRect{{usable.x / scale, height - (usable.y + usable.h) / scale}, {usable.w / scale, usable.h / scale}},
+        scale);
+    x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
+    wakeDescriptor = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    wakeEventType = SDL_RegisterEvents(1);
+    NSPasteboard::setGeneral(std::make_shared<ClipboardPasteboard>());
+    MenuDriver::setCurrent(std::make_shared<PopUpMenuDriver>());
+    Foundation::RunLoop::main().setEventSource(this);
+}
+
+Display::~Display()
+{
+    Foundation::RunLoop::main().setEventSource(nullptr);
+    windows.clear();
+    for (void* cursor : cursors)
+        if (cursor != nullptr)
+            SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (wakeDescriptor >= 0)
+        close(wakeDescriptor);
+}
+
+ScreenWindow* Display::screenWindow(std::uint32_t windowID) const
+{
+    for (const auto& window : windows)
+        if (window->windowID() == windowID)
+            return window.get();
+    return nullptr;
+}
+
+ScreenWindow* Display::screenWindow(const NSWindow& nsWindow) const
+{
+    for (const auto& window : windows)
+        if (&window->window() == &nsWindow)
+            return window.get();
+    return nullptr;
+}
+
+void Display::show(NSWindow& window)
+{
+    if (ScreenWindow* shown = screenWindow(window)) {
+        shown->followWindow();
+        return;
+    }
+    windows.push_back(std::make_unique<ScreenWindow>(window, scale, screen->frame().size.height));
+    if (x11 && displayDescriptor < 0) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(windows.back()->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+            displayDescriptor = ConnectionNumber(info.info.x11.display);
+    }
+}
+
+void Display::hide(NSWindow& window)
+{
+    std::erase_if(windows, [&window](const auto& shown) { return &shown->window() == &window; });
+}
+
+void Display::windowDidChange(NSWindow& window)
+{
+    if (ScreenWindow* shown = screenWindow(window))
+        shown->followWindow();
+}
+
+void Display::setCursor(NSCursor::Shape shape)
+{
+    static constexpr SDL_SystemCursor systemCursors[] = {
+        SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_IBEAM,     SDL_SYSTEM_CURSOR_HAND,   SDL_SYSTEM_CURSOR_HAND,
+        SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_SIZEWE, SDL_SYSTEM_CURSOR_SIZENS,
+        SDL_SYSTEM_CURSOR_NO};
+    const auto index = static_cast<std::size_t>(shape);
+    cursors.resize(std::size(systemCursors), nullptr);
+    if (cursors[index] == nullptr)
+        cursors[index] = SDL_CreateSystemCursor(systemCursors[index]);
+    if (cursors[index] != nullptr)
+        SDL_SetCursor(static_cast<SDL_Cursor*>(cursors[index]));
+}
+
+Foundation::RunLoopEventSource::Service Display::serve()
+{
+    Service service;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == wakeEventType)
+            continue;
+        handle(event);
+        service.tookEvent = true;
+        break;
+    }
+    service.nextTurn = drawDueWindows();
+    return service;
+}
+
+void Display::wait(std::optional<Dispatch::DispatchTime> deadline)
+{
+    int timeout = -1;
+    if (deadline) {
+        const std::uint64_t current = Dispatch::DispatchTime::now().uptimeNanoseconds;
+        // Rounded up, so the loop never wakes just before the deadline and spins until it.
+        timeout = deadline->uptimeNanoseconds <= current
+                      ? 0
+                      : static_cast<int>(std::min<std::uint64_t>((deadline->uptimeNanoseconds - current + 999'999) / 1'000'000,
+                                                                 std::numeric_limits<int>::max()));
+    }
+    // What the display sent already is taken in first; only then is there nothing but waiting.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE)
+        return;
+    if (!x11 && !windows.empty()) {
+        // Other window systems: SDL's own wait, which wake() ends through SDL.
+        SDL_WaitEventTimeout(nullptr, timeout);
+        return;
+    }
+    pollfd descriptors[2] = {{wakeDescriptor, POLLIN, 0}, {displayDescriptor, POLLIN, 0}};
+    poll(descriptors, displayDescriptor >= 0 ? 2 : 1, timeout);
+    std::uint64_t wakes = 0;
+    while (read(wakeDescriptor, &wakes, sizeof wakes) > 0) {
+    }
+}
+
+void Display::wake()
+{
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(wakeDescriptor, &one, sizeof one);
+    if (!x11) {
+        SDL_Event event{};
+        event.type = wakeEventType;
+        SDL_PushEvent(&event);
+    }
+}
+
+std::optional<Dispatch::DispatchTime> Display::drawDueWindows()
+{
+    std::optional<Dispatch::DispatchTime> next;
+    const Dispatch::DispatchTime current = Dispatch::DispatchTime::now();
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        ScreenWindow& window = *windows[index];
+        if (!window.needsDisplay())
+            continue;
+        if (current >= window.nextFrame())
+            window.display();
+        else
+            next = next ? std::min(*next, window.nextFrame()) : window.nextFrame();
+    }
+    return next;
+}
+
+void Display::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        if (ScreenWindow* window = screenWindow(event.window.windowID))
+            handleWindowEvent(event, *window);
+        return;
+    case SDL_MOUSEMOTION:
+        if (ScreenWindow* window = screenWindow(event.motion.windowID)) {
+            const Uint32 held = event.motion.state;
+            const NSEventType type = (held & SDL_BUTTON_LMASK) != 0   ? NSEventType::leftMouseDragged
+                                     : (held & SDL_BUTTON_RMASK) != 0 ? NSEventType::rightMouseDragged
+                                     : held != 0                      ? NSEventType::otherMouseDragged
+                                                                      : NSEventType::mouseMoved;
+            const int button = type == NSEventType::rightMouseDragged ? 1 : type == NSEventType::otherMouseDragged ? 2 : 0;
+            post(NSEvent::mouseEvent(type, window->windowPoint(event.motion.x, event.motion.y), heldModifiers(), now(), 0,
+                                     windowOf(*window), button));
+        }
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (ScreenWindow* window = screenWindow(event.button.windowID)) {
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            const int button = buttonNumber(event.button.button);
+            post(NSEvent::mouseEvent(buttonEventType(button, down), window->windowPoint(event.button.x, event.button.y),
+                                     heldModifiers(), now(), event.button.clicks, windowOf(*window), button));
+        }
+        return;
+    case SDL_MOUSEWHEEL:
+        if (ScreenWindow* window = screenWindow(event.wheel.windowID)) {
+            const float direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            // SDL's wheel turns right for positive x; the platform scrolls left for positive x.
+            post(NSEvent::scrollEvent(window->windowPoint(event.wheel.mouseX, event.wheel.mouseY), heldModifiers(), now(),
+                                      -event.wheel.preciseX * direction, event.wheel.preciseY * direction, false,
+                                      windowOf(*window)));
+        }
+        return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        ScreenWindow* window = screenWindow(event.key.windowID);
+        const bool down = event.type == SDL_KEYDOWN;
+        std::string characters = keyCharacters(event.key.keysym.sym);
+        // The text a key types comes as an event of its own right after the key's: it belongs to
+        // the key-down, composed characters whole.
+        SDL_Event next;
+        if (down && SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT) {
+            SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+            characters = next.text.text;
+        }
+        if (characters.empty())
+            return;
+        post(NSEvent::keyEvent(down ? NSEventType::keyDown : NSEventType::keyUp, modifierFlags(static_cast<SDL_Keymod>(event.key.keysym.mod)),
+                               now(), characters, event.key.repeat != 0, virtualKeyCode(event.key.keysym.scancode),
+                               window ? windowOf(*window) : nullptr));
+        return;
+    }
+    case SDL_TEXTINPUT: {
+        // Text from an input method, without a key of its own.
+        ScreenWindow* window = screenWindow(event.text.windowID);
+        post(NSEvent::keyEvent(NSEventType::keyDown, heldModifiers(), now(), event.text.text, false, 0xFFFF,
+                               window ? windowOf(*window) : nullptr));
+        return;
+    }
+    case SDL_QUIT:
+        NSApplication::shared()->stop();
+        return;
+    default:
+        return;
+    }
+}
+
+void Display::handleWindowEvent(const SDL_Event& event, ScreenWindow& window)
+{
+    const std::shared_ptr<NSWindow> nsWindow = windowOf(window);
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        // The screen window may go meanwhile; only the NSWindow is touched.
+        nsWindow->performClose();
+        return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window.resized(event.window.data1, event.window.data2);
+        return;
+    case SDL_WINDOWEVENT_MOVED:
+        window.moved(event.window.data1, event.window.data2);
+        return;
+    case SDL_WINDOWEVENT_EXPOSED:
+        window.present();
+        return;
+    case SDL_WINDOWEVENT_LEAVE:
+        post(NSEvent::enterExitEvent(NSEventType::mouseExited, {}, heldModifiers(), now(), nsWindow, nullptr));
+        return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (nsWindow->canBecomeKeyWindow())
+            nsWindow->makeKey();
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace AppKit::detail

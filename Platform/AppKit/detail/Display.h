@@ -1,0 +1,81 @@
+#pragma once
+
+#include "AppKit/NSCursor.h"
+
+#include "CoreGraphics/CGRect.h"
+#include "Dispatch/DispatchTime.h"
+#include "Foundation/RunLoopEventSource.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+union SDL_Event;
+
+namespace AppKit {
+class NSScreen;
+class NSWindow;
+}
+
+namespace AppKit::detail {
+
+class ScreenWindow;
+
+// The process's connection to the display, through SDL2: made once, when the application
+// finishes launching, and kept. It shows every visible window as a window of the display, draws
+// what the windows mark for display into them at most once per display frame, and turns the
+// display's input into events on the application's queue. The main run loop serves it and waits
+// on it. Main thread.
+class Display final : public Foundation::RunLoopEventSource {
+public:
+    // Connects, and installs itself as the main run loop's event source. Throws
+    // DisplayUnavailableError when SDL opens no video.
+    static Display& connect();
+    // The connection once made; null before.
+    static Display* current();
+
+    ~Display() override;
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // A visible window shows on screen; a window that changed (title, size, place) follows.
+    void show(NSWindow& window);
+    void hide(NSWindow& window);
+    void windowDidChange(NSWindow& window);
+
+    // The display the windows open on, in points.
+    const std::shared_ptr<NSScreen>& mainScreen() const { return screen; }
+    // Points to the display's own units: 1, or what ZENTROPE_SCALE asks for.
+    double pointScale() const { return scale; }
+    void setCursor(NSCursor::Shape shape);
+
+    Service serve() override;
+    void wait(std::optional<Dispatch::DispatchTime> deadline) override;
+    // Any thread.
+    void wake() override;
+
+private:
+    Display();
+
+    ScreenWindow* screenWindow(std::uint32_t windowID) const;
+    ScreenWindow* screenWindow(const NSWindow& window) const;
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event, ScreenWindow& window);
+    // Draws the windows whose frame is due; returns when the next one that waits is due.
+    std::optional<Dispatch::DispatchTime> drawDueWindows();
+
+    double scale = 1;
+    // Waking the main thread from others goes through a descriptor of our own: Xlib must be used
+    // from the main thread alone, and SDL's own wake-up writes to the display from the thread that
+    // wakes. The main thread waits on it and on the X connection together.
+    bool x11 = false;
+    int wakeDescriptor = -1;
+    int displayDescriptor = -1;
+    std::uint32_t wakeEventType = 0;
+    std::shared_ptr<NSScreen> screen;
+    std::vector<std::unique_ptr<ScreenWindow>> windows;
+    std::vector<void*> cursors; // SDL cursors by shape, made on first use
+};
+
+} // namespace AppKit::detail

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "AppKit/MenuDriver.h"
+#include "AppKit/NSView.h"
+
+#include <optional>
+#include <vector>
+
+namespace AppKit::detail {
+
+// A pop-up menu's content: its entries one under the other, the lit one on the selection colour.
+// Its space is flipped (origin top left, y down), in points. Main thread.
+class PopUpMenuView final : public NSView {
+public:
+    explicit PopUpMenuView(std::vector<MenuEntry> entries);
+
+    bool isFlipped() const override { return true; }
+    void drawRect(CoreGraphics::CGRect dirtyRect) override;
+
+    // The size that shows every entry whole.
+    CoreGraphics::CGSize fittingSize() const;
+    // The entry's row, in the view's space.
+    CoreGraphics::CGRect rowRect(std::size_t entry) const;
+    // The entry whose row holds the point of the view's space; none outside the rows.
+    std::optional<std::size_t> entryAt(CoreGraphics::CGPoint point) const;
+    // Whether choosing the entry means anything: an enabled command.
+    bool isChoosable(std::size_t entry) const;
+    // The choosable entry after (or before) the lit one, round the end; none when there is none.
+    std::optional<std::size_t> neighbour(bool after) const;
+
+    std::optional<std::size_t> litEntry() const { return lit; }
+    void setLitEntry(std::optional<std::size_t> entry);
+
+private:
+    CoreGraphics::CGFloat rowHeight(std::size_t entry) const;
+
+    std::vector<MenuEntry> entries;
+    std::optional<std::size_t> lit;
+};
+
+} // namespace AppKit::detail

@@ -1,0 +1,181 @@
+#include "AppKit/detail/ScreenWindow.h"
+
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSWindow.h"
+
+#include "CoreGraphics/CGColor.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+
+namespace AppKit::detail {
+
+using CoreGraphics::CGFloat;
+using CoreGraphics::CGPoint;
+using CoreGraphics::CGRect;
+using CoreGraphics::CGSize;
+
+namespace {
+
+// What shows where the content draws nothing: the platform's light window background.
+const CoreGraphics::CGColor windowBackground{0.925, 0.925, 0.925, 1};
+
+int units(CGFloat points, double pointScale) { return static_cast<int>(std::lround(points * pointScale)); }
+
+} // namespace
+
+ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHeight)
+    : shown(window), pointScale(pointScale), screenHeight(screenHeight)
+{
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if ((window.styleMask() & NSWindowStyleMask::resizable) != 0)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if ((window.styleMask() & NSWindowStyleMask::titled) == 0)
+        flags |= SDL_WINDOW_BORDERLESS;
+    if (window.level() == NSWindowLevel::popUpMenu)
+        flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
+    const CGSize size = contentSize();
+    const CGRect content = window.contentRect(window.frame());
+    sdlWindow = SDL_CreateWindow(window.title().c_str(), units(content.minX(), pointScale),
+                                 units(screenHeight - content.maxY(), pointScale), units(size.width, pointScale),
+                                 units(size.height, pointScale), flags);
+    if (sdlWindow == nullptr)
+        throw DisplayUnavailableError(std::string("cannot open a window: ") + SDL_GetError());
+    id = SDL_GetWindowID(sdlWindow);
+    followWindow();
+    SDL_ShowWindow(sdlWindow);
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(sdlWindow, &mode) == 0 && mode.refresh_rate > 0)
+        frameInterval = 1.0 / mode.refresh_rate;
+    shown.setViewsNeedDisplay(true);
+}
+
+ScreenWindow::~ScreenWindow()
+{
+    if (backingSurface != nullptr)
+        SDL_FreeSurface(backingSurface);
+    SDL_DestroyWindow(sdlWindow);
+}
+
+CGSize ScreenWindow::contentSize() const { return shown.contentRect(shown.frame()).size; }
+
+void ScreenWindow::followWindow()
+{
+    if (shown.title() != SDL_GetWindowTitle(sdlWindow))
+        SDL_SetWindowTitle(sdlWindow, shown.title().c_str());
+    const CGSize minimum = shown.contentMinSize();
+    SDL_SetWindowMinimumSize(sdlWindow, std::max(1, units(minimum.width, pointScale)), std::max(1, units(minimum.height, pointScale)));
+    const CGSize size = contentSize();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdlWindow, &width, &height);
+    if (width != units(size.width, pointScale) || height != units(size.height, pointScale))
+        SDL_SetWindowSize(sdlWindow, units(size.width, pointScale), units(size.height, pointScale));
+    const CGRect content = shown.contentRect(shown.frame());
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(sdlWindow, &x, &y);
+    const int wantedX = units(content.minX(), pointScale);
+    const int wantedY = units(screenHeight - content.maxY(), pointScale);
+    if (x != wantedX || y != wantedY)
+        SDL_SetWindowPosition(sdlWindow, wantedX, wantedY);
+}
+
+void ScreenWindow::moved(int x, int y)
+{
+    const CGRect frame = shown.frame();
+    const CGFloat contentHeight = contentSize().height;
+    // The content's top left is at (x, y) from the screen's top left; the frame's origin is its
+    // bottom left, from the screen's bottom left.
+    const CGPoint origin{x / pointScale, screenHeight - y / pointScale - contentHeight};
+    if (origin != frame.origin)
+        shown.setFrameOrigin(origin);
+}
+
+void ScreenWindow::resized(int width, int height)
+{
+    const CGSize size{width / pointScale, height / pointScale};
+    if (size == contentSize())
+        return;
+    const CGRect frame = shown.frame();
+    const CGRect content = shown.contentRect(frame);
+    // The top edge stays where it is.
+    const CGRect newContent{{content.minX(), content.maxY() - size.height}, size};
+    shown.setFrame(shown.frameRect(newContent), true);
+    shown.setViewsNeedDisplay(true);
+}
+
+bool ScreenWindow::needsDisplay() const
+{
+    if (shown.viewsNeedDisplay())
+        return true;
+    for (const auto& child : shown.childWindows())
+        if (child->viewsNeedDisplay())
+            return true;
+    return false;
+}
+
+Dispatch::DispatchTime ScreenWindow::nextFrame() const
+{
+    return {lastFrame.uptimeNanoseconds + static_cast<std::uint64_t>(frameInterval * 1e9)};
+}
+
+void ScreenWindow::makeBacking()
+{
+    SDL_Surface* screen = SDL_GetWindowSurface(sdlWindow);
+    if (screen == nullptr)
+        return;
+    const CGSize size = contentSize();
+    if (backing && backing->pixelsWide() == screen->w && backing->pixelsHigh() == screen->h)
+        return;
+    if (backingSurface != nullptr)
+        SDL_FreeSurface(backingSurface);
+    backingSurface = nullptr;
+    backing.reset();
+    if (size.width <= 0 || size.height <= 0)
+        return;
+    // Pixels per point: the scale asked for, times the drawable's own density.
+    const CGFloat scale = screen->w / size.width;
+    backing = std::make_shared<CoreGraphics::CGBitmapContext>(size, scale);
+    backingSurface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(backing->data()), backing->pixelsWide(),
+                                                        backing->pixelsHigh(), 32, backing->bytesPerRow(),
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (backingSurface != nullptr)
+        SDL_SetSurfaceBlendMode(backingSurface, SDL_BLENDMODE_NONE);
+}
+
+void ScreenWindow::display()
+{
+    lastFrame = Dispatch::DispatchTime::now();
+    makeBacking();
+    if (!backing || backingSurface == nullptr)
+        return;
+    const CGSize size = contentSize();
+    backing->saveGState();
+    backing->setFillColor(windowBackground);
+    backing->fill({{}, size});
+    shown.displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(backing, false));
+    backing->restoreGState();
+    present();
+}
+
+void ScreenWindow::present()
+{
+    SDL_Surface* screen = SDL_GetWindowSurface(sdlWindow);
+    if (screen == nullptr || backingSurface == nullptr)
+        return;
+    // Reading the bitmap's pixels finishes its drawing first.
+    backing->data();
+    SDL_BlitSurface(backingSurface, nullptr, screen, nullptr);
+    SDL_UpdateWindowSurface(sdlWindow);
+}
+
+CGPoint ScreenWindow::windowPoint(double x, double y) const
+{
+    return {x / pointScale, contentSize().height - y / pointScale};
+}
+
+} // namespace AppKit::detail

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CoreGraphics/CGBitmapContext.h"
+#include "CoreGraphics/CGGeometry.h"
+#include "Dispatch/DispatchTime.h"
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace AppKit {
+class NSWindow;
+}
+
+namespace AppKit::detail {
+
+// One window on screen: an SDL window showing an NSWindow's content. It keeps the content's
+// pixels in a bitmap of its own at the display's scale, redraws it when the window's views ask,
+// and copies it to the screen. Its points are the NSWindow's; SDL's units are `pointScale` times
+// bigger, and pixels may be finer still where SDL reports a high-density drawable. Main thread.
+class ScreenWindow {
+public:
+    // Opens the SDL window: titled, sized, resizable and placed as the NSWindow is (a pop-up menu
+    // borderless and above the rest). Throws DisplayUnavailableError when SDL cannot.
+    ScreenWindow(NSWindow& window, double pointScale, CoreGraphics::CGFloat screenHeight);
+    ~ScreenWindow();
+    ScreenWindow(const ScreenWindow&) = delete;
+    ScreenWindow& operator=(const ScreenWindow&) = delete;
+
+    NSWindow& window() const { return shown; }
+    SDL_Window* sdl() const { return sdlWindow; }
+    std::uint32_t windowID() const { return id; }
+
+    // Follows the NSWindow's title, minimum size, size and place.
+    void followWindow();
+    // The display moved or resized the window: the NSWindow follows, in points.
+    void moved(int x, int y);
+    void resized(int width, int height);
+
+    // Whether the content waits to be drawn, and when its frame is due: a display frame after
+    // the last one.
+    bool needsDisplay() const;
+    Dispatch::DispatchTime nextFrame() const;
+    // Draws the content (and the child windows over it) and shows it.
+    void display();
+    // Shows what was drawn last again, as the display lost it.
+    void present();
+
+    // A point in SDL's units from the content's top left, in the window's space (points, origin at
+    // the content's bottom left, y up).
+    CoreGraphics::CGPoint windowPoint(double x, double y) const;
+
+private:
+    // The content's size in points.
+    CoreGraphics::CGSize contentSize() const;
+    void makeBacking();
+
+    NSWindow& shown;
+    double pointScale;
+    CoreGraphics::CGFloat screenHeight;
+    SDL_Window* sdlWindow = nullptr;
+    std::uint32_t id = 0;
+    std::shared_ptr<CoreGraphics::CGBitmapContext> backing;
+    SDL_Surface* backingSurface = nullptr;
+    double frameInterval = 1.0 / 60;
+    Dispatch::DispatchTime lastFrame{0};
+};
+
+} // namespace AppKit::detail

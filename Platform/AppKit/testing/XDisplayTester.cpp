@@ -1,0 +1,191 @@
+#include "AppKit/testing/XDisplayTester.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+extern char** environ;
+
+namespace AppKit {
+
+namespace {
+
+// Windows come and go under the tests; asking after one that went is no failure.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+bool onPath(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string candidate = folders.substr(start, end - start) + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+XDisplayTester::XDisplayTester()
+{
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') {
+        unavailable = "no X display (DISPLAY is not set): run the tests under xvfb-run, as scripts/test.sh does";
+        return;
+    }
+    display = XOpenDisplay(name);
+    if (display == nullptr) {
+        unavailable = std::string("cannot reach the X display ") + name + ": run the tests under xvfb-run, as scripts/test.sh does";
+        return;
+    }
+    XSetErrorHandler(ignoreErrors);
+    if (!onPath("xdotool"))
+        unavailable = "xdotool is not installed: scripts/setup.sh installs it";
+}
+
+XDisplayTester::~XDisplayTester()
+{
+    if (display != nullptr)
+        XCloseDisplay(display);
+}
+
+std::vector<unsigned long> XDisplayTester::windows() const
+{
+    std::vector<unsigned long> found;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return found;
+    for (unsigned int index = 0; index < count; ++index) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[index], &attributes) != 0 && attributes.map_state == IsViewable)
+            found.push_back(children[index]);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+std::optional<unsigned long> XDisplayTester::waitForWindow(const std::string& title, double seconds) const
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+        for (const unsigned long window : windows()) {
+            char* name = nullptr;
+            const bool matches = XFetchName(display, window, &name) != 0 && name != nullptr && title == name;
+            if (name != nullptr)
+                XFree(name);
+            if (matches)
+                return window;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < until);
+    return std::nullopt;
+}
+
+bool XDisplayTester::waitForWindows(std::size_t count, double seconds) const
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (windows().size() != count) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+XDisplayTester::Geometry XDisplayTester::geometry(unsigned long window) const
+{
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) == 0)
+        return {};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+std::vector<std::uint32_t> XDisplayTester::pixels(unsigned long window) const
+{
+    const Geometry size = geometry(window);
+    std::vector<std::uint32_t> result;
+    if (size.width <= 0 || size.height <= 0)
+        return result;
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height),
+                              AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return result;
+    result.reserve(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            result.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu);
+    XDestroyImage(image);
+    return result;
+}
+
+void XDisplayTester::close(unsigned long window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+bool xdotool(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>("xdotool")};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, "xdotool", nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double differingShare(const std::vector<std::uint32_t>& shown, int width, int height,
+                      const CoreGraphics::CGBitmapContext& expected, int tolerance)
+{
+    if (expected.pixelsWide() != width || expected.pixelsHigh() != height
+        || shown.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return 1;
+    std::size_t differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t seen = shown[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            const CoreGraphics::CGBitmapContext::Pixel wanted = expected.pixel(x, y);
+            const int channels[][2] = {{static_cast<int>(seen >> 16 & 0xFF), wanted.red},
+                                       {static_cast<int>(seen >> 8 & 0xFF), wanted.green},
+                                       {static_cast<int>(seen & 0xFF), wanted.blue}};
+            for (const auto& [a, b] : channels)
+                if (std::abs(a - b) > tolerance) {
+                    ++differing;
+                    break;
+                }
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(shown.size());
+}
+
+} // namespace AppKit

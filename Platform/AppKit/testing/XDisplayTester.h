@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CoreGraphics/CGBitmapContext.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+namespace AppKit {
+
+// The X server that windows show on, for the tests that need a real display: it finds the windows
+// a program opened, reads their pixels back and closes them as a window manager would; input
+// comes through xdotool, as real pointer and key events. Without a server (or without xdotool)
+// it is unavailable and says why, so such tests skip.
+class XDisplayTester {
+public:
+    // The top-level windows on screen: the X window, and its inside on the screen in pixels.
+    struct Geometry {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Connects to the server $DISPLAY names.
+    XDisplayTester();
+    ~XDisplayTester();
+    XDisplayTester(const XDisplayTester&) = delete;
+    XDisplayTester& operator=(const XDisplayTester&) = delete;
+
+    bool isAvailable() const { return display != nullptr && unavailable.empty(); }
+    // Why the display tests cannot run, with what to do about it.
+    const std::string& unavailableReason() const { return unavailable; }
+
+    // The top-level window with the title, waiting up to `seconds` for it to show; none after.
+    std::optional<unsigned long> waitForWindow(const std::string& title, double seconds) const;
+    // Every top-level window shown now.
+    std::vector<unsigned long> windows() const;
+    // Whether `count` top-level windows show within `seconds`: input meant for a window that is
+    // still on its way would go elsewhere.
+    bool waitForWindows(std::size_t count, double seconds) const;
+    Geometry geometry(unsigned long window) const;
+    // The window's pixels as the server shows them, 0xRRGGBB, rows from the top.
+    std::vector<std::uint32_t> pixels(unsigned long window) const;
+    // Asks the window to close, as a window manager's close button does.
+    void close(unsigned long window) const;
+
+private:
+    _XDisplay* display = nullptr;
+    std::string unavailable;
+};
+
+// Runs xdotool with the arguments, as real input through the X server; true when it succeeded.
+bool xdotool(const std::vector<std::string>& arguments);
+
+// The share of pixels of the shown picture (0xRRGGBB, as XDisplayTester reads them) whose colour
+// differs from the bitmap's by more than `tolerance` in some channel; 1 when the sizes differ.
+double differingShare(const std::vector<std::uint32_t>& shown, int width, int height,
+                      const CoreGraphics::CGBitmapContext& expected, int tolerance);
+
+} // namespace AppKit

@@ -1,0 +1,270 @@
+#include "AppKit/MenuDriver.h"
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSPasteboard.h"
+#include "AppKit/NSWindow.h"
+#include "AppKit/testing/XDisplayTester.h"
+
+#include "CoreGraphics/CGBitmapContext.h"
+#include "Foundation/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace AppKit {
+namespace {
+
+using CoreGraphics::CGFloat;
+using CoreGraphics::CGPoint;
+using CoreGraphics::CGRect;
+using CoreGraphics::CGSize;
+
+constexpr CGSize contentSize{240, 160};
+
+// Four coloured quarters and a bar, and a log of the events it gets (points in its flipped space).
+class PatternView final : public NSView {
+public:
+    using NSView::NSView;
+
+    bool isFlipped() const override { return true; }
+    void drawRect(CGRect) override
+    {
+        ++draws;
+        auto& context = NSGraphicsContext::current()->cgContext();
+        const CGFloat w = bounds().size.width / 2;
+        const CGFloat h = bounds().size.height / 2;
+        const CoreGraphics::CGColor colours[] = {{0.9, 0.2, 0.1, 1}, {0.1, 0.6, 0.2, 1}, {0.1, 0.3, 0.9, 1}, {0.95, 0.85, 0.2, 1}};
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            context.setFillColor(colours[quarter]);
+            context.fill({{(quarter % 2) * w, (quarter / 2) * h}, {w, h}});
+        }
+        context.setFillColor({1, 1, 1, 1});
+        context.fill({{w / 2, h - 6}, {w, 12}});
+    }
+
+    void mouseDown(const NSEvent& event) override { note("down", event, event.clickCount()); }
+    void mouseUp(const NSEvent& event) override { note("up", event, event.clickCount()); }
+    void mouseDragged(const NSEvent& event) override { note("dragged", event, 0); }
+    void rightMouseDown(const NSEvent& event) override { note("right down", event, event.clickCount()); }
+    void otherMouseDown(const NSEvent& event) override { note("other down", event, event.clickCount()); }
+    void scrollWheel(const NSEvent& event) override { note("scroll " + std::to_string(int(event.scrollingDeltaY())), event, 0); }
+    void keyDown(const NSEvent& event) override
+    {
+        log.push_back("key " + event.characters() + " code " + std::to_string(event.keyCode()) + modifiers(event));
+    }
+    bool acceptsFirstResponder() const override { return true; }
+
+    int draws = 0;
+    std::vector<std::string> log;
+
+private:
+    static std::string modifiers(const NSEvent& event)
+    {
+        std::string held;
+        if (event.eventModifierFlags() & NSEventModifierFlagOption)
+            held += " option";
+        if (event.eventModifierFlags() & NSEventModifierFlagShift)
+            held += " shift";
+        return held;
+    }
+    void note(const std::string& what, const NSEvent& event, int clicks)
+    {
+        const CGPoint at = convertPoint(event.locationInWindow(), nullptr);
+        log.push_back(what + " " + std::to_string(int(std::lround(at.x))) + "," + std::to_string(int(std::lround(at.y)))
+                      + (clicks > 0 ? " x" + std::to_string(clicks) : "") + modifiers(event));
+    }
+};
+
+// A window on screen with a pattern view, run through the application's own event loop; the X
+// server shows it, and xdotool works it as a person would.
+class Presenter : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        if (!xserver.isAvailable())
+            GTEST_SKIP() << xserver.unavailableReason();
+        // The scale is read once, as the display connects.
+        setenv("ZENTROPE_SCALE", std::to_string(GetParam()).c_str(), 1);
+        NSApplication::shared()->finishLaunching();
+        window = std::make_shared<NSWindow>(CGRect{{200, 300}, contentSize},
+                                            NSWindowStyleMask::titled | NSWindowStyleMask::resizable);
+        window->setTitle("Presenter test");
+        view = std::make_shared<PatternView>();
+        window->setContentView(view);
+        window->makeKeyAndOrderFront();
+        window->makeFirstResponder(view);
+        const auto found = xserver.waitForWindow("Presenter test", 5);
+        ASSERT_TRUE(found);
+        xWindow = *found;
+        ASSERT_TRUE(runUntil([this] { return view->draws > 0; }, 5));
+    }
+
+    // Runs the application's event loop, sending each event, until `done` holds or the time is up;
+    // whether it holds.
+    bool runUntil(const std::function<bool()>& done, double seconds)
+    {
+        const auto application = NSApplication::shared();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            if (const auto event = application->nextEvent(NSEventMaskAny, Foundation::Date::now().addingTimeInterval(0.02),
+                                                          Foundation::RunLoop::Mode::defaultMode, true))
+                application->sendEvent(*event);
+        }
+        return done();
+    }
+
+    // xdotool with the arguments, on a thread of its own while the loop runs; until it is done.
+    bool withInput(const std::vector<std::string>& arguments, const std::function<bool()>& done = {})
+    {
+        auto input = std::async(std::launch::async, [arguments] { return xdotool(arguments); });
+        const bool finished = runUntil([&] { return input.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10);
+        return finished && input.get() && (!done || runUntil(done, 5));
+    }
+
+    // A point of the view, as a screen pixel for xdotool.
+    std::vector<std::string> at(CGPoint point) const
+    {
+        const auto geometry = xserver.geometry(xWindow);
+        return {"mousemove", std::to_string(geometry.x + int(point.x * GetParam())), std::to_string(geometry.y + int(point.y * GetParam()))};
+    }
+
+    static std::vector<std::string> then(std::vector<std::string> first, const std::vector<std::string>& second)
+    {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    }
+
+    XDisplayTester xserver;
+    std::shared_ptr<NSWindow> window;
+    std::shared_ptr<PatternView> view;
+    unsigned long xWindow = 0;
+};
+
+TEST_P(Presenter, showsTheWindowAtItsSizeAndScaleWithThePixelsOfItsOffscreenRender)
+{
+    const int scale = GetParam();
+    const auto geometry = xserver.geometry(xWindow);
+    EXPECT_EQ(geometry.width, contentSize.width * scale);
+    EXPECT_EQ(geometry.height, contentSize.height * scale);
+    EXPECT_EQ(window->backingScaleFactor(), scale);
+
+    CoreGraphics::CGBitmapContext offscreen(contentSize, scale);
+    window->displayContent(std::make_shared<NSGraphicsContext>(std::shared_ptr<CoreGraphics::CGContext>(&offscreen, [](auto*) {}), false));
+    EXPECT_LT(differingShare(xserver.pixels(xWindow), geometry.width, geometry.height, offscreen, 2), 0.001);
+}
+
+TEST_P(Presenter, turnsRealPointerAndKeyInputIntoEventsForTheViewUnderThePointerAndTheFirstResponder)
+{
+    ASSERT_TRUE(withInput(then(at({30, 40}), {"click", "1", "sleep", "0.6", "click", "--repeat", "2", "--delay", "80", "1"})));
+    // Clicks apart by more than the double-click time count on their own.
+    ASSERT_TRUE(withInput({"sleep", "0.6", "keydown", "alt", "click", "1", "keyup", "alt", "click", "3", "click", "2", "click", "4"}));
+    ASSERT_TRUE(withInput(then(then({"sleep", "0.6", "mousedown", "1"}, at({30, 60})), {"mouseup", "1"})));
+    ASSERT_TRUE(withInput({"type", "--delay", "30", "aB"}));
+    ASSERT_TRUE(withInput({"key", "Return", "Up"}, [this] { return view->log.size() >= 18; }));
+
+    const std::vector<std::string> expected = {
+        "down 30,40 x1", "up 30,40 x1", "down 30,40 x1", "up 30,40 x1", "down 30,40 x2", "up 30,40 x2",
+        "down 30,40 x1 option", "up 30,40 x1 option", "right down 30,40 x1", "other down 30,40 x1", "scroll 1 30,40",
+        "down 30,40 x1", "dragged 30,60", "up 30,60 x1", "key a code 0", "key B code 11 shift", "key \r code 36",
+        "key " + NSEvent::characters(NSEventSpecialKey::upArrow) + " code 126"};
+    EXPECT_EQ(view->log, expected);
+}
+
+TEST_P(Presenter, drawsWhatViewsMarkAtMostOncePerFrameAndNothingWhileIdle)
+{
+    runUntil([] { return false; }, 0.3);
+    const int settled = view->draws;
+    runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(view->draws, settled) << "an idle window draws nothing";
+
+    // Marked a thousand times a second for half a second: about 30 frames at 60 Hz.
+    auto marker = std::make_shared<Foundation::Timer>(0.001, true, [this](Foundation::Timer&) { view->setNeedsDisplay(true); });
+    Foundation::RunLoop::main().add(marker, Foundation::RunLoop::Mode::common);
+    runUntil([] { return false; }, 0.5);
+    marker->invalidate();
+    EXPECT_GT(view->draws - settled, 5);
+    EXPECT_LE(view->draws - settled, 33);
+}
+
+TEST_P(Presenter, resizingTheWindowOnScreenResizesItsContent)
+{
+    const int scale = GetParam();
+    ASSERT_TRUE(withInput({"windowsize", std::to_string(xWindow), std::to_string(300 * scale), std::to_string(200 * scale)},
+                          [this] { return view->frame().size == CGSize{300, 200}; }));
+    EXPECT_EQ(window->contentRect(window->frame()).size, (CGSize{300, 200}));
+}
+
+TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardOrMouseAndClosesOnEscapeOrAClickOutside)
+{
+    const auto driver = MenuDriver::current();
+    ASSERT_TRUE(driver);
+    const std::vector<MenuEntry> entries = {{"First"}, {"Second"}, {"", MenuEntry::Kind::separator}, {"Third"}, {"Off", MenuEntry::Kind::command, false}};
+    // The menu opens with its top left at the view's (20, 30); its rows are 22 points high below a
+    // padding of 5, the separator 11.
+    const auto row = [](double y) { return CGPoint{60, 30 + 5 + y}; };
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;
+        std::optional<std::size_t> chosen;
+    };
+    const Case cases[] = {
+        {"down down return", {"key", "--delay", "60", "Down", "Down", "Return"}, 1},
+        {"up goes round to the last enabled", {"key", "--delay", "60", "Up", "Return"}, 3},
+        {"escape", {"key", "Escape"}, std::nullopt},
+        {"a click on the third", then(at(row(22 + 22 + 11 + 11)), {"click", "1"}), 3},
+        {"a click on the disabled one leaves it open, one outside closes it",
+         then(then(at(row(22 * 3 + 11 + 11)), {"click", "1", "sleep", "0.2"}), then(at({230, 150}), {"click", "1"})),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto input = std::async(std::launch::async, [&c] {
+            // A connection of its own: the test's is not for two threads at once.
+            const XDisplayTester watcher;
+            return watcher.waitForWindows(2, 20) && xdotool(c.input);
+        });
+        const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
+        EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, location, window), c.chosen);
+        EXPECT_TRUE(input.get());
+        EXPECT_EQ(xserver.windows().size(), 1U) << "the menu's window is gone";
+    }
+}
+
+TEST_P(Presenter, thePasteboardIsTheDesktopsClipboard)
+{
+    if (std::system("command -v xclip > /dev/null") != 0)
+        GTEST_SKIP() << "xclip is not installed: scripts/setup.sh installs it";
+    ASSERT_TRUE(NSPasteboard::general()->setString("copied in the window", NSPasteboardTypeString));
+    auto pasted = std::async(std::launch::async, [] {
+        std::string text;
+        if (FILE* pipe = popen("xclip -selection clipboard -o", "r")) {
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+                text += buffer;
+            pclose(pipe);
+        }
+        return text;
+    });
+    // The clipboard's owner hands its text over through its event loop.
+    runUntil([&] { return pasted.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5);
+    EXPECT_EQ(pasted.get(), "copied in the window");
+
+    // xclip stays a few seconds to hand its text over, holding none of the test's output open.
+    ASSERT_EQ(std::system("(printf 'copied elsewhere' | timeout 5 xclip -selection clipboard -i -quiet > /dev/null 2>&1 &)"), 0);
+    EXPECT_TRUE(runUntil([] { return NSPasteboard::general()->string(NSPasteboardTypeString) == "copied elsewhere"; }, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, Presenter, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "at" + std::to_string(info.param) + "x"; });
+
+} // namespace
+} // namespace AppKit

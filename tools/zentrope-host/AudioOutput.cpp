@@ -1,0 +1,157 @@
+#include "zentrope-host/AudioOutput.h"
+
+#include "zentrope-host/HostError.h"
+
+#include <SDL.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace Zentrope {
+
+namespace {
+
+// Sends standard error nowhere while it lives: the sound systems that SDL tries in turn write
+// their own complaints there, and the host says once, in a line of its own, what came of it.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+    ~QuietStandardError()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+} // namespace
+
+AudioOutput::AudioOutput(int channels, int callbackFrames) : channels_(channels)
+{
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        throw HostError(std::string("no audio output: ") + SDL_GetError());
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = 48000;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = static_cast<Uint8>(channels);
+    wanted.samples = static_cast<Uint16>(callbackFrames);
+    wanted.callback = &AudioOutput::callback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // SDL converts channels and format itself; the rate is the device's own, which the unit then
+    // renders at.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw HostError("no audio output: " + reason);
+    }
+    rate_ = obtained.freq;
+}
+
+AudioOutput::~AudioOutput()
+{
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioOutput::start(LoopRenderer& renderer)
+{
+    renderer_.store(&renderer, std::memory_order_release);
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void AudioOutput::stop()
+{
+    SDL_PauseAudioDevice(device_, 1);
+    // Locking the device waits for a callback under way to return.
+    SDL_LockAudioDevice(device_);
+    renderer_.store(nullptr, std::memory_order_release);
+    SDL_UnlockAudioDevice(device_);
+}
+
+void AudioOutput::callback(void* output, std::uint8_t* stream, int length) noexcept
+{
+    auto& self = *static_cast<AudioOutput*>(output);
+    const std::size_t frames = static_cast<std::size_t>(length) / (sizeof(float) * static_cast<std::size_t>(self.channels_));
+    self.play(reinterpret_cast<float*>(stream), frames);
+}
+
+void AudioOutput::play(float* samples, std::size_t frames) noexcept
+{
+    const auto started = std::chrono::steady_clock::now();
+    LoopRenderer* renderer = renderer_.load(std::memory_order_acquire);
+    if (renderer == nullptr) {
+        std::fill_n(samples, frames * static_cast<std::size_t>(channels_), 0.0f);
+        return;
+    }
+    renderer->render(samples, frames);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double load = seconds * rate_ / static_cast<double>(frames);
+    callbacks_.fetch_add(1, std::memory_order_relaxed);
+    if (load > 1) {
+        lateCallbacks_.fetch_add(1, std::memory_order_relaxed);
+    }
+    // Only this thread writes it.
+    if (load > longestLoad_.load(std::memory_order_relaxed)) {
+        longestLoad_.store(load, std::memory_order_relaxed);
+    }
+}
+
+AudioFile resampled(const AudioFile& audio, double sampleRate)
+{
+    if (audio.sampleRate == sampleRate || audio.channels.empty()) {
+        return audio;
+    }
+    const auto channels = static_cast<int>(audio.channels.size());
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(channels), static_cast<int>(audio.sampleRate),
+                                                 AUDIO_F32SYS, static_cast<Uint8>(channels), static_cast<int>(sampleRate));
+    if (stream == nullptr) {
+        throw HostError(std::string("cannot resample the input: ") + SDL_GetError());
+    }
+    std::vector<float> interleaved(audio.frameCount() * audio.channels.size());
+    for (std::size_t frame = 0; frame < audio.frameCount(); ++frame) {
+        for (std::size_t channel = 0; channel < audio.channels.size(); ++channel) {
+            interleaved[frame * audio.channels.size() + channel] = audio.channels[channel][frame];
+        }
+    }
+    SDL_AudioStreamPut(stream, interleaved.data(), static_cast<int>(interleaved.size() * sizeof(float)));
+    SDL_AudioStreamFlush(stream);
+    std::vector<float> converted(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
+    const int got = SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size() * sizeof(float)));
+    SDL_FreeAudioStream(stream);
+    converted.resize(static_cast<std::size_t>(std::max(got, 0)) / sizeof(float));
+
+    AudioFile result{audio.format, sampleRate, std::vector<std::vector<float>>(audio.channels.size())};
+    const std::size_t frames = converted.size() / audio.channels.size();
+    for (std::size_t channel = 0; channel < audio.channels.size(); ++channel) {
+        result.channels[channel].resize(frames);
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            result.channels[channel][frame] = converted[frame * audio.channels.size() + channel];
+        }
+    }
+    return result;
+}
+
+} // namespace Zentrope

@@ -1,0 +1,72 @@
+#include "zentrope-host/LoopRenderer.h"
+
+#include <algorithm>
+
+namespace Zentrope {
+
+using namespace AudioToolbox;
+
+LoopRenderer::LoopRenderer(AUAudioUnit& unit, const AudioFile& input, AUAudioFrameCount blockFrames)
+    : input_(input),
+      blockFrames_(blockFrames),
+      renderBlock_(unit.renderBlock()),
+      pullInputBlock_([this](AudioUnitRenderActionFlags*, const AudioTimeStamp*, AUAudioFrameCount frameCount, std::int64_t,
+                             AudioBufferList* inputData) noexcept { return pullInput(frameCount, *inputData); }),
+      outputList_(static_cast<std::uint32_t>(input.channels.size())),
+      block_(input.channels.size(), std::vector<float>(blockFrames))
+{
+}
+
+void LoopRenderer::render(float* interleaved, std::size_t frames) noexcept
+{
+    const std::size_t channels = block_.size();
+    while (frames > 0) {
+        const auto count = static_cast<AUAudioFrameCount>(std::min<std::size_t>(frames, blockFrames_));
+        AudioBufferList& outputData = *outputList_.get();
+        for (std::size_t channel = 0; channel < channels; ++channel) {
+            outputData.mBuffers[channel] = {1, count * static_cast<std::uint32_t>(sizeof(float)), block_[channel].data()};
+        }
+        const AudioTimeStamp timestamp{sampleTime_};
+        AudioUnitRenderActionFlags flags = 0;
+        const OSStatus status = renderBlock_(&flags, &timestamp, count, 0, &outputData, nullptr, &pullInputBlock_);
+        for (std::size_t channel = 0; channel < channels; ++channel) {
+            // The unit may point the buffer at its own memory.
+            const auto* rendered = static_cast<const float*>(outputData.mBuffers[channel].mData);
+            for (std::size_t frame = 0; frame < count; ++frame) {
+                interleaved[frame * channels + channel] = status == noErr ? rendered[frame] : 0.0f;
+            }
+        }
+        if (status != noErr) {
+            failedBlocks_.fetch_add(1, std::memory_order_relaxed);
+        }
+        sampleTime_ += count;
+        interleaved += count * channels;
+        frames -= count;
+    }
+}
+
+OSStatus LoopRenderer::pullInput(AUAudioFrameCount frameCount, AudioBufferList& inputData) noexcept
+{
+    const std::size_t length = input_.frameCount();
+    const std::size_t channels = std::min<std::size_t>(inputData.mNumberBuffers, input_.channels.size());
+    std::size_t start = loopPosition_;
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        AudioBuffer& buffer = inputData.mBuffers[channel];
+        auto* destination = static_cast<float*>(buffer.mData);
+        const std::size_t frames = std::min<std::size_t>(frameCount, buffer.mDataByteSize / sizeof(float));
+        // The loop wraps round to its start as often as the block needs.
+        std::size_t at = loopPosition_;
+        for (std::size_t copied = 0; copied < frames;) {
+            const std::size_t run = std::min(frames - copied, length - at);
+            std::copy_n(input_.channels[channel].data() + at, run, destination + copied);
+            copied += run;
+            at = (at + run) % length;
+        }
+        buffer.mDataByteSize = static_cast<std::uint32_t>(frames * sizeof(float));
+        start = at;
+    }
+    loopPosition_ = start;
+    return noErr;
+}
+
+} // namespace Zentrope

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "zentrope-host/AudioFile.h"
+
+#include "AudioToolbox/AUAudioUnit.h"
+#include "AudioToolbox/AudioBufferList.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Zentrope {
+
+// Plays an input through an allocated unit over and over, as a live host plays a loop: it fills
+// output buffers of any length with interleaved samples, rendering through the unit's render
+// block in blocks of at most the unit's frame limit, the input supplied from the loop by the
+// pull-input block. Everything is prepared when it is made, so render() allocates nothing, locks
+// nothing and waits for nothing.
+class LoopRenderer {
+public:
+    // Main thread. The unit is allocated for the input's rate and channel count, with a frame
+    // limit of at least blockFrames; the input is not empty. Both outlive the renderer.
+    LoopRenderer(AudioToolbox::AUAudioUnit& unit, const AudioFile& input, AudioToolbox::AUAudioFrameCount blockFrames);
+    LoopRenderer(const LoopRenderer&) = delete;
+    LoopRenderer& operator=(const LoopRenderer&) = delete;
+
+    // Render thread: fills `frames` frames of interleaved samples, as many channels as the input
+    // has. A block the unit fails to render is silence, and counted.
+    void render(float* interleaved, std::size_t frames) noexcept;
+
+    // Any thread: blocks the unit failed to render.
+    std::uint64_t failedBlocks() const noexcept { return failedBlocks_.load(std::memory_order_relaxed); }
+
+private:
+    AudioToolbox::OSStatus pullInput(AudioToolbox::AUAudioFrameCount frameCount,
+                                     AudioToolbox::AudioBufferList& inputData) noexcept;
+
+    const AudioFile& input_;
+    AudioToolbox::AUAudioFrameCount blockFrames_;
+    AudioToolbox::AURenderBlock renderBlock_;
+    AudioToolbox::AURenderPullInputBlock pullInputBlock_;
+    AudioToolbox::AudioBufferListStorage outputList_;
+    std::vector<std::vector<float>> block_; // one block of output, per channel
+    std::size_t loopPosition_ = 0;          // the input frame the next pull starts at
+    double sampleTime_ = 0;
+    std::atomic<std::uint64_t> failedBlocks_{0};
+};
+
+} // namespace Zentrope

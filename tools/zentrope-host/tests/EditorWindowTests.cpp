@@ -1,0 +1,270 @@
+#include "support/HostProgram.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestSignals.h"
+
+#include "ZentropeExtension/Editor/MainView.h"
+#include "zentrope-host/AudioFile.h"
+
+#include "Festoon/FestoonCore/FontRegistration.h"
+#include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
+
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/testing/XDisplayTester.h"
+#include "CoreGraphics/CGBitmapContext.h"
+#include "SwiftUI/testing/HostingTester.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sndfile.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <thread>
+
+using namespace Zentrope;
+
+namespace {
+
+using AppKit::XDisplayTester;
+using AppKit::xdotool;
+using SwiftUI::CGPoint;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+constexpr const char* windowTitle = "Varnholt: Zentrope";
+constexpr double deviceRate = 48000; // what the host asks the disk driver for, and gets
+
+// The editor as it looks when its model holds the defaults, drawn off screen at the scale, by
+// the same code the plug-in draws it with; and where its controls are, in points.
+class OffscreenEditor : BuiltExtensionAsMainBundle {
+public:
+    OffscreenEditor()
+    {
+        // As the extension does when it is loaded.
+        Festoon::registerFonts();
+        tester.settle();
+    }
+
+    std::unique_ptr<CoreGraphics::CGBitmapContext> render(int scale)
+    {
+        auto bitmap = std::make_unique<CoreGraphics::CGBitmapContext>(SwiftUI::CGSize{738, 512}, scale);
+        bitmap->translateBy(0, 512);
+        bitmap->scaleBy(1, -1);
+        AppKit::NSGraphicsContext::saveGraphicsState();
+        AppKit::NSGraphicsContext::setCurrent(std::make_shared<AppKit::NSGraphicsContext>(
+            std::shared_ptr<CoreGraphics::CGContext>(bitmap.get(), [](auto*) {}), true));
+        tester.host().draw();
+        AppKit::NSGraphicsContext::restoreGraphicsState();
+        return bitmap;
+    }
+
+    CGPoint dryDial() const { return tester.findImage("knobs/chaos-dial-large-grey")->center(); }
+    CGPoint distortionA() const { return tester.findText("A")->center(); }
+    CGPoint presetMenu() const { return tester.findImage("button-preset")->center(); }
+
+private:
+    std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+    SwiftUI::HostingTester tester{SwiftUI::View(MainView(16, 24)).environment(settings), {738, 512}};
+};
+
+// The level, in dB, of the last `seconds` of what the disk audio driver wrote by the time the
+// file held `bytes`: stereo 32-bit float frames at the device's rate.
+double levelBefore(const fs::path& played, std::uintmax_t bytes, double seconds)
+{
+    const std::size_t frames = static_cast<std::size_t>(seconds * deviceRate);
+    const std::uintmax_t frameBytes = 2 * sizeof(float);
+    const std::uintmax_t end = bytes / frameBytes * frameBytes;
+    std::vector<float> samples(2 * frames);
+    std::ifstream file(played, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(end - frames * frameBytes));
+    file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    double power = 0;
+    for (const float sample : samples)
+        power += static_cast<double>(sample) * sample;
+    return 10 * std::log10(power / static_cast<double>(samples.size()) + 1e-20);
+}
+
+// The host's editor on an X server, playing a tone to SDL's disk driver, worked with real input.
+class EditorWindow : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        if (!xserver.isAvailable())
+            GTEST_SKIP() << xserver.unavailableReason();
+        writeAudioFile(folder / "tone.wav", sineTone(110, 0.5f, 2, 44100, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+    }
+
+    std::unique_ptr<HostProcess> startEditor(const std::string& audioDriver = "disk")
+    {
+        const HostProcess::Environment environment{{"SDL_VIDEODRIVER", "x11"},
+                                                   {"SDL_AUDIODRIVER", audioDriver},
+                                                   {"SDL_DISKAUDIOFILE", (folder / "played.raw").string()},
+                                                   {"ZENTROPE_SCALE", std::to_string(GetParam())}};
+        return std::make_unique<HostProcess>(std::vector<std::string>{"edit", "tone.wav"}, folder.path(), environment);
+    }
+
+    // The editor's window once it shows a picture that has stopped changing.
+    std::optional<unsigned long> settledWindow()
+    {
+        const auto window = xserver.waitForWindow(windowTitle, 20);
+        if (!window || !settles(*window))
+            return std::nullopt;
+        return window;
+    }
+
+    // Whether the window's picture stops changing within 10 s: the host has caught up with the
+    // input sent so far.
+    bool settles(unsigned long window) const
+    {
+        std::vector<std::uint32_t> last;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::vector<std::uint32_t> now = xserver.pixels(window);
+            if (!now.empty() && now == last && now.front() != now.back())
+                return true;
+            last = std::move(now);
+        }
+        return false;
+    }
+
+    // xdotool's words to move the pointer to a point of the editor.
+    std::vector<std::string> moveTo(unsigned long window, CGPoint point) const
+    {
+        const auto geometry = xserver.geometry(window);
+        return {"mousemove", std::to_string(geometry.x + std::lround(point.x * GetParam())),
+                std::to_string(geometry.y + std::lround(point.y * GetParam()))};
+    }
+
+    HostRun closeAndWait(std::unique_ptr<HostProcess>& host, unsigned long window)
+    {
+        xserver.close(window);
+        const std::optional<HostRun> run = host->waitFor(20);
+        return run.value_or(HostRun{-1, "", "did not end after its window was closed"});
+    }
+
+    XDisplayTester xserver;
+    TemporaryFolder folder;
+};
+
+TEST_P(EditorWindow, showsTheEditorAsItIsDrawnOffScreenAndHearsEveryDragAndClick)
+{
+    OffscreenEditor editor;
+    auto host = startEditor();
+    const std::optional<unsigned long> window = settledWindow();
+    ASSERT_TRUE(window) << "no editor window";
+    const int scale = GetParam();
+    const auto geometry = xserver.geometry(*window);
+    ASSERT_EQ(geometry.width, 738 * scale);
+    ASSERT_EQ(geometry.height, 512 * scale);
+    const std::vector<std::uint32_t> before = xserver.pixels(*window);
+    EXPECT_LT(AppKit::differingShare(before, geometry.width, geometry.height, *editor.render(scale), 3), 0.002)
+        << "the window shows what the editor draws off screen";
+
+    // The tone beats with the oscillators under it: its level before the edits is taken over a
+    // second of it.
+    const auto secondsOfAudio = [](double seconds) { return static_cast<std::uintmax_t>(seconds * deviceRate) * 2 * sizeof(float); };
+    for (int wait = 0; wait < 400 && fs::file_size(folder / "played.raw") < secondsOfAudio(1.5); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::uintmax_t playedBefore = fs::file_size(folder / "played.raw");
+    // Dry down by 100 points, in steps as a hand drags; then distortion A.
+    std::vector<std::string> drag = moveTo(*window, editor.dryDial());
+    drag.insert(drag.end(), {"mousedown", "1"});
+    for (int step = 1; step <= 10; ++step) {
+        const auto move = moveTo(*window, {editor.dryDial().x, editor.dryDial().y + 10 * step});
+        drag.insert(drag.end(), move.begin(), move.end());
+        drag.insert(drag.end(), {"sleep", "0.02"});
+    }
+    drag.insert(drag.end(), {"mouseup", "1"});
+    ASSERT_TRUE(xdotool(drag));
+    // The click comes once the host has taken the drag in, and later than a double click would:
+    // SDL counts clicks by when it reads them.
+    ASSERT_TRUE(settles(*window));
+    std::vector<std::string> click = moveTo(*window, editor.distortionA());
+    click.insert(click.begin(), {"sleep", "0.6"});
+    click.insert(click.end(), {"click", "1"});
+    ASSERT_TRUE(xdotool(click));
+    // Half a second of what the unit played since, however fast this machine renders it.
+    const std::uintmax_t playedAtEdits = fs::file_size(folder / "played.raw");
+    for (int wait = 0; wait < 400 && fs::file_size(folder / "played.raw") < playedAtEdits + secondsOfAudio(0.5); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::uintmax_t playedAfter = fs::file_size(folder / "played.raw");
+    const std::vector<std::uint32_t> after = xserver.pixels(*window);
+
+    const HostRun run = closeAndWait(host, *window);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, testing::ContainsRegex("^played [0-9.]+ s, [0-9]+ of [0-9]+ callbacks late; changed in the editor: Dry=-[0-9.]+, Distortion=A\n$"));
+    EXPECT_NE(before, after) << "the window shows the edits";
+    EXPECT_GT(std::abs(levelBefore(folder / "played.raw", playedAfter, 0.3) - levelBefore(folder / "played.raw", playedBefore, 1.0)), 3)
+        << "the edits are heard";
+}
+
+// The fault of a knob flicked within one display frame: the release undid the flick.
+TEST_P(EditorWindow, aKnobFlickedWithinOneDisplayFrameKeepsTheValueItWasFlickedTo)
+{
+    OffscreenEditor editor;
+    auto host = startEditor();
+    const std::optional<unsigned long> window = settledWindow();
+    ASSERT_TRUE(window) << "no editor window";
+    std::vector<std::string> flick = moveTo(*window, editor.dryDial());
+    flick.insert(flick.end(), {"mousedown", "1"});
+    for (const double down : {20.0, 40.0}) {
+        const auto move = moveTo(*window, {editor.dryDial().x, editor.dryDial().y + down});
+        flick.insert(flick.end(), move.begin(), move.end());
+    }
+    flick.insert(flick.end(), {"mouseup", "1"});
+    ASSERT_TRUE(xdotool(flick));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const HostRun run = closeAndWait(host, *window);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, testing::ContainsRegex("changed in the editor: Dry=-[0-9.]+\n$"));
+}
+
+TEST_P(EditorWindow, thePresetMenuPopsUpOnScreenAndItsKeysChooseAPreset)
+{
+    OffscreenEditor editor;
+    auto host = startEditor();
+    const std::optional<unsigned long> window = settledWindow();
+    ASSERT_TRUE(window) << "no editor window";
+    std::vector<std::string> choose = moveTo(*window, editor.presetMenu());
+    choose.insert(choose.end(), {"click", "1"});
+    ASSERT_TRUE(xdotool(choose));
+    ASSERT_TRUE(xserver.waitForWindows(2, 20)) << "the menu shows in a window of its own";
+    // The second preset, "Sqaure Up and Up".
+    ASSERT_TRUE(xdotool({"key", "--delay", "80", "Down", "Down", "Return"}));
+    EXPECT_TRUE(xserver.waitForWindows(1, 20)) << "the menu is gone";
+
+    const HostRun run = closeAndWait(host, *window);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("changed in the editor: Waveform1=Square, Octave1=1, Pitch1=10, Octave2=2, Pitch2=-5, "
+                                   "Osc 1 Level=-24, Osc 2 Level=-38, Dry=-6\n"));
+}
+
+TEST_P(EditorWindow, withoutAnAudioOutputShowsTheEditorSilentAndSaysSoOnce)
+{
+    auto host = startEditor("no such driver");
+    const std::optional<unsigned long> window = settledWindow();
+    ASSERT_TRUE(window) << "no editor window";
+    const HostRun run = closeAndWait(host, *window);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, testing::MatchesRegex("zentrope-host: no audio output: [^\n]*; the editor shows without sound\n"));
+    EXPECT_EQ(run.out, "changed in the editor: nothing\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, EditorWindow, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "at" + std::to_string(info.param) + "x"; });
+
+TEST(EditorWithoutADisplay, saysInOneLineToRunItUnderXvfbRunAndFails)
+{
+    const TemporaryFolder folder;
+    HostProcess host({"edit"}, folder.path(), {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    const std::optional<HostRun> run = host.waitFor(20);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->exitCode, 1);
+    EXPECT_THAT(run->err, testing::MatchesRegex("zentrope-host: no display to show windows on [^\n]*xvfb-run[^\n]*\n"));
+    EXPECT_EQ(run->out, "");
+}
+
+} // namespace
