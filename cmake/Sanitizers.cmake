@@ -6,4 +6,7 @@ set(ZENTROPE_SANITIZE "" CACHE STRING "Sanitizers to build with (address,undefin
 if(ZENTROPE_SANITIZE)
     add_compile_options(-fsanitize=${ZENTROPE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer -g)
     add_link_options(-fsanitize=${ZENTROPE_SANITIZE})
+    # The standard library checks its own preconditions too (indexes in range, std::clamp's bounds
+    # in order...), which the sanitizers cannot see: a breach stops the process.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()

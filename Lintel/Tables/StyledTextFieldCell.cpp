@@ -1,10 +1,11 @@
 #include "Lintel/Tables/StyledTextFieldCell.h"
 
+#include "Lintel/Extensions/EdgeInsetsArithmetic.h"
 #include "Lintel/Extensions/ImageOperations.h"
 #include "Lintel/Styles/CellControlState.h"
 #include "Lintel/Styles/Styles.h"
+#include "Lintel/Tables/FocusRing.h"
 
-#include "AppKit/NSBezierPath.h"
 #include "AppKit/NSControl.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSText.h"
@@ -17,11 +18,8 @@ using CoreGraphics::CGRect;
 
 namespace {
 
-// The focus ring: on the mask bounds inset by this, with this corner radius and line width.
+// The focus ring lies this far inside the mask bounds.
 constexpr CGFloat ringInset = 2;
-constexpr CGFloat ringRadius = 3;
-constexpr CGFloat ringWidth = 2;
-constexpr CGFloat ringFillAlpha = 0.3;
 
 } // namespace
 
@@ -71,10 +69,7 @@ CGRect StyledTextFieldCell::drawingRectForBounds(CGRect rect) const
 {
     if (beingEdited || beingSelected || !(isBezeled() || isBordered()))
         return rect;
-    const AppKit::NSEdgeInsets padding = classStyle()->padding();
-    return CGRect{{rect.origin.x + padding.left, rect.origin.y + padding.bottom},
-                  {rect.size.width - (padding.left + padding.right), rect.size.height - (padding.top + padding.bottom)}}
-        .integral();
+    return insetIntegral(rect, classStyle()->padding());
 }
 
 CGRect StyledTextFieldCell::titleRectForBounds(CGRect rect) const
@@ -117,17 +112,8 @@ void StyledTextFieldCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
     if (dynamic_cast<AppKit::NSControl*>(&view) != nullptr) {
         const CGRect mask = focusRingMaskBoundsForFrame(frame, view);
         // An empty mask (the field does not show the keyboard focus) draws nothing.
-        if (!mask.isEmpty()) {
-            const auto ringColor = style->focusRingColorFor(state);
-            const auto ring = AppKit::NSBezierPath::bezierPathWithRoundedRect(mask.insetBy(ringInset, ringInset), ringRadius, ringRadius);
-            ring->setLineWidth(ringWidth);
-            ring->setLineCapStyle(CoreGraphics::CGLineCap::round);
-            ring->setLineJoinStyle(CoreGraphics::CGLineJoin::round);
-            ringColor->withAlphaComponent(ringFillAlpha)->setFill();
-            ring->fill();
-            ringColor->setStroke();
-            ring->stroke();
-        }
+        if (!mask.isEmpty())
+            drawFocusRing(mask, ringInset, *style->focusRingColorFor(state));
     }
     drawInteriorWithFrame(frame, view);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppKit/NSCell.h"
+#include "AppKit/NSControlSize.h"
 #include "AppKit/NSObject.h"
 #include "AppKit/NSView.h"
 
@@ -67,6 +68,10 @@ public:
     // The cell's tag, or the control's own without an action cell; 0 when created.
     long tag() const;
     void setTag(long tag);
+    // How large the control is drawn; regular when created. Stored: the layer draws every size
+    // alike.
+    NSControlSize controlSize() const { return size; }
+    void setControlSize(NSControlSize controlSize) { size = controlSize; }
     // Whether tracking sends the action at each change, not only at the end; false when created.
     bool isContinuous() const { return continuous; }
     void setContinuous(bool isContinuous) { continuous = isContinuous; }
@@ -120,6 +125,7 @@ private:
     long ownTag = 0;
     bool continuous = false;
     bool tracking = false;
+    NSControlSize size = NSControlSize::regular;
 };
 
 } // namespace AppKit

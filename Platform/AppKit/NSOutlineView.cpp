@@ -1,10 +1,21 @@
 #include "AppKit/NSOutlineView.h"
 
+#include "AppKit/NSButton.h"
+#include "AppKit/NSEvent.h"
+#include "AppKit/NSTableColumn.h"
+#include "AppKit/NSTableRowView.h"
+
 #include "Foundation/ThreadRole.h"
 
 #include <algorithm>
 
 namespace AppKit {
+
+namespace {
+
+const Selector toggleDisclosure{"toggleDisclosure:"};
+
+} // namespace
 
 void NSOutlineView::setDataSource(std::weak_ptr<NSOutlineViewDataSource> dataSource)
 {
@@ -72,7 +83,7 @@ void NSOutlineView::rebuildRows()
 
     rows.clear();
     if (const auto dataSource = source.lock())
-        appendChildren(*dataSource, nullptr);
+        appendChildren(*dataSource, nullptr, 0);
 
     Foundation::IndexSet stillShown;
     for (const auto& selected : selectedItems)
@@ -82,14 +93,104 @@ void NSOutlineView::rebuildRows()
     NSTableView::reloadData();
 }
 
-void NSOutlineView::appendChildren(NSOutlineViewDataSource& dataSource, const NSOutlineViewItem& parent)
+void NSOutlineView::appendChildren(NSOutlineViewDataSource& dataSource, const NSOutlineViewItem& parent, int level)
 {
     const int count = dataSource.numberOfChildrenOfItem(parent);
     for (int index = 0; index < count; ++index) {
         NSOutlineViewItem child = dataSource.child(index, parent);
-        rows.push_back({child, parent, index});
+        rows.push_back({child, parent, index, level});
         if (child && isItemExpanded(child))
-            appendChildren(dataSource, child);
+            appendChildren(dataSource, child, level + 1);
+    }
+}
+
+bool NSOutlineView::isExpandable(const NSOutlineViewItem& item) const
+{
+    const auto dataSource = source.lock();
+    return item && dataSource && dataSource->isItemExpandable(item);
+}
+
+int NSOutlineView::levelForRow(int row) const
+{
+    return row >= 0 && row < numberOfRows() ? rows[static_cast<std::size_t>(row)].level : -1;
+}
+
+void NSOutlineView::setIndentationPerLevel(CoreGraphics::CGFloat points)
+{
+    indentation = std::max<CoreGraphics::CGFloat>(points, 0);
+    NSTableView::reloadData();
+}
+
+std::vector<std::shared_ptr<NSView>> NSOutlineView::arrangeRow(int row, NSTableRowView& rowView,
+                                                               const std::vector<std::shared_ptr<NSView>>& cellViews)
+{
+    const auto firstShown = std::ranges::find_if(tableColumns(), [](const auto& column) { return !column->isHidden(); });
+    if (firstShown == tableColumns().end())
+        return {};
+    const auto column = static_cast<std::size_t>(firstShown - tableColumns().begin());
+    const CoreGraphics::CGFloat indent = levelForRow(row) * indentation;
+    if (const auto& cellView = cellViews[column]) {
+        const CoreGraphics::CGRect frame = cellView->frame();
+        const CoreGraphics::CGFloat by = std::min(indent + disclosureWidth, frame.size.width);
+        cellView->setFrame({{frame.origin.x + by, frame.origin.y}, {frame.size.width - by, frame.size.height}});
+    }
+    const NSOutlineViewItem shownItem = item(row);
+    if (!isExpandable(shownItem))
+        return {};
+    const auto button = std::dynamic_pointer_cast<NSButton>(makeViewWithIdentifier(NSOutlineViewDisclosureButtonKey));
+    if (!button)
+        return {};
+    const bool open = isItemExpanded(shownItem);
+    if (!button->image())
+        button->setTitle(open ? "\u25BE" : "\u25B8");
+    button->setState(open ? NSControlStateValueOn : NSControlStateValueOff);
+    button->setTarget(shared_from_this());
+    button->setAction(toggleDisclosure);
+    button->setFrame({{rectOfColumn(static_cast<int>(column)).origin.x + indent, 0}, {disclosureWidth, rowView.frame().size.height}});
+    rowView.addSubview(button);
+    return {button};
+}
+
+std::shared_ptr<NSView> NSOutlineView::makeViewWithIdentifier(const std::string& identifier)
+{
+    auto view = NSTableView::makeViewWithIdentifier(identifier);
+    if (view || identifier != NSOutlineViewDisclosureButtonKey)
+        return view;
+    auto button = make<NSButton>(CoreGraphics::CGRect{});
+    button->setIdentifier(NSOutlineViewDisclosureButtonKey);
+    button->setButtonType(NSButtonType::pushOnPushOff);
+    button->setBordered(false);
+    return button;
+}
+
+bool NSOutlineView::tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender)
+{
+    const auto* button = dynamic_cast<const NSView*>(sender.get());
+    if (action != toggleDisclosure || !button)
+        return NSTableView::tryToPerform(action, sender);
+    const NSOutlineViewItem clickedItem = item(rowForView(*button));
+    if (isItemExpanded(clickedItem))
+        collapseItem(clickedItem);
+    else
+        expandItem(clickedItem);
+    return true;
+}
+
+void NSOutlineView::keyDown(const NSEvent& event)
+{
+    const auto key = event.specialKey();
+    const NSOutlineViewItem selected = numberOfSelectedRows() == 1 ? item(selectedRow()) : nullptr;
+    if (!selected || (key != NSEventSpecialKey::rightArrow && key != NSEventSpecialKey::leftArrow)) {
+        NSTableView::keyDown(event);
+        return;
+    }
+    if (key == NSEventSpecialKey::rightArrow)
+        expandItem(selected);
+    else if (isItemExpanded(selected))
+        collapseItem(selected);
+    else if (const NSOutlineViewItem up = parent(selected)) {
+        selectRowIndexes({row(up)}, false);
+        scrollRowToVisible(row(up));
     }
 }
 

@@ -3,14 +3,25 @@
 #include "AppKit/NSOutlineViewDataSource.h"
 #include "AppKit/NSTableView.h"
 
+#include <string>
 #include <vector>
 
 namespace AppKit {
 
+class NSButton;
+
+// The identifier an outline view makes its disclosure buttons with, through
+// makeViewWithIdentifier, so that a subclass may restyle them.
+inline const std::string NSOutlineViewDisclosureButtonKey = "NSOutlineViewDisclosureButtonKey";
+
 // A table whose rows show a tree: the children of the root, and under each expanded item its
 // children, one level further in. The rows are read from the data source on reloadData and
 // whenever an item expands or collapses; the selection follows its items and drops those no
-// longer shown. Main thread.
+// longer shown. In the first shown column each row's cell view is indented by its level, after
+// room for a disclosure button, which an expandable item's row carries: on while the item is
+// expanded, a click on it expands or collapses the item. With one row selected, the right arrow
+// expands its item and the left arrow collapses it, or selects the parent of an item that is not
+// expanded. Main thread.
 class NSOutlineView : public NSTableView {
 public:
     using NSTableView::NSTableView;
@@ -35,21 +46,46 @@ public:
     // Expanding an item that cannot expand, or collapsing one that is not expanded, does nothing.
     void expandItem(const NSOutlineViewItem& item);
     void collapseItem(const NSOutlineViewItem& item);
+    // Asks the data source; false for the root and without a data source.
+    bool isExpandable(const NSOutlineViewItem& item) const;
+    // 0 for the top level; -1 for a row that does not exist.
+    int levelForRow(int row) const;
+    // Points per level; 16 when created.
+    CoreGraphics::CGFloat indentationPerLevel() const { return indentation; }
+    void setIndentationPerLevel(CoreGraphics::CGFloat points);
+
+    // The room the disclosure buttons take before the first level, in points.
+    static constexpr CoreGraphics::CGFloat disclosureWidth = 16;
+
+    // A view from the pool; for NSOutlineViewDisclosureButtonKey with none in the pool, a new
+    // borderless on-off button.
+    std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier) override;
+    // Answers the disclosure buttons' action, toggleDisclosure:.
+    bool tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender) override;
+    void keyDown(const NSEvent& event) override;
+
+protected:
+    // Indents the first shown column's cell view and gives an expandable item its disclosure
+    // button.
+    std::vector<std::shared_ptr<NSView>> arrangeRow(int row, NSTableRowView& rowView,
+                                                    const std::vector<std::shared_ptr<NSView>>& cellViews) override;
 
 private:
     struct Row {
         NSOutlineViewItem item;
         NSOutlineViewItem parent;
         int childIndex;
+        int level;
     };
 
     void rebuildRows();
-    void appendChildren(NSOutlineViewDataSource& source, const NSOutlineViewItem& parent);
+    void appendChildren(NSOutlineViewDataSource& source, const NSOutlineViewItem& parent, int level);
     const Row* rowRecord(const NSOutlineViewItem& item) const;
 
     std::weak_ptr<NSOutlineViewDataSource> source;
     std::vector<Row> rows;
     std::vector<NSOutlineViewItem> expanded;
+    CoreGraphics::CGFloat indentation = 16;
 };
 
 } // namespace AppKit

@@ -328,7 +328,7 @@ NSTableView::ShownRow NSTableView::makeRow(int row)
     rowView->setSelectionHighlightStyle(highlightStyle);
     rowView->setSelected(isRowSelected(row));
     const auto dataSource = source.lock();
-    ShownRow shown{rowView, std::vector<std::shared_ptr<NSView>>(columns.size())};
+    ShownRow shown{rowView, std::vector<std::shared_ptr<NSView>>(columns.size()), {}};
     for (int column = 0; column < numberOfColumns(); ++column) {
         NSTableColumn& tableColumn = *columns[static_cast<std::size_t>(column)];
         if (tableColumn.isHidden() || !tableDelegate)
@@ -344,21 +344,28 @@ NSTableView::ShownRow NSTableView::makeRow(int row)
         rowView->addSubview(view);
         shown.cellViews[static_cast<std::size_t>(column)] = std::move(view);
     }
+    shown.addedViews = arrangeRow(row, *rowView, shown.cellViews);
     addSubview(rowView);
     return shown;
+}
+
+std::vector<std::shared_ptr<NSView>> NSTableView::arrangeRow(int, NSTableRowView&, const std::vector<std::shared_ptr<NSView>>&)
+{
+    return {};
 }
 
 void NSTableView::recycle(const ShownRow& shown)
 {
     shown.rowView->removeFromSuperview();
     shown.rowView->row = -1;
-    for (const auto& view : shown.cellViews) {
-        if (!view)
-            continue;
-        view->removeFromSuperview();
-        if (!view->identifier().empty())
-            reusable[view->identifier()].push_back(view);
-    }
+    for (const auto* views : {&shown.cellViews, &shown.addedViews})
+        for (const auto& view : *views) {
+            if (!view)
+                continue;
+            view->removeFromSuperview();
+            if (!view->identifier().empty())
+                reusable[view->identifier()].push_back(view);
+        }
     if (!shown.rowView->identifier().empty())
         reusable[shown.rowView->identifier()].push_back(shown.rowView);
 }

@@ -76,7 +76,7 @@ public:
 
     // A view put back for reuse under the identifier, after its prepareForReuse; null when there
     // is none (the caller then makes one and gives it the identifier, so it is reused later).
-    std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier);
+    virtual std::shared_ptr<NSView> makeViewWithIdentifier(const std::string& identifier);
     // The view of a row, or of a cell, in sight; null for one not in sight, unless asked to make
     // it (it then stays until the table lays its rows out again).
     std::shared_ptr<NSTableRowView> rowViewAtRow(int row, bool makeIfNecessary);
@@ -131,15 +131,24 @@ public:
     void mouseUp(const NSEvent& event) override;
     void keyDown(const NSEvent& event) override;
 
+protected:
+    // Called as a row's views are made, before its row view joins the table: a subclass may place
+    // the cell views otherwise and add views of its own to the row view (an outline's disclosure
+    // button), which it returns so that they go back into the pool with the row. Nothing by default.
+    virtual std::vector<std::shared_ptr<NSView>> arrangeRow(int row, NSTableRowView& rowView,
+                                                            const std::vector<std::shared_ptr<NSView>>& cellViews);
+
 private:
     // The part of the table in sight: the clip view's visible part, else the bounds.
     CoreGraphics::CGRect visibleRect() const;
     // Makes the views of the rows in the rectangle, and puts back those of the rows outside it.
     void showRows(CoreGraphics::CGRect rect);
-    // A row in sight: its row view, and the cell view of each column (null where there is none).
+    // A row in sight: its row view, the cell view of each column (null where there is none), and
+    // the views a subclass added to the row.
     struct ShownRow {
         std::shared_ptr<NSTableRowView> rowView;
         std::vector<std::shared_ptr<NSView>> cellViews;
+        std::vector<std::shared_ptr<NSView>> addedViews;
     };
 
     ShownRow makeRow(int row);

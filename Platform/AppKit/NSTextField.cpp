@@ -265,7 +265,7 @@ void NSTextField::textDidEndEditing(const Foundation::Notification& notification
     }
     setNeedsDisplay(true);
     post(NSControlTextDidEndEditingNotification, {{NSTextMovementUserInfoKey, movement}});
-    if (movement == NSTextMovement::returnKey || (changed && movement != NSTextMovement::cancel))
+    if (sendsActionAtEnd(movement, changed))
         sendAction(action(), target());
     const auto window = this->window();
     if (!window)

@@ -19,6 +19,9 @@ inline const std::string NSControlTextDidBeginEditingNotification = "NSControlTe
 inline const std::string NSControlTextDidChangeNotification = "NSControlTextDidChangeNotification";
 inline const std::string NSControlTextDidEndEditingNotification = "NSControlTextDidEndEditingNotification";
 
+// The shape of a bezeled text field's bezel.
+enum class NSTextFieldBezelStyle : unsigned { square = 0, rounded = 1 };
+
 // Hears a text field's editing, after each notification of the same name is posted.
 class NSTextFieldDelegate {
 public:
@@ -73,6 +76,9 @@ public:
     void setPlaceholderString(std::optional<std::string> string);
     bool allowsDefaultTighteningForTruncation() const;
     void setAllowsDefaultTighteningForTruncation(bool allows);
+    // Square when created; stored: the library's cells draw their own bezels.
+    NSTextFieldBezelStyle bezelStyle() const { return fieldBezelStyle; }
+    void setBezelStyle(NSTextFieldBezelStyle style) { fieldBezelStyle = style; }
     // Lines the text may take, 0 for any number; stored for layout.
     long maximumNumberOfLines() const { return maximumLines; }
     void setMaximumNumberOfLines(long lines) { maximumLines = lines; }
@@ -100,6 +106,14 @@ public:
     void textDidChange(const Foundation::Notification& notification) override;
     void textDidEndEditing(const Foundation::Notification& notification) override;
 
+protected:
+    // Whether an edit that ends so sends the action: on Return, and at any other end but Escape
+    // when the text changed.
+    virtual bool sendsActionAtEnd(NSTextMovement movement, bool changed) const
+    {
+        return movement == NSTextMovement::returnKey || (changed && movement != NSTextMovement::cancel);
+    }
+
 private:
     NSTextFieldCell* textCell() const { return dynamic_cast<NSTextFieldCell*>(cell().get()); }
     void post(const std::string& name, std::map<std::string, std::any> userInfo = {});
@@ -107,6 +121,7 @@ private:
     std::shared_ptr<NSText> beginEditing(const NSEvent* event);
 
     std::weak_ptr<NSObject> fieldDelegate;
+    NSTextFieldBezelStyle fieldBezelStyle = NSTextFieldBezelStyle::square;
     long maximumLines = 0;
     bool expansionToolTips = false;
     std::string textAtStart;

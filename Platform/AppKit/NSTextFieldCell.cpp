@@ -33,9 +33,11 @@ void NSTextFieldCell::drawInteriorWithFrame(CGRect frame, NSView& view)
         return;
     if (!stringValue().empty()) {
         NSCell::drawInteriorWithFrame(frame, view);
-    } else if (placeholder) {
+    } else if (attributedPlaceholder) {
+        attributedPlaceholder->drawInRect(titleRectForBounds(frame));
+    } else if (const auto text = placeholderString()) {
         NSAttributedString shown = attributedStringValue();
-        shown.string = *placeholder;
+        shown.string = *text;
         shown.attributes.foregroundColor = std::make_shared<NSColor>(0.5, 0.5, 0.5, 1);
         shown.drawInRect(titleRectForBounds(frame));
     }

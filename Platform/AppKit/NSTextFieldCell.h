@@ -22,8 +22,11 @@ public:
     bool drawsBackground() const { return backgroundDrawn; }
     void setDrawsBackground(bool draws) { backgroundDrawn = draws; }
     // Shown in grey while the value is empty.
-    const std::optional<std::string>& placeholderString() const { return placeholder; }
-    void setPlaceholderString(std::optional<std::string> string) { placeholder = std::move(string); }
+    virtual std::optional<std::string> placeholderString() const { return placeholder; }
+    virtual void setPlaceholderString(std::optional<std::string> string) { placeholder = std::move(string); }
+    // Shown in its own look in place of the placeholder string when set; none when created.
+    const std::optional<NSAttributedString>& placeholderAttributedString() const { return attributedPlaceholder; }
+    void setPlaceholderAttributedString(std::optional<NSAttributedString> string) { attributedPlaceholder = std::move(string); }
 
     NSAttributedString attributedStringValue() const override;
     // The background, then the interior. The platform's bezel and border artwork is not drawn:
@@ -40,6 +43,7 @@ private:
     std::shared_ptr<NSColor> fill;
     bool backgroundDrawn = false;
     std::optional<std::string> placeholder;
+    std::optional<NSAttributedString> attributedPlaceholder;
 };
 
 } // namespace AppKit

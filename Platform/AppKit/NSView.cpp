@@ -2,6 +2,7 @@
 
 #include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSMenu.h"
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
 
@@ -176,6 +177,18 @@ std::shared_ptr<NSResponder> NSView::nextResponder() const
     if (owningWindow != nullptr)
         return owningWindow->weak_from_this().lock();
     return nullptr;
+}
+
+std::shared_ptr<NSMenu> NSView::menuForEvent(const NSEvent&) { return nullptr; }
+
+void NSView::rightMouseDown(const NSEvent& event)
+{
+    const auto menu = menuForEvent(event);
+    if (!menu) {
+        NSResponder::rightMouseDown(event);
+        return;
+    }
+    menu->popUp(nullptr, convertPoint(event.locationInWindow(), nullptr), std::static_pointer_cast<NSView>(shared_from_this()));
 }
 
 NSView* NSView::hitTest(CGPoint point)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppKit/NSAppearance.h"
 #include "AppKit/NSEdgeInsets.h"
 #include "AppKit/NSLayoutConstraint.h"
 #include "AppKit/NSResponder.h"
@@ -20,6 +21,7 @@ namespace AppKit {
 
 class NSBitmapImageRep;
 class NSGraphicsContext;
+class NSMenu;
 class NSScrollView;
 class NSWindow;
 
@@ -101,6 +103,11 @@ public:
     // point is outside.
     virtual NSView* hitTest(CoreGraphics::CGPoint point);
 
+    // The context menu for a right-click; none by default.
+    virtual std::shared_ptr<NSMenu> menuForEvent(const NSEvent& event);
+    // Pops up the context menu at the pointer when the view has one; else passes the click on.
+    void rightMouseDown(const NSEvent& event) override;
+
     // Hidden views and their subviews neither draw nor take the mouse. Shown when created.
     bool isHidden() const { return hidden; }
     void setHidden(bool isHidden);
@@ -158,6 +165,10 @@ public:
     void setPostsFrameChangedNotifications(bool posts) { postsFrameChanges = posts; }
     bool postsBoundsChangedNotifications() const { return postsBoundsChanges; }
     void setPostsBoundsChangedNotifications(bool posts) { postsBoundsChanges = posts; }
+
+    // The look the view asks for; none when created, which takes its window's.
+    const std::optional<NSAppearanceName>& appearance() const { return chosenAppearance; }
+    void setAppearance(std::optional<NSAppearanceName> appearance) { chosenAppearance = std::move(appearance); }
 
     // Left to right when created.
     NSUserInterfaceLayoutDirection userInterfaceLayoutDirection() const { return layoutDirection; }
@@ -222,6 +233,7 @@ private:
     bool translatesMask = true;
     std::vector<std::shared_ptr<NSLayoutConstraint>> ownConstraints;
     CoreGraphics::CGFloat rotation = 0;
+    std::optional<NSAppearanceName> chosenAppearance;
     std::string userInterfaceIdentifier;
     NSUserInterfaceLayoutDirection layoutDirection = NSUserInterfaceLayoutDirection::leftToRight;
     std::weak_ptr<NSView> nextKey;

@@ -200,9 +200,12 @@ void NSWindow::sendEvent(const NSEvent& event)
         if (hit == nullptr)
             return;
         const auto view = std::static_pointer_cast<NSView>(hit->shared_from_this());
-        if (view->acceptsFirstResponder()) {
+        const auto editing = std::dynamic_pointer_cast<NSText>(firstResponder());
+        // A press on a field whose text is being edited keeps its editing session.
+        const bool editsView = editing && editing->delegateObject() == view;
+        if (view->acceptsFirstResponder() && !editsView) {
             makeFirstResponder(view);
-        } else if (const auto editing = std::dynamic_pointer_cast<NSText>(firstResponder())) {
+        } else if (editing) {
             const auto field = std::dynamic_pointer_cast<NSView>(editing->delegateObject());
             if (!view->isDescendantOf(*editing) && !(field && view->isDescendantOf(*field)))
                 makeFirstResponder(nullptr);

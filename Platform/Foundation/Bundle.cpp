@@ -1,11 +1,11 @@
 #include "Foundation/Bundle.h"
 
 #include "Foundation/PropertyListReader.h"
+#include "Foundation/SystemLog.h"
 
 #include <link.h>
 
 #include <fstream>
-#include <iterator>
 #include <mutex>
 
 namespace Foundation {
@@ -13,18 +13,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file's property list when it is a dictionary. A file that is there but is refused, as too
+// large or no property list, is named in the system log with the reason.
 std::optional<PropertyListValue> readInfoPropertyList(const fs::path& file)
 {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         return std::nullopt;
     }
-    const std::string xml{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    std::optional<PropertyListValue> propertyList = readPropertyList(xml);
-    if (!propertyList || !propertyList->dictionary()) {
-        return std::nullopt;
+    // Read no further than is needed to know the file is too large.
+    std::string xml;
+    char chunk[16 * 1024];
+    do {
+        stream.read(chunk, sizeof chunk);
+        xml.append(chunk, static_cast<std::size_t>(stream.gcount()));
+    } while (stream && xml.size() <= maximumPropertyListSize);
+    std::string refusal;
+    std::optional<PropertyListValue> propertyList = readPropertyList(xml, &refusal);
+    if (propertyList && propertyList->dictionary()) {
+        return propertyList;
     }
-    return propertyList;
+    systemLog("%@ is not read: %@", {file.string(), propertyList ? "it holds no dictionary" : refusal});
+    return std::nullopt;
 }
 
 // The file that holds the address: an empty name stands for the main program.

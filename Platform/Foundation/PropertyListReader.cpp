@@ -1,9 +1,8 @@
 #include "Foundation/PropertyListReader.h"
 
-#include <expat.h>
+#include "Foundation/detail/BoundedXMLReader.h"
 
 #include <charconv>
-#include <memory>
 #include <vector>
 
 namespace Foundation {
@@ -11,12 +10,11 @@ namespace {
 
 // Builds values from expat's callbacks: open containers on a stack, scalar text gathered until
 // its element closes. The first thing that does not fit a property list fails the whole read.
-class PropertyListBuilder {
+class PropertyListBuilder : public detail::BoundedXMLReader::Handler {
 public:
-    explicit PropertyListBuilder(XML_Parser parser) : parser_(parser) {}
-
-    void startElement(std::string_view name)
+    void startElement(const char* elementName, const char**) override
     {
+        const std::string_view name = elementName;
         if (failed_) {
             return;
         }
@@ -41,8 +39,9 @@ public:
         }
     }
 
-    void endElement(std::string_view name)
+    void endElement(const char* elementName) override
     {
+        const std::string_view name = elementName;
         if (failed_ || name == "plist") {
             return;
         }
@@ -72,16 +71,23 @@ public:
         }
     }
 
-    void characters(std::string_view characters)
+    void characters(std::string_view characters) override
     {
         if (collectingText_) {
             text_ += characters;
         }
     }
 
-    std::optional<PropertyListValue> result()
+    // The document's value; nothing, and why in `refusal`, when it is none.
+    std::optional<PropertyListValue> read(std::string_view xml, std::string& refusal)
     {
-        if (failed_ || !containers_.empty()) {
+        const bool wellFormed = reader_.parse(xml);
+        if (!reader_.failure().empty()) {
+            refusal = reader_.failure();
+            return std::nullopt;
+        }
+        if (!wellFormed || !containers_.empty() || !root_) {
+            refusal = "it is no property list";
             return std::nullopt;
         }
         return std::move(root_);
@@ -145,11 +151,11 @@ private:
     {
         if (!failed_) {
             failed_ = true;
-            XML_StopParser(parser_, XML_FALSE);
+            reader_.stop();
         }
     }
 
-    XML_Parser parser_;
+    detail::BoundedXMLReader reader_{*this};
     std::vector<Container> containers_;
     std::optional<PropertyListValue> root_;
     std::string text_;
@@ -158,33 +164,21 @@ private:
     bool failed_ = false;
 };
 
-struct ParserDeleter {
-    void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
-};
-
 } // namespace
 
-std::optional<PropertyListValue> readPropertyList(std::string_view xml)
+std::optional<PropertyListValue> readPropertyList(std::string_view xml, std::string* refusal)
 {
-    const std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreate(nullptr));
-    if (!parser) {
-        return std::nullopt;
+    std::string reason;
+    std::optional<PropertyListValue> value;
+    if (xml.size() > maximumPropertyListSize) {
+        reason = "it is larger than " + std::to_string(maximumPropertyListSize) + " bytes";
+    } else {
+        value = PropertyListBuilder().read(xml, reason);
     }
-    PropertyListBuilder builder(parser.get());
-    XML_SetUserData(parser.get(), &builder);
-    XML_SetElementHandler(
-        parser.get(),
-        [](void* data, const XML_Char* name, const XML_Char**) {
-            static_cast<PropertyListBuilder*>(data)->startElement(name);
-        },
-        [](void* data, const XML_Char* name) { static_cast<PropertyListBuilder*>(data)->endElement(name); });
-    XML_SetCharacterDataHandler(parser.get(), [](void* data, const XML_Char* characters, int length) {
-        static_cast<PropertyListBuilder*>(data)->characters(std::string_view(characters, static_cast<std::size_t>(length)));
-    });
-    if (XML_Parse(parser.get(), xml.data(), static_cast<int>(xml.size()), XML_TRUE) != XML_STATUS_OK) {
-        return std::nullopt;
+    if (!value && refusal) {
+        *refusal = std::move(reason);
     }
-    return builder.result();
+    return value;
 }
 
 } // namespace Foundation

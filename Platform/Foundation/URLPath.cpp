@@ -106,6 +106,11 @@ URL URL::standardized() const
             resolved += '/';
         resolved.append(kept[index]);
     }
+    // Without a scheme, a first name with a colon would read as one ("a/../b:c" is not "b:c"):
+    // "./" keeps it a path.
+    if (rest.size() == text_.size() && !kept.empty() && kept.front().find(':') != std::string_view::npos &&
+        !path.starts_with('/'))
+        resolved.insert(0, "./");
     std::string text = text_.substr(0, text_.size() - rest.size() + start);
     text.append(resolved).append(rest.substr(end));
     return URL(std::move(text));

@@ -1,5 +1,6 @@
 #include "Foundation/URLSession.h"
 
+#include "Foundation/SystemLog.h"
 #include "Foundation/URLError.h"
 
 #include <curl/curl.h>
@@ -193,7 +194,9 @@ Data URLSession::data(const URL& url)
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
 
     const CURLcode result = transfer.perform();
-    if (body.tooLarge) {
+    if (body.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        systemLog("The load of %@ is stopped: its body is larger than %@ bytes",
+                  {url.absoluteString(), std::to_string(maximumBodySize)});
         throw URLError(URLError::Code::dataLengthExceedsMaximum, "the body is larger than the session takes");
     }
     if (result != CURLE_OK) {

@@ -4,7 +4,24 @@
 #include "AppKit/NSWorkspace.h"
 #include "Foundation/URL.h"
 
+#include <algorithm>
+
 namespace Sparkle {
+
+namespace {
+
+// An address from the feed when it is a web page's (http or https): the only kind ever opened, so
+// that a feed can never have a file or a program of the user's opened.
+std::optional<Foundation::URL> webAddress(const std::optional<std::string>& text)
+{
+    std::optional<Foundation::URL> url = text ? Foundation::URL::withString(*text) : std::nullopt;
+    // A scheme is ASCII, and its case does not count.
+    std::string scheme = url ? url->scheme().value_or("") : "";
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
+    return scheme == "http" || scheme == "https" ? url : std::nullopt;
+}
+
+} // namespace
 
 SPUStandardUserDriver::SPUStandardUserDriver(std::string applicationName, std::string shortVersion, std::string version)
     : name(std::move(applicationName)), shortVersion(std::move(shortVersion)), version(std::move(version))
@@ -22,8 +39,9 @@ void SPUStandardUserDriver::showUpdateFound(const SUAppcastItem& release)
 {
     const std::string releaseVersion = release.displayVersionString.empty() ? release.versionString : release.displayVersionString;
     // The release's page, else its download itself.
-    const std::optional<std::string> page = release.infoURL ? release.infoURL : release.fileURL;
-    const std::optional<Foundation::URL> address = page ? Foundation::URL::withString(*page) : std::nullopt;
+    std::optional<Foundation::URL> address = webAddress(release.infoURL);
+    if (!address)
+        address = webAddress(release.fileURL);
 
     AppKit::NSAlert alert;
     alert.setMessageText(name + " " + releaseVersion + " is available");

@@ -1,15 +1,37 @@
 #include "Sparkle/SUAppcast.h"
 
 #include "Foundation/StringTrimming.h"
+#include "Foundation/SystemLog.h"
+#include "Foundation/URLSession.h"
 #include "Foundation/XMLParser.h"
 
 namespace Sparkle {
 
+namespace {
+
+// The elements whose text the reader takes.
+bool isReadElement(const std::string& name)
+{
+    return name == "sparkle:shortVersionString" || name == "sparkle:version" || name == "link";
+}
+
+} // namespace
+
 void SUAppcastReader::parse(const Foundation::Data& data)
 {
+    if (data.size() > Foundation::URLSession::maximumBodySize) {
+        Foundation::systemLog("The update feed is refused: it is larger than %@ bytes",
+                              {std::to_string(Foundation::URLSession::maximumBodySize)});
+        return;
+    }
     Foundation::XMLParser parser(data);
     parser.setDelegate(weak_from_this());
-    parser.parse();
+    if (!parser.parse() && parser.parserError()->code == Foundation::XMLParserError::Code::limitExceeded) {
+        releases.clear();
+        openRelease.reset();
+        versions.clear();
+        Foundation::systemLog("The update feed is refused: %@", {parser.parserError()->description});
+    }
 }
 
 void SUAppcastReader::parserDidStartElement(Foundation::XMLParser&, const std::string& elementName,
@@ -27,7 +49,12 @@ void SUAppcastReader::parserDidStartElement(Foundation::XMLParser&, const std::s
     }
 }
 
-void SUAppcastReader::parserFoundCharacters(Foundation::XMLParser&, const std::string& string) { currentValue += string; }
+void SUAppcastReader::parserFoundCharacters(Foundation::XMLParser&, const std::string& string)
+{
+    // Other elements' text is never read, so it is not kept.
+    if (isReadElement(currentElement))
+        currentValue += string;
+}
 
 void SUAppcastReader::parserDidEndElement(Foundation::XMLParser&, const std::string& elementName,
                                           const std::optional<std::string>&,

@@ -24,7 +24,9 @@ struct SUAppcastItem {
 // came since the last element started, trimmed of whitespace and newlines, taken when an element
 // ends while the last one started was a version: so a version with markup nested in it is not
 // taken. Malformed XML stops the reading; what was read before stays, but a release left open is
-// dropped. Create with std::make_shared; one feed per reader, on one thread.
+// dropped. A feed larger than URLSession::maximumBodySize, or one the XML parser refuses (it
+// declares an entity or nests too deeply), is refused whole, with a line in the system log: the
+// reader then lists nothing. Create with std::make_shared; one feed per reader, on one thread.
 class SUAppcastReader : public Foundation::XMLParserDelegate, public std::enable_shared_from_this<SUAppcastReader> {
 public:
     void parse(const Foundation::Data& data);

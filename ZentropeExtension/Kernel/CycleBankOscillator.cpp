@@ -134,7 +134,9 @@ float CycleBankOscillator::sampleFrame(const CycleFrame& frame, double phase) co
     const std::uint64_t size = bankSamples.size();
     const float a = frame.start + i < size ? bankSamples[frame.start + i] : 0.0f;
     const float b = frame.start + j < size ? bankSamples[frame.start + j] : a;
-    return static_cast<float>(a + (b - a) * (x - std::floor(x)));
+    // In double, so that two finite samples near the float range's ends cannot overflow between them.
+    const double span = static_cast<double>(b) - static_cast<double>(a);
+    return static_cast<float>(a + span * (x - std::floor(x)));
 }
 
 std::size_t CycleBankOscillator::chooseFrame(double note, float period) noexcept

@@ -26,15 +26,22 @@ void sunkenField(cairo_t* cr, Box box, double radius, Rgba fill, Rgba border, do
     cairo_stroke(cr);
 }
 
-ImageAsset comboBox(std::string name, bool open)
+// A combo box is drawn from two images 26 high, its field 20 high inside them: the body, a sunken
+// field stretched across the text (also shown, at its natural width, where the arrow was while
+// the list is open), and the arrow button at the right end.
+ImageAsset comboBoxBody(std::string name)
 {
-    ImageAsset image{std::move(name), 60, 22, [=](cairo_t* cr) {
-                         sunkenField(cr, {0, 0, 60, 22}, 4, backgroundDarkest, edge, 1);
-                         raisedBezel(cr, {42, 0, 18, 22}, 4, open ? Look::pressed : Look::normal);
-                         chevron(cr, 51, 11, 3, false, grey(0.85));
-                     }};
-    image.capInsets = {0, 4, 0, 18};
+    ImageAsset image{std::move(name), 18, 26, [](cairo_t* cr) { sunkenField(cr, {1, 3, 16, 20}, 4, backgroundDarkest, edge, 1); }};
+    image.capInsets = {0, 6, 0, 6};
     return image;
+}
+
+ImageAsset comboBoxArrow(std::string name)
+{
+    return {std::move(name), 18, 26, [](cairo_t* cr) {
+                raisedBezel(cr, {1, 3, 16, 20}, 4, Look::normal);
+                chevron(cr, 9, 13, 3, false, grey(0.85));
+            }};
 }
 
 ImageAsset textField(std::string name, Rgba border, double borderWidth, Rgba fill)
@@ -50,9 +57,10 @@ ImageAsset searchField(std::string name, bool focused)
     ImageAsset image{std::move(name), 80, 22, [=](cairo_t* cr) {
                          sunkenField(cr, {0, 0, 80, 22}, 11, backgroundDarkest, focused ? highlight : edge,
                                      focused ? 2 : 1);
-                         cairo_arc(cr, 10.5, 10, 3.5, 0, 2 * pi);
-                         cairo_move_to(cr, 13, 12.5);
-                         cairo_line_to(cr, 16, 15.5);
+                         // The magnifier keeps to the left 11 points: the text starts 12 in.
+                         cairo_arc(cr, 7, 10, 3, 0, 2 * pi);
+                         cairo_move_to(cr, 9.2, 12.2);
+                         cairo_line_to(cr, 11.5, 14.5);
                          setColour(cr, grey(0.5));
                          cairo_set_line_width(cr, 1.4);
                          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -106,8 +114,8 @@ ImageAsset windowTab(std::string name, Look look)
 std::vector<ImageAsset> bezels()
 {
     return {
-        comboBox("lui-combobox", false),
-        comboBox("lui-combobox-up", true),
+        comboBoxBody("lui-combobox"),
+        comboBoxArrow("lui-combobox-up"),
         sliderBar("lui-customslider-on", 16, 16, 6, highlight),
         searchField("lui-searchfield", false),
         searchField("lui-searchfield-focus", true),

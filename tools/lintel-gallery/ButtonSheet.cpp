@@ -20,10 +20,10 @@ namespace {
 using State = std::function<void(WindowTester&, const Placed&)>;
 
 template <class View>
-Placed place(WindowTester& tester, std::shared_ptr<View> view, CGRect where)
+Placed place(AppKit::NSView& content, std::shared_ptr<View> view, CGRect where)
 {
     view->setFrame(where);
-    tester.content().addSubview(view);
+    content.addSubview(view);
     return {view, view.get()};
 }
 
@@ -69,21 +69,21 @@ ContactSheet buttonSheet()
     sheet.columns = {"normal", "pressed", "on", "mixed", "focused", "disabled"};
     sheet.rows = {
         {"StyledButton",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto button = AppKit::make<Lintel::StyledButton>(CGRect{});
              button->setTitle("Apply");
              return place(t, button, natural(*button, r));
          },
          {normal, pressed, on, nullptr, focused, disabled}},
         {"StyledButton, fixed width 150",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto button = Lintel::StyledButton::make(CGRect{}, 150);
              button->setTitle("A title too long for its width");
              return place(t, button, natural(*button, r));
          },
          {normal, pressed, on, nullptr, focused, disabled}},
         {"StyledCheckBox",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto box = AppKit::make<Lintel::StyledCheckBox>(CGRect{});
              box->setTitle("Loop playback");
              box->setBordered(false);
@@ -91,27 +91,27 @@ ContactSheet buttonSheet()
          },
          {normal, pressed, on, mixed, focused, disabled}},
         {"TesselPushButton",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto button = Lintel::TesselPushButton::make(CGRect{}, 30, 110);
              button->setTitle("Render");
              return place(t, button, natural(*button, r));
          },
          {normal, pressed, nullptr, nullptr, focused, disabled}},
         {"BackButton",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto back = AppKit::make<Lintel::BackButton>(CGRect{});
              return place(t, back, natural(*back, r));
          },
          {normal, pressed, on, nullptr, focused, disabled}},
         {"CornerButton",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto button = AppKit::make<Lintel::CornerButton>(CGRect{});
              button->setTitle("More");
              return place(t, button, CGRect{r.origin, {60, 24}});
          },
          {normal, pressed, nullptr, nullptr, focused, disabled}},
         {"FavouriteCheckBox",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto star = AppKit::make<Lintel::FavouriteCheckBox>(CGRect{});
              star->setTitle("Favourite");
              star->setBordered(false);
@@ -139,7 +139,7 @@ ContactSheet menuButtonSheet()
     sheet.columns = {"normal", "pressed", "selected, a label", "focused", "disabled"};
     sheet.rows = {
         {"StyledSegmentedControl",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto segments = AppKit::make<Lintel::StyledSegmentedControl>(CGRect{});
              segments->setSegmentCount(3);
              for (const auto& [index, label] : {std::pair{0L, "Mix"}, {1L, "Osc"}, {2L, "Env"}}) {
@@ -154,21 +154,21 @@ ContactSheet menuButtonSheet()
          },
          {normal, segmentPressed, selected, focused, disabled}},
         {"StyledPopUpButton",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto popUp = Lintel::StyledPopUpButton::make(CGRect{}, false, 150);
              popUp->setMenu(sortMenu());
              return place(t, popUp, natural(*popUp, r));
          },
          {normal, pressed, labelled, focused, disabled}},
         {"ToolPopUpButton",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto popUp = Lintel::StyledPopUpButton::make<Lintel::ToolPopUpButton>(CGRect{}, false, std::nullopt);
              popUp->setMenu(sortMenu());
              return place(t, popUp, CGRect{r.origin, {110, 20}});
          },
          {normal, pressed, nullptr, focused, disabled}},
         {"StyledPopDownButton",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& t, CGRect r) {
              auto button = AppKit::make<Lintel::StyledPopDownButton>(CGRect{});
              button->setMenu(sortMenu());
              button->setTitle("Actions");

@@ -18,22 +18,6 @@ namespace {
 constexpr CGFloat titleHeight = 28;
 constexpr CGFloat nameWidth = 190;
 
-// Fills its bounds with a colour: the ground a cell's controls sit on.
-class Ground : public AppKit::FlippedView {
-public:
-    explicit Ground(std::shared_ptr<AppKit::NSColor> color) : color(std::move(color)) {}
-    void drawRect(CGRect) override
-    {
-        if (!color)
-            return;
-        color->setFill();
-        AppKit::NSGraphicsContext::current()->cgContext().fill(bounds());
-    }
-
-private:
-    std::shared_ptr<AppKit::NSColor> color;
-};
-
 void label(const std::string& text, CGRect box, const std::shared_ptr<AppKit::NSColor>& color)
 {
     auto style = std::make_shared<AppKit::NSParagraphStyle>();
@@ -42,6 +26,14 @@ void label(const std::string& text, CGRect box, const std::shared_ptr<AppKit::NS
 }
 
 } // namespace
+
+void Ground::drawRect(CGRect)
+{
+    if (!color)
+        return;
+    color->setFill();
+    AppKit::NSGraphicsContext::current()->cgContext().fill(bounds());
+}
 
 bool ContactSheet::write(const std::string& path, CGFloat scale) const
 {
@@ -70,7 +62,7 @@ bool ContactSheet::write(const std::string& path, CGFloat scale) const
             AppKit::WindowTester tester(cellSize, scale);
             auto cellGround = std::make_shared<Ground>(ground);
             tester.window().setContentView(cellGround);
-            const Placed control = rows[row].make(tester, controlFrame);
+            const Placed control = rows[row].make(tester.content(), controlFrame);
             state(tester, control);
             tester.settle();
             sheet->saveGState();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppKit/NSColor.h"
 #include "AppKit/NSView.h"
 #include "AppKit/testing/WindowTester.h"
 
@@ -10,6 +11,16 @@
 
 namespace LintelGallery {
 
+// Fills its bounds with a colour: the ground controls sit on.
+class Ground : public AppKit::FlippedView {
+public:
+    explicit Ground(std::shared_ptr<AppKit::NSColor> color) : color(std::move(color)) {}
+    void drawRect(CoreGraphics::CGRect dirtyRect) override;
+
+private:
+    std::shared_ptr<AppKit::NSColor> color;
+};
+
 // One control of a sheet's row, made in a cell's window: the view, and the view a click into its
 // text goes to (a hosted field, a compound field's text field).
 struct Placed {
@@ -17,11 +28,11 @@ struct Placed {
     AppKit::NSView* clickTarget;
 };
 
-// A row: a control and what each state column does to it once it is in its window; a column
-// the control has no such state for is left empty.
+// A row: a control, made in a content view at a frame, and what each state column does to it
+// once it is in its window; a column the control has no such state for is left empty.
 struct SheetRow {
     std::string name;
-    std::function<Placed(AppKit::WindowTester& tester, CoreGraphics::CGRect where)> make;
+    std::function<Placed(AppKit::NSView& content, CoreGraphics::CGRect where)> make;
     std::vector<std::function<void(AppKit::WindowTester& tester, const Placed& control)>> states; // none: empty
 };
 

@@ -2,7 +2,10 @@
 // and 2x, for a person to look over.
 
 #include "ButtonSheet.h"
+#include "ComboAndSearchSheet.h"
+#include "SliderSheet.h"
 #include "SwiftUIPages.h"
+#include "TablePages.h"
 #include "TextFieldSheet.h"
 
 #include "Foundation/Bundle.h"
@@ -28,8 +31,10 @@ int main(int argc, char** argv)
     bool written = true;
     const std::pair<const char*, LintelGallery::ContactSheet> sheets[] = {
         {"text-fields", LintelGallery::textFieldSheet()},
+        {"combo-and-search", LintelGallery::comboAndSearchSheet()},
         {"buttons", LintelGallery::buttonSheet()},
         {"menu-buttons", LintelGallery::menuButtonSheet()},
+        {"sliders", LintelGallery::sliderSheet()},
     };
     const std::pair<const char*, SwiftUI::View> pages[] = {{"settings-form", LintelGallery::settingsFormPage()},
                                                            {"segments-and-sliders", LintelGallery::segmentsAndSlidersPage()}};
@@ -47,6 +52,10 @@ int main(int argc, char** argv)
             const auto file = folder / (name + suffix);
             report(file, LintelGallery::writePage(page, file.string(), scale));
         }
+        const auto table = folder / ("table" + suffix);
+        report(table, LintelGallery::writeTablePage(table.string(), scale));
+        const auto outline = folder / ("outline" + suffix);
+        report(outline, LintelGallery::writeOutlinePage(outline.string(), scale));
     }
     return written ? 0 : 1;
 }

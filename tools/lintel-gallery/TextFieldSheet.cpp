@@ -7,6 +7,7 @@
 #include "Lintel/Tables/ValidatingPropertiesField.h"
 #include "Lintel/Tables/ValidatingTextField.h"
 
+#include "Foundation/RunLoop.h"
 #include "SwiftUI/NSHostingView.h"
 
 namespace LintelGallery {
@@ -22,16 +23,16 @@ using State = std::function<void(WindowTester&, const Placed&)>;
 const std::string sampleText = "Hello world";
 
 template <class Field>
-Placed field(WindowTester& tester, CGRect where, const std::string& text)
+Placed field(AppKit::NSView& content, CGRect where, const std::string& text)
 {
     auto view = AppKit::make<Field>(where);
     view->setStringValue(text);
-    tester.content().addSubview(view);
+    content.addSubview(view);
     return {view, view.get()};
 }
 
 template <class Label>
-Placed label(WindowTester& tester, CGRect where)
+Placed label(AppKit::NSView& content, CGRect where)
 {
     auto view = AppKit::make<Label>(where);
     view->setStringValue("Gain  -12.5 dB");
@@ -39,7 +40,7 @@ Placed label(WindowTester& tester, CGRect where)
     view->setSelectable(false);
     view->setBezeled(false);
     view->setDrawsBackground(false);
-    tester.content().addSubview(view);
+    content.addSubview(view);
     return {view, view.get()};
 }
 
@@ -80,16 +81,16 @@ void invalidate(WindowTester& tester, const Placed& control)
 const State normal = [](WindowTester&, const Placed&) {};
 
 // The SwiftUI field, hosted over the control's frame; its text lives in a string its binding keeps.
-Placed hostedField(WindowTester& tester, CGRect where, bool disabled)
+Placed hostedField(AppKit::NSView& content, CGRect where, bool disabled)
 {
     auto text = std::make_shared<std::string>();
     SwiftUI::Binding<std::string> binding([text] { return *text; }, [text](std::string value) { *text = std::move(value); });
     auto host = std::make_shared<SwiftUI::NSHostingView>(
         SwiftUI::View(Lintel::TesselStyledTextField("Preset name", binding)).disabled(disabled));
-    tester.content().addSubview(host);
+    content.addSubview(host);
     host->setFrame(where);
     host->layoutSubtreeIfNeeded();
-    tester.settle();
+    Foundation::RunLoop::main().runFor(0);
     host->layoutSubtreeIfNeeded();
     return {host, host->subviews().at(0).get()};
 }
@@ -110,28 +111,28 @@ ContactSheet textFieldSheet()
         tester.type(sampleText);
     };
     sheet.rows = {
-        {"StyledTextField", [](WindowTester& t, CGRect r) { return field<Lintel::StyledTextField>(t, r, sampleText); },
+        {"StyledTextField", [](AppKit::NSView& c, CGRect r) { return field<Lintel::StyledTextField>(c, r, sampleText); },
          {normal, focus, editWithSelection, disable, nullptr, select}},
-        {"ValidatingTextField", [](WindowTester& t, CGRect r) { return field<Lintel::ValidatingTextField>(t, r, "12x"); },
+        {"ValidatingTextField", [](AppKit::NSView& c, CGRect r) { return field<Lintel::ValidatingTextField>(c, r, "12x"); },
          {normal, focus, editWithSelection, disable, invalidate, select}},
         {"ValidatingPropertiesField",
-         [](WindowTester& t, CGRect r) {
+         [](AppKit::NSView& c, CGRect r) {
              auto view = Lintel::ValidatingPropertiesField::make();
-             t.content().addSubview(view);
+             c.addSubview(view);
              view->setFrame({r.origin, {r.size.width, 24}});
              view->textField()->setStringValue("0.25");
              return Placed{view, view->textField().get()};
          },
          {normal, focus, editWithSelection, nullptr, invalidate, nullptr}},
-        {"TesselStyledTextField", [](WindowTester& t, CGRect r) { return hostedField(t, r, false); },
+        {"TesselStyledTextField", [](AppKit::NSView& c, CGRect r) { return hostedField(c, r, false); },
          {normal, typeThenFocus, typeThenSelect, nullptr, nullptr, nullptr}},
-        {"TesselStyledTextField, disabled", [](WindowTester& t, CGRect r) { return hostedField(t, r, true); },
+        {"TesselStyledTextField, disabled", [](AppKit::NSView& c, CGRect r) { return hostedField(c, r, true); },
          {nullptr, nullptr, nullptr, normal, nullptr, nullptr}},
-        {"StyledTextLabel", [](WindowTester& t, CGRect r) { return label<Lintel::StyledTextLabel>(t, r); },
+        {"StyledTextLabel", [](AppKit::NSView& c, CGRect r) { return label<Lintel::StyledTextLabel>(c, r); },
          {normal, nullptr, nullptr, disable, nullptr, select}},
-        {"StyledTableRowLabel", [](WindowTester& t, CGRect r) { return label<Lintel::StyledTableRowLabel>(t, r); },
+        {"StyledTableRowLabel", [](AppKit::NSView& c, CGRect r) { return label<Lintel::StyledTableRowLabel>(c, r); },
          {normal, nullptr, nullptr, disable, nullptr, select}},
-        {"StyledTableGroupRowLabel", [](WindowTester& t, CGRect r) { return label<Lintel::StyledTableGroupRowLabel>(t, r); },
+        {"StyledTableGroupRowLabel", [](AppKit::NSView& c, CGRect r) { return label<Lintel::StyledTableGroupRowLabel>(c, r); },
          {normal, nullptr, nullptr, disable, nullptr, select}},
     };
     return sheet;

@@ -172,28 +172,28 @@ AudioFile readAudioFile(const fs::path& path)
     audio.format = info.format;
     audio.sampleRate = info.samplerate;
     const auto channelCount = static_cast<std::size_t>(info.channels);
-    audio.channels.assign(channelCount, std::vector<float>(static_cast<std::size_t>(info.frames)));
+    audio.channels.resize(channelCount);
+    // The header's frame count is a promise, not a size: the channels grow with what is read, so a
+    // header that promises more than the file holds costs nothing.
+    const auto stated = static_cast<std::uint64_t>(std::max<sf_count_t>(info.frames, 0));
     std::vector<float> interleaved(static_cast<std::size_t>(chunkFrames) * channelCount);
-    std::size_t position = 0;
-    while (position < audio.frameCount()) {
-        const sf_count_t wanted = std::min<sf_count_t>(chunkFrames, static_cast<sf_count_t>(audio.frameCount() - position));
+    std::uint64_t position = 0;
+    while (position < stated) {
+        const auto wanted = static_cast<sf_count_t>(std::min<std::uint64_t>(chunkFrames, stated - position));
         const sf_count_t frames = sf_readf_float(file.get(), interleaved.data(), wanted);
         if (frames <= 0) {
             break; // cut short: what was read is all there is
         }
-        for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame) {
-            for (std::size_t channel = 0; channel < channelCount; ++channel) {
-                audio.channels[channel][position + frame] = interleaved[frame * channelCount + channel];
+        for (std::size_t channel = 0; channel < channelCount; ++channel) {
+            std::vector<float>& samples = audio.channels[channel];
+            for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame) {
+                samples.push_back(interleaved[frame * channelCount + channel]);
             }
         }
-        position += static_cast<std::size_t>(frames);
+        position += static_cast<std::uint64_t>(frames);
     }
     // libsndfile counts the frames a WAV or AIFF file holds, a FLAC file's those its header states.
-    const std::uint64_t promised =
-        std::max<std::uint64_t>(statedFrameCount(descriptor.get(), info.format).value_or(0), audio.frameCount());
-    for (auto& channel : audio.channels) {
-        channel.resize(position);
-    }
+    const std::uint64_t promised = std::max(statedFrameCount(descriptor.get(), info.format).value_or(0), stated);
     audio.framesMissing = static_cast<std::size_t>(promised - position);
     if (position == 0) {
         char promise[96] = "";

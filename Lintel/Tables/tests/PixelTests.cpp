@@ -1,6 +1,7 @@
 #include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "Lintel/Styles/LintelResources.h"
+#include "Lintel/Tables/StyledSearchField.h"
 #include "Lintel/Tables/StyledTextField.h"
 #include "Lintel/Tables/ValidatingTextField.h"
 
@@ -9,6 +10,8 @@
 #include "CoreGraphics/CGBitmapContext.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Lintel {
 namespace {
@@ -90,6 +93,31 @@ TEST_F(FieldPixels, anInvalidFieldWearsTheErrorBezel)
     // The bezel's edge, half a point in from the left, half-way down.
     EXPECT_FALSE(isRed(at(*bitmap, 20.5, 31)));
     EXPECT_TRUE(isRed(at(*bitmap, 20.5, 71)));
+}
+
+TEST_F(FieldPixels, theSearchFieldShowsItsPlaceholderDimAndItsCancelButtonOnlyWithText)
+{
+    const auto field = AppKit::make<StyledSearchField>(CGRect{{20, 20}, {160, 22}});
+    field->setPlaceholderString("\u2588\u2588\u2588");
+    tester.content().addSubview(field);
+    // The brightest pixel along the text's middle.
+    const auto brightestText = [](const CGBitmapContext& bitmap) {
+        int brightest = 0;
+        for (double x = 36; x < 60; x += 0.5)
+            brightest = std::max(brightest, int(at(bitmap, x, 31).green));
+        return brightest;
+    };
+    // The disc beside its cross: 4 points right of the button's middle.
+    const auto cancel = [](const CGBitmapContext& bitmap) { return int(at(bitmap, 20 + 160 - 11 + 4, 31).green); };
+
+    const auto empty = render();
+    const auto withText = [&] {
+        field->setStringValue("\u2588\u2588\u2588");
+        return render();
+    }();
+    EXPECT_GT(brightestText(*empty), 90) << "the placeholder shows";
+    EXPECT_GT(brightestText(*withText), brightestText(*empty) + 60) << "the text is brighter than the placeholder";
+    EXPECT_GT(cancel(*withText), cancel(*empty) + 40) << "the cancel button's disc shows only with text";
 }
 
 } // namespace

@@ -12,19 +12,6 @@ namespace {
 using AppKit::NSEventSpecialKey;
 using CoreGraphics::CGRect;
 
-// A string that lives outside the view, counting its writes.
-struct Model {
-    std::string text;
-    int writes = 0;
-    SwiftUI::Binding<std::string> binding()
-    {
-        return {[this] { return text; }, [this](std::string value) {
-                    text = std::move(value);
-                    ++writes;
-                }};
-    }
-};
-
 class HostedTextField : public TextFieldWindow {
 protected:
     void host(SwiftUI::View view)

@@ -5,6 +5,7 @@
 #include "AppKit/testing/WindowTester.h"
 #include "CoreGraphics/CGTextRun.h"
 #include "Foundation/RunLoop.h"
+#include "SwiftUI/Binding.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,19 @@
 #include <vector>
 
 namespace Lintel {
+
+// A string that lives outside a SwiftUI view, as its model, counting the writes of its binding.
+struct Model {
+    std::string text;
+    int writes = 0;
+    SwiftUI::Binding<std::string> binding()
+    {
+        return {[this] { return text; }, [this](std::string value) {
+                    text = std::move(value);
+                    ++writes;
+                }};
+    }
+};
 
 // A key window for the library's fields, with the library's catalogue and fixed text metrics (a
 // character of a 10-point font is 6 points wide and its line 10 points high).

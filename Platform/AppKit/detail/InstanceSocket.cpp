@@ -1,8 +1,10 @@
 #include "AppKit/detail/InstanceSocket.h"
 
 #include "Dispatch/DispatchQueue.h"
+#include "Foundation/SystemLog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char accepted = '1';
+constexpr char refused = '0';
 constexpr auto waitForAnswer = std::chrono::seconds(5);
 constexpr auto waitForMessage = std::chrono::seconds(2);
 
@@ -78,6 +81,35 @@ bool sendAll(int socket, std::string_view bytes)
     return true;
 }
 
+// The whole message, up to the end the sender marks by shutting its side; nothing when it runs
+// past the bound or does not end in time.
+std::optional<std::string> receiveMessage(int connection)
+{
+    const auto deadline = std::chrono::steady_clock::now() + waitForMessage;
+    std::string message;
+    char buffer[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable{connection, POLLIN, 0};
+        const int ready = left.count() > 0 ? poll(&readable, 1, int(left.count())) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return std::nullopt;
+        const ssize_t received = recv(connection, buffer, sizeof(buffer), MSG_DONTWAIT);
+        if (received == 0)
+            return message;
+        if (received < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return std::nullopt;
+        }
+        if (message.size() + std::size_t(received) > InstanceSocket::maximumMessageBytes)
+            return std::nullopt;
+        message.append(buffer, std::size_t(received));
+    }
+}
+
 } // namespace
 
 std::optional<fs::path> InstanceSocket::socketPath(std::string_view identifier)
@@ -98,8 +130,8 @@ std::optional<fs::path> InstanceSocket::socketPath(std::string_view identifier)
 std::string InstanceSocket::encode(const std::vector<Foundation::URL>& urls)
 {
     std::string message;
-    for (const Foundation::URL& url : urls) {
-        const std::string& text = url.absoluteString();
+    for (std::size_t index = 0; index < std::min(urls.size(), maximumURLCount); ++index) {
+        const std::string& text = urls[index].absoluteString();
         if (message.size() + text.size() + 1 > maximumMessageBytes || text.find('\n') != std::string::npos)
             break;
         message += text + "\n";
@@ -107,13 +139,17 @@ std::string InstanceSocket::encode(const std::vector<Foundation::URL>& urls)
     return message;
 }
 
-std::vector<Foundation::URL> InstanceSocket::decode(std::string_view message)
+std::optional<std::vector<Foundation::URL>> InstanceSocket::decode(std::string_view message)
 {
+    if (message.size() > maximumMessageBytes || (!message.empty() && !message.ends_with('\n')))
+        return std::nullopt;
     std::vector<Foundation::URL> urls;
-    message = message.substr(0, maximumMessageBytes);
-    for (std::size_t end; urls.size() < maximumURLCount && (end = message.find('\n')) != std::string_view::npos;) {
-        if (auto url = Foundation::URL::withString(message.substr(0, end)))
-            urls.push_back(std::move(*url));
+    while (!message.empty()) {
+        const std::size_t end = message.find('\n');
+        std::optional<Foundation::URL> url = Foundation::URL::withString(message.substr(0, end));
+        if (!url || urls.size() == maximumURLCount)
+            return std::nullopt;
+        urls.push_back(std::move(*url));
         message.remove_prefix(end + 1);
     }
     return urls;
@@ -218,20 +254,27 @@ void InstanceSocket::answer(int connection)
 {
     ucred peer{};
     socklen_t size = sizeof(peer);
-    if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != getuid())
+    if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
+        Foundation::systemLog("Refused a connection to the instance socket whose user is unknown");
         return;
-    setTimeout(connection, SO_RCVTIMEO, waitForMessage);
-    std::string message;
-    char buffer[4096];
-    while (message.size() <= maximumMessageBytes) {
-        const ssize_t received = recv(connection, buffer, sizeof(buffer), 0);
-        if (received <= 0)
-            break;
-        message.append(buffer, std::size_t(received));
     }
-    std::vector<Foundation::URL> urls = decode(message);
+    if (peer.uid != getuid()) {
+        Foundation::systemLog("Refused a connection to the instance socket from user %@: only the user's own launches "
+                              "are heard",
+                              {std::to_string(peer.uid)});
+        return;
+    }
+    const std::optional<std::string> message = receiveMessage(connection);
+    std::optional<std::vector<Foundation::URL>> urls = message ? decode(*message) : std::nullopt;
+    if (!urls) {
+        Foundation::systemLog("Refused a launch's message: it is not a list of at most %@ URLs in %@ bytes, "
+                              "each on a line of its own, that came within two seconds",
+                              {std::to_string(maximumURLCount), std::to_string(maximumMessageBytes)});
+        sendAll(connection, std::string_view(&refused, 1));
+        return;
+    }
     sendAll(connection, std::string_view(&accepted, 1));
-    Dispatch::DispatchQueue::main().async([receive = receiver, urls = std::move(urls)]() mutable { receive(std::move(urls)); });
+    Dispatch::DispatchQueue::main().async([receive = receiver, urls = std::move(*urls)]() mutable { receive(std::move(urls)); });
 }
 
 } // namespace AppKit::detail

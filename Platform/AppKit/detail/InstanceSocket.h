@@ -18,7 +18,7 @@ namespace AppKit::detail {
 // then ends. So there is one instance, however often the application is started.
 class InstanceSocket {
 public:
-    // The most a launch may hand over: longer messages are cut here, and URLs past the count dropped.
+    // The most a launch may hand over; a message past either bound is refused whole.
     static constexpr std::size_t maximumMessageBytes = 64 * 1024;
     static constexpr std::size_t maximumURLCount = 64;
 
@@ -46,7 +46,9 @@ public:
     // Listens at the path, which only the user may reach, replacing a socket that a gone instance
     // left behind (a lock beside the socket, held while an instance lives, tells the two apart).
     // Each later launch's URLs go to `receive` on the main queue; connections from other users are
-    // refused. Null when a live instance holds the lock, or the socket cannot be made.
+    // refused, and so is a message that is not a list of URLs within the bounds, or that takes more
+    // than two seconds to arrive: either has no effect, and the system log says so. Null when a live
+    // instance holds the lock, or the socket cannot be made.
     static std::unique_ptr<InstanceSocket> listen(const std::filesystem::path& path, Receiver receive);
 
     // Stops listening and removes the socket.
@@ -54,11 +56,12 @@ public:
     InstanceSocket(const InstanceSocket&) = delete;
     InstanceSocket& operator=(const InstanceSocket&) = delete;
 
-    // The message's form: one URL a line.
+    // The message's form: one URL a line, each line ended by "\n". URLs past maximumURLCount, or
+    // past maximumMessageBytes, are left out.
     static std::string encode(const std::vector<Foundation::URL>& urls);
-    // The URLs of a message's complete lines, at most maximumURLCount; lines that are not URLs are
-    // skipped.
-    static std::vector<Foundation::URL> decode(std::string_view message);
+    // The URLs of a message, or nothing when it is anything but such a list within the bounds: a
+    // line that is no URL, an empty line, a last line without its end, too many URLs or bytes.
+    static std::optional<std::vector<Foundation::URL>> decode(std::string_view message);
 
 private:
     InstanceSocket(std::filesystem::path path, int lock, int listener, Receiver receive);

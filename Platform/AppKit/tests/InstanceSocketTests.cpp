@@ -1,17 +1,25 @@
 #include "AppKit/detail/InstanceSocket.h"
 
 #include "Foundation/RunLoop.h"
+#include "Foundation/SystemLog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using AppKit::detail::InstanceSocket;
@@ -67,24 +75,91 @@ protected:
     std::vector<std::vector<std::string>> received;
 };
 
+// The system log's lines while it lives; the instance socket writes them on its own thread.
+class LogRecorder {
+public:
+    LogRecorder()
+        : previous(Foundation::setSystemLogSink([this](std::string_view line) {
+              const std::lock_guard lock(mutex);
+              lines.emplace_back(line);
+          }))
+    {
+    }
+    ~LogRecorder() { Foundation::setSystemLogSink(previous); }
+
+    std::size_t count(std::string_view part)
+    {
+        const std::lock_guard lock(mutex);
+        return std::size_t(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    Foundation::SystemLogSink previous;
+};
+
+// Connects as a launch does and sends the bytes, shutting its side after them unless told to
+// hold it open; returns the instance's answer ('1' taken, '0' refused), 0 for none or no
+// connection. System calls alone, so that a forked child can use it too.
+char sendAsALaunch(const char* path, const char* bytes, std::size_t size)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path, sizeof(address.sun_path) - 1);
+    char answer = 0;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+        for (std::size_t sent = 0; sent < size;) {
+            const ssize_t now = send(fd, bytes + sent, size - sent, MSG_NOSIGNAL);
+            if (now <= 0)
+                break;
+            sent += std::size_t(now);
+        }
+        shutdown(fd, SHUT_WR);
+        if (recv(fd, &answer, 1, 0) != 1)
+            answer = 0;
+    }
+    close(fd);
+    return answer;
+}
+
 } // namespace
 
 TEST(InstanceSocketMessage, carriesAListOfURLsWithinItsBounds)
 {
     const auto list = urls({"zentrope://openAndUpdate", "zentrope://openAndUpdate/x?y=1", "https://zentrope.example/"});
-    EXPECT_EQ(texts(InstanceSocket::decode(InstanceSocket::encode(list))), texts(list));
+    EXPECT_EQ(texts(*InstanceSocket::decode(InstanceSocket::encode(list))), texts(list));
     EXPECT_EQ(InstanceSocket::encode({}), "");
+    EXPECT_EQ(InstanceSocket::decode(""), std::vector<URL>{}) << "no URLs: the wish to be shown";
+    EXPECT_EQ(InstanceSocket::encode(urls({"zentrope://a"})), "zentrope://a\n");
 
-    EXPECT_EQ(texts(InstanceSocket::decode("zentrope://a\nnot a url\n\nzentrope://b\nzentrope://cut")),
-              (std::vector<std::string>{"zentrope://a", "zentrope://b"}))
-        << "only complete lines that are URLs";
-    std::string many;
-    for (int i = 0; i < 100; ++i)
-        many += "zentrope://openAndUpdate\n";
-    EXPECT_EQ(InstanceSocket::decode(many).size(), InstanceSocket::maximumURLCount);
-    const std::string huge = "zentrope://openAndUpdate/" + std::string(InstanceSocket::maximumMessageBytes, 'a') + "\n";
-    EXPECT_TRUE(InstanceSocket::decode(huge).empty());
-    EXPECT_EQ(InstanceSocket::encode(urls({"zentrope://a"}) ), "zentrope://a\n");
+    std::vector<URL> many(InstanceSocket::maximumURLCount + 1, *URL::withString("zentrope://openAndUpdate"));
+    EXPECT_EQ(InstanceSocket::encode(many).size(), InstanceSocket::maximumURLCount * 25) << "URLs past the count are left out";
+    many.pop_back();
+    EXPECT_EQ(InstanceSocket::decode(InstanceSocket::encode(many))->size(), InstanceSocket::maximumURLCount);
+}
+
+TEST(InstanceSocketMessage, anythingButAListOfURLsWithinTheBoundsIsRefusedWhole)
+{
+    std::string tooMany;
+    for (std::size_t i = 0; i <= InstanceSocket::maximumURLCount; ++i)
+        tooMany += "zentrope://openAndUpdate\n";
+    std::string tooLong = "zentrope://openAndUpdate\nzentrope://openAndUpdate/";
+    tooLong += std::string(InstanceSocket::maximumMessageBytes - tooLong.size(), 'a') + "\n";
+    const std::pair<const char*, std::string> refused[] = {
+        {"a line that is no URL", "zentrope://openAndUpdate\nnot a url\n"},
+        {"an empty line", "zentrope://openAndUpdate\n\n"},
+        {"a last line without its end", "zentrope://openAndUpdate\nzentrope://openAndUpdate"},
+        {"a NUL inside a line", std::string("zentrope://openAndUpdate\0x\n", 27)},
+        {"a line with a carriage return", "zentrope://openAndUpdate\r\n"},
+        {"more URLs than the count", tooMany},
+        {"more bytes than the bound", tooLong},
+    };
+    for (const auto& [what, message] : refused) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(InstanceSocket::decode(message), std::nullopt);
+    }
 }
 
 TEST_F(InstanceSocketTest, theSocketLivesInThePrivateRuntimeFolder)
@@ -148,4 +223,90 @@ TEST_F(InstanceSocketTest, aSocketLeftByAnInstanceThatIsGoneIsReplacedAndOtherFi
     std::ofstream(notASocket) << "keep me";
     EXPECT_EQ(InstanceSocket::listen(notASocket, receiver()), nullptr);
     EXPECT_TRUE(std::filesystem::is_regular_file(notASocket));
+}
+
+TEST_F(InstanceSocketTest, anotherUsersLaunchIsRefusedEvenWhereItCanReachTheSocket)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root, to run the other launch as the user nobody";
+    const passwd* nobody = getpwnam("nobody");
+    const uid_t otherUser = nobody ? nobody->pw_uid : 65534;
+    const gid_t otherGroup = nobody ? nobody->pw_gid : 65534;
+    const std::filesystem::path path = runtime / "app.socket";
+    auto instance = InstanceSocket::listen(path, receiver());
+    ASSERT_NE(instance, nullptr);
+    const std::string message = "zentrope://openAndUpdate\n";
+
+    // Runs a launch as the other user; its exit status is the answer it got.
+    const auto launchAsOtherUser = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(otherGroup) != 0 || setuid(otherUser) != 0)
+                _exit(99);
+            _exit(sendAsALaunch(path.c_str(), message.data(), message.size()));
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+
+    LogRecorder log;
+    EXPECT_EQ(launchAsOtherUser(), 0) << "the private folder keeps the other user from the socket";
+    EXPECT_EQ(log.count("Refused a connection"), 0u);
+
+    // Opened up, the folder and the socket let the other user connect: the peer's credentials
+    // still refuse it.
+    chmod(runtime.c_str(), 0711);
+    chmod(path.c_str(), 0666);
+    EXPECT_EQ(launchAsOtherUser(), 0) << "no answer for another user";
+    EXPECT_EQ(log.count("Refused a connection to the instance socket from user " + std::to_string(otherUser)), 1u);
+
+    // The user's own launch is heard, and is all that arrives.
+    EXPECT_EQ(sendAsALaunch(path.c_str(), message.data(), message.size()), '1');
+    waitFor(1);
+    Foundation::RunLoop::main().runFor(0.05);
+    EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}}));
+}
+
+TEST_F(InstanceSocketTest, anOversizedOrMalformedMessageIsRefusedWithoutEffect)
+{
+    const std::filesystem::path path = runtime / "app.socket";
+    auto instance = InstanceSocket::listen(path, receiver());
+    ASSERT_NE(instance, nullptr);
+    LogRecorder log;
+
+    std::string oversized;
+    while (oversized.size() <= InstanceSocket::maximumMessageBytes)
+        oversized += "zentrope://openAndUpdate\n";
+    EXPECT_EQ(sendAsALaunch(path.c_str(), oversized.data(), oversized.size()), '0');
+    for (const std::string malformed : {"zentrope://openAndUpdate\nrm -rf ~\n", "zentrope://openAndUpdate"}) {
+        SCOPED_TRACE(malformed);
+        EXPECT_EQ(sendAsALaunch(path.c_str(), malformed.data(), malformed.size()), '0');
+    }
+    EXPECT_EQ(log.count("Refused a launch's message"), 3u);
+
+    // A message that never ends is refused when its time is up, however it trickles in.
+    const auto started = std::chrono::steady_clock::now();
+    const int trickle = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    ASSERT_EQ(connect(trickle, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    char answer = 0;
+    for (pollfd answered{trickle, POLLIN, 0}; std::chrono::steady_clock::now() - started < std::chrono::seconds(6);) {
+        send(trickle, "z", 1, MSG_NOSIGNAL);
+        if (poll(&answered, 1, 300) == 1) {
+            recv(trickle, &answer, 1, 0);
+            break;
+        }
+    }
+    close(trickle);
+    EXPECT_EQ(answer, '0');
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+
+    // A well-formed launch after them is taken, and is all that arrives.
+    EXPECT_TRUE(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})));
+    waitFor(1);
+    Foundation::RunLoop::main().runFor(0.05);
+    EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}}));
 }

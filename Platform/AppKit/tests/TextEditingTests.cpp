@@ -195,6 +195,20 @@ TEST_F(TextFieldEditing, escapeAndAClickElsewhereEndEditingWithoutAnActionUnless
     EXPECT_TRUE(second->currentEditor());
 }
 
+TEST_F(TextFieldEditing, aPressOnTheFieldsOwnEdgeKeepsItsEditingSession)
+{
+    first->setStringValue("ab");
+    tester.click(*first, atCharacter(2));
+    tester.type("c");
+    owner->log.clear();
+    // Inside the field's bezel, outside its editor's frame: the session goes on, nothing is sent.
+    tester.click(*first, {first->bounds().maxX() - 1, 11});
+    EXPECT_TRUE(owner->log.empty()) << owner->log.front();
+    ASSERT_TRUE(first->currentEditor());
+    tester.type("d");
+    EXPECT_EQ(first->stringValue(), "abcd");
+}
+
 TEST_F(TextFieldEditing, theMouseSelectsByClickDragDoubleAndTripleClick)
 {
     first->setStringValue("alpha beta gamma");

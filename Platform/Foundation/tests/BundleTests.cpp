@@ -1,4 +1,6 @@
 #include "Foundation/Bundle.h"
+#include "Foundation/PropertyListReader.h"
+#include "Foundation/SystemLog.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -85,14 +87,30 @@ TEST(Bundle, opensAPlainFolderThatHoldsItsResourcesItself)
     EXPECT_EQ(bundle->objectForInfoDictionaryKey("CFBundleShortVersionString"), nullptr);
 }
 
-TEST(Bundle, hasNoInfoDictionaryWhenItsInfoPlistIsUnreadableOrNoDictionary)
+TEST(Bundle, hasNoInfoDictionaryWhenItsInfoPlistIsRefusedAndLogsWhy)
 {
     const TemporaryFolder folder;
-    folder.write("Broken.bundle/Info.plist", "<plist><dict><key>a</key></plist>");
-    folder.write("Listed.bundle/Info.plist", "<plist><array><string>a</string></array></plist>");
+    const std::pair<const char*, std::string> bundles[] = {
+        {"Broken", "<plist><dict><key>a</key></plist>"},
+        {"Listed", "<plist><array><string>a</string></array></plist>"},
+        {"Large", "<plist><string>" + std::string(Foundation::maximumPropertyListSize, 'x') + "</string></plist>"},
+        {"Entity", "<!DOCTYPE plist [<!ENTITY a \"a\">]><plist><dict><key>a</key><string>&a;</string></dict></plist>"},
+    };
+    std::vector<std::string> log;
+    const auto previous = Foundation::setSystemLogSink([&log](std::string_view line) { log.emplace_back(line); });
+    for (const auto& [name, contents] : bundles) {
+        const fs::path file = folder.write(std::string(name) + ".bundle/Info.plist", contents);
+        EXPECT_EQ(Bundle::open(file.parent_path())->infoDictionary(), nullptr) << name;
+    }
+    Foundation::setSystemLogSink(previous);
 
-    EXPECT_EQ(Bundle::open(folder.path() / "Broken.bundle")->infoDictionary(), nullptr);
-    EXPECT_EQ(Bundle::open(folder.path() / "Listed.bundle")->infoDictionary(), nullptr);
+    const std::string folderText = folder.path().string();
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       folderText + "/Broken.bundle/Info.plist is not read: malformed XML at line 1: mismatched tag",
+                       folderText + "/Listed.bundle/Info.plist is not read: it holds no dictionary",
+                       folderText + "/Large.bundle/Info.plist is not read: it is larger than 1048576 bytes",
+                       folderText + "/Entity.bundle/Info.plist is not read: it declares an entity, and entities are not expanded",
+                   }));
 }
 
 TEST(Bundle, opensNothingWhereThereIsNoFolder)

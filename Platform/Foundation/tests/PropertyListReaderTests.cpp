@@ -12,6 +12,18 @@ std::string plist(std::string_view body)
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + std::string(body) + "\n</plist>\n";
 }
 
+// Arrays nested `depth` deep around a string.
+std::string nestedArrays(int depth)
+{
+    std::string body;
+    for (int i = 0; i < depth; ++i)
+        body += "<array>";
+    body += "<string>deep</string>";
+    for (int i = 0; i < depth; ++i)
+        body += "</array>";
+    return body;
+}
+
 } // namespace
 
 TEST(PropertyListReader, readsEveryKindOfValueNestedInDictionariesAndArrays)
@@ -83,4 +95,43 @@ TEST(PropertyListReader, rejectsWhatIsNotAPropertyList)
         SCOPED_TRACE(name);
         EXPECT_FALSE(readPropertyList(xml).has_value());
     }
+}
+
+TEST(PropertyListReader, refusesWhatWouldCostMoreThanItsBytesAndSaysWhy)
+{
+    const std::string header = "<?xml version=\"1.0\"?>\n";
+    const std::string laughs = header + R"(<!DOCTYPE plist [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]>)"
+                               "<plist><string>&b;&b;&b;&b;</string></plist>";
+    const std::string external = header + R"(<!DOCTYPE plist [<!ENTITY e SYSTEM "file:///etc/passwd">]>)"
+                                 "<plist><string>&e;</string></plist>";
+    const std::string parameter = header + R"(<!DOCTYPE plist [<!ENTITY % p "x">]><plist><true/></plist>)";
+    std::string large = plist("<string>" + std::string(Foundation::maximumPropertyListSize, 'x') + "</string>");
+    const std::pair<std::string, std::string> cases[] = {
+        {laughs, "it declares an entity, and entities are not expanded"},
+        {external, "it declares an entity, and entities are not expanded"},
+        {parameter, "it declares an entity, and entities are not expanded"},
+        {plist(nestedArrays(63)), "it nests elements deeper than 64"},
+        {large, "it is larger than 1048576 bytes"},
+        {plist("<dict><key>a</key></dict>"), "it is no property list"},
+        {"<plist><dict></plist>", "malformed XML at line 1: mismatched tag"},
+    };
+    for (const auto& [xml, reason] : cases) {
+        SCOPED_TRACE(reason);
+        std::string refusal;
+        EXPECT_FALSE(readPropertyList(xml, &refusal).has_value());
+        EXPECT_EQ(refusal, reason);
+    }
+
+    // Within the limits: the plist element, 62 arrays and the string make 64 levels.
+    const auto deepest = readPropertyList(plist(nestedArrays(62)));
+    ASSERT_TRUE(deepest.has_value());
+    const PropertyListValue* value = &*deepest;
+    for (int i = 0; i < 62; ++i) {
+        ASSERT_NE(value->array(), nullptr);
+        value = &value->array()->front();
+    }
+    EXPECT_EQ(*value->string(), "deep");
+    // A document type without declarations, as property lists carry, is no entity.
+    EXPECT_TRUE(readPropertyList(header + R"(<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "PropertyList-1.0.dtd">)"
+                                          "<plist><string>a &amp; b</string></plist>").has_value());
 }

@@ -1,3 +1,4 @@
+#include "Foundation/SystemLog.h"
 #include "Foundation/URLError.h"
 #include "Foundation/URLSession.h"
 #include "Foundation/testing/LocalHTTPServer.h"
@@ -63,6 +64,7 @@ public:
     }
     ~SilentListener() { close(socket_); }
 
+    int port() const { return port_; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/zentrope/zentrope.xml"; }
 
     // Waits until a client has connected.
@@ -77,22 +79,41 @@ private:
     int port_ = 0;
 };
 
-// How the load that exitDuringALoad() starts has ended, once it has.
+// Whether a socket of this process is still connected to the given port on 127.0.0.1.
+bool aSocketIsConnectedTo(int port)
+{
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        sockaddr_in peer{};
+        socklen_t length = sizeof(peer);
+        if (getpeername(std::stoi(entry.path().filename()), reinterpret_cast<sockaddr*>(&peer), &length) == 0 &&
+            peer.sin_family == AF_INET && ntohs(peer.sin_port) == port) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// How the load that exitDuringALoad() starts has ended, once it has, and the port it loads from.
 std::atomic<const char*> loadOutcome{nullptr};
+std::atomic<int> loadPort{0};
 
 // Starts a load that the server holds, then exits while it is under way. An exit handler
-// registered before the process's first load (so it runs after the one the session registers
-// then) says how the load ended, after waiting a few seconds for the loading thread to see it end.
+// registered before the process's first load runs after the one the session registers then: it
+// finds the load's connection already closed, since the session waits for the load to let go,
+// and says how the load ended, after waiting a few seconds for the loading thread to see it end.
 [[noreturn]] void exitDuringALoad()
 {
     std::atexit([] {
+        const bool connected = aSocketIsConnectedTo(loadPort);
         for (int waited = 0; waited < 100 && loadOutcome.load() == nullptr; ++waited) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         const char* outcome = loadOutcome.load();
-        std::fprintf(stderr, "the load %s\n", outcome != nullptr ? outcome : "was still under way");
+        std::fprintf(stderr, "the load %s; its connection was %s when the exit went on\n",
+                     outcome != nullptr ? outcome : "was still under way", connected ? "still open" : "closed");
     });
     const SilentListener server;
+    loadPort = server.port();
     std::thread([address = server.url()] {
         try {
             load(address);
@@ -137,7 +158,12 @@ TEST(URLSession, takesABodyUpToItsLimitAndRefusesALargerOneHoweverItEnds)
         const LocalHTTPServer tooLarge(std::string(URLSession::maximumBodySize + 1, 'x'), 200, bodyEnd);
 
         EXPECT_EQ(load(fits.url("/")).size(), URLSession::maximumBodySize);
+        std::vector<std::string> log;
+        const auto previous = Foundation::setSystemLogSink([&log](std::string_view line) { log.emplace_back(line); });
         EXPECT_EQ(failureOf(tooLarge.url("/")), URLError::Code::dataLengthExceedsMaximum);
+        Foundation::setSystemLogSink(previous);
+        EXPECT_EQ(log, std::vector<std::string>{"The load of " + tooLarge.url("/") +
+                                                " is stopped: its body is larger than 1048576 bytes"});
     }
 }
 
@@ -153,5 +179,6 @@ TEST(URLSession, throwsForAnAddressItCannotLoad)
 TEST(URLSessionDeathTest, exitCancelsALoadStillUnderWay)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // the child has made no load before
-    EXPECT_EXIT(exitDuringALoad(), testing::ExitedWithCode(0), "the load ended: cancelled");
+    EXPECT_EXIT(exitDuringALoad(), testing::ExitedWithCode(0),
+                "the load ended: cancelled; its connection was closed when the exit went on");
 }

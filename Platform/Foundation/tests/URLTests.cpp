@@ -44,3 +44,20 @@ TEST(URL, splitsSchemeAndHostAndRefusesTextThatIsNoURL)
         }
     }
 }
+
+TEST(URL, standardizingResolvesDotsAndKeepsWhatTheURLMeans)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"file:///a/./b/../c", "file:///a/c"},
+        {"https://h.example/a/../../b?x=../y#z", "https://h.example/b?x=../y#z"},
+        {"a/b/../c/", "a/c/"},
+        {"ntro/../pe://openAndUpdate", "./pe:/openAndUpdate"},
+        {"./b:c", "./b:c"},
+    };
+    for (const auto& [text, standardized] : cases) {
+        SCOPED_TRACE(text);
+        const URL url = URL::withString(text)->standardized();
+        EXPECT_EQ(url.absoluteString(), standardized);
+        EXPECT_EQ(url.scheme(), URL::withString(text)->scheme());
+    }
+}

@@ -87,7 +87,6 @@ TEST(XMLParser, stopsAtTheFirstErrorKeepingWhatItReported)
         {"unclosed document", "<a><b>x</b>", {"<a>", "<b>", "x", "</b>"}},
         {"empty data", "", {}},
         {"not XML", "{\"version\": \"2.0\"}", {}},
-        {"external entity", "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>", {"<a>", "</a>"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,9 +94,50 @@ TEST(XMLParser, stopsAtTheFirstErrorKeepingWhatItReported)
         const auto delegate = std::make_shared<RecordingDelegate>();
         parser.setDelegate(delegate);
 
-        const bool wellFormed = parser.parse();
-
-        EXPECT_EQ(wellFormed, std::string_view(c.name) == "external entity");
+        EXPECT_FALSE(parser.parse());
         EXPECT_EQ(delegate->events, c.events);
+        ASSERT_TRUE(parser.parserError().has_value());
+        EXPECT_EQ(parser.parserError()->code, Foundation::XMLParserError::Code::malformed);
     }
+}
+
+TEST(XMLParser, refusesEntityDeclarationsAndDeepNestingAsItFindsThem)
+{
+    std::string deep;
+    for (int i = 0; i < XMLParser::maximumDepth + 1; ++i)
+        deep += "<a>";
+    const struct {
+        const char* name;
+        std::string document;
+        std::size_t events;
+        const char* description;
+    } cases[] = {
+        {"external entity", "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>", 0,
+         "it declares an entity, and entities are not expanded"},
+        {"expanding entities",
+         "<!DOCTYPE a [<!ENTITY x \"xxxxxxxx\"><!ENTITY y \"&x;&x;&x;&x;&x;&x;&x;&x;\">]><a>&y;&y;</a>", 0,
+         "it declares an entity, and entities are not expanded"},
+        {"parameter entity", "<!DOCTYPE a [<!ENTITY % p \"x\">]><a/>", 0,
+         "it declares an entity, and entities are not expanded"},
+        {"one level too deep", deep, std::size_t(XMLParser::maximumDepth), "it nests elements deeper than 64"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XMLParser parser(bytes(c.document));
+        const auto delegate = std::make_shared<RecordingDelegate>();
+        parser.setDelegate(delegate);
+
+        EXPECT_FALSE(parser.parse());
+        EXPECT_EQ(delegate->events.size(), c.events) << "told nothing past the refusal";
+        ASSERT_TRUE(parser.parserError().has_value());
+        EXPECT_EQ(parser.parserError()->code, Foundation::XMLParserError::Code::limitExceeded);
+        EXPECT_EQ(parser.parserError()->description, c.description);
+    }
+
+    deep.erase(0, 3);
+    for (int i = 0; i < XMLParser::maximumDepth; ++i)
+        deep += "</a>";
+    XMLParser deepest(bytes(deep));
+    EXPECT_TRUE(deepest.parse()) << "64 levels are within the limit";
+    EXPECT_FALSE(deepest.parserError().has_value());
 }

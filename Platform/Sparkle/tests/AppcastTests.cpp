@@ -2,6 +2,10 @@
 #include "Sparkle/SUAppcast.h"
 #include "Sparkle/SUStandardVersionComparator.h"
 
+#include "Foundation/SystemLog.h"
+#include "Foundation/URLSession.h"
+#include "Foundation/XMLParser.h"
+
 #include <gtest/gtest.h>
 
 using namespace Sparkle;
@@ -61,6 +65,34 @@ TEST(Appcast, nestedMarkupAndMalformedDocumentsKeepWhatWasReadBefore)
     EXPECT_EQ(broken->items()[0].displayVersionString, "2.0");
 
     EXPECT_TRUE(read("not XML at all")->items().empty());
+}
+
+TEST(Appcast, aFeedTooLargeTooDeepOrDeclaringEntitiesIsRefusedWholeWithALogLine)
+{
+    const std::string release = "<item><sparkle:shortVersionString>2.0</sparkle:shortVersionString></item>";
+    std::string deep = "<rss>" + release;
+    for (int i = 1; i < Foundation::XMLParser::maximumDepth; ++i)
+        deep += "<x>";
+    const std::pair<std::string, std::string> refused[] = {
+        {"<rss>" + release + "<!--" + std::string(Foundation::URLSession::maximumBodySize, '-') + "--></rss>",
+         "The update feed is refused: it is larger than 1048576 bytes"},
+        {deep + "<x>", "The update feed is refused: it nests elements deeper than 64"},
+        {R"(<!DOCTYPE rss [<!ENTITY v "3.0">]><rss><item><sparkle:shortVersionString>&v;</sparkle:shortVersionString></item></rss>)",
+         "The update feed is refused: it declares an entity, and entities are not expanded"},
+    };
+    for (const auto& [feed, line] : refused) {
+        SCOPED_TRACE(line);
+        std::vector<std::string> log;
+        const auto previous = Foundation::setSystemLogSink([&log](std::string_view message) { log.emplace_back(message); });
+        const auto reader = read(feed);
+        Foundation::setSystemLogSink(previous);
+        EXPECT_TRUE(reader->items().empty());
+        EXPECT_TRUE(reader->shortVersionStrings().empty());
+        EXPECT_EQ(log, std::vector<std::string>{line});
+    }
+
+    const auto deepest = read(deep);
+    EXPECT_EQ(deepest->items().size(), 1u) << "64 levels, then malformed: what was read stays";
 }
 
 TEST(Appcast, versionsCompareByTheirNumbersPartByPart)

@@ -33,11 +33,12 @@ std::shared_ptr<Foundation::Bundle> applicationBundle()
     return Foundation::Bundle::open(app);
 }
 
-std::string feedListing(const std::string& shortVersion, const std::string& version)
+std::string feedListing(const std::string& shortVersion, const std::string& version,
+                        const std::string& links = "<link>https://zentrope.example/download/</link>")
 {
     return R"(<rss xmlns:sparkle="x"><channel><item><sparkle:shortVersionString>)" + shortVersion +
-           "</sparkle:shortVersionString><sparkle:version>" + version +
-           "</sparkle:version><link>https://zentrope.example/download/</link></item></channel></rss>";
+           "</sparkle:shortVersionString><sparkle:version>" + version + "</sparkle:version>" + links +
+           "</item></channel></rss>";
 }
 
 class FeedDelegate : public SPUUpdaterDelegate {
@@ -197,4 +198,34 @@ TEST_F(UpdaterTest, nothingIsCheckedBeforeTheUpdaterStartsAndOneCheckAnswersRequ
     controller->checkForUpdates(nullptr);
     waitForAlerts(2);
     EXPECT_EQ(alerts.size(), 2u) << "a request after the result is a new check";
+}
+
+TEST_F(UpdaterTest, onlyAWebAddressFromTheFeedIsEverOpened)
+{
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"<link>HTTP://zentrope.example/page</link>", "HTTP://zentrope.example/page"},
+        {R"(<link>file:///usr/bin/xterm</link><enclosure url="https://zentrope.example/Zentrope.zip"/>)",
+         "https://zentrope.example/Zentrope.zip"},
+        {"<link>file:///usr/bin/xterm</link>", std::nullopt},
+        {R"(<enclosure url="zentrope-installer:run"/>)", std::nullopt},
+        {"<link>javascript:alert(1)</link>", std::nullopt},
+        {"<link>/home/user/installer.sh</link>", std::nullopt},
+    };
+    for (const auto& [links, expected] : cases) {
+        SCOPED_TRACE(links);
+        alerts.clear();
+        opened.clear();
+        const LocalHTTPServer server(feedListing("1.3.0", "9", links));
+        const auto controller = controllerFor(server.url("/zentrope/zentrope.xml"));
+        controller->checkForUpdates(nullptr);
+        waitForAlerts(1);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].message, "Zentrope 1.3.0 is available");
+        if (expected) {
+            EXPECT_EQ(opened, std::vector<std::string>{*expected});
+        } else {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(alerts[0].buttons, std::vector<std::string>{"OK"});
+        }
+    }
 }

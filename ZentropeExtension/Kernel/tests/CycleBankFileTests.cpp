@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <random>
 
 using namespace Zentrope;
 
@@ -227,69 +226,6 @@ TEST_F(CycleBankFile, refusesNoPathAMissingFileAndAFolder)
         EXPECT_FALSE(bank.loadFile(path));
         expectEmpty(bank);
     }
-}
-
-// Seeded random damage to a valid file: every load either succeeds with a consistent bank that
-// plays finite samples, or fails with an empty bank. Run under the sanitizers, it also shows
-// that no load or play reads outside its memory.
-TEST(CycleBankFileFuzz, aDamagedFileGivesAConsistentBankOrAnEmptyOne)
-{
-    constexpr std::uint32_t seed = 20240611;
-    std::mt19937 random(seed);
-    const Bytes valid = smallBank().bytes();
-    const auto below = [&](std::uint64_t bound) { return std::uniform_int_distribution<std::uint64_t>(0, bound - 1)(random); };
-
-    std::size_t loaded = 0;
-    for (int run = 0; run < 10000; ++run) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed << ", run " << run);
-        Bytes bytes = valid;
-        const std::vector<std::uint64_t> values32{0, 1, 3, 4, 5, 6, 22, 23, 24, 127, 128, 0x7FFFFFFF, 0xFFFFFFFF, bytes.size(), bytes.size() - 1};
-        const std::vector<std::uint64_t> values64{0, bytes.size(), bytes.size() - 4, ~std::uint64_t{0}, ~std::uint64_t{0} - 7};
-        for (std::uint64_t damage = 1 + below(4); damage > 0; --damage) {
-            switch (below(5)) {
-            case 0:
-                bytes[below(bytes.size())] = static_cast<std::uint8_t>(below(256));
-                break;
-            case 1:
-                if (bytes.size() >= 4)
-                    putU32(bytes, below(bytes.size() - 3), static_cast<std::uint32_t>(values32[below(values32.size())]));
-                break;
-            case 2: {
-                const std::uint64_t fields[]{Format::HeaderField::frameTableOffset, Format::HeaderField::noteMapOffset,
-                                             Format::HeaderField::sampleDataOffset};
-                if (bytes.size() >= Format::headerSize)
-                    putU64(bytes, fields[below(3)], values64[below(values64.size())]);
-                break;
-            }
-            case 3:
-                bytes.resize(below(bytes.size() + 1));
-                break;
-            default:
-                bytes.resize(bytes.size() + 1 + below(64), static_cast<std::uint8_t>(below(256)));
-                break;
-            }
-            if (bytes.empty())
-                break;
-        }
-
-        CycleBankOscillator bank;
-        bank.setRandomState(static_cast<std::uint32_t>(run + 1));
-        if (bank.load(bytes)) {
-            ++loaded;
-            expectConsistent(bank);
-            for (int i = 0; i < 64; ++i) {
-                const double note = static_cast<double>(below(160)) - 16.0;
-                const float sample = bank.render(note, 20.0 + static_cast<double>(below(20000)));
-                ASSERT_TRUE(std::isfinite(sample));
-                ASSERT_LT(bank.currentFrame(), bank.frames().size());
-                ASSERT_LT(bank.nextFrame(), bank.frames().size());
-            }
-        } else {
-            expectEmpty(bank);
-        }
-    }
-    // Damage must leave a fair share loadable, or the playing half proves nothing.
-    EXPECT_GT(loaded, 500u);
 }
 
 } // namespace

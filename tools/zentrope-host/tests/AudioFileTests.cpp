@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -178,6 +179,30 @@ TEST(AudioFile, readsAFileCutShortAsFarAsItGoesAndKnowsWhatItsHeaderPromised)
             ASSERT_NEAR(read.channels[1][index], whole.channels[1][index], 1.0f / 32768) << "frame " << index;
         }
     }
+}
+
+// A header's frame count is taken as a promise, never as the memory to set aside: a FLAC stream
+// that claims the most frames its header can state, 2^36 - 1, costs what it holds.
+TEST(AudioFile, aHeaderPromisingFarMoreThanTheFileHoldsCostsOnlyWhatItHolds)
+{
+    const TemporaryFolder folder;
+    const AudioFile whole = tone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2, 300);
+    writeAudioFile(folder / "boast.flac", whole);
+    std::fstream file(folder / "boast.flac", std::ios::in | std::ios::out | std::ios::binary);
+    // The stream information's last 36 bits before its checksum: the frame count.
+    char count[5];
+    file.seekg(21);
+    file.read(count, 5);
+    count[0] = char(count[0] | 0x0f);
+    std::fill(count + 1, count + 5, char(0xff));
+    file.seekp(21);
+    file.write(count, 5);
+    file.close();
+
+    const AudioFile read = readAudioFile(folder / "boast.flac");
+    EXPECT_EQ(read.frameCount(), 300u);
+    EXPECT_EQ(read.framesMissing, (std::size_t{1} << 36) - 1 - 300);
+    EXPECT_LT(read.channels[0].capacity(), 8192u);
 }
 
 TEST(AudioFile, readsAWholeFileWithNothingMissing)

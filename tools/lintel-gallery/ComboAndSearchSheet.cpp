@@ -1,0 +1,71 @@
+#include "ComboAndSearchSheet.h"
+
+#include "Lintel/Tables/StyledSearchField.h"
+#include "Lintel/Tables/StyledSearchFieldWrapper.h"
+
+#include "Foundation/RunLoop.h"
+#include "SwiftUI/NSHostingView.h"
+
+namespace LintelGallery {
+
+using AppKit::WindowTester;
+using CoreGraphics::CGRect;
+
+namespace {
+
+using State = std::function<void(WindowTester&, const Placed&)>;
+
+const State normal = [](WindowTester&, const Placed&) {};
+
+// The keyboard in the control's text, the insertion point at the end of it.
+const State focus = [](WindowTester& tester, const Placed& control) {
+    tester.click(*control.clickTarget, {40, control.clickTarget->bounds().midY()});
+    tester.press(AppKit::NSEventSpecialKey::end);
+};
+
+const State typeText = [](WindowTester& tester, const Placed& control) {
+    focus(tester, control);
+    tester.type("reverb");
+    tester.window().makeFirstResponder(nullptr);
+};
+
+const State disable = [](WindowTester&, const Placed& control) {
+    if (auto* view = dynamic_cast<AppKit::NSControl*>(control.clickTarget))
+        view->setEnabled(false);
+};
+
+Placed searchField(AppKit::NSView& content, CGRect where)
+{
+    auto field = AppKit::make<Lintel::StyledSearchField>(where);
+    field->setPlaceholderString("Search presets");
+    content.addSubview(field);
+    return {field, field.get()};
+}
+
+// The SwiftUI search field over the control's frame; its text lives in a string its binding keeps.
+Placed hostedSearchField(AppKit::NSView& content, CGRect where)
+{
+    auto text = std::make_shared<std::string>();
+    SwiftUI::Binding<std::string> binding([text] { return *text; }, [text](std::string value) { *text = std::move(value); });
+    auto host = std::make_shared<SwiftUI::NSHostingView>(SwiftUI::View(Lintel::StyledSearchFieldWrapper(binding, "Filter")));
+    content.addSubview(host);
+    host->setFrame(where);
+    Foundation::RunLoop::main().runFor(0);
+    host->layoutSubtreeIfNeeded();
+    return {host, host->subviews().at(0).get()};
+}
+
+} // namespace
+
+ContactSheet comboAndSearchSheet()
+{
+    ContactSheet sheet;
+    sheet.columns = {"normal", "focused", "with text", "disabled"};
+    sheet.rows = {
+        {"StyledSearchField", searchField, {normal, focus, typeText, disable}},
+        {"StyledSearchFieldWrapper", hostedSearchField, {normal, focus, typeText, nullptr}},
+    };
+    return sheet;
+}
+
+} // namespace LintelGallery

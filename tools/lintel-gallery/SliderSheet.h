@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ContactSheet.h"
+
+namespace LintelGallery {
+
+// Lintel's slider along its range, pressed, and disabled.
+ContactSheet sliderSheet();
+
+} // namespace LintelGallery
