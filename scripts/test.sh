@@ -9,8 +9,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 # Sanitizer runtime options: every report stops the test that caused it.
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1
-# That suppressions were used is expected, and not worth a table on standard error at every exit.
-export LSAN_OPTIONS=print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The leak checker's table of used suppressions would end up in the standard error that the
 # host's tests compare, when the suppressions come in with a plug-in loaded after start-up.
