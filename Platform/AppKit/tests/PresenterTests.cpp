@@ -230,7 +230,12 @@ TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardOrMouseAndClosesOnEscapeOrACli
         auto input = std::async(std::launch::async, [&c] {
             // A connection of its own: the test's is not for two threads at once.
             const XDisplayTester watcher;
-            return watcher.waitForWindows(2, 20) && xdotool(c.input);
+            const bool sent = watcher.waitForWindows(2, 20) && xdotool(c.input);
+            // A key lost on a loaded machine would leave the menu open for ever: Escape closes it,
+            // so that the test fails on the choice instead.
+            for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 10); ++attempt)
+                xdotool({"key", "Escape"});
+            return sent;
         });
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
         EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, location, window), c.chosen);
