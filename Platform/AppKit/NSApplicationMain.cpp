@@ -16,13 +16,6 @@ namespace AppKit {
 
 namespace {
 
-std::string infoText(const Foundation::Bundle& bundle, std::string_view key)
-{
-    const auto* value = bundle.objectForInfoDictionaryKey(key);
-    const auto* text = value ? value->string() : nullptr;
-    return text ? *text : std::string();
-}
-
 // The schemes of every entry of "CFBundleURLTypes".
 std::vector<std::string> declaredSchemes(const Foundation::Bundle& bundle)
 {
@@ -50,7 +43,7 @@ void registerWithDesktop(const Foundation::Bundle& bundle, const std::string& id
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
         return;
-    std::string name = infoText(bundle, "CFBundleName");
+    std::string name = bundle.stringForInfoDictionaryKey("CFBundleName").value_or("");
     const auto icon = bundle.pathForResource("Assets/AppIcon@2x", "png");
     const detail::DesktopEntry entry{identifier, name.empty() ? identifier : name, executable, icon, schemes};
     if (const auto failure = detail::registerWithDesktop(entry))
@@ -74,7 +67,7 @@ int NSApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
             urls.push_back(std::move(*url));
 
     const auto bundle = Foundation::Bundle::main();
-    const std::string identifier = bundle ? infoText(*bundle, "CFBundleIdentifier") : std::string();
+    const std::string identifier = bundle ? bundle->stringForInfoDictionaryKey("CFBundleIdentifier").value_or("") : std::string();
     std::unique_ptr<detail::InstanceSocket> instance;
     std::shared_ptr<NSWindow> mainWindow;
     if (const auto path = detail::InstanceSocket::socketPath(identifier.empty() ? "application" : identifier)) {

@@ -11,9 +11,8 @@ namespace {
 std::string applicationName(const Window& scene)
 {
     const auto bundle = Foundation::Bundle::main();
-    const auto* value = bundle ? bundle->objectForInfoDictionaryKey("CFBundleName") : nullptr;
-    const auto* name = value ? value->string() : nullptr;
-    return name ? *name : scene.title();
+    const auto name = bundle ? bundle->stringForInfoDictionaryKey("CFBundleName") : std::nullopt;
+    return name.value_or(scene.title());
 }
 
 } // namespace
