@@ -1,15 +1,11 @@
 #include "AppKit/MenuBarView.h"
 
-#include "AppKit/NSApplication.h"
 #include "AppKit/NSBezierPath.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSFont.h"
 #include "AppKit/NSMenu.h"
 #include "AppKit/NSMenuItem.h"
 #include "AppKit/NSString.h"
-#include "Foundation/ThreadRole.h"
-
-#include <cctype>
 
 namespace AppKit {
 
@@ -23,27 +19,10 @@ constexpr CGFloat titlePadding = 9;
 constexpr CGFloat leadingInset = 8;
 // F10's character: the function keys' code points follow F1's at U+F704.
 const std::string f10 = NSEvent::characters(static_cast<NSEventSpecialKey>(0xF70D));
-constexpr NSEventModifierFlags keyEquivalentModifiers =
-    NSEventModifierFlagShift | NSEventModifierFlagControl | NSEventModifierFlagOption | NSEventModifierFlagCommand;
 
 NSStringAttributes titleAttributes(bool highlighted)
 {
     return {NSFont::systemFont(13), std::make_shared<NSColor>(1, 1, 1, highlighted ? 1.0 : 0.85)};
-}
-
-std::shared_ptr<NSMenuItem> itemWithKeyEquivalent(const NSMenu& menu, const std::string& key, NSEventModifierFlags modifiers)
-{
-    for (const auto& item : menu.items()) {
-        if (item->hasSubmenu()) {
-            if (auto found = itemWithKeyEquivalent(*item->submenu(), key, modifiers))
-                return found;
-            continue;
-        }
-        if (!item->keyEquivalent().empty() && item->keyEquivalent() == key && item->keyEquivalentModifierMask() == modifiers
-            && item->isEnabled())
-            return item;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -92,24 +71,12 @@ void MenuBarView::mouseDown(const NSEvent& event)
 
 bool MenuBarView::performKeyEquivalent(const NSEvent& event)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/MenuBarView", "performKeyEquivalent");
-    if (event.type() != NSEventType::keyDown)
+    const NSEventModifierFlags modifiers = event.eventModifierFlags()
+                                           & (NSEventModifierFlagShift | NSEventModifierFlagControl | NSEventModifierFlagOption
+                                              | NSEventModifierFlagCommand);
+    if (event.type() != NSEventType::keyDown || event.characters() != f10 || modifiers != 0 || menu->items().empty())
         return false;
-    const NSEventModifierFlags modifiers = event.eventModifierFlags() & keyEquivalentModifiers;
-    if (event.characters() == f10 && modifiers == 0) {
-        if (!menu->items().empty())
-            popUpMenu(0);
-        return true;
-    }
-    if ((modifiers & (NSEventModifierFlagControl | NSEventModifierFlagCommand)) == 0)
-        return false;
-    std::string key = event.characters();
-    if (key.size() == 1)
-        key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-    const auto item = itemWithKeyEquivalent(*menu, key, modifiers);
-    if (!item || !item->action())
-        return false;
-    NSApplication::shared()->sendAction(*item->action(), item->target(), item);
+    popUpMenu(0);
     return true;
 }
 

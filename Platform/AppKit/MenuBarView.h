@@ -14,16 +14,15 @@ class NSMenu;
 // The application's main menu in its window, for desktops without a menu bar of their own: a
 // strip of menu titles across the window's top. A click on a title, or F10 for the first menu,
 // pops that menu up below its title (the arrows, Return and Escape then work it); choosing an item
-// sends its action. The key equivalents of every item (Ctrl+Q for Quit) work while the window is
-// key. Main thread.
+// sends its action. (The items' key equivalents are the application's: see NSApplication.) Main
+// thread.
 class MenuBarView final : public NSView {
 public:
     static constexpr CoreGraphics::CGFloat height = 24;
 
     MenuBarView(std::shared_ptr<NSMenu> mainMenu, CoreGraphics::CGFloat width);
 
-    // Sends the action of the item whose key equivalent the key event is, or opens the first menu
-    // at F10; false when the event is neither.
+    // Opens the first menu at F10; false for any other event.
     bool performKeyEquivalent(const NSEvent& event);
 
     void drawRect(CoreGraphics::CGRect dirtyRect) override;

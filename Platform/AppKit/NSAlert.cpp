@@ -1,5 +1,7 @@
 #include "AppKit/NSAlert.h"
 
+#include "AppKit/NSApplication.h"
+#include "AppKit/detail/AlertPanel.h"
 #include "Foundation/FatalError.h"
 #include "Foundation/ThreadRole.h"
 
@@ -18,8 +20,11 @@ NSAlert::ModalRunner& installedRunner()
 NSModalResponse NSAlert::runModal()
 {
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSAlert", "runModal");
-    if (!installedRunner())
-        Foundation::fatalError("An alert was run with no modal runner to show it");
+    if (!installedRunner()) {
+        if (NSApplication::shared()->hasDisplay())
+            return detail::runAlertPanel(*this);
+        Foundation::fatalError("An alert was run with neither a display nor a modal runner to show it");
+    }
     return installedRunner()(*this);
 }
 

@@ -30,8 +30,8 @@ public:
     void addButton(std::string withTitle) { titles.push_back(std::move(withTitle)); }
     const std::vector<std::string>& buttonTitles() const { return titles; }
 
-    // Runs the alert through the modal runner until it is answered. Without a runner there is no
-    // one to answer, which stops the process.
+    // Runs the alert through the modal runner until it is answered; without one, on the display
+    // in a window of its own. With neither there is no one to answer, which stops the process.
     NSModalResponse runModal();
 
     // Installs the runner every alert is shown through (an empty one removes it).

@@ -3,10 +3,12 @@
 #include "Foundation/ThreadRole.h"
 
 #include "AppKit/NSDocumentController.h"
+#include "AppKit/NSMenuItem.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
 #include "Foundation/NotificationCenter.h"
-#include "Foundation/RunLoop.h"
+
+#include <cctype>
 
 namespace AppKit {
 namespace {
@@ -45,11 +47,46 @@ void NSApplication::setKeyWindow(const std::shared_ptr<NSWindow>& window)
         Foundation::NotificationCenter::defaultCenter().post(NSWindowDidBecomeKeyNotification, window);
 }
 
+namespace {
+
+std::shared_ptr<NSMenuItem> itemWithKeyEquivalent(const NSMenu& menu, const std::string& key, NSEventModifierFlags modifiers)
+{
+    for (const auto& item : menu.items()) {
+        if (item->hasSubmenu()) {
+            if (auto found = itemWithKeyEquivalent(*item->submenu(), key, modifiers))
+                return found;
+        } else if (!item->keyEquivalent().empty() && item->keyEquivalent() == key
+                   && item->keyEquivalentModifierMask() == modifiers && item->isEnabled()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool NSApplication::performKeyEquivalent(const NSEvent& event)
+{
+    constexpr NSEventModifierFlags keyModifiers =
+        NSEventModifierFlagShift | NSEventModifierFlagControl | NSEventModifierFlagOption | NSEventModifierFlagCommand;
+    const NSEventModifierFlags modifiers = event.eventModifierFlags() & keyModifiers;
+    if (event.type() != NSEventType::keyDown || !menuBar || (modifiers & (NSEventModifierFlagControl | NSEventModifierFlagCommand)) == 0)
+        return false;
+    std::string key = event.characters();
+    if (key.size() == 1)
+        key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+    const auto item = itemWithKeyEquivalent(*menuBar, key, modifiers);
+    if (!item || !item->action())
+        return false;
+    sendAction(*item->action(), item->target(), item);
+    return true;
+}
+
 void NSApplication::terminate(const std::shared_ptr<NSObject>&)
 {
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "terminate");
     terminating = true;
-    Foundation::RunLoop::main().stop();
+    stop();
 }
 
 bool NSApplication::tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender)

@@ -54,6 +54,11 @@ public:
     const std::shared_ptr<NSMenu>& mainMenu() const { return menuBar; }
     void setMainMenu(std::shared_ptr<NSMenu> menu) { menuBar = std::move(menu); }
 
+    // Sends the action of the main menu's item whose key equivalent the key-down event is: its key
+    // with exactly the item's modifier keys, Control or Command among them. False when none is.
+    // Every key-down is offered here before its window sees it.
+    bool performKeyEquivalent(const NSEvent& event);
+
     // Shows the About panel: the application's icon, name and version, read from the main
     // bundle's Info.plist ("CFBundleName", "CFBundleShortVersionString", "CFBundleVersion") and
     // catalogue ("AppIcon"). One panel, brought to the front again when it is already shown.

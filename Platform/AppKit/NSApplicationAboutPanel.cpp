@@ -22,13 +22,6 @@ struct AboutFacts {
     std::string version;
 };
 
-std::string infoText(const Foundation::Bundle& bundle, std::string_view key)
-{
-    const auto* value = bundle.objectForInfoDictionaryKey(key);
-    const auto* text = value ? value->string() : nullptr;
-    return text ? *text : std::string();
-}
-
 AboutFacts aboutFacts()
 {
     AboutFacts facts;
@@ -36,9 +29,9 @@ AboutFacts aboutFacts()
     if (!bundle)
         return facts;
     facts.icon = NSImage::named("AppIcon", *bundle);
-    facts.name = infoText(*bundle, "CFBundleName");
-    const std::string shortVersion = infoText(*bundle, "CFBundleShortVersionString");
-    const std::string build = infoText(*bundle, "CFBundleVersion");
+    facts.name = bundle->stringForInfoDictionaryKey("CFBundleName").value_or("");
+    const std::string shortVersion = bundle->stringForInfoDictionaryKey("CFBundleShortVersionString").value_or("");
+    const std::string build = bundle->stringForInfoDictionaryKey("CFBundleVersion").value_or("");
     if (!shortVersion.empty())
         facts.version = "Version " + shortVersion + (build.empty() ? "" : " (" + build + ")");
     else if (!build.empty())
@@ -84,7 +77,10 @@ void NSApplication::orderFrontStandardAboutPanel(const std::shared_ptr<NSObject>
     if (!about || !about->isVisible()) {
         about = std::make_shared<NSWindow>(CGRect{{}, AboutPanelView::size},
                                            NSWindowStyleMask::titled | NSWindowStyleMask::closable);
-        about->setContentView(std::make_shared<AboutPanelView>(aboutFacts(), effectiveAppearance() == NSAppearanceNameDarkAqua));
+        AboutFacts facts = aboutFacts();
+        about->setTitle("About " + facts.name);
+        about->setContentView(std::make_shared<AboutPanelView>(std::move(facts), effectiveAppearance() == NSAppearanceNameDarkAqua));
+        about->center();
     }
     about->makeKeyAndOrderFront();
 }

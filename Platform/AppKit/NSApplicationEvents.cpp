@@ -97,6 +97,8 @@ void NSApplication::sendEvent(const NSEvent& event)
     default:
         break;
     }
+    if (performKeyEquivalent(event))
+        return;
     std::shared_ptr<NSWindow> window = event.window();
     if (!window && (event.type() == NSEventType::keyDown || event.type() == NSEventType::keyUp))
         window = keyWindow();

@@ -161,4 +161,12 @@ const PropertyListValue* Bundle::objectForInfoDictionaryKey(std::string_view key
     return entry == dictionary->end() ? nullptr : &entry->second;
 }
 
+std::optional<std::string> Bundle::stringForInfoDictionaryKey(std::string_view key) const
+{
+    const PropertyListValue* value = objectForInfoDictionaryKey(key);
+    if (const std::string* text = value ? value->string() : nullptr)
+        return *text;
+    return std::nullopt;
+}
+
 } // namespace Foundation

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Foundation {
@@ -44,6 +45,9 @@ public:
 
     // The info dictionary's value for the key, or null.
     const PropertyListValue* objectForInfoDictionaryKey(std::string_view key) const;
+
+    // The info dictionary's value for the key when it is text.
+    std::optional<std::string> stringForInfoDictionaryKey(std::string_view key) const;
 
 private:
     explicit Bundle(std::filesystem::path bundlePath);

@@ -13,9 +13,7 @@ namespace {
 
 std::string infoString(const Foundation::Bundle* bundle, const char* key)
 {
-    const Foundation::PropertyListValue* value = bundle ? bundle->objectForInfoDictionaryKey(key) : nullptr;
-    const std::string* text = value ? value->string() : nullptr;
-    return text ? *text : std::string();
+    return bundle ? bundle->stringForInfoDictionaryKey(key).value_or("") : std::string();
 }
 
 // Compares two version texts when both are there; 0 otherwise.

@@ -54,7 +54,7 @@ std::vector<std::shared_ptr<AppKit::NSMenuItem>> commandItems(const CommandGroup
     return items;
 }
 
-// A scene's window: the key equivalents of the in-window menu bar come before the content's keys.
+// A scene's window: F10 opens its menu bar's first menu, whatever has the keyboard.
 class SceneWindow final : public AppKit::NSWindow {
 public:
     SceneWindow(CGRect contentRect, unsigned styleMask, std::shared_ptr<AppKit::MenuBarView> menuBar)
@@ -125,6 +125,7 @@ std::shared_ptr<AppKit::NSWindow> Window::makeWindow(std::shared_ptr<AppKit::NSM
         style |= AppKit::NSWindowStyleMask::resizable;
     auto window = std::make_shared<SceneWindow>(CGRect{{}, size}, style, std::move(menuBar));
     window->setContentView(std::move(contentView));
+    window->setTitle(windowTitle);
     return window;
 }
 

@@ -1,5 +1,6 @@
 #include "ComboAndSearchSheet.h"
 
+#include "Lintel/Tables/StyledComboBox.h"
 #include "Lintel/Tables/StyledSearchField.h"
 #include "Lintel/Tables/StyledSearchFieldWrapper.h"
 
@@ -34,6 +35,21 @@ const State disable = [](WindowTester&, const Placed& control) {
         view->setEnabled(false);
 };
 
+// The list's arrow as it shows while the list is open (the list itself is the presenter's).
+const State openList = [](WindowTester&, const Placed& control) {
+    if (auto* box = dynamic_cast<Lintel::StyledComboBox*>(control.view.get()))
+        box->willPopUp({AppKit::NSComboBoxWillPopUpNotification, control.view, {}});
+};
+
+Placed comboBox(AppKit::NSView& content, CGRect where)
+{
+    auto box = AppKit::make<Lintel::StyledComboBox>({where.origin, {where.size.width, 26}});
+    box->addItemsWithObjectValues({0.5, 1.0, 2.5, 4.0});
+    box->selectItemAtIndex(2);
+    content.addSubview(box);
+    return {box, box.get()};
+}
+
 Placed searchField(AppKit::NSView& content, CGRect where)
 {
     auto field = AppKit::make<Lintel::StyledSearchField>(where);
@@ -60,10 +76,11 @@ Placed hostedSearchField(AppKit::NSView& content, CGRect where)
 ContactSheet comboAndSearchSheet()
 {
     ContactSheet sheet;
-    sheet.columns = {"normal", "focused", "with text", "disabled"};
+    sheet.columns = {"normal", "focused", "with text", "list open", "disabled"};
     sheet.rows = {
-        {"StyledSearchField", searchField, {normal, focus, typeText, disable}},
-        {"StyledSearchFieldWrapper", hostedSearchField, {normal, focus, typeText, nullptr}},
+        {"StyledComboBox", comboBox, {normal, focus, nullptr, openList, disable}},
+        {"StyledSearchField", searchField, {normal, focus, typeText, nullptr, disable}},
+        {"StyledSearchFieldWrapper", hostedSearchField, {normal, focus, typeText, nullptr, nullptr}},
     };
     return sheet;
 }

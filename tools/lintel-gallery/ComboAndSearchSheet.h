@@ -4,7 +4,8 @@
 
 namespace LintelGallery {
 
-// Lintel's search fields: normal, focused, with text, and disabled.
+// Lintel's combo box and search fields: normal, focused, with text, with the list open, and
+// disabled.
 ContactSheet comboAndSearchSheet();
 
 } // namespace LintelGallery

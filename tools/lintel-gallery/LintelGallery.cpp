@@ -1,8 +1,10 @@
 // zentrope-lintel-gallery <folder>: contact sheets of Lintel's controls in their states, at 1x
-// and 2x, for a person to look over.
+// and 2x, for a person to look over. zentrope-lintel-gallery --window: the same controls live in a
+// window on the display.
 
 #include "ButtonSheet.h"
 #include "ComboAndSearchSheet.h"
+#include "LiveWindow.h"
 #include "SliderSheet.h"
 #include "SwiftUIPages.h"
 #include "TablePages.h"
@@ -12,15 +14,16 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::cerr << "usage: zentrope-lintel-gallery <folder>\n";
+        std::cerr << "usage: zentrope-lintel-gallery <folder> | --window\n";
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
+    const std::string argument = argv[1];
     auto application = Foundation::Bundle::open(ZENTROPE_APP_BUNDLE_DIR);
     if (!application) {
         std::cerr << "zentrope-lintel-gallery: no application bundle at " << ZENTROPE_APP_BUNDLE_DIR << '\n';
@@ -28,14 +31,19 @@ int main(int argc, char** argv)
     }
     Foundation::Bundle::setMainForTesting(std::move(application));
 
-    bool written = true;
-    const std::pair<const char*, LintelGallery::ContactSheet> sheets[] = {
+    const std::vector<std::pair<std::string, LintelGallery::ContactSheet>> sheets = {
         {"text-fields", LintelGallery::textFieldSheet()},
         {"combo-and-search", LintelGallery::comboAndSearchSheet()},
         {"buttons", LintelGallery::buttonSheet()},
         {"menu-buttons", LintelGallery::menuButtonSheet()},
         {"sliders", LintelGallery::sliderSheet()},
     };
+    if (argument == "--window")
+        return LintelGallery::showLiveWindow(sheets, std::cout, std::cerr);
+
+    const std::filesystem::path folder = argument;
+    std::filesystem::create_directories(folder);
+    bool written = true;
     const std::pair<const char*, SwiftUI::View> pages[] = {{"settings-form", LintelGallery::settingsFormPage()},
                                                            {"segments-and-sliders", LintelGallery::segmentsAndSlidersPage()}};
     const auto report = [&](const std::filesystem::path& file, bool ok) {

@@ -1,11 +1,13 @@
 #include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "Lintel/Styles/LintelResources.h"
+#include "Lintel/Tables/StyledComboBox.h"
 #include "Lintel/Tables/StyledSearchField.h"
 #include "Lintel/Tables/StyledTextField.h"
 #include "Lintel/Tables/ValidatingTextField.h"
 
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/testing/ScriptedMenuDriver.h"
 #include "AppKit/testing/WindowTester.h"
 #include "CoreGraphics/CGBitmapContext.h"
 
@@ -118,6 +120,25 @@ TEST_F(FieldPixels, theSearchFieldShowsItsPlaceholderDimAndItsCancelButtonOnlyWi
     EXPECT_GT(brightestText(*empty), 90) << "the placeholder shows";
     EXPECT_GT(brightestText(*withText), brightestText(*empty) + 60) << "the text is brighter than the placeholder";
     EXPECT_GT(cancel(*withText), cancel(*empty) + 40) << "the cancel button's disc shows only with text";
+}
+
+TEST_F(FieldPixels, theComboBoxArrowIsRaisedWhileClosedAndSunkWhileTheListIsOpen)
+{
+    const auto box = AppKit::make<StyledComboBox>(CGRect{{20, 20}, {100, 26}});
+    box->addItemWithObjectValue(std::string("one"));
+    tester.content().addSubview(box);
+    const auto driver = std::make_shared<AppKit::ScriptedMenuDriver>();
+    AppKit::MenuDriver::setCurrent(driver);
+    // Inside the arrow button, clear of its chevron: 4 points in and 7 down.
+    const auto arrow = [](const CGBitmapContext& bitmap) { return int(at(bitmap, 20 + 82 + 4, 20 + 7).green); };
+    const int closed = arrow(*render());
+    int open = closed;
+    driver->whileOpen = [&] { open = arrow(*render()); };
+    tester.click(*box, {95, 13});
+    AppKit::MenuDriver::setCurrent(nullptr);
+    EXPECT_EQ(driver->menus, 1);
+    EXPECT_GT(closed, open + 15) << "closed " << closed << ", open " << open;
+    EXPECT_EQ(arrow(*render()), closed) << "closed again";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AppKit/MenuBarView.h"
+#include "AppKit/MenuDriver.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSMenu.h"
 #include "AppKit/NSMenuItem.h"
@@ -51,24 +52,62 @@ std::shared_ptr<NSMenu> mainMenu()
 
 } // namespace
 
-TEST_F(ApplicationMenuTest, controlQQuitsAndOtherKeysPassThrough)
+TEST_F(ApplicationMenuTest, controlQQuitsWhicheverWindowIsKeyAndOtherKeysPassThrough)
 {
-    MenuBarView bar(mainMenu(), 400);
+    EXPECT_FALSE(application->performKeyEquivalent(key("q", NSEventModifierFlagControl)));
+    application->setMainMenu(mainMenu());
 
-    EXPECT_FALSE(bar.performKeyEquivalent(key("q", 0)));
-    EXPECT_FALSE(bar.performKeyEquivalent(key("q", NSEventModifierFlagControl | NSEventModifierFlagShift)));
-    EXPECT_FALSE(bar.performKeyEquivalent(key("w", NSEventModifierFlagControl)));
+    EXPECT_FALSE(application->performKeyEquivalent(key("q", 0)));
+    EXPECT_FALSE(application->performKeyEquivalent(key("q", NSEventModifierFlagControl | NSEventModifierFlagShift)));
+    EXPECT_FALSE(application->performKeyEquivalent(key("w", NSEventModifierFlagControl)));
     EXPECT_TRUE(application->actions.empty());
 
-    EXPECT_TRUE(bar.performKeyEquivalent(key("q", NSEventModifierFlagControl)));
-    EXPECT_TRUE(bar.performKeyEquivalent(key("Q", NSEventModifierFlagControl)));
+    EXPECT_TRUE(application->performKeyEquivalent(key("q", NSEventModifierFlagControl)));
+    EXPECT_TRUE(application->performKeyEquivalent(key("Q", NSEventModifierFlagControl)));
     EXPECT_EQ(application->actions, (std::vector<std::string>{"terminate:", "terminate:"}));
+}
+
+TEST_F(ApplicationMenuTest, functionKeyTenOpensTheFirstMenuBelowItsTitleAndChoosingSendsTheAction)
+{
+    // Stands in for the screen's menus: keeps what pops up, and chooses the last entry.
+    class ChoosingDriver final : public MenuDriver {
+    public:
+        std::optional<std::size_t> popUpMenu(const std::vector<MenuEntry>& entries, std::optional<std::size_t>,
+                                             CoreGraphics::CGPoint location, const std::shared_ptr<NSWindow>&) override
+        {
+            shown.push_back(entries);
+            at = location;
+            return entries.size() - 1;
+        }
+        std::vector<std::vector<MenuEntry>> shown;
+        CoreGraphics::CGPoint at;
+    };
+    const auto driver = std::make_shared<ChoosingDriver>();
+    MenuDriver::setCurrent(driver);
+    const auto bar = std::make_shared<MenuBarView>(mainMenu(), 400);
+    const auto window = std::make_shared<NSWindow>(CoreGraphics::CGRect{{}, {400, 300}}, NSWindowStyleMask::titled);
+    window->setContentView(std::make_shared<NSView>(CoreGraphics::CGRect{{}, {400, 300}}));
+    bar->setFrame({{0, 300 - MenuBarView::height}, {400, MenuBarView::height}});
+    window->contentView()->addSubview(bar);
+    const std::string f10 = NSEvent::characters(static_cast<NSEventSpecialKey>(0xF70D));
+
+    EXPECT_FALSE(bar->performKeyEquivalent(key("q", NSEventModifierFlagControl)));
+    EXPECT_FALSE(bar->performKeyEquivalent(key(f10, NSEventModifierFlagShift)));
+    EXPECT_TRUE(driver->shown.empty());
+    EXPECT_TRUE(bar->performKeyEquivalent(key(f10, 0)));
+    MenuDriver::setCurrent(nullptr);
+
+    ASSERT_EQ(driver->shown.size(), 1u);
+    ASSERT_EQ(driver->shown[0].size(), 2u);
+    EXPECT_EQ(driver->shown[0][1].title, "Quit Zentrope");
+    EXPECT_EQ(driver->at.x, bar->titleFrames()[0].minX());
+    EXPECT_EQ(driver->at.y, 300 - MenuBarView::height);
+    EXPECT_EQ(application->actions, (std::vector<std::string>{"terminate:"}));
 }
 
 TEST_F(ApplicationMenuTest, showsOneTitlePerMenuFromTheLeft)
 {
-    const MenuBarView bar(mainMenu(), 400);
-    const auto frames = bar.titleFrames();
+    const auto frames = MenuBarView(mainMenu(), 400).titleFrames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_GT(frames[0].minX(), 0);
     EXPECT_GT(frames[0].size.width, 40);

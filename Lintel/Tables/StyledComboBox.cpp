@@ -1,0 +1,92 @@
+#include "Lintel/Tables/StyledComboBox.h"
+
+#include "Lintel/Extensions/EdgeInsetsArithmetic.h"
+#include "Lintel/Tables/FocusRing.h"
+
+
+#include <algorithm>
+
+namespace Lintel {
+
+namespace {
+
+// The smallest width the box reports, and its height, before the alignment insets come off.
+constexpr CoreGraphics::CGFloat minimumWidth = 47;
+constexpr CoreGraphics::CGFloat height = 26;
+
+} // namespace
+
+StyledComboBox::~StyledComboBox() { Foundation::NotificationCenter::defaultCenter().removeObserver(*this); }
+
+void StyledComboBox::initWithFrame(CoreGraphics::CGRect frame)
+{
+    NSComboBox::initWithFrame(frame);
+    // Only its own notifications: another box's list leaves this one alone.
+    auto& center = Foundation::NotificationCenter::defaultCenter();
+    const auto self = shared_from_this();
+    center.addObserver(self, [this](const Foundation::Notification& notification) { willPopUp(notification); },
+                       AppKit::NSComboBoxWillPopUpNotification, this);
+    center.addObserver(self, [this](const Foundation::Notification& notification) { willDismiss(notification); },
+                       AppKit::NSComboBoxWillDismissNotification, this);
+    center.addObserver(self, [this](const Foundation::Notification& notification) { selectionDidChange(notification); },
+                       AppKit::NSComboBoxSelectionDidChangeNotification, this);
+}
+
+void StyledComboBox::setCellClass(AppKit::NSCellClass cellClass) { NSComboBox::setCellClass(cellClass); }
+
+void StyledComboBox::willPopUp(const Foundation::Notification&)
+{
+    if (auto* cell = styledCell())
+        cell->setPopupOpen(true);
+}
+
+void StyledComboBox::willDismiss(const Foundation::Notification&)
+{
+    if (auto* cell = styledCell())
+        cell->setPopupOpen(false);
+}
+
+void StyledComboBox::selectionDidChange(const Foundation::Notification&)
+{
+    const long index = indexOfSelectedItem();
+    if (index == -1)
+        return;
+    const std::any object = itemObjectValueAtIndex(index);
+    double number = 0;
+    if (const auto* real = std::any_cast<double>(&object))
+        number = *real;
+    else if (const auto* integer = std::any_cast<long>(&object))
+        number = static_cast<double>(*integer);
+    else if (const auto* small = std::any_cast<int>(&object))
+        number = *small;
+    else
+        return;
+    setDoubleValue(number);
+    sendAction(action(), target());
+}
+
+AppKit::NSEdgeInsets StyledComboBox::alignmentRectInsets() const
+{
+    return styledCell() ? StyledComboBoxCell::style()->alignmentRectInsets() : NSComboBox::alignmentRectInsets();
+}
+
+CoreGraphics::CGSize StyledComboBox::intrinsicContentSize() const
+{
+    const AppKit::NSEdgeInsets insets = alignmentRectInsets();
+    return {std::max(NSComboBox::intrinsicContentSize().width, minimumWidth) - horizontal(insets), height - vertical(insets)};
+}
+
+CoreGraphics::CGRect StyledComboBox::focusRingMaskBounds() const
+{
+    const auto* cell = styledCell();
+    return cell ? cell->bodyRect(bounds()) : NSComboBox::focusRingMaskBounds();
+}
+
+void StyledComboBox::drawRect(CoreGraphics::CGRect dirtyRect)
+{
+    NSComboBox::drawRect(dirtyRect);
+    if (const auto* cell = styledCell(); cell && showsFocusRing(*this))
+        drawFocusRing(focusRingMaskBounds(), 1, *StyledComboBoxCell::style()->focusRingColorFor(cell->controlState()));
+}
+
+} // namespace Lintel

@@ -1,0 +1,96 @@
+#include "AppKit/NSComboBoxCell.h"
+
+#include "AppKit/NSCell.h"
+
+#include <algorithm>
+
+namespace AppKit {
+
+using CoreGraphics::CGRect;
+
+void NSComboBoxCell::addItemWithObjectValue(std::any object) { items.push_back(std::move(object)); }
+
+void NSComboBoxCell::addItemsWithObjectValues(const std::vector<std::any>& objects)
+{
+    items.insert(items.end(), objects.begin(), objects.end());
+}
+
+void NSComboBoxCell::insertItemWithObjectValue(std::any object, std::size_t index)
+{
+    index = std::min(index, items.size());
+    items.insert(items.begin() + static_cast<long>(index), std::move(object));
+    if (selected >= static_cast<long>(index))
+        ++selected;
+}
+
+void NSComboBoxCell::removeItemAtIndex(std::size_t index)
+{
+    if (index >= items.size())
+        return;
+    items.erase(items.begin() + static_cast<long>(index));
+    if (selected == static_cast<long>(index))
+        selected = -1;
+    else if (selected > static_cast<long>(index))
+        --selected;
+}
+
+void NSComboBoxCell::removeAllItems()
+{
+    items.clear();
+    selected = -1;
+}
+
+std::any NSComboBoxCell::itemObjectValueAtIndex(long index) const
+{
+    if (index < 0 || index >= static_cast<long>(items.size()))
+        return {};
+    return items[static_cast<std::size_t>(index)];
+}
+
+std::string NSComboBoxCell::itemTitleAtIndex(std::size_t index) const
+{
+    if (index >= items.size())
+        return {};
+    // An item shows as a cell shows the same object value.
+    NSCell shown;
+    shown.setObjectValue(items[index]);
+    return shown.stringValue();
+}
+
+void NSComboBoxCell::selectItemAtIndex(long index)
+{
+    if (index < 0 || index >= static_cast<long>(items.size())) {
+        selected = -1;
+        return;
+    }
+    selected = index;
+    setObjectValue(items[static_cast<std::size_t>(index)]);
+}
+
+void NSComboBoxCell::deselectItemAtIndex(long index)
+{
+    if (index == selected)
+        selected = -1;
+}
+
+CGRect NSComboBoxCell::buttonRectForBounds(CGRect rect) const
+{
+    const CoreGraphics::CGFloat width = std::min(buttonWidth, rect.size.width);
+    return {{rect.maxX() - width, rect.origin.y}, {width, rect.size.height}};
+}
+
+CGRect NSComboBoxCell::drawingRectForBounds(CGRect rect) const
+{
+    CGRect inner = NSTextFieldCell::drawingRectForBounds(rect);
+    inner.size.width = std::max<CoreGraphics::CGFloat>(0, std::min(inner.maxX(), buttonRectForBounds(rect).minX()) - inner.origin.x);
+    return inner;
+}
+
+void NSComboBoxCell::setStringValue(const std::string& string)
+{
+    if (selected >= 0 && string != itemTitleAtIndex(static_cast<std::size_t>(selected)))
+        selected = -1;
+    NSTextFieldCell::setStringValue(string);
+}
+
+} // namespace AppKit

@@ -1,0 +1,175 @@
+#include "AppKit/detail/AlertPanel.h"
+
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSBezierPath.h"
+#include "AppKit/NSColor.h"
+#include "AppKit/NSFont.h"
+#include "AppKit/NSString.h"
+#include "AppKit/NSWindow.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+namespace AppKit::detail {
+
+namespace {
+
+using CoreGraphics::CGFloat;
+using CoreGraphics::CGPoint;
+using CoreGraphics::CGRect;
+using CoreGraphics::CGSize;
+
+constexpr CGFloat width = 420;
+constexpr CGFloat margin = 20;
+constexpr CGFloat buttonHeight = 26;
+constexpr CGFloat buttonGap = 10;
+
+NSStringAttributes messageAttributes() { return {NSFont::systemFont(14, NSFont::Weight::bold), std::make_shared<NSColor>(0.95, 0.95, 0.95, 1)}; }
+NSStringAttributes textAttributes() { return {NSFont::systemFont(12), std::make_shared<NSColor>(0.85, 0.85, 0.85, 1)}; }
+
+// The text broken into lines no wider than the width, at spaces.
+std::vector<std::string> wrapped(const std::string& text, const NSStringAttributes& attributes, CGFloat lineWidth)
+{
+    std::vector<std::string> lines;
+    std::istringstream words(text);
+    std::string line;
+    for (std::string word; words >> word;) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && NSString(longer).size(attributes).width > lineWidth) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+class AlertView final : public NSView {
+public:
+    explicit AlertView(const NSAlert& alert)
+        : message(wrapped(alert.messageText(), messageAttributes(), width - 2 * margin))
+        , information(wrapped(alert.informativeText(), textAttributes(), width - 2 * margin))
+        , titles(alert.buttonTitles().empty() ? std::vector<std::string>{"OK"} : alert.buttonTitles())
+    {
+        const CGFloat messageLine = NSString("M").size(messageAttributes()).height;
+        const CGFloat textLine = NSString("M").size(textAttributes()).height;
+        setFrame({{}, {width, margin + message.size() * messageLine + 8 + information.size() * textLine + margin + buttonHeight + margin}});
+    }
+
+    bool isFlipped() const override { return true; }
+    bool acceptsFirstResponder() const override { return true; }
+    const std::optional<NSModalResponse>& answer() const { return chosen; }
+
+    void drawRect(CGRect) override
+    {
+        NSColor(0.17, 0.17, 0.18, 1).setFill();
+        NSBezierPath::bezierPathWithRoundedRect(bounds(), 0, 0)->fill();
+        CGFloat y = margin;
+        for (const std::string& line : message) {
+            NSString(line).draw({margin, y}, messageAttributes());
+            y += NSString(line).size(messageAttributes()).height;
+        }
+        y += 8;
+        for (const std::string& line : information) {
+            NSString(line).draw({margin, y}, textAttributes());
+            y += NSString(line).size(textAttributes()).height;
+        }
+        const std::vector<CGRect> frames = buttonFrames();
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            (index == 0 ? NSColor(0.23, 0.42, 0.85, 1) : NSColor(0.35, 0.35, 0.37, 1)).setFill();
+            NSBezierPath::bezierPathWithRoundedRect(frames[index], 6, 6)->fill();
+            const NSStringAttributes attributes{NSFont::systemFont(13), NSColor::white(),
+                                                std::make_shared<NSParagraphStyle>(NSParagraphStyle{NSTextAlignment::center})};
+            const CGFloat lineHeight = NSString(titles[index]).size(attributes).height;
+            NSString(titles[index]).drawInRect(frames[index].insetBy(0, (buttonHeight - lineHeight) / 2), attributes);
+        }
+    }
+
+    void mouseDown(const NSEvent& event) override
+    {
+        const CGPoint point = convertPoint(event.locationInWindow(), nullptr);
+        const std::vector<CGRect> frames = buttonFrames();
+        for (std::size_t index = 0; index < frames.size(); ++index)
+            if (frames[index].contains(point))
+                chosen = NSAlertFirstButtonReturn + static_cast<NSModalResponse>(index);
+    }
+
+    void keyDown(const NSEvent& event) override
+    {
+        if (event.characters() == "\r" || event.specialKey() == NSEventSpecialKey::enter)
+            chosen = NSAlertFirstButtonReturn;
+        else if (event.characters() == "\x1b")
+            chosen = NSAlertFirstButtonReturn + static_cast<NSModalResponse>(titles.size() - 1);
+    }
+
+private:
+    // From the right: the first button rightmost.
+    std::vector<CGRect> buttonFrames() const
+    {
+        std::vector<CGRect> frames;
+        CGFloat right = width - margin;
+        const CGFloat top = frame().size.height - margin - buttonHeight;
+        for (const std::string& title : titles) {
+            const CGFloat buttonWidth = std::max<CGFloat>(80, NSString(title).size(textAttributes()).width + 32);
+            frames.push_back({{right - buttonWidth, top}, {buttonWidth, buttonHeight}});
+            right -= buttonWidth + buttonGap;
+        }
+        return frames;
+    }
+
+    std::vector<std::string> message;
+    std::vector<std::string> information;
+    std::vector<std::string> titles;
+    std::optional<NSModalResponse> chosen;
+};
+
+bool isInput(NSEventType type)
+{
+    switch (type) {
+    case NSEventType::leftMouseDown:
+    case NSEventType::leftMouseUp:
+    case NSEventType::rightMouseDown:
+    case NSEventType::rightMouseUp:
+    case NSEventType::keyDown:
+    case NSEventType::keyUp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+NSModalResponse runAlertPanel(const NSAlert& alert)
+{
+    const auto application = NSApplication::shared();
+    const auto view = std::make_shared<AlertView>(alert);
+    const auto panel = std::make_shared<NSWindow>(CGRect{{}, view->frame().size}, NSWindowStyleMask::titled);
+    panel->setTitle(alert.messageText());
+    panel->setContentView(view);
+    panel->setLevel(NSWindowLevel::floating);
+    const auto previousKey = application->keyWindow();
+    panel->center();
+    panel->makeKeyAndOrderFront();
+    panel->makeFirstResponder(view);
+    while (!view->answer()) {
+        const std::optional<NSEvent> event =
+            application->nextEvent(NSEventMaskAny, std::nullopt, Foundation::RunLoop::Mode::defaultMode, true);
+        if (!event)
+            break;
+        // Other windows go on drawing, but take no input while the alert waits.
+        if (isInput(event->type()) && event->window() != panel)
+            continue;
+        application->sendEvent(*event);
+    }
+    panel->orderOut();
+    if (previousKey && previousKey->isVisible())
+        previousKey->makeKeyAndOrderFront();
+    return view->answer().value_or(NSAlertFirstButtonReturn + static_cast<NSModalResponse>(alert.buttonTitles().size()) - 1);
+}
+
+} // namespace AppKit::detail

@@ -1,0 +1,173 @@
+#include "AppKit/testing/XDisplayTester.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using AppKit::XDisplayTester;
+using AppKit::xdotool;
+
+// Where a control lies in the window, in points from its top left.
+struct Frame {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+// The gallery's live window, its standard output in a file the test reads as it goes.
+class GalleryProcess {
+public:
+    GalleryProcess()
+    {
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+        const std::string program = ZENTROPE_GALLERY_PROGRAM;
+        char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--window"), nullptr};
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out);
+    }
+    ~GalleryProcess()
+    {
+        if (spawned) {
+            kill(child, SIGTERM);
+            waitpid(child, nullptr, 0);
+        }
+        std::filesystem::remove(log);
+    }
+
+    bool started() const { return spawned; }
+    // Every line written so far.
+    std::vector<std::string> lines() const
+    {
+        std::ifstream in(log);
+        std::vector<std::string> all;
+        for (std::string line; std::getline(in, line);)
+            all.push_back(line);
+        return all;
+    }
+    // Whether the line shows up within a few seconds.
+    bool waitForLine(const std::string& wanted) const
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            for (const auto& line : lines())
+                if (line == wanted)
+                    return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    // The frames the gallery placed its controls at, by row.
+    std::map<std::string, Frame> frames() const
+    {
+        std::map<std::string, Frame> placed;
+        for (const auto& line : lines()) {
+            const auto colon = line.rfind(": ");
+            if (line.rfind("placed ", 0) != 0 || colon == std::string::npos)
+                continue;
+            Frame frame;
+            std::istringstream(line.substr(colon + 2)) >> frame.x >> frame.y >> frame.width >> frame.height;
+            placed[line.substr(7, colon - 7)] = frame;
+        }
+        return placed;
+    }
+
+private:
+    std::filesystem::path log = std::filesystem::temp_directory_path() / ("lintel-gallery-" + std::to_string(getpid()) + ".log");
+    pid_t child = 0;
+    bool spawned = false;
+};
+
+class GalleryWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!xserver.isAvailable())
+            GTEST_SKIP() << xserver.unavailableReason();
+        ASSERT_TRUE(gallery.started());
+        const auto shown = xserver.waitForWindow("Lintel gallery", 20);
+        ASSERT_TRUE(shown) << "no gallery window";
+        window = *shown;
+        // The first picture drawn: the window's corners are the ground, its middle holds controls.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        frames = gallery.frames();
+    }
+
+    // A click at a point of the window, in points (the window is at 1x).
+    void click(double x, double y)
+    {
+        const XDisplayTester::Geometry at = xserver.geometry(window);
+        ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x + int(x)), std::to_string(at.y + int(y))}));
+        ASSERT_TRUE(xdotool({"click", "1"}));
+    }
+    void key(const std::string& name) { ASSERT_TRUE(xdotool({"key", name})); }
+
+    XDisplayTester xserver;
+    GalleryProcess gallery;
+    unsigned long window = 0;
+    std::map<std::string, Frame> frames;
+};
+
+TEST_F(GalleryWindow, aSearchIsTypedAndCancelledWithRealInput)
+{
+    const Frame field = frames.at("StyledSearchField");
+    click(field.x + 60, field.y + field.height / 2);
+    ASSERT_TRUE(xdotool({"type", "--delay", "50", "ab"}));
+    EXPECT_TRUE(gallery.waitForLine("StyledSearchField action: a"));
+    EXPECT_TRUE(gallery.waitForLine("StyledSearchField action: ab")) << "an action at every change";
+    click(field.x + field.width - 8, field.y + field.height / 2);
+    EXPECT_TRUE(gallery.waitForLine("StyledSearchField action: ")) << "the cancel button clears the search";
+}
+
+TEST_F(GalleryWindow, theComboBoxListOpensOnScreenAndChoosesByKeyboardAndByMouse)
+{
+    const Frame box = frames.at("StyledComboBox");
+    const auto openList = [&] {
+        const auto before = xserver.windows();
+        click(box.x + box.width - 6, box.y + box.height / 2);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            for (const unsigned long shown : xserver.windows())
+                if (std::find(before.begin(), before.end(), shown) == before.end())
+                    return shown;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return 0ul;
+    };
+
+    ASSERT_NE(openList(), 0ul) << "the list shows as a window of its own";
+    key("Down");
+    key("Down");
+    key("Return");
+    EXPECT_TRUE(gallery.waitForLine("StyledComboBox chose: 1")) << "the second item, by keyboard";
+    EXPECT_TRUE(gallery.waitForLine("StyledComboBox action: 1")) << "a number becomes the value and sends the action";
+
+    const unsigned long list = openList();
+    ASSERT_NE(list, 0ul);
+    // The list's four items are rows of one height: the last one's middle.
+    const XDisplayTester::Geometry shown = xserver.geometry(list);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(shown.x + shown.width / 2), std::to_string(shown.y + shown.height * 7 / 8)}));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_TRUE(gallery.waitForLine("StyledComboBox chose: 4")) << "the last item, by mouse";
+}
+
+} // namespace
