@@ -12,14 +12,20 @@ namespace AppKit {
 
 class NSWindow;
 
-// What a pop-up menu shows of one of its items.
+// What a pop-up menu shows of one of its items. A menu's entries are numbered depth first: an
+// entry, then its submenu's entries numbered alike, then the next entry.
 struct MenuEntry {
-    enum class Kind { command, separator, header };
+    enum class Kind { command, separator, header, submenu };
 
     std::string title;
     Kind kind = Kind::command;
     bool enabled = true;
+    // The entries a submenu entry opens to (none is an empty submenu).
+    std::vector<MenuEntry> submenu{};
 };
+
+// How many numbers the entry takes: itself and every entry under it.
+std::size_t numbersTaken(const MenuEntry& entry);
 
 // Pops menus up and runs each until the user chooses an entry or dismisses it: the one way every
 // menu of the process (AppKit's and SwiftUI's) reaches the user. With a display the presenter's
@@ -33,9 +39,10 @@ public:
     static std::shared_ptr<MenuDriver> current();
     static void setCurrent(std::shared_ptr<MenuDriver> driver);
 
-    // Shows the entries at a point of the window's space: the positioned entry over the point, or
-    // else the menu's top left at it. Returns the index of the entry chosen (an enabled command),
-    // or none when the user dismisses the menu.
+    // Shows the entries at a point of the window's space: the positioned entry (one of the top
+    // level) over the point, or else the menu's top left at it; submenus open from their entries.
+    // Returns the number of the entry chosen (an enabled command at any depth), or none when the
+    // user dismisses the menu.
     virtual std::optional<std::size_t> popUpMenu(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
                                                  CoreGraphics::CGPoint location, const std::shared_ptr<NSWindow>& window) = 0;
 };

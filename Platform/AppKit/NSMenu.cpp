@@ -7,6 +7,8 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/ThreadRole.h"
 
+#include <algorithm>
+
 namespace AppKit {
 
 void NSMenu::post(const std::string& notification)
@@ -37,6 +39,30 @@ void NSMenu::removeAllItems()
     }
 }
 
+std::vector<MenuEntry> NSMenu::menuEntries(std::vector<std::shared_ptr<NSMenuItem>>& items, std::vector<const NSMenu*>& opening) const
+{
+    opening.push_back(this);
+    std::vector<MenuEntry> entries;
+    for (const auto& item : menuItems) {
+        items.push_back(item);
+        MenuEntry entry{item->title(), item->isSeparatorItem()   ? MenuEntry::Kind::separator
+                                       : item->isSectionHeader() ? MenuEntry::Kind::header
+                                                                 : MenuEntry::Kind::command,
+                        item->isEnabled()};
+        if (const auto& submenu = item->submenu()) {
+            // A menu inside itself would open for ever: that entry stays closed.
+            if (std::ranges::find(opening, submenu.get()) != opening.end())
+                entry.enabled = false;
+            else
+                entry.submenu = submenu->menuEntries(items, opening);
+            entry.kind = MenuEntry::Kind::submenu;
+        }
+        entries.push_back(std::move(entry));
+    }
+    opening.pop_back();
+    return entries;
+}
+
 bool NSMenu::popUp(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraphics::CGPoint location,
                    const std::shared_ptr<NSView>& view)
 {
@@ -58,21 +84,18 @@ std::shared_ptr<NSMenuItem> NSMenu::popUpChoosing(const std::shared_ptr<NSMenuIt
     const std::shared_ptr<NSWindow> window = view ? view->window() : nullptr;
     if (!driver || !window)
         return nullptr;
-    // The items as they were popped up: the menu may change while it shows.
-    const std::vector<std::shared_ptr<NSMenuItem>> items = menuItems;
-    std::vector<MenuEntry> entries;
+    // The items as they were popped up, numbered as their entries: the menus may change while
+    // they show.
+    std::vector<std::shared_ptr<NSMenuItem>> items;
+    std::vector<const NSMenu*> opening;
     std::optional<std::size_t> positioned;
-    for (const auto& item : items) {
-        if (item == positioningItem)
-            positioned = entries.size();
-        const MenuEntry::Kind kind = item->isSeparatorItem()   ? MenuEntry::Kind::separator
-                                     : item->isSectionHeader() ? MenuEntry::Kind::header
-                                                               : MenuEntry::Kind::command;
-        entries.push_back({item->title(), kind, item->isEnabled()});
-    }
+    const std::vector<MenuEntry> entries = menuEntries(items, opening);
+    for (std::size_t number = 0, entry = 0; entry < entries.size(); number += numbersTaken(entries[entry++]))
+        if (positioningItem && items[number] == positioningItem)
+            positioned = number;
     const CoreGraphics::CGRect inWindow = view->convert(CoreGraphics::CGRect{location, {}}, nullptr);
     const std::optional<std::size_t> chosen = driver->popUpMenu(entries, positioned, inWindow.origin, window);
-    return chosen ? items[*chosen] : nullptr;
+    return chosen && *chosen < items.size() ? items[*chosen] : nullptr;
 }
 
 } // namespace AppKit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppKit/MenuDriver.h"
 #include "AppKit/NSMenuDelegate.h"
 #include "AppKit/NSMenuItem.h"
 
@@ -52,6 +53,9 @@ public:
 
 private:
     void post(const std::string& notification);
+    // The entries the menu driver shows of the items, submenus within, and each item after the
+    // items before it in the numbering of the entries. `opening` holds the menus being read.
+    std::vector<MenuEntry> menuEntries(std::vector<std::shared_ptr<NSMenuItem>>& items, std::vector<const NSMenu*>& opening) const;
 
     std::string menuTitle;
     std::vector<std::shared_ptr<NSMenuItem>> menuItems;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,22 @@ protected:
     // until every menu has closed.
     bool withInput(const std::vector<std::string>& arguments)
     {
+        return whileRunning([arguments] {
+            const bool given = AppKit::xdotool(arguments);
+            // A menu left open (a lost key on a loaded machine, or a fault) would hold the event loop
+            // for ever: Escape closes it a level at a time, and the case fails on its outcome.
+            const AppKit::XDisplayTester watcher;
+            for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 2); ++attempt)
+                AppKit::xdotool({"key", "Escape"});
+            return given;
+        });
+    }
+    // The same with input given by a function on a thread of its own (with an X connection of its
+    // own, if it needs one).
+    bool whileRunning(const std::function<bool()>& giveInput)
+    {
         const auto application = NSApplication::shared();
-        auto input = std::async(std::launch::async, [arguments] { return AppKit::xdotool(arguments); });
+        auto input = std::async(std::launch::async, giveInput);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (input.wait_for(std::chrono::seconds(0)) != std::future_status::ready && std::chrono::steady_clock::now() < until) {
             if (const auto event = application->nextEvent(AppKit::NSEventMaskAny, Foundation::Date::now().addingTimeInterval(0.02),
@@ -131,6 +146,59 @@ TEST_F(PopUpMenuOnScreen, opensAtAClickAndSelectsWhatTheMouseOrKeyboardChooses)
     popUp->setEnabled(false);
     ASSERT_TRUE(withInput(then(at({40, 12}), {"click", "1", "sleep", "0.3"})));
     EXPECT_EQ(xserver.windows().size(), 1u) << "a disabled pop-up opens nothing";
+}
+
+TEST_F(PopUpMenuOnScreen, aSubmenuOpensFromItsEntryAndClosesAndItsChoiceIsSelectedWithItsAction)
+{
+    // "More" is the last row, 99 points below "Name"; its submenu opens at the menu's right (the menu is narrower than 200 points),
+    // "Tags" level with "More" and "Comments" under it.
+    const auto submenu = std::make_shared<AppKit::NSMenu>();
+    const auto tags = std::make_shared<AppKit::NSMenuItem>("Tags", AppKit::Selector("tag:"), "");
+    tags->setTarget(chooser);
+    submenu->addItem(tags);
+    submenu->addItem(std::make_shared<AppKit::NSMenuItem>("Comments", std::nullopt, ""));
+    const auto more = std::make_shared<AppKit::NSMenuItem>("More", std::nullopt, "");
+    more->setSubmenu(submenu);
+    popUp->menu()->addItem(more);
+
+    const std::vector<std::string> open = then(at({40, 12}), {"click", "1", "sleep", "0.4"});
+    const std::vector<std::string> keys = then(open, {"key", "--delay", "60"});
+    const struct {
+        const char* name;
+        std::vector<std::string> input;
+        const char* selected;
+        std::optional<AppKit::Selector> action;
+    } cases[] = {
+        {"pointing opens it and a click chooses in it", then(then(then(open, at({40, 111})), {"sleep", "0.3"}), then(at({200, 111}), {"click", "1"})),
+         "Tags", "tag:"},
+        {"right opens it with its first entry lit", then(keys, {"Up", "Right", "Down", "Return"}), "Comments", "sort:"},
+        {"return opens it too", then(keys, {"Up", "Return", "Return"}), "Tags", "tag:"},
+        {"left closes it", then(keys, {"Up", "Right", "Left", "Up", "Return"}), "Size", "sort:"},
+        {"escape closes it, then the menu", then(keys, {"Up", "Right", "Escape", "Escape"}), "Name", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        popUp->selectItem(0L);
+        chooser->actions.clear();
+        ASSERT_TRUE(withInput(c.input));
+        ASSERT_NE(popUp->selectedItem(), nullptr);
+        EXPECT_EQ(popUp->selectedItem()->title(), c.selected);
+        EXPECT_EQ(chooser->actions, c.action ? std::vector{*c.action} : std::vector<AppKit::Selector>{});
+        EXPECT_EQ(xserver.windows().size(), 1u) << "every menu's window is gone";
+    }
+
+    // The windows on screen: this one, the menu, and the submenu while it is open.
+    popUp->selectItem(0L);
+    const std::vector<std::string> toMore = then(open, at({40, 111}));
+    const std::vector<std::string> toSize = at({40, 67});
+    EXPECT_TRUE(whileRunning([&toMore, &toSize] {
+        const AppKit::XDisplayTester watcher;
+        const bool opened = AppKit::xdotool(toMore) && watcher.waitForWindows(3, 5);
+        const bool closed = AppKit::xdotool(toSize) && watcher.waitForWindows(2, 5);
+        for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 2); ++attempt)
+            AppKit::xdotool({"key", "Escape"});
+        return opened && closed;
+    })) << "pointing at another entry closes the submenu";
 }
 
 } // namespace

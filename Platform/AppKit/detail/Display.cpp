@@ -167,7 +167,16 @@ void Display::show(NSWindow& window)
 
 void Display::hide(NSWindow& window)
 {
+    const bool menu = window.level() == NSWindowLevel::popUpMenu;
     std::erase_if(windows, [&window](const auto& shown) { return &shown->window() == &window; });
+    // A submenu that closes hands the keyboard back to the menu it opened from, the last one left.
+    if (menu) {
+        const auto opener = std::ranges::find_if(windows.rbegin(), windows.rend(), [](const auto& shown) {
+            return shown->window().level() == NSWindowLevel::popUpMenu;
+        });
+        if (opener != windows.rend())
+            SDL_SetWindowInputFocus((*opener)->sdl());
+    }
 }
 
 void Display::windowDidChange(NSWindow& window)

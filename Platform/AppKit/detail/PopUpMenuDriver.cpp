@@ -52,29 +52,134 @@ std::optional<CGPoint> screenPoint(const NSEvent& event)
 
 } // namespace
 
+namespace {
+
+// One menu on screen: the top level or an open submenu.
+struct OpenMenu {
+    std::shared_ptr<PopUpMenuView> view;
+    std::shared_ptr<NSWindow> window;
+    // The number of its first entry.
+    std::size_t firstNumber = 0;
+
+    std::size_t number(std::size_t entry) const
+    {
+        std::size_t at = firstNumber;
+        for (std::size_t before = 0; before < entry; ++before)
+            at += numbersTaken(view->entry(before));
+        return at;
+    }
+    // The entry under a point on screen; none outside the rows.
+    std::optional<std::size_t> entryAt(CGPoint onScreen) const
+    {
+        const CGRect at = window->frame();
+        return view->entryAt({onScreen.x - at.minX(), at.maxY() - onScreen.y});
+    }
+};
+
+std::shared_ptr<NSWindow> showMenu(const std::shared_ptr<PopUpMenuView>& view, CGRect frame)
+{
+    const auto window = std::make_shared<NSWindow>(frame, NSWindowStyleMask::borderless);
+    window->setLevel(NSWindowLevel::popUpMenu);
+    window->setContentView(view);
+    window->orderFront();
+    return window;
+}
+
+// A submenu's frame: beside its entry's row, its first row level with it; to the right of the
+// menu, or to its left where the screen ends.
+CGRect submenuFrame(const OpenMenu& parent, std::size_t entry, const PopUpMenuView& view, const std::shared_ptr<NSScreen>& screen)
+{
+    const CGSize size = view.fittingSize();
+    const CGRect menu = parent.window->frame();
+    const CGFloat firstRowTop = view.rowRect(0).minY();
+    CGRect frame{{menu.maxX(), menu.maxY() - parent.view->rowRect(entry).minY() + firstRowTop - size.height}, size};
+    if (screen) {
+        const CGRect visible = screen->visibleFrame();
+        if (frame.maxX() > visible.maxX())
+            frame.origin.x = menu.minX() - size.width;
+        frame.origin.y = std::clamp(frame.origin.y, visible.minY(), std::max(visible.minY(), visible.maxY() - size.height));
+    }
+    return frame;
+}
+
+} // namespace
+
 std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntry>& entries,
                                                       std::optional<std::size_t> positionedEntry, CGPoint location,
                                                       const std::shared_ptr<NSWindow>& window)
 {
     if (!window || entries.empty())
         return std::nullopt;
-    const auto view = std::make_shared<PopUpMenuView>(entries);
+    const auto rootView = std::make_shared<PopUpMenuView>(entries);
+    // The positioned entry's index among the top level's entries.
+    std::optional<std::size_t> positioned;
+    for (std::size_t entry = 0, number = 0; positionedEntry && entry < entries.size(); number += numbersTaken(entries[entry++]))
+        if (number == *positionedEntry)
+            positioned = entry;
     const CGPoint opened = window->convertToScreen(CGRect{location, {}}).origin;
-    const CGRect frame = menuFrame(*view, positionedEntry, opened, NSScreen::main());
-    const auto menu = std::make_shared<NSWindow>(frame, NSWindowStyleMask::borderless);
-    menu->setLevel(NSWindowLevel::popUpMenu);
-    menu->setContentView(view);
-    view->setLitEntry(positionedEntry);
-    menu->orderFront();
+    rootView->setLitEntry(positioned);
+    // The menus on screen, the top level first and each open submenu after the menu it opened from.
+    std::vector<OpenMenu> menus{{rootView, showMenu(rootView, menuFrame(*rootView, positioned, opened, NSScreen::main())), 0}};
 
-    // The entry under an event's point, in the menu's flipped space; none outside the menu.
-    const auto entryUnder = [&menu, &view](const NSEvent& event) -> std::optional<std::size_t> {
-        const std::optional<CGPoint> point = screenPoint(event);
-        if (!point)
-            return std::nullopt;
-        const CGRect at = menu->frame();
-        return view->entryAt({point->x - at.minX(), at.maxY() - point->y});
+    const auto closeMenusAfter = [&menus](std::size_t level) {
+        while (menus.size() > level + 1) {
+            menus.back().window->orderOut();
+            menus.pop_back();
+        }
     };
+    // Opens the submenu of the entry of the menu at the level, closing any deeper one; nothing for
+    // an entry that opens none or one without entries.
+    const auto openSubmenu = [&menus, &closeMenusAfter](std::size_t level, std::size_t entry) {
+        closeMenusAfter(level);
+        const OpenMenu& parent = menus[level];
+        if (!parent.view->opensSubmenu(entry) || parent.view->entry(entry).submenu.empty())
+            return;
+        const auto view = std::make_shared<PopUpMenuView>(parent.view->entry(entry).submenu);
+        const CGRect frame = submenuFrame(parent, entry, *view, NSScreen::main());
+        menus.push_back({view, showMenu(view, frame), parent.number(entry) + 1});
+    };
+    // The deepest menu under a point on screen; none outside them all.
+    const auto levelAt = [&menus](CGPoint onScreen) -> std::optional<std::size_t> {
+        for (std::size_t level = menus.size(); level-- > 0;)
+            if (menus[level].window->frame().contains(onScreen))
+                return level;
+        return std::nullopt;
+    };
+    // The pointer lights the entry under it, opening its submenu; off every menu it puts out the
+    // deepest menu's light.
+    const auto point = [&](CGPoint onScreen) {
+        const std::optional<std::size_t> level = levelAt(onScreen);
+        if (!level) {
+            menus.back().view->setLitEntry(std::nullopt);
+            return;
+        }
+        OpenMenu& under = menus[*level];
+        const std::optional<std::size_t> entry = under.entryAt(onScreen);
+        if (entry && entry == under.view->litEntry() && menus.size() > *level + 1)
+            return;
+        closeMenusAfter(*level);
+        under.view->setLitEntry(entry);
+        if (entry)
+            openSubmenu(*level, *entry);
+    };
+    // The keys work in the deepest menu with a lit entry (the top level when none has one).
+    const auto keyLevel = [&menus] {
+        std::size_t level = menus.size() - 1;
+        while (level > 0 && !menus[level].view->litEntry())
+            --level;
+        return level;
+    };
+    // Opens the lit entry's submenu from the keyboard, lighting its first entry.
+    const auto enterSubmenu = [&](std::size_t level) {
+        const std::optional<std::size_t> lit = menus[level].view->litEntry();
+        if (!lit || !menus[level].view->opensSubmenu(*lit))
+            return;
+        if (menus.size() == level + 1)
+            openSubmenu(level, *lit);
+        if (menus.size() > level + 1)
+            menus[level + 1].view->setLitEntry(menus[level + 1].view->neighbour(true));
+    };
+
     // A menu that a press opens (the event being handled) keeps its button held until the release.
     const std::optional<NSEvent> opening = NSApplication::shared()->currentEvent();
     bool openingClickHeld = opening && (opening->type() == NSEventType::leftMouseDown || opening->type() == NSEventType::rightMouseDown);
@@ -87,45 +192,62 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
         if (!event)
             break;
         NSEvent::noteModifierFlags(event->eventModifierFlags());
+        const std::optional<CGPoint> onScreen = screenPoint(*event);
         switch (event->type()) {
         case NSEventType::mouseMoved:
         case NSEventType::leftMouseDragged:
         case NSEventType::rightMouseDragged:
-            view->setLitEntry(entryUnder(*event));
+            if (onScreen)
+                point(*onScreen);
             break;
         case NSEventType::leftMouseDown:
         case NSEventType::rightMouseDown:
         case NSEventType::otherMouseDown:
             openingClickHeld = false;
-            if (!entryUnder(*event) && !menu->frame().contains(screenPoint(*event).value_or(CGPoint{-1e9, -1e9})))
+            if (!onScreen || !levelAt(*onScreen))
                 tracking = false;
             else
-                view->setLitEntry(entryUnder(*event));
+                point(*onScreen);
             break;
         case NSEventType::leftMouseUp:
         case NSEventType::rightMouseUp: {
-            const std::optional<CGPoint> point = screenPoint(*event);
-            const bool endsOpeningClick = openingClickHeld && event->timestamp() - pressedAt < openingClickSeconds && point
-                                          && std::hypot(point->x - pressedWhere.x, point->y - pressedWhere.y) < openingClickSlop;
+            const bool endsOpeningClick = openingClickHeld && event->timestamp() - pressedAt < openingClickSeconds && onScreen
+                                          && std::hypot(onScreen->x - pressedWhere.x, onScreen->y - pressedWhere.y) < openingClickSlop;
             openingClickHeld = false;
             if (endsOpeningClick)
                 break;
-            const std::optional<std::size_t> entry = entryUnder(*event);
-            if (entry && view->isChoosable(*entry))
-                chosen = entry;
-            // A release on the menu's padding or a separator leaves it open; one off it ends a drag
-            // that chose nothing.
-            tracking = !chosen && point && menu->frame().contains(*point);
+            const std::optional<std::size_t> level = onScreen ? levelAt(*onScreen) : std::nullopt;
+            if (level) {
+                const std::optional<std::size_t> entry = menus[*level].entryAt(*onScreen);
+                if (entry && menus[*level].view->isChoosable(*entry))
+                    chosen = menus[*level].number(*entry);
+            }
+            // A release on a menu's padding, a separator or a submenu's entry leaves the menus open;
+            // one off them ends a drag that chose nothing.
+            tracking = !chosen && level;
             break;
         }
         case NSEventType::keyDown: {
             const std::string& keys = event->characters();
-            if (keys == "\x1b") {
-                tracking = false;
+            const std::size_t level = keyLevel();
+            const PopUpMenuView& view = *menus[level].view;
+            if (keys == "\x1b" || event->specialKey() == NSEventSpecialKey::leftArrow) {
+                // Each closes the deepest submenu; Escape on the top level dismisses it all.
+                if (menus.size() > 1)
+                    closeMenusAfter(menus.size() - 2);
+                else if (keys == "\x1b")
+                    tracking = false;
             } else if (event->specialKey() == NSEventSpecialKey::upArrow || event->specialKey() == NSEventSpecialKey::downArrow) {
-                view->setLitEntry(view->neighbour(event->specialKey() == NSEventSpecialKey::downArrow));
+                closeMenusAfter(level);
+                menus[level].view->setLitEntry(view.neighbour(event->specialKey() == NSEventSpecialKey::downArrow));
+            } else if (event->specialKey() == NSEventSpecialKey::rightArrow) {
+                enterSubmenu(level);
             } else if (keys == "\r" || keys == " " || event->specialKey() == NSEventSpecialKey::enter) {
-                chosen = view->litEntry();
+                const std::optional<std::size_t> lit = view.litEntry();
+                if (lit && view.isChoosable(*lit))
+                    chosen = menus[level].number(*lit);
+                else
+                    enterSubmenu(level);
                 tracking = !chosen;
             }
             break;
@@ -134,7 +256,8 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
             break;
         }
     }
-    menu->orderOut();
+    closeMenusAfter(0);
+    menus.front().window->orderOut();
     return chosen;
 }
 

@@ -11,8 +11,12 @@ namespace AppKit::detail {
 // - The mouse: the entry under the pointer lights up; releasing the button on an enabled command
 //   chooses it, except the release that ends the click which opened the menu, which leaves it
 //   open. A press outside the menu dismisses it.
-// - The keyboard: the up and down arrows light the previous and next enabled command, Return,
-//   Enter or Space choose the lit one, Escape dismisses.
+// - Submenus: pointing at a submenu's entry opens it beside its row; pointing at another entry of
+//   that menu closes it. Releasing the button on a submenu's entry leaves the menus open.
+// - The keyboard works in the deepest menu with a lit entry: the up and down arrows light the
+//   previous and next enabled command or submenu entry, Return, Enter or Space choose the lit
+//   command, and the right arrow (or those keys) open the lit submenu with its first entry lit.
+//   The left arrow and Escape close the deepest submenu; Escape on the top level dismisses it.
 //
 // Main thread.
 class PopUpMenuDriver final : public MenuDriver {

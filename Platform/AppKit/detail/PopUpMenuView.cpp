@@ -86,13 +86,18 @@ bool PopUpMenuView::isChoosable(std::size_t entry) const
     return entry < entries.size() && entries[entry].kind == MenuEntry::Kind::command && entries[entry].enabled;
 }
 
+bool PopUpMenuView::opensSubmenu(std::size_t entry) const
+{
+    return entry < entries.size() && entries[entry].kind == MenuEntry::Kind::submenu && entries[entry].enabled;
+}
+
 std::optional<std::size_t> PopUpMenuView::neighbour(bool after) const
 {
     const std::size_t count = entries.size();
     std::size_t at = lit ? *lit : (after ? count - 1 : 0);
     for (std::size_t step = 0; step < count; ++step) {
         at = after ? (at + 1) % count : (at + count - 1) % count;
-        if (isChoosable(at))
+        if (canBeLit(at))
             return at;
     }
     return std::nullopt;
@@ -100,7 +105,7 @@ std::optional<std::size_t> PopUpMenuView::neighbour(bool after) const
 
 void PopUpMenuView::setLitEntry(std::optional<std::size_t> entry)
 {
-    if (entry && !isChoosable(*entry))
+    if (entry && !canBeLit(*entry))
         entry.reset();
     if (entry == lit)
         return;
@@ -133,6 +138,19 @@ void PopUpMenuView::drawRect(CGRect)
         const CGFloat textHeight = NSString(shown.title).size(look).height;
         const CGFloat textTop = row.minY() + (row.size.height - textHeight) / 2;
         NSString(shown.title).draw({shown.kind == MenuEntry::Kind::header ? 10 : leadingInset, textTop}, look);
+        if (shown.kind == MenuEntry::Kind::submenu) {
+            // A small triangle pointing right, in the title's colour.
+            const CGFloat tipX = row.maxX() - 10;
+            CoreGraphics::CGMutablePath arrow;
+            arrow.move({tipX - 5, row.midY() - 4.5});
+            arrow.addLine({tipX, row.midY()});
+            arrow.addLine({tipX - 5, row.midY() + 4.5});
+            arrow.closeSubpath();
+            context.setFillColor(look.foregroundColor->cgColor());
+            context.beginPath();
+            context.addPath(arrow);
+            context.fillPath();
+        }
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace AppKit::detail {
 
-// A pop-up menu's content: its entries one under the other, the lit one on the selection colour.
+// A pop-up menu's content: its entries one under the other, the lit one on the selection colour,
+// a submenu's entry with an arrow at its end.
 // Its space is flipped (origin top left, y down), in points. Main thread.
 class PopUpMenuView final : public NSView {
 public:
@@ -23,9 +24,13 @@ public:
     CoreGraphics::CGRect rowRect(std::size_t entry) const;
     // The entry whose row holds the point of the view's space; none outside the rows.
     std::optional<std::size_t> entryAt(CoreGraphics::CGPoint point) const;
+    const MenuEntry& entry(std::size_t entry) const { return entries[entry]; }
     // Whether choosing the entry means anything: an enabled command.
     bool isChoosable(std::size_t entry) const;
-    // The choosable entry after (or before) the lit one, round the end; none when there is none.
+    // Whether the entry opens a submenu: an enabled submenu entry.
+    bool opensSubmenu(std::size_t entry) const;
+    // The entry after (or before) the lit one, round the end, that can be lit (a choosable one
+    // or one that opens a submenu); none when there is none.
     std::optional<std::size_t> neighbour(bool after) const;
 
     std::optional<std::size_t> litEntry() const { return lit; }
@@ -33,6 +38,7 @@ public:
 
 private:
     CoreGraphics::CGFloat rowHeight(std::size_t entry) const;
+    bool canBeLit(std::size_t entry) const { return isChoosable(entry) || opensSubmenu(entry); }
 
     std::vector<MenuEntry> entries;
     std::optional<std::size_t> lit;

@@ -151,10 +151,22 @@ public:
                                          CGPoint location, const std::shared_ptr<NSWindow>&) override
     {
         for (const MenuEntry& entry : entries)
-            shown.push_back(entry.kind == MenuEntry::Kind::separator ? "-" : entry.title + (entry.enabled ? "" : " (disabled)"));
+            shown.push_back(describe(entry));
         positioned = positionedEntry;
         at = location;
         return choice;
+    }
+
+    static std::string describe(const MenuEntry& entry)
+    {
+        std::string text = entry.kind == MenuEntry::Kind::separator ? "-" : entry.title + (entry.enabled ? "" : " (disabled)");
+        if (entry.kind == MenuEntry::Kind::submenu) {
+            text += " [";
+            for (const MenuEntry& under : entry.submenu)
+                text += describe(under) + (&under == &entry.submenu.back() ? "" : ", ");
+            text += "]";
+        }
+        return text;
     }
 
     std::optional<std::size_t> choice;
@@ -201,6 +213,45 @@ TEST(MenuPopUp, showsTheItemsThroughTheMenuDriverAndSendsTheChosenOnesAction)
     }
     MenuDriver::setCurrent(nullptr);
     EXPECT_EQ(target->chosen, std::vector<std::string>{"One"});
+}
+
+TEST(MenuPopUp, numbersSubmenuEntriesDepthFirstAndSendsTheChosenItemsAction)
+{
+    WindowTester tester({200, 100});
+    const auto view = std::make_shared<RecordingView>(CGRect{{20, 10}, {100, 50}});
+    tester.content().addSubview(view);
+    const auto target = std::make_shared<ActionTarget>();
+    const auto item = [&target](const char* title, std::shared_ptr<NSMenu> submenu = nullptr) {
+        const auto made = std::make_shared<NSMenuItem>(title, Selector("choose:"), "");
+        made->setTarget(target);
+        made->setSubmenu(std::move(submenu));
+        return made;
+    };
+    const auto deepest = std::make_shared<NSMenu>();
+    deepest->addItem(item("Deep"));
+    const auto middle = std::make_shared<NSMenu>();
+    for (const auto& made : {item("A"), item("B", deepest), item("C"), item("Empty", std::make_shared<NSMenu>())})
+        middle->addItem(made);
+    const auto menu = std::make_shared<NSMenu>();
+    // "Loop" holds the menu it is in: shown closed rather than inside itself for ever.
+    for (const auto& made : {item("One"), item("Sub", middle), item("Two"), item("Loop")})
+        menu->addItem(made);
+    menu->items()[3]->setSubmenu(menu);
+
+    // One 0, Sub 1, A 2, B 3, Deep 4, C 5, Empty 6, Two 7, Loop 8.
+    for (const auto& [choice, chosen] : {std::pair<std::size_t, const char*>{4, "Deep"}, {5, "C"}, {7, "Two"}, {0, "One"}}) {
+        const auto driver = std::make_shared<ScriptedMenuDriver>(choice);
+        MenuDriver::setCurrent(driver);
+        EXPECT_TRUE(menu->popUp(menu->items()[2], {5, 5}, view));
+        EXPECT_EQ(driver->shown, (std::vector<std::string>{"One", "Sub [A, B [Deep], C, Empty []]", "Two", "Loop (disabled) []"}));
+        EXPECT_EQ(driver->positioned, std::optional<std::size_t>(7));
+        EXPECT_EQ(target->chosen.back(), chosen);
+    }
+    const auto outOfRange = std::make_shared<ScriptedMenuDriver>(9);
+    MenuDriver::setCurrent(outOfRange);
+    EXPECT_FALSE(menu->popUp(nullptr, {5, 5}, view)) << "a number past the last entry chooses nothing";
+    MenuDriver::setCurrent(nullptr);
+    menu->items()[3]->setSubmenu(nullptr);
 }
 
 TEST(WindowClosing, asksTheDelegateAtTheCloseButtonAndTellsItBeforeTheWindowGoes)
