@@ -100,10 +100,8 @@ ImageAsset windowTab(std::string name, Look look)
                          setColour(cr, look == Look::selected ? highlight : edge);
                          cairo_set_line_width(cr, 1);
                          cairo_stroke(cr);
-                         cairo_move_to(cr, 59.5, 4);
-                         cairo_line_to(cr, 59.5, 20);
-                         setColour(cr, hex(0xffffff, 0.08));
-                         cairo_stroke(cr);
+                         // No divider at either end: the segments abut, and a line at the last
+                         // one's end would stand after the control as a sliver.
                      }};
     image.capInsets = {4, 6, 4, 6};
     return image;

@@ -162,5 +162,26 @@ TEST_F(ControlPixels, theRingOfASegmentedControlSurroundsItsKeySegmentInsetByTwo
     EXPECT_FALSE(isBlue(at(*bitmap, 20 + 2.5, 20 + second.midY()))) << "not around the first segment";
 }
 
+TEST_F(ControlPixels, theLastSegmentEndsInItsOwnFillWithNothingAfterIt)
+{
+    const auto segments = AppKit::make<StyledSegmentedControl>(CGRect{});
+    segments->setSegmentCount(3);
+    for (const auto& [index, label] : {std::pair{0L, "Mix"}, {1L, "Osc"}, {2L, "Env"}}) {
+        segments->setLabel(label, index);
+        segments->setWidth(0, index);
+    }
+    segments->setFrame({{10, 20}, segments->intrinsicContentSize()});
+    tester.content().addSubview(segments);
+    const auto bitmap = render();
+    const CGRect last = segments->styledCell()->segmentFrames(segments->bounds())[2];
+    const double middle = 20 + last.midY();
+    const auto fill = at(*bitmap, 10 + last.minX() + 3, middle);
+    for (const double x : {last.maxX() - 1.5, last.maxX() - 0.5}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(brightness(at(*bitmap, 10 + x, middle)), brightness(fill)) << "the tab's own fill up to its end";
+    }
+    EXPECT_EQ(brightness(at(*bitmap, 10 + last.maxX() + 1.5, middle)), brightness(at(*bitmap, 5, middle))) << "the window's background after it";
+}
+
 } // namespace
 } // namespace Lintel
