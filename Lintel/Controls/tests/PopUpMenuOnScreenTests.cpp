@@ -127,11 +127,14 @@ TEST_F(PopUpMenuOnScreen, opensAtAClickAndSelectsWhatTheMouseOrKeyboardChooses)
     } cases[] = {
         {"a click, then down and return", then(at({40, 12}), {"click", "1", "sleep", "0.4", "key", "--delay", "60", "Down", "Return"}), "Date Modified", 1},
         {"escape chooses nothing", then(at({40, 12}), {"click", "1", "sleep", "0.4", "key", "Escape"}), "Name", 1},
-        {"a click on a row", then(then(at({40, 12}), {"click", "1", "sleep", "0.4"}), then(at({40, 12 + 55}), {"click", "1"})), "Size", 2},
+        {"space right after a menu closed opens it again",
+         then(at({40, 12}), {"click", "1", "sleep", "0.4", "key", "Escape", "sleep", "0.3", "key", "space", "sleep", "0.4", "key", "--delay", "60", "Down", "Return"}),
+         "Date Modified", 2},
+        {"a click on a row", then(then(at({40, 12}), {"click", "1", "sleep", "0.4"}), then(at({40, 12 + 55}), {"click", "1"})), "Size", 3},
         {"the disabled row keeps it open; a click outside closes it",
          then(then(then(at({40, 12}), {"click", "1", "sleep", "0.4"}), then(at({40, 12 + 77}), {"click", "1", "sleep", "0.3"})),
               then(at({-15, 60}), {"click", "1"})),
-         "Name", 2},
+         "Name", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

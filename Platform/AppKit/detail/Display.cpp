@@ -169,13 +169,17 @@ void Display::hide(NSWindow& window)
 {
     const bool menu = window.level() == NSWindowLevel::popUpMenu;
     std::erase_if(windows, [&window](const auto& shown) { return &shown->window() == &window; });
-    // A submenu that closes hands the keyboard back to the menu it opened from, the last one left.
+    // A menu takes the keyboard while it shows. One that closes hands it back: a submenu to the
+    // menu it opened from (the last one left), the last menu to the key window.
     if (menu) {
         const auto opener = std::ranges::find_if(windows.rbegin(), windows.rend(), [](const auto& shown) {
             return shown->window().level() == NSWindowLevel::popUpMenu;
         });
+        const auto key = std::ranges::find_if(windows, [](const auto& shown) { return shown->window().isKeyWindow(); });
         if (opener != windows.rend())
             SDL_SetWindowInputFocus((*opener)->sdl());
+        else if (key != windows.end())
+            SDL_SetWindowInputFocus((*key)->sdl());
     }
 }
 
