@@ -23,16 +23,7 @@ std::shared_ptr<StyledPopDownButtonCellStyle> StyledPopDownButtonCell::style()
     return shared;
 }
 
-void StyledPopDownButtonCell::initTextCell(const std::string& string, bool pullsDown)
-{
-    Foundation::MainActor::assertIsolated("Lintel/StyledPopDownButtonCell");
-    cellLabel.reset();
-    NSPopUpButtonCell::initTextCell(string, pullsDown);
-}
-
 StyledControlState StyledPopDownButtonCell::controlState() const { return cellControlState(*this); }
-
-AppKit::NSBackgroundStyle StyledPopDownButtonCell::interiorBackgroundStyle() const { return classStyle()->interiorBackgroundStyle(); }
 
 CGRect StyledPopDownButtonCell::titleRectForBounds(CGRect rect) const
 {
@@ -40,14 +31,9 @@ CGRect StyledPopDownButtonCell::titleRectForBounds(CGRect rect) const
     return detail::centredVertically(inset, rect);
 }
 
-void StyledPopDownButtonCell::drawBezelWithFrame(CGRect frame, AppKit::NSView& view)
-{
-    detail::drawBezelImage(styledBezelImage(), frame, view, isEnabled());
-}
-
 CGRect StyledPopDownButtonCell::drawTitle(const AppKit::NSAttributedString& title, CGRect frame, AppKit::NSView& view)
 {
-    const auto text = detail::popUpTitle(title.wholeString(), styledTextColor(), cellLabel, AppKit::NSColor::secondaryLabelColor(), *classStyle());
+    const auto text = detail::popUpTitle(title.wholeString(), styledTextColor(), label(), AppKit::NSColor::secondaryLabelColor(), *classStyle());
     return NSPopUpButtonCell::drawTitle(text, frame, view);
 }
 

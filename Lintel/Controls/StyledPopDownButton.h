@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Lintel/Styles/StyledControl.h"
-#include "Lintel/Styles/StyledPopDownButtonCellStyle.h"
+#include "Lintel/Controls/LabelledPopUpButtonCell.h"
 
 #include "AppKit/NSPopUpButton.h"
 
@@ -14,32 +13,19 @@ namespace Lintel {
 // The cell of the library's pull-down look-alike: the bezel image of its state and a title of its
 // own, centred inside the style's title insets, in the 10-point system font. Its style is one
 // StyledPopDownButtonCellStyle. Main thread.
-class StyledPopDownButtonCell : public AppKit::NSPopUpButtonCell, public StyledControl<StyledPopDownButtonCellStyle> {
+class StyledPopDownButtonCell : public LabelledPopUpButtonCell<StyledPopDownButtonCellStyle> {
 public:
     static std::shared_ptr<StyledPopDownButtonCellStyle> style();
     std::shared_ptr<StyledPopDownButtonCellStyle> classStyle() const override { return style(); }
 
-    // Clear the label, then run the pop-up cell's initialiser (its masks stay).
-    void initTextCell(const std::string& string, bool pullsDown) override;
-    using NSPopUpButtonCell::initTextCell;
-
-    // Drawn before the title; none when created.
-    const std::optional<std::string>& label() const { return cellLabel; }
-    void setLabel(std::optional<std::string> label) { cellLabel = std::move(label); }
-
     // The shared cell rule: the state always counts.
     StyledControlState controlState() const override;
-    AppKit::NSBackgroundStyle interiorBackgroundStyle() const override;
 
     // The pop-up cell's rectangle inside the style's title insets, centred on the bounds.
     CoreGraphics::CGRect titleRectForBounds(CoreGraphics::CGRect rect) const override;
-    void drawBezelWithFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) override;
     // The title's text rebuilt as the pop-up's title is (the label in the secondary label colour),
     // drawn by the pop-up cell.
     CoreGraphics::CGRect drawTitle(const AppKit::NSAttributedString& title, CoreGraphics::CGRect frame, AppKit::NSView& view) override;
-
-private:
-    std::optional<std::string> cellLabel;
 };
 
 // The library's button that looks like a pull-down menu and acts like a push button: a fixed

@@ -38,9 +38,7 @@ std::shared_ptr<ToolPopUpButtonCellStyle> ToolPopUpButtonCell::style()
 
 void StyledPopUpButtonCell::initTextCell(const std::string& string, bool pullsDown)
 {
-    Foundation::MainActor::assertIsolated("Lintel/StyledPopUpButtonCell");
-    cellLabel.reset();
-    NSPopUpButtonCell::initTextCell(string, pullsDown);
+    LabelledPopUpButtonCell::initTextCell(string, pullsDown);
     setHighlightsBy(AppKit::NSNoCellMask);
 }
 
@@ -48,8 +46,6 @@ StyledControlState StyledPopUpButtonCell::controlState() const
 {
     return detail::buttonControlState(*this, false);
 }
-
-AppKit::NSBackgroundStyle StyledPopUpButtonCell::interiorBackgroundStyle() const { return classStyle()->interiorBackgroundStyle(); }
 
 AppKit::NSAttributedString StyledPopUpButtonCell::attributedTitle(const std::string& title, std::shared_ptr<AppKit::NSColor> color,
                                                                   const std::optional<std::string>& label,
@@ -65,17 +61,12 @@ CGRect StyledPopUpButtonCell::titleRectForBounds(CGRect rect) const
     return CGRect{{10, detail::roundedHalfAway(rect.midY() - 7)}, {rect.width() - 24, 14}}.integral();
 }
 
-void StyledPopUpButtonCell::drawBezelWithFrame(CGRect frame, AppKit::NSView& view)
-{
-    detail::drawBezelImage(styledBezelImage(), frame, view, isEnabled());
-}
-
 CGRect StyledPopUpButtonCell::drawTitle(const AppKit::NSAttributedString& title, CGRect frame, AppKit::NSView&)
 {
     const std::string text = title.wholeString();
     if (imagePosition() == AppKit::NSCellImagePosition::imageOnly || text.empty())
         return CGRect::zero();
-    attributedTitle(text, styledTextColor(), cellLabel, AppKit::NSColor::secondaryLabelColor()).drawInRect(frame);
+    attributedTitle(text, styledTextColor(), label(), AppKit::NSColor::secondaryLabelColor()).drawInRect(frame);
     return frame;
 }
 

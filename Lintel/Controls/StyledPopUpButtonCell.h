@@ -1,10 +1,7 @@
 #pragma once
 
-#include "Lintel/Styles/PopUpButtonCellStyle.h"
-#include "Lintel/Styles/StyledControl.h"
+#include "Lintel/Controls/LabelledPopUpButtonCell.h"
 #include "Lintel/Styles/ToolPopUpButtonCellStyle.h"
-
-#include "AppKit/NSPopUpButtonCell.h"
 
 #include <memory>
 #include <optional>
@@ -26,7 +23,7 @@ AppKit::NSAttributedString popUpTitle(const std::string& title, std::shared_ptr<
 // The cell of the library's pop-up button: the bezel image of its state, and the selected item's
 // title after an optional label, drawn by itself in the 10-point system font. Its class style is
 // one PopUpButtonCellStyle (ToolPopUpButtonCell answers with its own). Main thread.
-class StyledPopUpButtonCell : public AppKit::NSPopUpButtonCell, public StyledControl<PopUpButtonCellStyle> {
+class StyledPopUpButtonCell : public LabelledPopUpButtonCell<PopUpButtonCellStyle> {
 public:
     static std::shared_ptr<PopUpButtonCellStyle> style();
     std::shared_ptr<PopUpButtonCellStyle> classStyle() const override { return style(); }
@@ -35,14 +32,9 @@ public:
     void initTextCell(const std::string& string, bool pullsDown) override;
     using NSPopUpButtonCell::initTextCell;
 
-    // Drawn before the title; none when created.
-    const std::optional<std::string>& label() const { return cellLabel; }
-    void setLabel(std::optional<std::string> label) { cellLabel = std::move(label); }
-
     // Default, with on or mixed only while showsStateBy shows the state; disabled; highlighted
     // while enabled. Never selected, focused or invalid.
     StyledControlState controlState() const override;
-    AppKit::NSBackgroundStyle interiorBackgroundStyle() const override;
 
     // detail::popUpTitle with this cell's style.
     AppKit::NSAttributedString attributedTitle(const std::string& title, std::shared_ptr<AppKit::NSColor> color,
@@ -53,16 +45,12 @@ public:
     // The zero rectangle for an image alone or an empty title (made integral, it stays zero); else
     // 10 points in, 14 high, centred, leaving 14 points on the right.
     CoreGraphics::CGRect titleRectForBounds(CoreGraphics::CGRect rect) const override;
-    void drawBezelWithFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) override;
     // Draws the title's text as attributedTitle builds it (the label in the secondary label
     // colour) into the frame and answers the frame; nothing, and the zero rectangle, for an image
     // alone or an empty title.
     CoreGraphics::CGRect drawTitle(const AppKit::NSAttributedString& title, CoreGraphics::CGRect frame, AppKit::NSView& view) override;
     // The pop-up cell's, then the highlighted flag, and a redraw.
     void highlight(bool flag, CoreGraphics::CGRect frame, AppKit::NSView& view) override;
-
-private:
-    std::optional<std::string> cellLabel;
 };
 
 // The pop-up cell drawn with the tool style. Main thread.
