@@ -37,6 +37,8 @@ StyledControlState StyledSegmentedCell::segmentState(long segment) const
     StyledControlState state = StyledControlState::defaultState;
     if (!isEnabled())
         state |= StyledControlState::disabled;
+    // Only 2, 3 and 5 count as pressed. The layer's cell answers 2 or 3 while a segment is
+    // pressed and never 5, which a cell of another kind may answer.
     const long highlight = segmentHighlightState(segment);
     if (highlight == 2 || highlight == 3 || highlight == 5)
         state |= StyledControlState::highlighted;
@@ -62,6 +64,8 @@ AppKit::NSBackgroundStyle StyledSegmentedCell::interiorBackgroundStyleForSegment
 
 void StyledSegmentedCell::setWidth(CGFloat width, long segment)
 {
+    // Measured in the cell's font (13 points when created), though the label is drawn in the
+    // style's smaller one: a segment is a little wider than its text, as intended.
     const auto label = labelForSegment(segment);
     if (label && font()) {
         const AppKit::NSEdgeInsets padding = classStyle()->segmentPadding();

@@ -1,6 +1,9 @@
 #include "AppKit/NSButton.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSImage.h"
+#include "AppKit/NSPopUpButton.h"
+#include "AppKit/NSSegmentedControl.h"
+#include "AppKit/NSTextField.h"
 #include "AppKit/testing/WindowTester.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
@@ -40,6 +43,21 @@ std::vector<std::string> imagesDrawn(const std::vector<CoreGraphics::CGRecordedC
         if (call.kind == CoreGraphics::CGRecordedCall::Kind::image || call.kind == CoreGraphics::CGRecordedCall::Kind::mask)
             names.push_back(call.imageName);
     return names;
+}
+
+// Controls lay out from their top left, as text does; a plain view keeps the y-up space. Cells
+// that draw images therefore flip them themselves.
+TEST(NSControl, controlsAreFlippedAndAPlainViewIsNot)
+{
+    const std::pair<const char*, std::shared_ptr<NSView>> views[] = {
+        {"NSView", std::make_shared<NSView>()},
+        {"NSButton", make<NSButton>(CGRect{})},
+        {"NSPopUpButton", make<NSPopUpButton>(CGRect{})},
+        {"NSSegmentedControl", make<NSSegmentedControl>(CGRect{})},
+        {"NSTextField", make<NSTextField>(CGRect{})},
+    };
+    for (const auto& [name, view] : views)
+        EXPECT_EQ(view->isFlipped(), std::string(name) != "NSView") << name;
 }
 
 TEST(NSButtonCell, theButtonTypeSetsBothMasks)
