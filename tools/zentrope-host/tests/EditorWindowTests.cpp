@@ -34,7 +34,7 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 constexpr const char* windowTitle = "Varnholt: Zentrope";
-constexpr double deviceRate = 48000; // what the host asks the disk driver for, and gets
+constexpr double deviceRate = 44100; // the tone's, which the host asks the disk driver for, and gets
 
 // The editor as it looks when its model holds the defaults, drawn off screen at the scale, by
 // the same code the plug-in draws it with; and where its controls are, in points.
@@ -194,7 +194,8 @@ TEST_P(EditorWindow, showsTheEditorAsItIsDrawnOffScreenAndHearsEveryDragAndClick
 
     const HostRun run = closeAndWait(host, *window);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, testing::ContainsRegex("^played [0-9.]+ s, [0-9]+ of [0-9]+ callbacks late; changed in the editor: Dry=-[0-9.]+, Distortion=A\n$"));
+    EXPECT_THAT(run.out, testing::ContainsRegex("^played [0-9.]+ s at 44100 Hz, [0-9]+ of [0-9]+ callbacks late \\(the longest took [0-9.]+ of its 5.80 ms\\); "
+                                                "changed in the editor: Dry=-[0-9.]+, Distortion=A\n$"));
     EXPECT_NE(before, after) << "the window shows the edits";
     EXPECT_GT(std::abs(levelBefore(folder / "played.raw", playedAfter, 0.3) - levelBefore(folder / "played.raw", playedBefore, 1.0)), 3)
         << "the edits are heard";
