@@ -148,7 +148,7 @@ TEST_P(Presenter, showsTheWindowAtItsSizeAndScaleWithThePixelsOfItsOffscreenRend
     view->colours[0] = {0.2, 0.1, 0.3, 1};
     view->setNeedsDisplayInRect({{}, {contentSize.width / 2, contentSize.height / 2}});
     const int draws = view->draws;
-    ASSERT_TRUE(runUntil([&] { return view->draws > draws && !window->viewsNeedDisplay(); }, 5));
+    ASSERT_TRUE(runEventLoopUntil([&] { return view->draws > draws && !window->viewsNeedDisplay(); }, 5));
     EXPECT_LT(differingShare(xserver.pixels(xWindow), geometry.width, geometry.height, *offscreen(), 2), 0.001)
         << "the window shows the new quarter, and the rest as before";
 }
