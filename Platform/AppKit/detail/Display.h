@@ -64,6 +64,8 @@ private:
     void handleWindowEvent(const SDL_Event& event, ScreenWindow& window);
     // Draws the windows whose frame is due; returns when the next one that waits is due.
     std::optional<Dispatch::DispatchTime> drawDueWindows();
+    // Whether the X server closed the connection.
+    bool connectionLost() const;
 
     double scale = 1;
     // Waking the main thread from others goes through a descriptor of our own: Xlib must be used

@@ -57,7 +57,8 @@ ScreenWindow::~ScreenWindow()
 {
     if (backingSurface != nullptr)
         SDL_FreeSurface(backingSurface);
-    SDL_DestroyWindow(sdlWindow);
+    if (sdlWindow != nullptr)
+        SDL_DestroyWindow(sdlWindow);
 }
 
 CGSize ScreenWindow::contentSize() const { return shown.contentRect(shown.frame()).size; }

@@ -31,6 +31,8 @@ public:
     ScreenWindow& operator=(const ScreenWindow&) = delete;
 
     NSWindow& window() const { return shown; }
+    // The display is gone: the SDL window is left as it is, not destroyed.
+    void abandon() { sdlWindow = nullptr; }
     SDL_Window* sdl() const { return sdlWindow; }
     std::uint32_t windowID() const { return id; }
 

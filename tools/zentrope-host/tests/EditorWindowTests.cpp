@@ -9,6 +9,7 @@
 #include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/testing/PrivateXServer.h"
 #include "AppKit/testing/XDisplayTester.h"
 #include "CoreGraphics/CGBitmapContext.h"
 #include "SwiftUI/testing/HostingTester.h"
@@ -266,6 +267,24 @@ TEST(EditorWithoutADisplay, saysInOneLineToRunItUnderXvfbRunAndFails)
     EXPECT_EQ(run->exitCode, 1);
     EXPECT_THAT(run->err, testing::MatchesRegex("zentrope-host: no display to show windows on [^\n]*xvfb-run[^\n]*\n"));
     EXPECT_EQ(run->out, "");
+}
+
+// The fault of a server that went away: Xlib ended the program, and on its way out it waited
+// for the server's answers for ever, at full speed.
+TEST(EditorWhoseDisplayGoesAway, endsAtOnce)
+{
+    AppKit::PrivateXServer server;
+    if (!server.displayName())
+        GTEST_SKIP() << "no X server of the test's own: scripts/setup.sh installs Xvfb";
+    const TemporaryFolder folder;
+    HostProcess host({"edit"}, folder.path(), {{"DISPLAY", *server.displayName()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
+    const std::string shared = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    setenv("DISPLAY", server.displayName()->c_str(), 1);
+    const bool shown = XDisplayTester().waitForWindow(windowTitle, 20).has_value();
+    setenv("DISPLAY", shared.c_str(), 1);
+    ASSERT_TRUE(shown) << "no editor window";
+    server.end();
+    EXPECT_TRUE(host.waitFor(10)) << "it still runs without its display";
 }
 
 } // namespace
