@@ -146,7 +146,7 @@ TEST_F(StyledScrollableSliderTest, theWheelMovesTheValueByAQuarterPercentPerPoin
         slider->setUserInterfaceLayoutDirection(test.rightToLeft ? AppKit::NSUserInterfaceLayoutDirection::rightToLeft
                                                                  : AppKit::NSUserInterfaceLayoutDirection::leftToRight);
         completed.clear();
-        tester.scroll(*slider, test.deltaX, test.deltaY, test.inverted);
+        tester.scrollWheel(*slider, {100, 10}, test.deltaX, test.deltaY, true, test.inverted);
         EXPECT_DOUBLE_EQ(slider->doubleValue(), test.value);
         EXPECT_EQ(completed, test.enabled ? std::vector<double>{test.value} : std::vector<double>{})
             << "each change reaches the owner at once";
@@ -161,9 +161,9 @@ TEST_F(StyledScrollableSliderTest, aCircularCellWrapsPastEitherEndByOneStep)
     slider->setCell(AppKit::makeTextCell<CircularCell>());
     slider->setMaxValue(100);
     slider->setDoubleValue(99);
-    tester.scroll(*slider, 0, 8);
+    tester.scrollWheel(*slider, {100, 10}, 0, 8, true);
     EXPECT_DOUBLE_EQ(slider->doubleValue(), 2) << "past the top: a step above the bottom";
-    tester.scroll(*slider, 0, -12);
+    tester.scrollWheel(*slider, {100, 10}, 0, -12, true);
     EXPECT_DOUBLE_EQ(slider->doubleValue(), 97) << "past the bottom: a step below the top";
 }
 
@@ -179,9 +179,9 @@ TEST_F(StyledScrollableSliderTest, theWheelGoesNoFurtherThanTheSlider)
     below->addSubview(slider);
     tester.content().addSubview(below);
     slider->setEnabled(false);
-    tester.scroll(*slider, 0, 4);
+    tester.scrollWheel(*slider, {100, 10}, 0, 4, true);
     slider->setEnabled(true);
-    tester.scroll(*slider, 0, 4);
+    tester.scrollWheel(*slider, {100, 10}, 0, 4, true);
     EXPECT_EQ(below->turns, 0);
     EXPECT_EQ(completed, std::vector<double>{51});
 }

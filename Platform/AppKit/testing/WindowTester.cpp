@@ -52,10 +52,10 @@ void WindowTester::drag(const NSView& view, CGPoint from, CGPoint to)
     send(NSEvent::mouseEvent(NSEventType::leftMouseUp, inWindow(view, to), 0, nextTime(), 1));
 }
 
-void WindowTester::scroll(const NSView& view, CoreGraphics::CGFloat deltaX, CoreGraphics::CGFloat deltaY, bool isDirectionInvertedFromDevice)
+void WindowTester::scrollWheel(const NSView& view, CGPoint point, CoreGraphics::CGFloat deltaX, CoreGraphics::CGFloat deltaY,
+                               bool precise, bool isDirectionInvertedFromDevice)
 {
-    const CGPoint at = inWindow(view, {view.bounds().midX(), view.bounds().midY()});
-    send(NSEvent::scrollEvent(at, 0, nextTime(), deltaX, deltaY, true, testWindow, isDirectionInvertedFromDevice));
+    send(NSEvent::scrollEvent(inWindow(view, point), 0, nextTime(), deltaX, deltaY, precise, testWindow, isDirectionInvertedFromDevice));
 }
 
 void WindowTester::type(std::string_view text)
