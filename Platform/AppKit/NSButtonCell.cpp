@@ -35,6 +35,14 @@ bool isTrailing(NSCellImagePosition position)
 }
 
 // The size scaled to fit the rectangle's, keeping its proportions.
+CGSize fitted(CGSize size, CGSize into)
+{
+    if (size.width <= 0 || size.height <= 0)
+        return size;
+    const CGFloat factor = std::min(into.width / size.width, into.height / size.height);
+    return {size.width * factor, size.height * factor};
+}
+
 CGRect centred(CGSize size, CGRect in)
 {
     return {{in.midX() - size.width / 2, in.midY() - size.height / 2}, size};
@@ -216,7 +224,21 @@ void NSButtonCell::drawImage(const std::shared_ptr<NSImage>& image, CGRect frame
 {
     if (!image || frame.isEmpty())
         return;
-    const CGRect destination = scaledImageRect(scaling, image->size(), frame);
+    const CGSize natural = image->size();
+    CGRect destination = frame;
+    switch (scaling) {
+    case NSImageScaling::axesIndependently:
+        break;
+    case NSImageScaling::proportionallyUpOrDown:
+        destination = centred(fitted(natural, frame.size), frame);
+        break;
+    case NSImageScaling::proportionallyDown:
+        destination = centred(natural.width > frame.width() || natural.height > frame.height() ? fitted(natural, frame.size) : natural, frame);
+        break;
+    default:
+        destination = centred(natural, frame);
+        break;
+    }
     const CGFloat fraction = isEnabled() ? 1 : 0.5;
     image->draw(destination, fraction, *NSColor::controlTextColor());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AppKit/NSCell.h"
-#include "AppKit/NSImageScaling.h"
 
 #include <memory>
 #include <string>
@@ -48,6 +47,14 @@ enum class NSCellImagePosition : long {
     imageOverlaps = 6,
     imageLeading = 7,
     imageTrailing = 8,
+};
+
+// How an image fits the rectangle it is given.
+enum class NSImageScaling : long {
+    proportionallyDown = 0,
+    axesIndependently = 1,
+    none = 2,
+    proportionallyUpOrDown = 3,
 };
 
 // The cell of a button: a title and an image laid out by the image position, on a bezel when

@@ -14,8 +14,6 @@ namespace NSTrackingAreaOptions {
 inline constexpr unsigned mouseEnteredAndExited = 1u << 0;
 // mouseMoved while the pointer is inside.
 inline constexpr unsigned mouseMoved = 1u << 1;
-// Reports whatever window is key. This layer reports to every area alike.
-inline constexpr unsigned activeAlways = 1u << 7;
 // The area follows its view's visible rectangle (its bounds) rather than the rectangle given.
 inline constexpr unsigned inVisibleRect = 1u << 9;
 } // namespace NSTrackingAreaOptions

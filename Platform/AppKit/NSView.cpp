@@ -1,7 +1,6 @@
 #include "AppKit/NSView.h"
 
 #include "AppKit/NSBitmapImageRep.h"
-#include "AppKit/NSGestureRecognizer.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSMenu.h"
 #include "AppKit/NSScrollView.h"
@@ -43,7 +42,6 @@ void NSView::setFrame(CGRect frame)
     setNeedsDisplay(true);
     if (resized) {
         layout();
-        updateTrackingAreas();
     }
     if (postsFrameChanges)
         postNotification(NSViewFrameDidChangeNotification);
@@ -84,8 +82,6 @@ void NSView::tellWillMoveToWindow(NSWindow* newWindow)
 
 void NSView::tellDidMoveToWindow()
 {
-    if (window())
-        updateTrackingAreas();
     viewDidMoveToWindow();
     for (const auto& child : std::vector(children))
         child->tellDidMoveToWindow();
@@ -216,18 +212,6 @@ NSView* NSView::hitTest(CGPoint point)
 void NSView::removeTrackingArea(const NSTrackingArea& area)
 {
     std::erase_if(areas, [&area](const auto& known) { return known.get() == &area; });
-}
-
-void NSView::addGestureRecognizer(const std::shared_ptr<NSGestureRecognizer>& recognizer)
-{
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "addGestureRecognizer");
-    recognizer->attach(std::static_pointer_cast<NSView>(shared_from_this()));
-    recognizers.push_back(recognizer);
-}
-
-void NSView::removeGestureRecognizer(const NSGestureRecognizer& recognizer)
-{
-    std::erase_if(recognizers, [&recognizer](const auto& known) { return known.get() == &recognizer; });
 }
 
 void NSView::setHidden(bool isHidden)

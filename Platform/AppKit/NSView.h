@@ -20,7 +20,6 @@ class CGContext;
 namespace AppKit {
 
 class NSBitmapImageRep;
-class NSGestureRecognizer;
 class NSGraphicsContext;
 class NSMenu;
 class NSScrollView;
@@ -124,27 +123,6 @@ public:
     void addTrackingArea(std::shared_ptr<NSTrackingArea> area) { areas.push_back(std::move(area)); }
     void removeTrackingArea(const NSTrackingArea& area);
     const std::vector<std::shared_ptr<NSTrackingArea>>& trackingAreas() const { return areas; }
-    // Called as the view comes into a window and as its size changes, for views that keep their
-    // areas over their bounds to make them again; the base does nothing.
-    virtual void updateTrackingAreas() {}
-
-    // The recognisers that see the left mouse button's events on this view before it does; the
-    // view holds them.
-    void addGestureRecognizer(const std::shared_ptr<NSGestureRecognizer>& recognizer);
-    void removeGestureRecognizer(const NSGestureRecognizer& recognizer);
-    const std::vector<std::shared_ptr<NSGestureRecognizer>>& gestureRecognizers() const { return recognizers; }
-    // The kinds of touch the view takes, as bits (1 direct, 2 indirect); indirect when created.
-    // Stored: input here has no touches.
-    unsigned allowedTouchTypes() const { return touchTypes; }
-    void setAllowedTouchTypes(unsigned types) { touchTypes = types; }
-    // Whether a click into a window that is not key acts on the view as well as making the
-    // window key; false unless a subclass says otherwise. Asked by the views that care: this
-    // layer's windows hand every such click on.
-    virtual bool acceptsFirstMouse(const NSEvent* event) const
-    {
-        (void)event;
-        return false;
-    }
 
     // Drawing. drawRect draws the view's own content into the current graphics context, in the
     // view's space, clipped to its bounds; the base draws nothing. Marking the view only records
@@ -265,8 +243,6 @@ private:
     CoreGraphics::CGFloat alpha = 1;
     std::optional<std::string> tip;
     std::vector<std::shared_ptr<NSTrackingArea>> areas;
-    std::vector<std::shared_ptr<NSGestureRecognizer>> recognizers;
-    unsigned touchTypes = 2;
     bool displayNeeded = true;
     bool layoutNeeded = false;
     NSFocusRingType ringType = NSFocusRingType::defaultType;

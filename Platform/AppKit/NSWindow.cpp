@@ -3,7 +3,6 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSGraphicsContext.h"
-#include "AppKit/NSGestureRecognizer.h"
 #include "AppKit/NSTrackingArea.h"
 #include "AppKit/detail/Display.h"
 
@@ -212,17 +211,10 @@ void NSWindow::sendEvent(const NSEvent& event)
                 makeFirstResponder(nullptr);
         }
         mouseTarget = view;
-        if (event.type() == NSEventType::leftMouseDown) {
-            mouseRecognizers.clear();
-            for (NSView* shown = view.get(); shown != nullptr; shown = shown->superview())
-                for (const auto& recognizer : shown->gestureRecognizers())
-                    mouseRecognizers.push_back(recognizer);
-            for (const auto& recognizer : std::vector(mouseRecognizers))
-                recognizer->mouseDown(event);
+        if (event.type() == NSEventType::leftMouseDown)
             view->mouseDown(event);
-        } else {
+        else
             view->rightMouseDown(event);
-        }
         return;
     }
     case NSEventType::otherMouseDown: {
@@ -235,8 +227,6 @@ void NSWindow::sendEvent(const NSEvent& event)
         return;
     }
     case NSEventType::leftMouseDragged:
-        for (const auto& recognizer : std::vector(mouseRecognizers))
-            recognizer->mouseDragged(event);
         if (const auto view = mouseTarget.lock())
             view->mouseDragged(event);
         return;
@@ -251,9 +241,6 @@ void NSWindow::sendEvent(const NSEvent& event)
     case NSEventType::leftMouseUp:
     case NSEventType::rightMouseUp:
     case NSEventType::otherMouseUp:
-        if (event.type() == NSEventType::leftMouseUp)
-            for (const auto& recognizer : std::exchange(mouseRecognizers, {}))
-                recognizer->mouseUp(event);
         if (const auto view = mouseTarget.lock()) {
             mouseTarget.reset();
             if (event.type() == NSEventType::leftMouseUp)

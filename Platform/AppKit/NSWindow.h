@@ -26,7 +26,6 @@ inline const std::string NSWindowDidBecomeKeyNotification = "NSWindowDidBecomeKe
 inline const std::string NSWindowDidResignKeyNotification = "NSWindowDidResignKeyNotification";
 
 class NSEvent;
-class NSGestureRecognizer;
 class NSGraphicsContext;
 
 // The bits of a window's style mask.
@@ -137,9 +136,7 @@ public:
 
     // Routes an event of this window (locations in its space): a mouse-down goes to the deepest
     // view under it, which first takes the keyboard if it accepts it (a click on a view that does
-    // not ends text editing); its drags and mouse-up go to the same view. The gesture recognisers
-    // of that view and its superviews see the left button's events first. The click that makes
-    // the window key acts on the view too, whatever the view's acceptsFirstMouse. Keys go to the first
+    // not ends text editing); its drags and mouse-up go to the same view. Keys go to the first
     // responder, and on along the responder chain; the window itself takes Tab and Shift-Tab
     // through the key view loop and Escape as cancelOperation. The window becomes key at a click.
     // The event is the application's current event meanwhile. Main thread.
@@ -244,9 +241,6 @@ private:
     std::vector<std::shared_ptr<NSWindow>> children;
     std::weak_ptr<NSWindow> parentOfChild;
     std::weak_ptr<NSView> mouseTarget;
-    // The recognisers of the view under the left button's press and of its superviews, which see
-    // its drags and release first.
-    std::vector<std::shared_ptr<NSGestureRecognizer>> mouseRecognizers;
     bool displayPending = true;
     std::string windowTitle;
     CoreGraphics::CGSize minimumContentSize;
