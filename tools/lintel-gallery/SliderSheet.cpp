@@ -1,10 +1,6 @@
 #include "SliderSheet.h"
 
-#include "Lintel/Controls/ClickableImageView.h"
-#include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Tables/StyledSlider.h"
-
-#include "AppKit/NSEvent.h"
 
 namespace LintelGallery {
 
@@ -35,17 +31,6 @@ void disabled(WindowTester&, const Placed& control)
     slider(control).setEnabled(false);
 }
 
-void normal(WindowTester&, const Placed&) {}
-
-// The mouse held down on the control's middle.
-void heldDown(WindowTester& tester, const Placed& control)
-{
-    const CoreGraphics::CGRect frame = control.view->convert(control.view->bounds(), nullptr);
-    tester.window().sendEvent(AppKit::NSEvent::mouseEvent(AppKit::NSEventType::leftMouseDown, {frame.midX(), frame.midY()}, 0, 1, 1));
-}
-
-void imageDisabled(WindowTester&, const Placed& control) { static_cast<AppKit::NSControl&>(*control.view).setEnabled(false); }
-
 } // namespace
 
 ContactSheet sliderSheet()
@@ -70,14 +55,6 @@ ContactSheet sliderSheet()
              return Placed{view, view.get()};
          },
          {at(0), at(25), at(100), pressed, disabled}},
-        {"ClickableImageView",
-         [](AppKit::NSView& content, CoreGraphics::CGRect where) {
-             auto view = AppKit::make<Lintel::ClickableImageView>(where);
-             view->setImage(AppKit::NSImage::named(Lintel::ImageResources::organiserIconStar()));
-             content.addSubview(view);
-             return Placed{view, view.get()};
-         },
-         {normal, nullptr, nullptr, heldDown, imageDisabled}},
     };
     return sheet;
 }
