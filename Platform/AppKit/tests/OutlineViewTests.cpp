@@ -162,5 +162,21 @@ TEST_F(OutlineInScrollView, theWheelOverTheRowsScrollsByLinesOrPointsWithinTheDo
     Foundation::NotificationCenter::defaultCenter().removeObserver(*token);
 }
 
+TEST_F(OutlineInScrollView, pageAndEndKeysTheOutlineLeavesScrollItsScrollView)
+{
+    outline->expandItem(tree->roots[0]);
+    outline->expandItem(tree->roots[0]->children[0]);
+    scrollView->setFrame({{0, 0}, {200, 48 + 28}});
+    tester.window().makeFirstResponder(outline);
+    const NSClipView& clip = *scrollView->contentView();
+    tester.press(NSEventSpecialKey::pageDown);
+    EXPECT_EQ(clip.bounds().origin.y, 48 - 10) << "a page less 10 points";
+    tester.press(NSEventSpecialKey::end);
+    EXPECT_EQ(clip.bounds().origin.y, 6 * 24 - 48);
+    tester.press(NSEventSpecialKey::home);
+    EXPECT_EQ(clip.bounds().origin.y, 0);
+    EXPECT_TRUE(outline->selectedRowIndexes().isEmpty()) << "the keys leave the selection alone";
+}
+
 } // namespace
 } // namespace AppKit
