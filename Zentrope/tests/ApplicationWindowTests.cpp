@@ -168,8 +168,12 @@ TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
 
     EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
     EXPECT_EQ(feed.requestCount(), 1);
-    // Escape answers "Not Now": the application opens nothing and goes on.
+    // Escape answers "Not Now": the application opens nothing and goes on, and the keyboard is
+    // the welcome window's again: F10 opens its menu.
     ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(display.waitForWindows(1, 10)) << "the alert did not close";
+    ASSERT_TRUE(xdotool({"key", "F10", "Down", "Return"}));
+    EXPECT_TRUE(display.waitForWindow("About Zentrope", 10));
 }
 
 TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelAndControlQQuits)
