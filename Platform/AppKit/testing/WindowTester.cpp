@@ -52,6 +52,12 @@ void WindowTester::drag(const NSView& view, CGPoint from, CGPoint to)
     send(NSEvent::mouseEvent(NSEventType::leftMouseUp, inWindow(view, to), 0, nextTime(), 1));
 }
 
+void WindowTester::scrollWheel(const NSView& view, CGPoint point, CoreGraphics::CGFloat deltaX, CoreGraphics::CGFloat deltaY,
+                               bool precise)
+{
+    send(NSEvent::scrollEvent(inWindow(view, point), 0, nextTime(), deltaX, deltaY, precise, testWindow));
+}
+
 void WindowTester::type(std::string_view text)
 {
     std::size_t start = 0;
