@@ -127,4 +127,13 @@ void StyledPopDownButton::mouseUp(const AppKit::NSEvent& event)
         AppKit::NSApplication::shared()->sendAction(*action(), target(), shared_from_this());
 }
 
+void StyledPopDownButton::keyDown(const AppKit::NSEvent& event)
+{
+    Foundation::MainActor::assertIsolated("Lintel/StyledPopDownButton");
+    if (event.characters() == " ")
+        performClick();
+    else
+        NSButton::keyDown(event);
+}
+
 } // namespace Lintel

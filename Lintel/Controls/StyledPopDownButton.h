@@ -74,6 +74,8 @@ public:
     void mouseDown(const AppKit::NSEvent& event) override;
     // Unhighlights, then sends the action when released inside.
     void mouseUp(const AppKit::NSEvent& event) override;
+    // Space presses it as a click does: the action, and no menu.
+    void keyDown(const AppKit::NSEvent& event) override;
 
 private:
     std::optional<std::string> buttonLabel;

@@ -116,6 +116,8 @@ public:
     // The UTF-8 characters a special key's events carry.
     static std::string characters(NSEventSpecialKey key);
 
+    // Seconds within which presses count as one multiple click: half a second.
+    static double doubleClickInterval() { return 0.5; }
     // The modifier keys held now: those of the latest event taken from the input. Main thread.
     static NSEventModifierFlags modifierFlags();
     // Whoever takes an event from the input (a window's event loop, a hosting view fed by tests)

@@ -40,13 +40,24 @@ void NSMenu::removeAllItems()
 bool NSMenu::popUp(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraphics::CGPoint location,
                    const std::shared_ptr<NSView>& view)
 {
+    const std::shared_ptr<NSMenuItem> item = popUpChoosing(positioningItem, location, view);
+    if (!item)
+        return false;
+    if (const auto& action = item->action())
+        NSApplication::shared()->sendAction(*action, item->target(), item);
+    return true;
+}
+
+std::shared_ptr<NSMenuItem> NSMenu::popUpChoosing(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraphics::CGPoint location,
+                                                  const std::shared_ptr<NSView>& view)
+{
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSMenu", "popUp");
     if (const auto updater = delegate())
         updater->menuNeedsUpdate(*this);
     const std::shared_ptr<MenuDriver> driver = MenuDriver::current();
     const std::shared_ptr<NSWindow> window = view ? view->window() : nullptr;
     if (!driver || !window)
-        return false;
+        return nullptr;
     // The items as they were popped up: the menu may change while it shows.
     const std::vector<std::shared_ptr<NSMenuItem>> items = menuItems;
     std::vector<MenuEntry> entries;
@@ -61,12 +72,7 @@ bool NSMenu::popUp(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraph
     }
     const CoreGraphics::CGRect inWindow = view->convert(CoreGraphics::CGRect{location, {}}, nullptr);
     const std::optional<std::size_t> chosen = driver->popUpMenu(entries, positioned, inWindow.origin, window);
-    if (!chosen)
-        return false;
-    const std::shared_ptr<NSMenuItem>& item = items[*chosen];
-    if (const auto& action = item->action())
-        NSApplication::shared()->sendAction(*action, item->target(), item);
-    return true;
+    return chosen ? items[*chosen] : nullptr;
 }
 
 } // namespace AppKit

@@ -45,6 +45,10 @@ public:
     // one, or outside a window, nothing is chosen).
     virtual bool popUp(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraphics::CGPoint location,
                        const std::shared_ptr<NSView>& view);
+    // Shows the menu as popUp does and answers the item chosen, leaving its action unsent (a
+    // pop-up button decides what a choice sends); null when nothing was chosen.
+    std::shared_ptr<NSMenuItem> popUpChoosing(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraphics::CGPoint location,
+                                              const std::shared_ptr<NSView>& view);
 
 private:
     void post(const std::string& notification);

@@ -1,5 +1,7 @@
 #include "AppKit/NSPopUpButton.h"
 
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSEvent.h"
 #include "Foundation/ThreadRole.h"
 
 #include <algorithm>
@@ -104,6 +106,47 @@ bool NSPopUpButton::selectItemWithTag(long tag)
         return false;
     selectItem(*found);
     return true;
+}
+
+void NSPopUpButton::mouseDown(const NSEvent&) { popUpMenu(); }
+
+void NSPopUpButton::keyDown(const NSEvent& event)
+{
+    if (event.characters() == " ") {
+        popUpMenu();
+        return;
+    }
+    NSButton::keyDown(event);
+}
+
+void NSPopUpButton::popUpMenu()
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "popUpMenu");
+    auto* cell = popUpCell();
+    const auto menu = this->menu();
+    if (!isEnabled() || !cell || !menu)
+        return;
+    const auto self = std::static_pointer_cast<NSView>(shared_from_this());
+    highlight(true);
+    std::shared_ptr<NSMenuItem> chosen;
+    if (cell->pullsDown()) {
+        // The first item is the title the button shows, not a command of the menu.
+        const auto& items = menu->items();
+        const auto shown = std::make_shared<NSMenu>(menu->title());
+        shown->setItems(items.empty() ? items : std::vector(items.begin() + 1, items.end()));
+        chosen = shown->popUpChoosing(nullptr, {bounds().minX(), bounds().maxY()}, self);
+    } else {
+        chosen = menu->popUpChoosing(cell->selectedItem(), {bounds().minX(), bounds().midY()}, self);
+    }
+    highlight(false);
+    if (!chosen)
+        return;
+    cell->selectItem(chosen);
+    setNeedsDisplay(true);
+    if (const auto& itemAction = chosen->action())
+        NSApplication::shared()->sendAction(*itemAction, chosen->target(), chosen);
+    else
+        sendAction(action(), target());
 }
 
 } // namespace AppKit

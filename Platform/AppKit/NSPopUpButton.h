@@ -43,6 +43,14 @@ public:
     void selectItem(std::shared_ptr<NSMenuItem> item);
     // Selects the first item with the tag; false, and the selection unchanged, when none has it.
     bool selectItemWithTag(long tag);
+
+    // A press, or Space while it has the keyboard, opens the menu through the menu driver: a
+    // pop-up's over the button with the selected item on it, a pull-down's (all but its first
+    // item, which is its title) under it. A choice selects the item, then sends the item's action
+    // when it has one, else the button's. Nothing happens while disabled.
+    void mouseDown(const NSEvent& event) override;
+    void keyDown(const NSEvent& event) override;
+    void popUpMenu();
 };
 
 } // namespace AppKit
