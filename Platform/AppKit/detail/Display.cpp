@@ -199,6 +199,14 @@ void Display::windowDidChange(NSWindow& window)
         shown->followWindow();
 }
 
+void Display::focus(NSWindow& window)
+{
+    if (ScreenWindow* shown = screenWindow(window)) {
+        SDL_RaiseWindow(shown->sdl());
+        SDL_SetWindowInputFocus(shown->sdl());
+    }
+}
+
 void Display::setCursor(NSCursor::Shape shape)
 {
     static constexpr SDL_SystemCursor systemCursors[] = {

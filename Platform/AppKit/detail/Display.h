@@ -43,6 +43,9 @@ public:
     void show(NSWindow& window);
     void hide(NSWindow& window);
     void windowDidChange(NSWindow& window);
+    // A shown window comes to the front and takes the keyboard. Without a window manager nothing
+    // else hands the keyboard back to a window when the one above it closes.
+    void focus(NSWindow& window);
 
     // The display the windows open on, in points.
     const std::shared_ptr<NSScreen>& mainScreen() const { return screen; }
