@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace AppKit::detail {
+namespace AppKit {
+namespace detail {
 
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGPoint;
@@ -76,13 +77,22 @@ struct OpenMenu {
     }
 };
 
-std::shared_ptr<NSWindow> showMenu(const std::shared_ptr<PopUpMenuView>& view, CGRect frame)
+std::shared_ptr<NSWindow> menuWindow(const std::shared_ptr<PopUpMenuView>& view, CGRect frame)
 {
     const auto window = std::make_shared<NSWindow>(frame, NSWindowStyleMask::borderless);
     window->setLevel(NSWindowLevel::popUpMenu);
     window->setContentView(view);
-    window->orderFront();
     return window;
+}
+
+// The index among the top level's entries of the entry of that number; none when no entry of the
+// top level has it.
+std::optional<std::size_t> topLevelIndex(const std::vector<MenuEntry>& entries, std::optional<std::size_t> number)
+{
+    for (std::size_t entry = 0, at = 0; number && entry < entries.size(); at += numbersTaken(entries[entry++]))
+        if (at == *number)
+            return entry;
+    return std::nullopt;
 }
 
 // A submenu's frame: beside its entry's row, its first row level with it; to the right of the
@@ -104,22 +114,32 @@ CGRect submenuFrame(const OpenMenu& parent, std::size_t entry, const PopUpMenuVi
 
 } // namespace
 
+} // namespace detail
+
+std::shared_ptr<NSWindow> makePopUpMenuWindow(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
+                                              CoreGraphics::CGPoint location, const NSWindow& window)
+{
+    const auto view = std::make_shared<detail::PopUpMenuView>(entries);
+    const std::optional<std::size_t> positioned = detail::topLevelIndex(entries, positionedEntry);
+    const CoreGraphics::CGPoint onScreen = window.convertToScreen(CoreGraphics::CGRect{location, {}}).origin;
+    const auto menu = detail::menuWindow(view, detail::menuFrame(*view, positioned, onScreen, NSScreen::main()));
+    view->setLitEntry(positioned);
+    return menu;
+}
+
+namespace detail {
+
 std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntry>& entries,
                                                       std::optional<std::size_t> positionedEntry, CGPoint location,
                                                       const std::shared_ptr<NSWindow>& window)
 {
     if (!window || entries.empty())
         return std::nullopt;
-    const auto rootView = std::make_shared<PopUpMenuView>(entries);
-    // The positioned entry's index among the top level's entries.
-    std::optional<std::size_t> positioned;
-    for (std::size_t entry = 0, number = 0; positionedEntry && entry < entries.size(); number += numbersTaken(entries[entry++]))
-        if (number == *positionedEntry)
-            positioned = entry;
+    const auto root = makePopUpMenuWindow(entries, positionedEntry, location, *window);
+    root->orderFront();
     const CGPoint opened = window->convertToScreen(CGRect{location, {}}).origin;
-    rootView->setLitEntry(positioned);
     // The menus on screen, the top level first and each open submenu after the menu it opened from.
-    std::vector<OpenMenu> menus{{rootView, showMenu(rootView, menuFrame(*rootView, positioned, opened, NSScreen::main())), 0}};
+    std::vector<OpenMenu> menus{{std::static_pointer_cast<PopUpMenuView>(root->contentView()), root, 0}};
 
     const auto closeMenusAfter = [&menus](std::size_t level) {
         while (menus.size() > level + 1) {
@@ -135,8 +155,9 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
         if (!parent.view->opensSubmenu(entry) || parent.view->entry(entry).submenu.empty())
             return;
         const auto view = std::make_shared<PopUpMenuView>(parent.view->entry(entry).submenu);
-        const CGRect frame = submenuFrame(parent, entry, *view, NSScreen::main());
-        menus.push_back({view, showMenu(view, frame), parent.number(entry) + 1});
+        const auto shown = menuWindow(view, submenuFrame(parent, entry, *view, NSScreen::main()));
+        shown->orderFront();
+        menus.push_back({view, shown, parent.number(entry) + 1});
     };
     // The deepest menu under a point on screen; none outside them all.
     const auto levelAt = [&menus](CGPoint onScreen) -> std::optional<std::size_t> {
@@ -261,4 +282,5 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
     return chosen;
 }
 
-} // namespace AppKit::detail
+} // namespace detail
+} // namespace AppKit
