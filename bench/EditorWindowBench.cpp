@@ -1,8 +1,10 @@
 // The editor on screen, on the X server $DISPLAY names (scripts run it under xvfb-run); each
 // skips without one.
 // - A drag step of the Dry dial, from the SDL event to the window's pixels presented, at the
-//   scale ZENTROPE_SCALE asks for (run once with 1 and once with 2): the work of one step, each
-//   step started when the window's next display frame is free.
+//   scale ZENTROPE_SCALE asks for (run once with 1 and once with 2), each step started when the
+//   window's next display frame is free. The value's text changes a few milliseconds after the
+//   dial, through the editor's poll of the parameters, and waits for the display's next frame:
+//   the time holds that wait, the CPU time only the work.
 // - The CPU that `zentrope-host edit` uses, silent, with its editor idle for 10 s, as a share of
 //   one core.
 // - `zentrope-host edit --preset "Distort A Lot"` playing the demo phrase at 44.1 kHz on SDL's
@@ -47,16 +49,18 @@ void runFor(double seconds)
             application->sendEvent(*event);
 }
 
-// Sends what the loop has until the window has drawn what the events changed, looking every
-// millisecond.
+// Sends what the loop has until the window has marked what the events changed and presented it,
+// looking every millisecond.
 void runUntilPresented(const AppKit::NSWindow& window)
 {
     const auto application = AppKit::NSApplication::shared();
+    bool marked = false;
     do {
         if (const auto event = application->nextEvent(AppKit::NSEventMaskAny, Foundation::Date::now().addingTimeInterval(0.001),
                                                       Foundation::RunLoop::Mode::defaultMode, true))
             application->sendEvent(*event);
-    } while (window.viewsNeedDisplay());
+        marked = marked || window.viewsNeedDisplay();
+    } while (!marked || window.viewsNeedDisplay());
 }
 
 SDL_Event mouse(Uint32 type, Uint32 windowID, int x, int y)

@@ -69,6 +69,8 @@ private:
     std::optional<Dispatch::DispatchTime> drawDueWindows();
     // Whether the X server closed the connection.
     bool connectionLost() const;
+    // Closes the windows that were destroyed from outside, as their close button would.
+    void closeVanishedWindows();
 
     double scale = 1;
     // Waking the main thread from others goes through a descriptor of our own: Xlib must be used
@@ -77,6 +79,7 @@ private:
     bool x11 = false;
     int wakeDescriptor = -1;
     int displayDescriptor = -1;
+    void* xConnection = nullptr; // SDL's Xlib display
     std::uint32_t wakeEventType = 0;
     std::shared_ptr<NSScreen> screen;
     std::vector<std::unique_ptr<ScreenWindow>> windows;
