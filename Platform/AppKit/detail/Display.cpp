@@ -27,23 +27,18 @@ namespace AppKit::detail {
 
 namespace {
 
-// X windows the server no longer has, as requests about them failed: destroyed from outside (by
-// a tool, or a window manager that does not ask first). Xlib's own handler would end the process.
-std::vector<unsigned long>& vanishedWindows()
-{
-    static std::vector<unsigned long> windows;
-    return windows;
-}
-
 int (*otherErrorHandler)(::Display*, XErrorEvent*) = nullptr;
 
-int noteVanishedWindow(::Display* display, XErrorEvent* error)
+// A request about a window the server no longer has (destroyed from outside, by a tool or a
+// window manager that does not ask first) fails: Xlib's own handler would end the process.
+int noteVanishedWindow(::Display* connection, XErrorEvent* error)
 {
     if (error->error_code == BadWindow) {
-        vanishedWindows().push_back(error->resourceid);
+        if (Display* display = Display::current())
+            display->windowVanished(error->resourceid);
         return 0;
     }
-    return otherErrorHandler != nullptr ? otherErrorHandler(display, error) : 0;
+    return otherErrorHandler != nullptr ? otherErrorHandler(connection, error) : 0;
 }
 
 std::unique_ptr<Display>& connection()
@@ -170,17 +165,17 @@ Display::~Display()
 
 void Display::closeVanishedWindows()
 {
-    if (vanishedWindows().empty())
+    if (vanishedWindows.empty())
         return;
     std::vector<std::shared_ptr<NSWindow>> vanished;
     for (const auto& window : windows) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         if (SDL_GetWindowWMInfo(window->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
-            && std::ranges::find(vanishedWindows(), info.info.x11.window) != vanishedWindows().end())
+            && std::ranges::find(vanishedWindows, info.info.x11.window) != vanishedWindows.end())
             vanished.push_back(windowOf(*window));
     }
-    vanishedWindows().clear();
+    vanishedWindows.clear();
     // As if closed on screen; the screen windows may go meanwhile, so only the NSWindows are held.
     for (const auto& window : vanished)
         window->performClose();

@@ -53,6 +53,9 @@ public:
     double pointScale() const { return scale; }
     void setCursor(NSCursor::Shape shape);
 
+    // The X server has no window of the id any more: the window it showed closes at the next turn.
+    void windowVanished(unsigned long xWindow) { vanishedWindows.push_back(xWindow); }
+
     Service serve() override;
     void wait(std::optional<Dispatch::DispatchTime> deadline) override;
     // Any thread.
@@ -80,6 +83,7 @@ private:
     int wakeDescriptor = -1;
     int displayDescriptor = -1;
     void* xConnection = nullptr; // SDL's Xlib display
+    std::vector<unsigned long> vanishedWindows;
     std::uint32_t wakeEventType = 0;
     std::shared_ptr<NSScreen> screen;
     std::vector<std::unique_ptr<ScreenWindow>> windows;
