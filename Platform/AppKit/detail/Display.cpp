@@ -118,6 +118,10 @@ Display::Display() : scale(requestedScale())
     if (!waylandNamed && !x11Named)
         throw DisplayUnavailableError("no display to show windows on (DISPLAY is not set)");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandNamed && x11Named ? "wayland,x11" : waylandNamed ? "wayland" : "x11");
+    // A click that comes right as the pointer gives a window the focus (a pop-up menu under a
+    // pointer that just moved onto it, where focus follows the pointer) is a click like any other:
+    // SDL would drop it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailableError(std::string("no display to show windows on (") + SDL_GetError() + ")");
     SDL_Rect bounds{0, 0, 1280, 1024};
