@@ -7,6 +7,7 @@
 #include "Foundation/RunLoopEventSource.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,7 +49,9 @@ public:
     const std::shared_ptr<NSScreen>& mainScreen() const { return screen; }
     // Points to the display's own units: 1, or what ZENTROPE_SCALE asks for.
     double pointScale() const { return scale; }
-    void setCursor(NSCursor::Shape shape);
+    // Shows the cursor over the application's windows: a system shape, or the image drawn at the
+    // display's scale with its hot spot.
+    void setCursor(const NSCursor& cursor);
 
     Service serve() override;
     void wait(std::optional<Dispatch::DispatchTime> deadline) override;
@@ -75,7 +78,7 @@ private:
     std::uint32_t wakeEventType = 0;
     std::shared_ptr<NSScreen> screen;
     std::vector<std::unique_ptr<ScreenWindow>> windows;
-    std::vector<void*> cursors; // SDL cursors by shape, made on first use
+    std::map<std::uint64_t, void*> cursors; // SDL cursors by the cursor's identity, made on first use
 };
 
 } // namespace AppKit::detail

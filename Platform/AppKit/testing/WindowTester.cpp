@@ -52,6 +52,16 @@ void WindowTester::drag(const NSView& view, CGPoint from, CGPoint to)
     send(NSEvent::mouseEvent(NSEventType::leftMouseUp, inWindow(view, to), 0, nextTime(), 1));
 }
 
+void WindowTester::moveTo(const NSView& view, CGPoint point)
+{
+    send(NSEvent::mouseEvent(NSEventType::mouseMoved, inWindow(view, point), 0, nextTime(), 0));
+}
+
+void WindowTester::leaveWindow()
+{
+    send(NSEvent::enterExitEvent(NSEventType::mouseExited, {-1, -1}, 0, nextTime(), testWindow, nullptr));
+}
+
 void WindowTester::type(std::string_view text)
 {
     std::size_t start = 0;

@@ -38,6 +38,10 @@ public:
     void click(const NSView& view, NSEventModifierFlags modifiers = 0);
     // A press at `from`, drags to `to` in a few steps, and a release there.
     void drag(const NSView& view, CoreGraphics::CGPoint from, CoreGraphics::CGPoint to);
+    // The pointer moves to the point of the view, no button held.
+    void moveTo(const NSView& view, CoreGraphics::CGPoint point);
+    // The pointer leaves the window.
+    void leaveWindow();
     // Each character (a whole UTF-8 sequence with the marks that follow it) as one key-down
     // event, the way a presenter hands on typed text.
     void type(std::string_view text);
