@@ -2,8 +2,10 @@
 
 #include "Lintel/Extensions/EdgeInsetsArithmetic.h"
 #include "Lintel/Extensions/ImageOperations.h"
+#include "Lintel/Extensions/TextAndContextDrawing.h"
 #include "Lintel/Styles/CellControlState.h"
 #include "Lintel/Styles/LintelResources.h"
+#include "Lintel/Tables/FieldEditorStyling.h"
 
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSText.h"
@@ -67,11 +69,8 @@ void StyledComboBoxCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
     const auto context = AppKit::NSGraphicsContext::current();
     if ((isBezeled() || isBordered()) && context) {
         AppKit::NSGraphicsContext::saveGraphicsState();
-        CoreGraphics::CGContext& cg = context->cgContext();
-        if (view.isFlipped()) {
-            cg.translateBy(0, frame.size.height);
-            cg.scaleBy(1, -1);
-        }
+        if (view.isFlipped())
+            flipCurrentContext(frame);
         const CGFloat fraction = isEnabled() ? 1.0 : 0.5;
         const auto tint = AppKit::NSColor::controlTextColor();
         if (const auto body = bodyImage())
@@ -101,18 +100,14 @@ void StyledComboBoxCell::editWithFrame(CGRect rect, AppKit::NSView& view, AppKit
                                        const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event)
 {
     const CGRect text = textRect(rect);
-    placingEditor = true;
-    NSComboBoxCell::editWithFrame(text, view, editor, delegate, event);
-    placingEditor = false;
+    whilePlacingFieldEditor(placingEditor, [&] { NSComboBoxCell::editWithFrame(text, view, editor, delegate, event); });
 }
 
 void StyledComboBoxCell::selectWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                                          const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length)
 {
     const CGRect text = textRect(rect);
-    placingEditor = true;
-    NSComboBoxCell::selectWithFrame(text, view, editor, delegate, start, length);
-    placingEditor = false;
+    whilePlacingFieldEditor(placingEditor, [&] { NSComboBoxCell::selectWithFrame(text, view, editor, delegate, start, length); });
 }
 
 } // namespace Lintel

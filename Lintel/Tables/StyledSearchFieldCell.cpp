@@ -2,9 +2,11 @@
 
 #include "Lintel/Extensions/EdgeInsetsArithmetic.h"
 #include "Lintel/Extensions/ImageOperations.h"
+#include "Lintel/Extensions/TextAndContextDrawing.h"
 #include "Lintel/Styles/CellControlState.h"
 #include "Lintel/Styles/Styles.h"
 #include "Lintel/Styles/TextFieldCellStyle.h"
+#include "Lintel/Tables/FieldEditorStyling.h"
 
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSText.h"
@@ -109,11 +111,8 @@ void StyledSearchFieldCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
     if (!context)
         return;
     AppKit::NSGraphicsContext::saveGraphicsState();
-    CoreGraphics::CGContext& cg = context->cgContext();
-    if (view.isFlipped()) {
-        cg.translateBy(0, frame.size.height);
-        cg.scaleBy(1, -1);
-    }
+    if (view.isFlipped())
+        flipCurrentContext(frame);
     if (const auto bezel = isBezeled() || isBordered() ? currentBezelImage() : nullptr)
         tinted(bezel, *AppKit::NSColor::controlTextColor())->draw(frame, 1.0, false);
     AppKit::NSGraphicsContext::restoreGraphicsState();
@@ -152,9 +151,7 @@ void StyledSearchFieldCell::editWithFrame(CGRect rect, AppKit::NSView& view, App
                                           const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event)
 {
     const CGRect text = searchTextRectForBounds(rect);
-    beingEdited = true;
-    NSSearchFieldCell::editWithFrame(text, view, editor, delegate, event);
-    beingEdited = false;
+    whilePlacingFieldEditor(beingEdited, [&] { NSSearchFieldCell::editWithFrame(text, view, editor, delegate, event); });
     clearBackground(editor);
 }
 
@@ -162,32 +159,20 @@ void StyledSearchFieldCell::selectWithFrame(CGRect rect, AppKit::NSView& view, A
                                             const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length)
 {
     const CGRect text = searchTextRectForBounds(rect);
-    beingSelected = true;
-    NSSearchFieldCell::selectWithFrame(text, view, editor, delegate, start, length);
-    beingSelected = false;
+    whilePlacingFieldEditor(beingSelected, [&] { NSSearchFieldCell::selectWithFrame(text, view, editor, delegate, start, length); });
     clearBackground(editor);
 }
 
 AppKit::NSText& StyledSearchFieldCell::setUpFieldEditorAttributes(AppKit::NSText& textObject)
 {
     AppKit::NSText& result = NSSearchFieldCell::setUpFieldEditorAttributes(textObject);
-    if (auto* textView = dynamic_cast<AppKit::NSTextView*>(&textObject)) {
-        const auto shared = style();
-        clearBackground(*textView);
-        textView->setTextColor(shared->textColor());
-        textView->setInsertionPointColor(shared->textColor());
-        auto selectedAttributes = textView->selectedTextAttributes();
-        selectedAttributes.foregroundColor = shared->selectedTextColor();
-        selectedAttributes.backgroundColor = shared->selectedBackgroundColor();
-        textView->setSelectedTextAttributes(selectedAttributes);
-    }
+    applyFieldEditorStyle(textObject, *style(), AppKit::NSColor::clear());
     return result;
 }
 
 AppKit::NSAttributedString StyledSearchFieldCell::attributedString(const std::string& text, std::shared_ptr<AppKit::NSColor> color) const
 {
-    auto paragraph = std::make_shared<AppKit::NSParagraphStyle>(AppKit::NSParagraphStyle{alignment(), lineBreakMode(), false});
-    return {text, {style()->font(), color ? color : style()->textColorFor(controlState()), paragraph}};
+    return cellText(*this, text, style()->font(), color ? color : style()->textColorFor(controlState()));
 }
 
 } // namespace Lintel

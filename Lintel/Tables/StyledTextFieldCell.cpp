@@ -2,8 +2,10 @@
 
 #include "Lintel/Extensions/EdgeInsetsArithmetic.h"
 #include "Lintel/Extensions/ImageOperations.h"
+#include "Lintel/Extensions/TextAndContextDrawing.h"
 #include "Lintel/Styles/CellControlState.h"
 #include "Lintel/Styles/Styles.h"
+#include "Lintel/Tables/FieldEditorStyling.h"
 #include "Lintel/Tables/FocusRing.h"
 
 #include "AppKit/NSControl.h"
@@ -93,10 +95,8 @@ void StyledTextFieldCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
     const StyledControlState state = controlState();
     if (drawsBackground()) {
         AppKit::NSGraphicsContext::saveGraphicsState();
-        if (view.isFlipped()) {
-            cg.translateBy(0, frame.size.height);
-            cg.scaleBy(1, -1);
-        }
+        if (view.isFlipped())
+            flipCurrentContext(frame);
         const auto bezel = isBezeled() || isBordered() ? style->bezelImageFor(state) : nullptr;
         if (bezel) {
             const auto image = tinted(bezel, *AppKit::NSColor::controlTextColor());
@@ -143,42 +143,29 @@ void StyledTextFieldCell::editWithFrame(CGRect rect, AppKit::NSView& view, AppKi
                                         const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event)
 {
     const CGRect title = titleRectForBounds(rect);
-    beingEdited = true;
-    NSTextFieldCell::editWithFrame(title, view, editor, delegate, event);
-    beingEdited = false;
+    whilePlacingFieldEditor(beingEdited, [&] { NSTextFieldCell::editWithFrame(title, view, editor, delegate, event); });
 }
 
 void StyledTextFieldCell::selectWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                                           const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length)
 {
     const CGRect title = titleRectForBounds(rect);
-    beingSelected = true;
-    NSTextFieldCell::selectWithFrame(title, view, editor, delegate, start, length);
-    beingSelected = false;
+    whilePlacingFieldEditor(beingSelected, [&] { NSTextFieldCell::selectWithFrame(title, view, editor, delegate, start, length); });
 }
 
 AppKit::NSText& StyledTextFieldCell::setUpFieldEditorAttributes(AppKit::NSText& textObject)
 {
     AppKit::NSText& result = NSTextFieldCell::setUpFieldEditorAttributes(textObject);
-    if (auto* textView = dynamic_cast<AppKit::NSTextView*>(&textObject)) {
-        const auto style = classStyle();
+    const auto style = classStyle();
+    if (auto* textView = dynamic_cast<AppKit::NSTextView*>(&textObject))
         textView->setFont(style->font());
-        textView->setDrawsBackground(false);
-        textView->setBackgroundColor(style->textBackgroundColor());
-        textView->setTextColor(style->textColor());
-        textView->setInsertionPointColor(style->textColor());
-        auto selectedAttributes = textView->selectedTextAttributes();
-        selectedAttributes.foregroundColor = style->selectedTextColor();
-        selectedAttributes.backgroundColor = style->selectedBackgroundColor();
-        textView->setSelectedTextAttributes(selectedAttributes);
-    }
+    applyFieldEditorStyle(textObject, *style, style->textBackgroundColor());
     return result;
 }
 
 AppKit::NSAttributedString StyledTextFieldCell::attributedString(const std::string& text, std::shared_ptr<AppKit::NSColor> color) const
 {
-    auto paragraph = std::make_shared<AppKit::NSParagraphStyle>(AppKit::NSParagraphStyle{alignment(), lineBreakMode(), false});
-    return {text, {font() ? font() : classStyle()->font(), color ? color : classStyle()->textColorFor(controlState()), paragraph}};
+    return cellText(*this, text, font() ? font() : classStyle()->font(), color ? color : classStyle()->textColorFor(controlState()));
 }
 
 } // namespace Lintel

@@ -68,6 +68,20 @@ void NSScrollView::scrollBy(CGFloat dx, CGFloat dy)
     content->scrollToPoint({shown.origin.x + dx, shown.origin.y + dy});
 }
 
+void NSScrollView::scrollWheel(const NSEvent& event)
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSScrollView", "scrollWheel");
+    if (!documentView()) {
+        NSView::scrollWheel(event);
+        return;
+    }
+    const CGFloat unit = event.hasPreciseScrollingDeltas() ? 1 : line;
+    // Positive deltas move the content down and right: the part shown moves towards the
+    // document's top and left.
+    const CGFloat up = content->isFlipped() ? -1 : 1;
+    scrollBy(-event.scrollingDeltaX() * unit, up * event.scrollingDeltaY() * unit);
+}
+
 void NSScrollView::keyDown(const NSEvent& event)
 {
     const auto key = event.specialKey();

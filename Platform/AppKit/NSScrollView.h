@@ -8,7 +8,8 @@
 namespace AppKit {
 
 // A view that shows part of a larger document view through its content view, a clip view that
-// fills it, and scrolls it by the keyboard (Page Up and Down, Home and End, the arrows). A document
+// fills it, and scrolls it by the wheel (or a touchpad's swipe) over it and by the keyboard (Page
+// Up and Down, Home and End, the arrows). A document
 // with a header view (a table) gets it in a second clip view along the top, which follows the
 // content's sideways scrolling. The views inside find it as their enclosing scroll view. Not
 // flipped; no scrollers are drawn. Main thread.
@@ -29,8 +30,8 @@ public:
     const std::shared_ptr<NSColor>& backgroundColor() const { return content->backgroundColor(); }
     void setBackgroundColor(std::shared_ptr<NSColor> color) { content->setBackgroundColor(std::move(color)); }
 
-    // Points scrolled by an arrow key, and kept in sight from the page before by Page Up and
-    // Down; 10 each when created.
+    // Points scrolled by an arrow key and by each line of a wheel that scrolls by lines, and kept
+    // in sight from the page before by Page Up and Down; 10 each when created.
     CoreGraphics::CGFloat lineScroll() const { return line; }
     void setLineScroll(CoreGraphics::CGFloat points) { line = points; }
     CoreGraphics::CGFloat pageScroll() const { return pageOverlap; }
@@ -45,6 +46,9 @@ public:
 
     void setFrame(CoreGraphics::CGRect frame) override;
     void keyDown(const NSEvent& event) override;
+    // Scrolls by the event's deltas: points when they are precise, else lines. Without a document
+    // the event goes on up the responder chain.
+    void scrollWheel(const NSEvent& event) override;
 
 private:
     // The header view the document carries, null when none.

@@ -425,15 +425,26 @@ void NSTableView::moveSelection(int by, bool extending)
     scrollRowToVisible(to);
 }
 
+void NSTableView::noteClickedCell(const NSEvent& event)
+{
+    const CGPoint point = convertPoint(event.locationInWindow(), nullptr);
+    clicked = rowAtPoint(point);
+    clickedColumnIndex = clicked < 0 ? -1 : columnAtPoint(point);
+}
+
 void NSTableView::mouseDown(const NSEvent& event)
 {
     if (const auto window = this->window(); window && window->firstResponder().get() != this)
         window->makeFirstResponder(shared_from_this());
-    const CGPoint point = convertPoint(event.locationInWindow(), nullptr);
-    clicked = rowAtPoint(point);
-    clickedColumnIndex = clicked < 0 ? -1 : columnAtPoint(point);
+    noteClickedCell(event);
     clicking = true;
     selectClickedRow(clicked, event.eventModifierFlags());
+}
+
+void NSTableView::rightMouseDown(const NSEvent& event)
+{
+    noteClickedCell(event);
+    NSControl::rightMouseDown(event);
 }
 
 void NSTableView::mouseDragged(const NSEvent&) {}

@@ -129,6 +129,8 @@ public:
     void mouseDown(const NSEvent& event) override;
     void mouseDragged(const NSEvent& event) override;
     void mouseUp(const NSEvent& event) override;
+    // Records the row and column under a context click, then asks for the menu as any view does.
+    void rightMouseDown(const NSEvent& event) override;
     void keyDown(const NSEvent& event) override;
 
 protected:
@@ -160,6 +162,8 @@ private:
     // The selection after a click on the row with the modifier keys.
     void selectClickedRow(int row, NSEventModifierFlags modifiers);
     void moveSelection(int by, bool extending);
+    // Records the row and column under a mouse-down.
+    void noteClickedCell(const NSEvent& event);
 
     std::weak_ptr<NSTableViewDataSource> source;
     std::weak_ptr<NSTableViewDelegate> tableDelegate;

@@ -20,9 +20,10 @@ struct NSViewRepresentableContext {
 
 // A value that puts an AppKit view into a SwiftUI hierarchy: for its place the host makes one
 // coordinator and one view (makeCoordinator, then makeNSView), then updates the view at every
-// update (updateNSView), the first one included. The view is a subview of the hosting view at the
-// place's frame; it draws itself and takes its own events. Along each axis it takes its intrinsic
-// size where it hugs it tightly (a priority of 750 or more), else the size it is offered.
+// update (updateNSView), the first one included. The view is a subview of the hosting view whose
+// alignment rect is the place's frame (the view reaches out by its alignment insets); it draws
+// itself and takes its own events. Along each axis it takes its intrinsic size where it hugs it
+// tightly (a priority of 750 or more), else the size it is offered.
 template <class R>
 concept NSViewRepresentable = std::copy_constructible<R> && requires(const R& representable, NSViewRepresentableContext<R>& context) {
     typename R::NSViewType;

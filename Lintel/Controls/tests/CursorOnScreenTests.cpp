@@ -5,15 +5,15 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSWindow.h"
+#include "AppKit/testing/EventLoopInput.h"
 #include "AppKit/testing/WindowTester.h"
 #include "AppKit/testing/XDisplayTester.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,31 +81,19 @@ protected:
             window->close();
     }
 
-    // Runs the application's event loop, sending each event, until `done` holds or 5 seconds
-    // pass; whether it holds.
-    static bool runUntil(const std::function<bool()>& done)
-    {
-        const auto application = NSApplication::shared();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < until)
-            if (const auto event = application->nextEvent(AppKit::NSEventMaskAny, Foundation::Date::now().addingTimeInterval(0.02),
-                                                          Foundation::RunLoop::Mode::defaultMode, true))
-                application->sendEvent(*event);
-        return done();
-    }
-    // Moves the pointer to a point of the content's flipped space while the loop runs, then runs
-    // it until the server shows a cursor that `shows` accepts; that cursor.
+    // Moves the pointer to a point of the content's flipped space while the event loop runs, then
+    // runs it until the server shows a cursor that `shows` accepts; that cursor, none when it
+    // shows none such.
     std::optional<AppKit::XDisplayTester::Cursor> moveTo(CGPoint point, const std::function<bool(const AppKit::XDisplayTester::Cursor&)>& shows)
     {
         const auto geometry = xserver.geometry(xWindow);
-        const std::vector<std::string> move{"mousemove", std::to_string(geometry.x + int(point.x)), std::to_string(geometry.y + int(point.y))};
-        auto input = std::async(std::launch::async, [move] { return AppKit::xdotool(move); });
         std::optional<AppKit::XDisplayTester::Cursor> shown;
-        runUntil([&] {
-            shown = xserver.cursor();
-            return input.wait_for(std::chrono::seconds(0)) == std::future_status::ready && shown && shows(*shown);
-        });
-        return input.get() ? shown : std::nullopt;
+        const bool done = AppKit::xdotoolWhileRunning(
+            {"mousemove", std::to_string(geometry.x + int(point.x)), std::to_string(geometry.y + int(point.y))}, [&] {
+                shown = xserver.cursor();
+                return shown && shows(*shown);
+            });
+        return done ? shown : std::nullopt;
     }
 
     AppKit::XDisplayTester xserver;

@@ -58,6 +58,16 @@ TEST_F(HostedSearchField, makesASmallDarkRoundedFieldThatDoesNotCentreItsText)
     EXPECT_EQ(field().placeholderString(), "Search") << "the placeholder is given once";
 }
 
+TEST_F(HostedSearchField, theFieldIsAsHighAsItsBezelReachingOutByItsAlignmentInsets)
+{
+    Model model;
+    host(model);
+    const AppKit::NSEdgeInsets insets = field().alignmentRectInsets();
+    ASSERT_EQ(field().intrinsicContentSize().height, 22 - insets.top - insets.bottom);
+    EXPECT_EQ(field().frame().size.height, 22) << "the bezel's whole height, not the alignment rect's";
+    EXPECT_EQ(field().frame().origin.y, (200 - 22) / 2) << "its alignment rect centred in the 22-point frame the host centres";
+}
+
 TEST_F(HostedSearchField, typingAndCancellingWriteTheBindingAndOutsideChangesShowAtTheNextUpdate)
 {
     Model model;

@@ -62,6 +62,12 @@ void WindowTester::leaveWindow()
     send(NSEvent::enterExitEvent(NSEventType::mouseExited, {-1, -1}, 0, nextTime(), testWindow, nullptr));
 }
 
+void WindowTester::scrollWheel(const NSView& view, CGPoint point, CoreGraphics::CGFloat deltaX, CoreGraphics::CGFloat deltaY,
+                               bool precise)
+{
+    send(NSEvent::scrollEvent(inWindow(view, point), 0, nextTime(), deltaX, deltaY, precise, testWindow));
+}
+
 void WindowTester::type(std::string_view text)
 {
     std::size_t start = 0;

@@ -42,6 +42,10 @@ public:
     void moveTo(const NSView& view, CoreGraphics::CGPoint point);
     // The pointer leaves the window.
     void leaveWindow();
+    // A turn of the wheel over the point of the view: by points when precise, else by lines;
+    // positive deltas move the content down and right.
+    void scrollWheel(const NSView& view, CoreGraphics::CGPoint point, CoreGraphics::CGFloat deltaX, CoreGraphics::CGFloat deltaY,
+                     bool precise = false);
     // Each character (a whole UTF-8 sequence with the marks that follow it) as one key-down
     // event, the way a presenter hands on typed text.
     void type(std::string_view text);

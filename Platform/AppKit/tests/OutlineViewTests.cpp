@@ -5,6 +5,8 @@
 #include "AppKit/NSTableColumn.h"
 #include "AppKit/testing/WindowTester.h"
 
+#include "Foundation/NotificationCenter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -122,6 +124,38 @@ TEST_F(OutlineInScrollView, clicksSelectRowsAndTheArrowsMoveExpandCollapseAndCli
     tester.press(NSEventSpecialKey::rightArrow);
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c"})) << "a leaf does not expand";
     EXPECT_EQ(outline->selectedRow(), 1);
+}
+
+TEST_F(OutlineInScrollView, theWheelOverTheRowsScrollsByLinesOrPointsWithinTheDocumentAndPostsEachMove)
+{
+    outline->expandItem(tree->roots[0]);
+    outline->expandItem(tree->roots[0]->children[0]);
+    scrollView->setFrame({{0, 0}, {200, 48 + 28}}); // two rows under the header
+    const NSClipView& clip = *scrollView->contentView();
+    int boundsPosted = 0;
+    const auto token = Foundation::NotificationCenter::defaultCenter().addObserver(
+        NSViewBoundsDidChangeNotification, &clip, [&](const Foundation::Notification&) { ++boundsPosted; });
+
+    struct Turn {
+        const char* name;
+        CoreGraphics::CGFloat deltaY;
+        bool precise;
+        CoreGraphics::CGFloat shownFrom;
+    };
+    const Turn turns[] = {
+        {"a line down", -1, false, 10},
+        {"25 points down", -25, true, 35},
+        {"two lines up", 2, false, 15},
+        {"far down stops at the last row", -20, false, 6 * 24 - 48},
+        {"far up stops at the first", 50, false, 0},
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        tester.scrollWheel(*outline, {40, clip.bounds().midY()}, 0, turn.deltaY, turn.precise);
+        EXPECT_EQ(clip.bounds().origin.y, turn.shownFrom);
+    }
+    EXPECT_EQ(boundsPosted, 5);
+    Foundation::NotificationCenter::defaultCenter().removeObserver(*token);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSPasteboard.h"
 #include "AppKit/NSWindow.h"
+#include "AppKit/testing/EventLoopInput.h"
 #include "AppKit/testing/XDisplayTester.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
@@ -105,29 +106,7 @@ protected:
         const auto found = xserver.waitForWindow("Presenter test", 5);
         ASSERT_TRUE(found);
         xWindow = *found;
-        ASSERT_TRUE(runUntil([this] { return view->draws > 0; }, 5));
-    }
-
-    // Runs the application's event loop, sending each event, until `done` holds or the time is up;
-    // whether it holds.
-    bool runUntil(const std::function<bool()>& done, double seconds)
-    {
-        const auto application = NSApplication::shared();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            if (const auto event = application->nextEvent(NSEventMaskAny, Foundation::Date::now().addingTimeInterval(0.02),
-                                                          Foundation::RunLoop::Mode::defaultMode, true))
-                application->sendEvent(*event);
-        }
-        return done();
-    }
-
-    // xdotool with the arguments, on a thread of its own while the loop runs; until it is done.
-    bool withInput(const std::vector<std::string>& arguments, const std::function<bool()>& done = {})
-    {
-        auto input = std::async(std::launch::async, [arguments] { return xdotool(arguments); });
-        const bool finished = runUntil([&] { return input.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10);
-        return finished && input.get() && (!done || runUntil(done, 5));
+        ASSERT_TRUE(runEventLoopUntil([this] { return view->draws > 0; }, 5));
     }
 
     // A point of the view, as a screen pixel for xdotool.
@@ -164,12 +143,12 @@ TEST_P(Presenter, showsTheWindowAtItsSizeAndScaleWithThePixelsOfItsOffscreenRend
 
 TEST_P(Presenter, turnsRealPointerAndKeyInputIntoEventsForTheViewUnderThePointerAndTheFirstResponder)
 {
-    ASSERT_TRUE(withInput(then(at({30, 40}), {"click", "1", "sleep", "0.6", "click", "--repeat", "2", "--delay", "80", "1"})));
+    ASSERT_TRUE(xdotoolWhileRunning(then(at({30, 40}), {"click", "1", "sleep", "0.6", "click", "--repeat", "2", "--delay", "80", "1"})));
     // Clicks apart by more than the double-click time count on their own.
-    ASSERT_TRUE(withInput({"sleep", "0.6", "keydown", "alt", "click", "1", "keyup", "alt", "click", "3", "click", "2", "click", "4"}));
-    ASSERT_TRUE(withInput(then(then({"sleep", "0.6", "mousedown", "1"}, at({30, 60})), {"mouseup", "1"})));
-    ASSERT_TRUE(withInput({"type", "--delay", "30", "aB"}));
-    ASSERT_TRUE(withInput({"key", "Return", "Up"}, [this] { return view->log.size() >= 18; }));
+    ASSERT_TRUE(xdotoolWhileRunning({"sleep", "0.6", "keydown", "alt", "click", "1", "keyup", "alt", "click", "3", "click", "2", "click", "4"}));
+    ASSERT_TRUE(xdotoolWhileRunning(then(then({"sleep", "0.6", "mousedown", "1"}, at({30, 60})), {"mouseup", "1"})));
+    ASSERT_TRUE(xdotoolWhileRunning({"type", "--delay", "30", "aB"}));
+    ASSERT_TRUE(xdotoolWhileRunning({"key", "Return", "Up"}, [this] { return view->log.size() >= 18; }));
 
     const std::vector<std::string> expected = {
         "down 30,40 x1", "up 30,40 x1", "down 30,40 x1", "up 30,40 x1", "down 30,40 x2", "up 30,40 x2",
@@ -181,15 +160,15 @@ TEST_P(Presenter, turnsRealPointerAndKeyInputIntoEventsForTheViewUnderThePointer
 
 TEST_P(Presenter, drawsWhatViewsMarkAtMostOncePerFrameAndNothingWhileIdle)
 {
-    runUntil([] { return false; }, 0.3);
+    runEventLoopUntil([] { return false; }, 0.3);
     const int settled = view->draws;
-    runUntil([] { return false; }, 0.5);
+    runEventLoopUntil([] { return false; }, 0.5);
     EXPECT_EQ(view->draws, settled) << "an idle window draws nothing";
 
     // Marked a thousand times a second for half a second: about 30 frames at 60 Hz.
     auto marker = std::make_shared<Foundation::Timer>(0.001, true, [this](Foundation::Timer&) { view->setNeedsDisplay(true); });
     Foundation::RunLoop::main().add(marker, Foundation::RunLoop::Mode::common);
-    runUntil([] { return false; }, 0.5);
+    runEventLoopUntil([] { return false; }, 0.5);
     marker->invalidate();
     EXPECT_GT(view->draws - settled, 5);
     EXPECT_LE(view->draws - settled, 33);
@@ -198,7 +177,7 @@ TEST_P(Presenter, drawsWhatViewsMarkAtMostOncePerFrameAndNothingWhileIdle)
 TEST_P(Presenter, resizingTheWindowOnScreenResizesItsContent)
 {
     const int scale = GetParam();
-    ASSERT_TRUE(withInput({"windowsize", std::to_string(xWindow), std::to_string(300 * scale), std::to_string(200 * scale)},
+    ASSERT_TRUE(xdotoolWhileRunning({"windowsize", std::to_string(xWindow), std::to_string(300 * scale), std::to_string(200 * scale)},
                           [this] { return view->frame().size == CGSize{300, 200}; }));
     EXPECT_EQ(window->contentRect(window->frame()).size, (CGSize{300, 200}));
 }
@@ -253,12 +232,12 @@ TEST_P(Presenter, thePasteboardIsTheDesktopsClipboard)
         return text;
     });
     // The clipboard's owner hands its text over through its event loop.
-    runUntil([&] { return pasted.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5);
+    runEventLoopUntil([&] { return pasted.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5);
     EXPECT_EQ(pasted.get(), "copied in the window");
 
     // xclip stays a few seconds to hand its text over, holding none of the test's output open.
     ASSERT_EQ(std::system("(printf 'copied elsewhere' | timeout 5 xclip -selection clipboard -i -quiet > /dev/null 2>&1 &)"), 0);
-    EXPECT_TRUE(runUntil([] { return NSPasteboard::general()->string(NSPasteboardTypeString) == "copied elsewhere"; }, 3));
+    EXPECT_TRUE(runEventLoopUntil([] { return NSPasteboard::general()->string(NSPasteboardTypeString) == "copied elsewhere"; }, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Presenter, ::testing::Values(1, 2),

@@ -76,7 +76,7 @@ protected:
     void placeChildren() override
     {
         if (nsView)
-            nsView->setFrame(this->frameInHost());
+            nsView->setFrame(representedViewFrame(*this, *nsView).applying(this->transformToHost()));
     }
 
 private:

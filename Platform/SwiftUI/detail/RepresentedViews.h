@@ -9,7 +9,12 @@ namespace SwiftUI::detail {
 
 class Node;
 
-// Draws a represented AppKit view (and its subviews) at the node's frame, with the node's
+// Where a represented AppKit view lies for the node's frame, in the node's space: layout places the
+// view's alignment rect, so the view reaches out beyond it by its alignment insets (its intrinsic
+// size leaves them out).
+CoreGraphics::CGRect representedViewFrame(const Node& node, const AppKit::NSView& view);
+
+// Draws a represented AppKit view (and its subviews) at its frame for the node, with the node's
 // transform and opacity, into the current graphics context: the hosting view draws its
 // represented views in the hierarchy's order, so content in front of one covers it.
 void drawRepresentedView(const Node& node, AppKit::NSView& view);

@@ -51,7 +51,46 @@ struct RepresentedController {
     std::shared_ptr<std::shared_ptr<RecordingController>> made = std::make_shared<std::shared_ptr<RecordingController>>();
 };
 
+// A blue view 40 by 18 inside its alignment insets, as a control whose bezel's shadow lies outside.
+class InsetBlueView : public BlueView {
+public:
+    using BlueView::BlueView;
+    CGSize intrinsicContentSize() const override { return {40, 18}; }
+    AppKit::NSEdgeInsets alignmentRectInsets() const override { return {2, 3, 4, 5}; }
+};
+
+struct RepresentedInsetView {
+    using NSViewType = InsetBlueView;
+    struct Coordinator {};
+    std::shared_ptr<Coordinator> makeCoordinator() const { return std::make_shared<Coordinator>(); }
+    std::shared_ptr<InsetBlueView> makeNSView(NSViewRepresentableContext<RepresentedInsetView>&) const
+    {
+        auto view = std::make_shared<InsetBlueView>();
+        view->setContentHuggingPriority(750, AppKit::NSLayoutConstraintOrientation::horizontal);
+        view->setContentHuggingPriority(750, AppKit::NSLayoutConstraintOrientation::vertical);
+        *made = view;
+        return view;
+    }
+    void updateNSView(InsetBlueView&, NSViewRepresentableContext<RepresentedInsetView>&) const {}
+    std::shared_ptr<std::shared_ptr<InsetBlueView>> made = std::make_shared<std::shared_ptr<InsetBlueView>>();
+};
+
 } // namespace
+
+TEST(RepresentedViews, aViewsAlignmentRectTakesItsPlaceAndTheViewReachesOutByItsInsets)
+{
+    const RepresentedInsetView represented;
+    HostingTester tester(View(represented), {120, 100});
+    const auto& view = *represented.made;
+    ASSERT_NE(view, nullptr);
+    // Centred at 40 by 18: from (40, 41) in the host's space, which runs down.
+    EXPECT_EQ(view->frame(), (CGRect{{37, 39}, {48, 24}}));
+    std::vector<CGRect> fills;
+    for (const CGRecordedCall& call : tester.record())
+        if (call.kind == CGRecordedCall::Kind::fill)
+            fills.push_back(call.path.boundingBox().applying(call.ctm));
+    EXPECT_EQ(fills, (std::vector<CGRect>{{{37, 39}, {48, 24}}})) << "drawn where it lies";
+}
 
 TEST(RepresentedViews, aControllersViewFillsItsPlaceAndDrawsBehindWhatStandsInFrontOfIt)
 {
