@@ -18,12 +18,12 @@ using CoreGraphics::CGBitmapContext;
 using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
 
-// An opaque white square, to read back how strongly it is drawn.
-std::shared_ptr<AppKit::NSImage> whiteSquare(const std::string& name)
+// An opaque square, white unless asked otherwise, to read back where and how strongly it is drawn.
+std::shared_ptr<AppKit::NSImage> whiteSquare(const std::string& name, CoreGraphics::CGColor colour = CoreGraphics::CGColor::white())
 {
     const CoreGraphics::CGSize size{16, 16};
     CGBitmapContext bitmap(size, 2);
-    bitmap.setFillColor(CoreGraphics::CGColor::white());
+    bitmap.setFillColor(colour);
     bitmap.fill({{0, 0}, size});
     return std::make_shared<AppKit::NSImage>(name, size, false, AppKit::NSEdgeInsets{}, nullptr, bitmap.makeImage(name));
 }
@@ -259,6 +259,27 @@ TEST_F(CyclingButtons, aClickStepsThePopUpToItsNextEnabledItemAndShiftStepsBackW
         EXPECT_EQ(log->actions.size(), ++sent) << "the pop-up sends its own action";
     }
     EXPECT_EQ(log->actions.back(), "waveChanged:");
+}
+
+TEST_F(CyclingButtons, itsImageTrailsItsTitle)
+{
+    cycler->setFrame({{140, 10}, {80, 24}});
+    cycler->setTitle("Next");
+    cycler->setImage(whiteSquare("red", {1, 0, 0, 1}));
+    cycler->setBordered(false);
+    const auto bitmap = render();
+    // The red square's columns along the middle row, in pixels at 2x: the last 16 points.
+    int first = -1;
+    int last = -1;
+    for (int x = 140 * 2; x < 220 * 2; ++x) {
+        const auto pixel = bitmap->pixel(x, 22 * 2);
+        if (pixel.red > 240 && pixel.green < 20 && pixel.alpha == 255) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    EXPECT_EQ(first, (220 - 16) * 2);
+    EXPECT_EQ(last, 220 * 2 - 1);
 }
 
 TEST_F(CyclingButtons, itStopsTheProcessWithoutAPopUpToCycle)
