@@ -48,15 +48,7 @@ void CornerButton::popMenu()
 
 bool CornerButton::handleSecondaryClick(const AppKit::NSEvent& event)
 {
-    const bool secondary = event.type() == AppKit::NSEventType::rightMouseDown ||
-                           (event.type() == AppKit::NSEventType::leftMouseDown &&
-                            (event.eventModifierFlags() & AppKit::NSEventModifierFlagControl) != 0);
-    if (!secondary)
-        return false;
-    highlight(true);
-    popMenu();
-    highlight(false);
-    return true;
+    return flashForSecondaryClick(event, [this] { popMenu(); });
 }
 
 void CornerButton::mouseDown(const AppKit::NSEvent& event)

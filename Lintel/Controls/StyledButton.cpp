@@ -2,6 +2,7 @@
 
 #include "Lintel/Controls/detail/CellDrawing.h"
 
+#include "AppKit/NSEvent.h"
 #include "AppKit/NSImage.h"
 #include "Foundation/MainActor.h"
 
@@ -65,6 +66,19 @@ void StyledButton::drawRect(CoreGraphics::CGRect dirtyRect)
     if (!cell || !detail::showsFocusRing(*this))
         return;
     detail::drawFocusRing(focusRingMaskBounds(), 1, *cell->styledFocusRingColor());
+}
+
+bool StyledButton::flashForSecondaryClick(const AppKit::NSEvent& event, const std::function<void()>& respond)
+{
+    const bool secondary = event.type() == AppKit::NSEventType::rightMouseDown ||
+                           (event.type() == AppKit::NSEventType::leftMouseDown &&
+                            (event.eventModifierFlags() & AppKit::NSEventModifierFlagControl) != 0);
+    if (!secondary)
+        return false;
+    highlight(true);
+    respond();
+    highlight(false);
+    return true;
 }
 
 } // namespace Lintel

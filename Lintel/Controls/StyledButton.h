@@ -5,6 +5,7 @@
 
 #include "AppKit/NSButton.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,11 @@ public:
     CoreGraphics::CGRect focusRingMaskBounds() const override { return bounds(); }
     // The button, then the focus ring around the bounds while it shows.
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
+
+protected:
+    // A right-click, or a left press with Control: highlight, respond, unhighlight; true. Any other
+    // event: false, without responding.
+    bool flashForSecondaryClick(const AppKit::NSEvent& event, const std::function<void()>& respond);
 
 private:
     std::optional<CoreGraphics::CGFloat> width;

@@ -99,15 +99,7 @@ void ToolButton::sendSecondaryAction()
 
 bool ToolButton::handleSecondaryClick(const AppKit::NSEvent& event)
 {
-    const bool secondary = event.type() == AppKit::NSEventType::rightMouseDown ||
-                           (event.type() == AppKit::NSEventType::leftMouseDown &&
-                            (event.eventModifierFlags() & AppKit::NSEventModifierFlagControl) != 0);
-    if (!secondary)
-        return false;
-    highlight(true);
-    sendSecondaryAction();
-    highlight(false);
-    return true;
+    return flashForSecondaryClick(event, [this] { sendSecondaryAction(); });
 }
 
 void ToolButton::mouseDown(const AppKit::NSEvent& event)
