@@ -1,15 +1,9 @@
+#include "ControlsOnScreen.h"
+
 #include "Lintel/Controls/CursorButton.h"
 #include "Lintel/Controls/DarkHighlightButton.h"
-#include "Lintel/Styles/tests/support/BuiltApplication.h"
 
-#include "AppKit/NSApplication.h"
 #include "AppKit/NSGraphicsContext.h"
-#include "AppKit/NSWindow.h"
-#include "AppKit/testing/EventLoopInput.h"
-#include "AppKit/testing/WindowTester.h"
-#include "AppKit/testing/XDisplayTester.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
@@ -20,7 +14,6 @@
 namespace Lintel {
 namespace {
 
-using AppKit::NSApplication;
 using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
 
@@ -52,55 +45,40 @@ bool samePicture(const std::vector<std::uint32_t>& shown, const std::vector<std:
     return true;
 }
 
-// Buttons with cursors of their own in a window on the X server: the pointer moved over them with
-// xdotool, and the cursor read back from the server.
-class CursorsOnScreen : public ::testing::Test {
+// Buttons with cursors of their own on the X server: the pointer moved over them with xdotool, and
+// the cursor read back from the server.
+class CursorsOnScreen : public test::ControlsOnScreen {
 protected:
+    CursorsOnScreen() : ControlsOnScreen("Cursor button test", {260, 100}) {}
+
     void SetUp() override
     {
-        if (!xserver.isAvailable())
-            GTEST_SKIP() << xserver.unavailableReason();
-        useBuiltApplicationAsMainBundle();
-        NSApplication::shared()->finishLaunching();
-        window = std::make_shared<AppKit::NSWindow>(CGRect{{200, 300}, {260, 100}}, AppKit::NSWindowStyleMask::titled);
-        window->setTitle("Cursor button test");
-        window->setContentView(std::make_shared<AppKit::FlippedView>());
+        ControlsOnScreen::SetUp();
+        if (IsSkipped())
+            return;
         cycle = AppKit::make<CursorButton>(CGRect{{20, 30}, {100, 40}});
         dark = AppKit::make<DarkHighlightButton>(CGRect{{150, 30}, {80, 40}});
         dark->setCustomCursor(AppKit::NSCursor::crosshairCursor());
         window->contentView()->addSubview(cycle);
         window->contentView()->addSubview(dark);
-        window->makeKeyAndOrderFront();
-        const auto found = xserver.waitForWindow("Cursor button test", 5);
-        ASSERT_TRUE(found);
-        xWindow = *found;
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
+        ASSERT_TRUE(show());
     }
 
-    // Moves the pointer to a point of the content's flipped space while the event loop runs, then
-    // runs it until the server shows a cursor that `shows` accepts; that cursor, none when it
-    // shows none such.
+    // Moves the pointer to a point of the content's space while the event loop runs, then runs it
+    // until the server shows a cursor that `shows` accepts; that cursor, none when it shows none
+    // such.
     std::optional<AppKit::XDisplayTester::Cursor> moveTo(CGPoint point, const std::function<bool(const AppKit::XDisplayTester::Cursor&)>& shows)
     {
-        const auto geometry = xserver.geometry(xWindow);
         std::optional<AppKit::XDisplayTester::Cursor> shown;
-        const bool done = AppKit::xdotoolWhileRunning(
-            {"mousemove", std::to_string(geometry.x + int(point.x)), std::to_string(geometry.y + int(point.y))}, [&] {
-                shown = xserver.cursor();
-                return shown && shows(*shown);
-            });
+        const bool done = AppKit::xdotoolWhileRunning(pointerTo(*window->contentView(), point), [&] {
+            shown = xserver.cursor();
+            return shown && shows(*shown);
+        });
         return done ? shown : std::nullopt;
     }
 
-    AppKit::XDisplayTester xserver;
-    std::shared_ptr<AppKit::NSWindow> window;
     std::shared_ptr<CursorButton> cycle;
     std::shared_ptr<DarkHighlightButton> dark;
-    unsigned long xWindow = 0;
 };
 
 TEST_F(CursorsOnScreen, thePresenterShowsEachButtonsCursorWhileThePointerIsOverIt)
