@@ -106,8 +106,10 @@ public:
     // point is outside.
     virtual NSView* hitTest(CoreGraphics::CGPoint point);
 
-    // Whether a click into a window that is not key reaches the view as well as making the window
-    // key (`event` the click, null when asked in general); the base answers false.
+    // Whether a click into a window that is not key should reach the view as well as making the
+    // window key (`event` the click, null when asked in general); the base answers false. This
+    // layer's windows hand on every click, the one that makes them key too (the programs and their
+    // tests rely on it), so the answer is kept for the views that give it.
     virtual bool acceptsFirstMouse(const NSEvent* event) const
     {
         (void)event;
