@@ -77,8 +77,8 @@ public:
     std::vector<std::shared_ptr<Item>> folders;
 };
 
-// One page of a 10,000-row outline at 2x: Page Down through the scroll view (back to the top at
-// the end), then the window drawn again. Only the rows in sight have views, so the cost does not
+// One page of a 10,000-row outline at 2x: Page Down in the outline, which its scroll view answers
+// (back to the top at the end), then the window drawn again. Only the rows in sight have views, so the cost does not
 // grow with the rows; "rowViews" counts the row views in the outline after the last page.
 void outlineViewPageScrollAt2x(benchmark::State& state)
 {
@@ -98,7 +98,7 @@ void outlineViewPageScrollAt2x(benchmark::State& state)
     const auto scrollView = std::make_shared<AppKit::NSScrollView>(CGRect{{}, size});
     scrollView->setDocumentView(outline);
     tester.content().addSubview(scrollView);
-    tester.window().makeFirstResponder(scrollView);
+    tester.window().makeFirstResponder(outline);
     auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(size, 2);
     const auto context = std::make_shared<AppKit::NSGraphicsContext>(bitmap, false);
     tester.window().displayContent(context);
@@ -112,6 +112,8 @@ void outlineViewPageScrollAt2x(benchmark::State& state)
         tester.window().sendEvent(pageDown);
         tester.window().displayContent(context);
     }
+    if (clip.bounds().origin.y <= 0)
+        state.SkipWithError("Page Down did not scroll the outline");
     state.counters["rows"] = outline->numberOfRows();
     state.counters["rowViews"] = static_cast<double>(outline->subviews().size());
 }

@@ -5,6 +5,7 @@
 #include "Foundation/MainActor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Lintel {
 
@@ -54,9 +55,10 @@ void StyledSlider::sliderValueChanged(const std::shared_ptr<AppKit::NSObject>&)
         callback = &onSlideOngoing;
         break;
     case AppKit::NSEventType::leftMouseUp:
-    // A keyboard change is over as soon as it is made; without this its value would reach no
-    // callback, and so never the owner's model.
+    // A change by keyboard or wheel is over as soon as it is made; without this its value would
+    // reach no callback, and so never the owner's model.
     case AppKit::NSEventType::keyDown:
+    case AppKit::NSEventType::scrollWheel:
         callback = &onSlideComplete;
         break;
     default:
@@ -78,6 +80,30 @@ CGSize StyledSlider::intrinsicContentSize() const
     const CoreGraphics::CGFloat width = bar ? std::max(*fixedWidth, bar->size().width) : *fixedWidth;
     const CoreGraphics::CGFloat height = bar && knob ? std::max(knob->size().height, bar->size().height) : base.height;
     return {width, height};
+}
+
+void StyledScrollableSlider::scrollWheel(const AppKit::NSEvent& event)
+{
+    Foundation::MainActor::assertIsolated("Lintel/StyledScrollableSlider");
+    if (!isEnabled())
+        return;
+    double delta = event.scrollingDeltaY();
+    if (!isVertical() || sliderType() != AppKit::NSSliderType::linear)
+        delta = userInterfaceLayoutDirection() == AppKit::NSUserInterfaceLayoutDirection::rightToLeft
+                    ? event.scrollingDeltaY() + event.scrollingDeltaX()
+                    : event.scrollingDeltaY() - event.scrollingDeltaX();
+    if (event.isDirectionInvertedFromDevice())
+        delta = -delta;
+    const double step = (maxValue() - minValue()) * delta / 100 * 0.25;
+    double value = doubleValue() + step;
+    if (sliderType() == AppKit::NSSliderType::circular) {
+        if (value < minValue())
+            value = maxValue() - std::abs(step);
+        else if (value > maxValue())
+            value = minValue() + std::abs(step);
+    }
+    setDoubleValue(value);
+    sendAction(action(), target());
 }
 
 } // namespace Lintel

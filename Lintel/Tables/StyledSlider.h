@@ -40,4 +40,15 @@ public:
     CoreGraphics::CGSize intrinsicContentSize() const override;
 };
 
+// A styled slider that the scroll wheel or a touchpad moves too: each event moves the value by a
+// quarter of a percent of the range per point of its delta, the two axes combined (up and left
+// raise it, or up and right in a right-to-left layout; a vertical slider takes the vertical delta
+// alone), against the user's inverted scrolling. A circular slider wraps past its ends; a linear
+// one keeps within its range. Each change sends the action and is complete at once. A disabled
+// slider drops the event, and no event goes further. Main thread.
+class StyledScrollableSlider : public StyledSlider {
+public:
+    void scrollWheel(const AppKit::NSEvent& event) override;
+};
+
 } // namespace Lintel

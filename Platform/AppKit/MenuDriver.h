@@ -40,4 +40,11 @@ public:
                                                  CoreGraphics::CGPoint location, const std::shared_ptr<NSWindow>& window) = 0;
 };
 
+// The window a pop-up menu shows in on screen: borderless, at the pop-up menus' level, its entries
+// placed as popUpMenu places them (the positioned entry lit), kept on the main screen; not yet
+// ordered front. The presenter's driver runs its menus in it; a picture of a menu can show it as
+// a child window. Main thread.
+std::shared_ptr<NSWindow> makePopUpMenuWindow(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
+                                              CoreGraphics::CGPoint location, const NSWindow& window);
+
 } // namespace AppKit

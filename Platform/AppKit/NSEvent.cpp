@@ -78,13 +78,15 @@ NSEvent NSEvent::enterExitEvent(NSEventType type, CGPoint location, NSEventModif
 }
 
 NSEvent NSEvent::scrollEvent(CGPoint location, NSEventModifierFlags modifierFlags, double timestamp, CGFloat scrollingDeltaX,
-                             CGFloat scrollingDeltaY, bool hasPreciseScrollingDeltas, const std::shared_ptr<NSWindow>& window)
+                             CGFloat scrollingDeltaY, bool hasPreciseScrollingDeltas, const std::shared_ptr<NSWindow>& window,
+                             bool isDirectionInvertedFromDevice)
 {
     NSEvent event = mouseEvent(NSEventType::scrollWheel, location, modifierFlags, timestamp, 0);
     event.inWindow = window;
     event.scrollX = scrollingDeltaX;
     event.scrollY = scrollingDeltaY;
     event.precise = hasPreciseScrollingDeltas;
+    event.inverted = isDirectionInvertedFromDevice;
     return event;
 }
 

@@ -88,8 +88,11 @@ public:
                                   const std::shared_ptr<NSWindow>& window, const std::shared_ptr<NSTrackingArea>& trackingArea);
     // A turn of the scroll wheel or a swipe on a touchpad: points to scroll by when the deltas are
     // precise, else lines; positive scrolls the content down and right (the wheel turned up).
+    // `isDirectionInvertedFromDevice` says the user's setting turned the deltas against the
+    // device's motion ("natural" scrolling).
     static NSEvent scrollEvent(CGPoint location, NSEventModifierFlags modifierFlags, double timestamp, CGFloat scrollingDeltaX,
-                               CGFloat scrollingDeltaY, bool hasPreciseScrollingDeltas, const std::shared_ptr<NSWindow>& window);
+                               CGFloat scrollingDeltaY, bool hasPreciseScrollingDeltas, const std::shared_ptr<NSWindow>& window,
+                               bool isDirectionInvertedFromDevice = false);
 
     NSEventType type() const { return eventType; }
     CGPoint locationInWindow() const { return location; }
@@ -101,6 +104,7 @@ public:
     CGFloat scrollingDeltaX() const { return scrollX; }
     CGFloat scrollingDeltaY() const { return scrollY; }
     bool hasPreciseScrollingDeltas() const { return precise; }
+    bool isDirectionInvertedFromDevice() const { return inverted; }
     // The area an entered or exited event is for; null for the window itself.
     std::shared_ptr<NSTrackingArea> trackingArea() const { return area.lock(); }
     // The modifier keys held with this event. (The class property modifierFlags() gives the keys
@@ -142,6 +146,7 @@ private:
     CGFloat scrollX = 0;
     CGFloat scrollY = 0;
     bool precise = false;
+    bool inverted = false;
     std::weak_ptr<NSTrackingArea> area;
 };
 

@@ -4,6 +4,8 @@
 #include "Lintel/Tables/StyledSearchField.h"
 #include "Lintel/Tables/StyledSearchFieldWrapper.h"
 
+#include "AppKit/MenuDriver.h"
+#include "AppKit/NSWindow.h"
 #include "Foundation/RunLoop.h"
 #include "SwiftUI/NSHostingView.h"
 
@@ -35,10 +37,29 @@ const State disable = [](WindowTester&, const Placed& control) {
         view->setEnabled(false);
 };
 
-// The list's arrow as it shows while the list is open (the list itself is the presenter's).
+// Leaves each menu showing in a child window of the cell's window, as the presenter shows it,
+// instead of running it: the picture is taken after the menu would have closed.
+class ShowingMenuDriver final : public AppKit::MenuDriver {
+public:
+    std::optional<std::size_t> popUpMenu(const std::vector<AppKit::MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
+                                         CoreGraphics::CGPoint location, const std::shared_ptr<AppKit::NSWindow>& window) override
+    {
+        window->addChildWindow(AppKit::makePopUpMenuWindow(entries, positionedEntry, location, *window));
+        return std::nullopt;
+    }
+};
+
+// The list open under the box, and the box's arrow as it shows meanwhile.
 const State openList = [](WindowTester&, const Placed& control) {
-    if (auto* box = dynamic_cast<Lintel::StyledComboBox*>(control.view.get()))
-        box->willPopUp({AppKit::NSComboBoxWillPopUpNotification, control.view, {}});
+    auto* box = dynamic_cast<Lintel::StyledComboBox*>(control.view.get());
+    if (!box)
+        return;
+    const auto before = AppKit::MenuDriver::current();
+    AppKit::MenuDriver::setCurrent(std::make_shared<ShowingMenuDriver>());
+    box->popUpList();
+    AppKit::MenuDriver::setCurrent(before);
+    // The list still shows.
+    box->willPopUp({AppKit::NSComboBoxWillPopUpNotification, control.view, {}});
 };
 
 Placed comboBox(AppKit::NSView& content, CGRect where)
@@ -59,13 +80,15 @@ Placed searchField(AppKit::NSView& content, CGRect where)
 }
 
 // The SwiftUI search field over the control's frame; its text lives in a string its binding keeps.
+// The host leaves room around it: the field's bezel reaches out beyond the rect layout gives it.
 Placed hostedSearchField(AppKit::NSView& content, CGRect where)
 {
+    constexpr CoreGraphics::CGFloat room = 2;
     auto text = std::make_shared<std::string>();
     SwiftUI::Binding<std::string> binding([text] { return *text; }, [text](std::string value) { *text = std::move(value); });
-    auto host = std::make_shared<SwiftUI::NSHostingView>(SwiftUI::View(Lintel::StyledSearchFieldWrapper(binding, "Filter")));
+    auto host = std::make_shared<SwiftUI::NSHostingView>(SwiftUI::View(Lintel::StyledSearchFieldWrapper(binding, "Filter")).padding(room));
     content.addSubview(host);
-    host->setFrame(where);
+    host->setFrame(where.insetBy(-room, -room));
     Foundation::RunLoop::main().runFor(0);
     host->layoutSubtreeIfNeeded();
     return {host, host->subviews().at(0).get()};
@@ -78,7 +101,7 @@ ContactSheet comboAndSearchSheet()
     ContactSheet sheet;
     sheet.columns = {"normal", "focused", "with text", "list open", "disabled"};
     sheet.rows = {
-        {"StyledComboBox", comboBox, {normal, focus, nullptr, openList, disable}},
+        {"StyledComboBox", comboBox, {normal, focus, nullptr, openList, disable}, cellSize.height + 100},
         {"StyledSearchField", searchField, {normal, focus, typeText, nullptr, disable}},
         {"StyledSearchFieldWrapper", hostedSearchField, {normal, focus, typeText, nullptr, nullptr}},
     };

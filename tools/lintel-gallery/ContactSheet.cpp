@@ -37,7 +37,14 @@ void Ground::drawRect(CGRect)
 
 bool ContactSheet::write(const std::string& path, CGFloat scale) const
 {
-    const CoreGraphics::CGSize size{nameWidth + cellSize.width * columns.size(), titleHeight + cellSize.height * rows.size()};
+    // Each row's top, from the sheet's top, and the sheet's height.
+    std::vector<CGFloat> tops;
+    CGFloat height = titleHeight;
+    for (const SheetRow& row : rows) {
+        tops.push_back(height);
+        height += row.height;
+    }
+    const CoreGraphics::CGSize size{nameWidth + cellSize.width * columns.size(), height};
     auto sheet = std::make_shared<CoreGraphics::CGBitmapContext>(size, scale);
     const auto context = std::make_shared<AppKit::NSGraphicsContext>(sheet, false);
     const auto ground = AppKit::NSColor::named(Lintel::ColorResources::backgroundNormal());
@@ -51,7 +58,7 @@ bool ContactSheet::write(const std::string& path, CGFloat scale) const
     for (std::size_t column = 0; column < columns.size(); ++column)
         label(columns[column], {{nameWidth + column * cellSize.width, size.height - titleHeight + 6}, {cellSize.width, 16}}, titles);
     for (std::size_t row = 0; row < rows.size(); ++row)
-        label(rows[row].name, {{0, size.height - titleHeight - (row + 0.5) * cellSize.height - 8}, {nameWidth, 16}}, titles);
+        label(rows[row].name, {{0, size.height - tops[row] - rows[row].height / 2 - 8}, {nameWidth, 16}}, titles);
     AppKit::NSGraphicsContext::restoreGraphicsState();
 
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -59,7 +66,7 @@ bool ContactSheet::write(const std::string& path, CGFloat scale) const
             const auto& state = rows[row].states[column];
             if (!state)
                 continue;
-            AppKit::WindowTester tester(cellSize, scale);
+            AppKit::WindowTester tester({cellSize.width, rows[row].height}, scale);
             auto cellGround = std::make_shared<Ground>(ground);
             tester.window().setContentView(cellGround);
             const Placed control = rows[row].make(tester.content(), controlFrame);
@@ -67,8 +74,8 @@ bool ContactSheet::write(const std::string& path, CGFloat scale) const
             tester.settle();
             sheet->saveGState();
             // A cell, inset by a point, with its window's content and popovers.
-            sheet->translateBy(nameWidth + column * cellSize.width, size.height - titleHeight - (row + 1) * cellSize.height);
-            sheet->clip(CGRect{{1, 1}, {cellSize.width - 2, cellSize.height - 2}});
+            sheet->translateBy(nameWidth + column * cellSize.width, size.height - tops[row] - rows[row].height);
+            sheet->clip(CGRect{{1, 1}, {cellSize.width - 2, rows[row].height - 2}});
             tester.window().displayContentAndChildWindows(context);
             sheet->restoreGState();
         }

@@ -28,12 +28,18 @@ struct Placed {
     AppKit::NSView* clickTarget;
 };
 
+// The cell size and where the control goes in it, in points (flipped: from the top left).
+inline constexpr CoreGraphics::CGSize cellSize{210, 96};
+inline constexpr CoreGraphics::CGRect controlFrame{{24, 36}, {162, 22}};
+
 // A row: a control, made in a content view at a frame, and what each state column does to it
-// once it is in its window; a column the control has no such state for is left empty.
+// once it is in its window; a column the control has no such state for is left empty. A control
+// that shows more under it in some state (an open list) takes a taller row.
 struct SheetRow {
     std::string name;
     std::function<Placed(AppKit::NSView& content, CoreGraphics::CGRect where)> make;
     std::vector<std::function<void(AppKit::WindowTester& tester, const Placed& control)>> states; // none: empty
+    CoreGraphics::CGFloat height = cellSize.height;
 };
 
 // A grid of controls in states: column titles across the top, row names down the left, each cell
@@ -46,9 +52,5 @@ struct ContactSheet {
     // Writes the sheet as a PNG file at the scale; false when it cannot.
     bool write(const std::string& path, CoreGraphics::CGFloat scale) const;
 };
-
-// The cell size and where the control goes in it, in points (flipped: from the top left).
-inline constexpr CoreGraphics::CGSize cellSize{210, 96};
-inline constexpr CoreGraphics::CGRect controlFrame{{24, 36}, {162, 22}};
 
 } // namespace LintelGallery

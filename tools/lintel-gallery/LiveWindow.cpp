@@ -1,6 +1,7 @@
 #include "LiveWindow.h"
 
 #include "Lintel/Styles/LintelResources.h"
+#include "Lintel/Tables/StyledSlider.h"
 
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSColor.h"
@@ -118,6 +119,14 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
             page->names.push_back({row.name, {{x, y + rowHeight / 2 - 7}, {nameWidth, 14}}});
             Placed control = row.make(*page, frame);
             reporter->name(*control.clickTarget, row.name);
+            if (auto* slider = dynamic_cast<Lintel::StyledSlider*>(control.clickTarget)) {
+                const auto report = [&reporter = *reporter, slider](const char* what) {
+                    return [&reporter, slider, what](double value) { reporter.report(slider, what, std::to_string(value)); };
+                };
+                slider->onSlideStarted = report("started");
+                slider->onSlideOngoing = report("ongoing");
+                slider->onSlideComplete = report("complete");
+            }
             if (auto* target = dynamic_cast<AppKit::NSControl*>(control.clickTarget); target && !target->action()) {
                 target->setTarget(reporter);
                 target->setAction(Reporter::action);

@@ -46,6 +46,15 @@ ContactSheet sliderSheet()
              return Placed{view, view.get()};
          },
          {at(0), at(25), at(100), pressed, disabled}},
+        {"StyledScrollableSlider",
+         [](AppKit::NSView& content, CoreGraphics::CGRect where) {
+             auto view = AppKit::make<Lintel::StyledScrollableSlider>(where);
+             view->setMaxValue(100);
+             view->setDoubleValue(50);
+             content.addSubview(view);
+             return Placed{view, view.get()};
+         },
+         {at(0), at(25), at(100), pressed, disabled}},
     };
     return sheet;
 }

@@ -3,10 +3,15 @@
 #include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Tables/StyledComboBox.h"
 #include "Lintel/Tables/StyledSearchField.h"
+#include "Lintel/Tables/StyledTableColumn.h"
+#include "Lintel/Tables/StyledTableRowView.h"
+#include "Lintel/Tables/StyledTableView.h"
 #include "Lintel/Tables/StyledTextField.h"
 #include "Lintel/Tables/ValidatingTextField.h"
 
+#include "AppKit/NSFont.h"
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSScrollView.h"
 #include "AppKit/testing/ScriptedMenuDriver.h"
 #include "AppKit/testing/WindowTester.h"
 #include "CoreGraphics/CGBitmapContext.h"
@@ -139,6 +144,120 @@ TEST_F(FieldPixels, theComboBoxArrowIsRaisedWhileClosedAndSunkWhileTheListIsOpen
     EXPECT_EQ(driver->menus, 1);
     EXPECT_GT(closed, open + 15) << "closed " << closed << ", open " << open;
     EXPECT_EQ(arrow(*render()), closed) << "closed again";
+}
+
+// Rows of the library's row views, with nothing in them: only the selection shows.
+struct BareRows : AppKit::NSObject, AppKit::NSTableViewDataSource, AppKit::NSTableViewDelegate {
+    int numberOfRowsInTableView(AppKit::NSTableView&) override { return 12; }
+    std::shared_ptr<AppKit::NSTableRowView> rowViewForRow(AppKit::NSTableView&, int) override { return std::make_shared<StyledTableRowView>(); }
+};
+
+// A styled table of two columns, 100 and 80 points, with styled headers, in a scroll view at 2x.
+class TablePixels : public testing::Test {
+protected:
+    TablePixels()
+    {
+        for (const auto& [name, width] : {std::pair{"Name", 100.0}, std::pair{"Kind", 80.0}}) {
+            auto column = std::make_shared<StyledTableColumn>(name);
+            column->setTitle(name);
+            column->setWidth(width);
+            table->addTableColumn(column);
+        }
+        table->styleHeaders(AppKit::NSColor::named(ColorResources::grey70()), tint(), AppKit::NSFont::systemFont(11));
+        table->setAllowsMultipleSelection(true);
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        scrollView->setDocumentView(table);
+        tester.content().addSubview(scrollView);
+    }
+
+    // The pixel at a point of the view's space.
+    CGBitmapContext::Pixel pixel(const AppKit::NSView& view, CoreGraphics::CGPoint point)
+    {
+        const CoreGraphics::CGPoint inWindow = view.convert(CGRect{point, {}}, nullptr).origin;
+        return bitmap->pixel(static_cast<int>(inWindow.x * 2), static_cast<int>((size.height - inWindow.y) * 2));
+    }
+    void render()
+    {
+        tester.settle();
+        bitmap = std::make_shared<CGBitmapContext>(size, 2);
+        tester.window().displayContent(std::make_shared<AppKit::NSGraphicsContext>(bitmap, false));
+    }
+    static bool near(CGBitmapContext::Pixel a, CGBitmapContext::Pixel b)
+    {
+        return std::abs(a.red - b.red) < 12 && std::abs(a.green - b.green) < 12 && std::abs(a.blue - b.blue) < 12;
+    }
+
+    // Before the other members: they draw on the catalogue.
+    const bool bundled = (useBuiltApplicationAsMainBundle(), true);
+    const CoreGraphics::CGSize size{220, 200};
+    static std::shared_ptr<AppKit::NSColor> tint() { return AppKit::NSColor::named(ColorResources::backgroundDarkest()); }
+    AppKit::WindowTester tester{size, 2};
+    std::shared_ptr<BareRows> rows = std::make_shared<BareRows>();
+    std::shared_ptr<StyledTableView> table = AppKit::make<StyledTableView>(CGRect{});
+    std::shared_ptr<AppKit::NSScrollView> scrollView = std::make_shared<AppKit::NSScrollView>(CGRect{{10, 10}, {200, 180}});
+    std::shared_ptr<CGBitmapContext> bitmap;
+};
+
+TEST_F(TablePixels, aRunOfSelectedRowsIsOneBlockRoundedOnlyAtItsEndsAndALoneRowAtAllFourCorners)
+{
+    table->selectRowIndexes({1, 2, 3, 5}, false);
+    render();
+    const auto selected = pixel(*table, {90, table->rectOfRow(2).midY()});
+    const auto ground = pixel(*table, {90, table->rectOfRow(0).midY()});
+    ASSERT_FALSE(near(selected, ground));
+    // The block's left edge, a quarter point inside the 8-point inset, and the very corners.
+    const auto edge = [&](int row, double y) { return pixel(*table, {8.25, table->rectOfRow(row).minY() + y}); };
+    const double height = table->rectOfRow(0).height();
+    struct Probe {
+        const char* what;
+        int row;
+        double y;
+        bool isSelected;
+    };
+    const Probe probes[] = {
+        {"the run's top corner is rounded", 1, 0.25, false},
+        {"the run's top edge below its corner", 1, 3.25, true},
+        {"joined from row 1 into row 2", 1, height - 0.25, true},
+        {"joined into row 2 from row 1", 2, 0.25, true},
+        {"joined from row 2 into row 3", 2, height - 0.25, true},
+        {"the run's bottom corner is rounded", 3, height - 0.25, false},
+        {"the lone row's top corner", 5, 0.25, false},
+        {"the lone row's bottom corner", 5, height - 0.25, false},
+        {"the lone row's middle", 5, height / 2, true},
+        {"the row after the run", 4, height / 2, false},
+    };
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        const auto shown = edge(probe.row, probe.y);
+        EXPECT_TRUE(near(shown, probe.isSelected ? selected : ground))
+            << int(shown.red) << ' ' << int(shown.green) << ' ' << int(shown.blue);
+    }
+    EXPECT_TRUE(near(pixel(*table, {7.75, table->rectOfRow(2).midY()}), ground)) << "inset 8 points from the row's left";
+    EXPECT_TRUE(near(pixel(*table, {180 - 7.75, table->rectOfRow(2).midY()}), ground)) << "and from its right";
+}
+
+TEST_F(TablePixels, theHeaderIsOneTintWithoutSeparatorsAndItsTitlesStartFourPointsInThenOne)
+{
+    render();
+    const auto& header = *table->headerView();
+    const CoreGraphics::CGFloat middle = header.bounds().midY();
+    const auto shownTint = pixel(header, {60, 3});
+    EXPECT_TRUE(near(shownTint, pixel(header, {100, 3}))) << "no separator where the columns meet";
+    EXPECT_TRUE(near(shownTint, pixel(header, {100, middle}))) << "nor half-way down";
+    const auto tintColor = tint()->cgColor().components();
+    EXPECT_NEAR(shownTint.red, tintColor[0] * 255, 2) << "the tint fills the header";
+    EXPECT_NEAR(shownTint.blue, tintColor[2] * 255, 2);
+
+    // The first ink of each title along its middle row of pixels.
+    const auto firstInk = [&](double from, double to) {
+        for (double x = from; x < to; x += 0.5)
+            if (!near(pixel(header, {x, middle}), shownTint))
+                return x - from;
+        return -1.0;
+    };
+    EXPECT_NEAR(firstInk(0, 40), 4.5, 1) << "the first column's title, 4 points in";
+    EXPECT_NEAR(firstInk(100, 140), 1.5, 1) << "the second's, 1 point in";
 }
 
 } // namespace

@@ -104,5 +104,87 @@ TEST_F(StyledSliderTest, aFixedWidthIsTheLeastIntrinsicWidthAndTheImagesGiveTheH
     EXPECT_EQ(slider->intrinsicContentSize().width, 12) << "never narrower than the bar image";
 }
 
+// One turn of the wheel over a scrollable slider of 0 to 100 at 50: a quarter of a percent of the
+// range per point of delta, the axes combined.
+struct ScrollCase {
+    const char* name;
+    double deltaX, deltaY;
+    bool inverted, rightToLeft, enabled;
+    double value;
+};
+
+class StyledScrollableSliderTest : public TextFieldWindow {
+protected:
+    StyledScrollableSliderTest()
+    {
+        slider->setMaxValue(100);
+        slider->setDoubleValue(50);
+        slider->onSlideComplete = [this](double value) { completed.push_back(value); };
+        tester.content().addSubview(slider);
+    }
+
+    std::shared_ptr<StyledScrollableSlider> slider = AppKit::make<StyledScrollableSlider>(CGRect{{20, 20}, {200, 20}});
+    std::vector<double> completed;
+};
+
+TEST_F(StyledScrollableSliderTest, theWheelMovesTheValueByAQuarterPercentPerPointOnBothAxesAndCompletesAtOnce)
+{
+    const ScrollCase cases[] = {
+        {"up", 0, 4, false, false, true, 51},
+        {"down", 0, -2, false, false, true, 49.5},
+        {"left raises", 4, 0, false, false, true, 49},
+        {"both axes", -4, 4, false, false, true, 52},
+        {"right to left", 4, 0, false, true, true, 51},
+        {"inverted", 0, 4, true, false, true, 49},
+        {"beyond the end", 0, 400, false, false, true, 100},
+        {"disabled", 0, 4, false, false, false, 50},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        slider->setDoubleValue(50);
+        slider->setEnabled(test.enabled);
+        slider->setUserInterfaceLayoutDirection(test.rightToLeft ? AppKit::NSUserInterfaceLayoutDirection::rightToLeft
+                                                                 : AppKit::NSUserInterfaceLayoutDirection::leftToRight);
+        completed.clear();
+        tester.scrollWheel(*slider, {100, 10}, test.deltaX, test.deltaY, true, test.inverted);
+        EXPECT_DOUBLE_EQ(slider->doubleValue(), test.value);
+        EXPECT_EQ(completed, test.enabled ? std::vector<double>{test.value} : std::vector<double>{})
+            << "each change reaches the owner at once";
+    }
+}
+
+TEST_F(StyledScrollableSliderTest, aCircularCellWrapsPastEitherEndByOneStep)
+{
+    struct CircularCell : AppKit::NSSliderCell {
+        AppKit::NSSliderType sliderType() const override { return AppKit::NSSliderType::circular; }
+    };
+    slider->setCell(AppKit::makeTextCell<CircularCell>());
+    slider->setMaxValue(100);
+    slider->setDoubleValue(99);
+    tester.scrollWheel(*slider, {100, 10}, 0, 8, true);
+    EXPECT_DOUBLE_EQ(slider->doubleValue(), 2) << "past the top: a step above the bottom";
+    tester.scrollWheel(*slider, {100, 10}, 0, -12, true);
+    EXPECT_DOUBLE_EQ(slider->doubleValue(), 97) << "past the bottom: a step below the top";
+}
+
+TEST_F(StyledScrollableSliderTest, theWheelGoesNoFurtherThanTheSlider)
+{
+    struct WheelLog : AppKit::NSView {
+        void scrollWheel(const AppKit::NSEvent&) override { ++turns; }
+        int turns = 0;
+    };
+    const auto below = std::make_shared<WheelLog>();
+    below->setFrame({{0, 0}, {300, 100}});
+    slider->removeFromSuperview();
+    below->addSubview(slider);
+    tester.content().addSubview(below);
+    slider->setEnabled(false);
+    tester.scrollWheel(*slider, {100, 10}, 0, 4, true);
+    slider->setEnabled(true);
+    tester.scrollWheel(*slider, {100, 10}, 0, 4, true);
+    EXPECT_EQ(below->turns, 0);
+    EXPECT_EQ(completed, std::vector<double>{51});
+}
+
 } // namespace
 } // namespace Lintel

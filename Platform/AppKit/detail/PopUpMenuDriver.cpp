@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace AppKit::detail {
+namespace AppKit {
+namespace detail {
 
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGPoint;
@@ -52,19 +53,32 @@ std::optional<CGPoint> screenPoint(const NSEvent& event)
 
 } // namespace
 
+} // namespace detail
+
+std::shared_ptr<NSWindow> makePopUpMenuWindow(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
+                                              CoreGraphics::CGPoint location, const NSWindow& window)
+{
+    const auto view = std::make_shared<detail::PopUpMenuView>(entries);
+    const CoreGraphics::CGRect frame =
+        detail::menuFrame(*view, positionedEntry, window.convertToScreen(CoreGraphics::CGRect{location, {}}).origin, NSScreen::main());
+    const auto menu = std::make_shared<NSWindow>(frame, NSWindowStyleMask::borderless);
+    menu->setLevel(NSWindowLevel::popUpMenu);
+    menu->setContentView(view);
+    view->setLitEntry(positionedEntry);
+    return menu;
+}
+
+namespace detail {
+
 std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntry>& entries,
                                                       std::optional<std::size_t> positionedEntry, CGPoint location,
                                                       const std::shared_ptr<NSWindow>& window)
 {
     if (!window || entries.empty())
         return std::nullopt;
-    const auto view = std::make_shared<PopUpMenuView>(entries);
+    const auto menu = makePopUpMenuWindow(entries, positionedEntry, location, *window);
+    const auto view = std::static_pointer_cast<PopUpMenuView>(menu->contentView());
     const CGPoint opened = window->convertToScreen(CGRect{location, {}}).origin;
-    const CGRect frame = menuFrame(*view, positionedEntry, opened, NSScreen::main());
-    const auto menu = std::make_shared<NSWindow>(frame, NSWindowStyleMask::borderless);
-    menu->setLevel(NSWindowLevel::popUpMenu);
-    menu->setContentView(view);
-    view->setLitEntry(positionedEntry);
     menu->orderFront();
 
     // The entry under an event's point, in the menu's flipped space; none outside the menu.
@@ -138,4 +152,5 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
     return chosen;
 }
 
-} // namespace AppKit::detail
+} // namespace detail
+} // namespace AppKit

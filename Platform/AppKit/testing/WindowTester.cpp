@@ -63,9 +63,9 @@ void WindowTester::leaveWindow()
 }
 
 void WindowTester::scrollWheel(const NSView& view, CGPoint point, CoreGraphics::CGFloat deltaX, CoreGraphics::CGFloat deltaY,
-                               bool precise)
+                               bool precise, bool isDirectionInvertedFromDevice)
 {
-    send(NSEvent::scrollEvent(inWindow(view, point), 0, nextTime(), deltaX, deltaY, precise, testWindow));
+    send(NSEvent::scrollEvent(inWindow(view, point), 0, nextTime(), deltaX, deltaY, precise, testWindow, isDirectionInvertedFromDevice));
 }
 
 void WindowTester::type(std::string_view text)

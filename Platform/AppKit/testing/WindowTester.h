@@ -43,9 +43,9 @@ public:
     // The pointer leaves the window.
     void leaveWindow();
     // A turn of the wheel over the point of the view: by points when precise, else by lines;
-    // positive deltas move the content down and right.
+    // positive deltas move the content down and right, unless the user inverted them.
     void scrollWheel(const NSView& view, CoreGraphics::CGPoint point, CoreGraphics::CGFloat deltaX, CoreGraphics::CGFloat deltaY,
-                     bool precise = false);
+                     bool precise = false, bool isDirectionInvertedFromDevice = false);
     // Each character (a whole UTF-8 sequence with the marks that follow it) as one key-down
     // event, the way a presenter hands on typed text.
     void type(std::string_view text);

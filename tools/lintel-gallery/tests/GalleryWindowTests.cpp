@@ -170,4 +170,49 @@ TEST_F(GalleryWindow, theComboBoxListOpensOnScreenAndChoosesByKeyboardAndByMouse
     EXPECT_TRUE(gallery.waitForLine("StyledComboBox chose: 4")) << "the last item, by mouse";
 }
 
+// The lines the gallery wrote for the row, in order.
+std::vector<std::string> linesOf(const GalleryProcess& gallery, const std::string& row)
+{
+    std::vector<std::string> found;
+    for (const auto& line : gallery.lines())
+        if (line.rfind(row + ' ', 0) == 0)
+            found.push_back(line.substr(row.size() + 1));
+    return found;
+}
+
+TEST_F(GalleryWindow, theWheelMovesTheScrollableSliderAndEachTurnIsComplete)
+{
+    const Frame slider = frames.at("StyledScrollableSlider");
+    const XDisplayTester::Geometry at = xserver.geometry(window);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x + int(slider.x + slider.width / 2)), std::to_string(at.y + int(slider.y + slider.height / 2))}));
+    ASSERT_TRUE(xdotool({"click", "4"}));
+    EXPECT_TRUE(gallery.waitForLine("StyledScrollableSlider complete: 50.250000")) << "the wheel turned up: a quarter percent of 0 to 100";
+    ASSERT_TRUE(xdotool({"click", "--repeat", "3", "--delay", "50", "5"}));
+    EXPECT_TRUE(gallery.waitForLine("StyledScrollableSlider complete: 49.500000"));
+    for (const auto& line : linesOf(gallery, "StyledScrollableSlider"))
+        EXPECT_EQ(line.rfind("complete: ", 0), 0u) << line;
+}
+
+TEST_F(GalleryWindow, aDragOnTheSliderStartsGoesOnAndCompletes)
+{
+    const Frame slider = frames.at("StyledSlider");
+    const XDisplayTester::Geometry at = xserver.geometry(window);
+    const int y = at.y + int(slider.y + slider.height / 2);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x + int(slider.x) + 6), std::to_string(y)}));
+    ASSERT_TRUE(xdotool({"mousedown", "1"}));
+    for (const int step : {20, 40, 60})
+        ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + int(slider.x) + 6 + step), std::to_string(y)}));
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    for (int attempt = 0; attempt < 100 && (linesOf(gallery, "StyledSlider").empty() || linesOf(gallery, "StyledSlider").back().rfind("complete", 0) != 0); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    const auto lines = linesOf(gallery, "StyledSlider");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front().rfind("started: ", 0), 0u) << lines.front();
+    EXPECT_EQ(lines.back().rfind("complete: ", 0), 0u) << lines.back();
+    for (std::size_t index = 1; index + 1 < lines.size(); ++index)
+        EXPECT_EQ(lines[index].rfind("ongoing: ", 0), 0u) << lines[index];
+    EXPECT_GT(std::stod(lines.back().substr(10)), std::stod(lines.front().substr(9))) << "dragged to the right, the value rose";
+}
+
 } // namespace
