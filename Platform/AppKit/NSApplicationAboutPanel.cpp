@@ -69,14 +69,33 @@ private:
     bool dark;
 };
 
+// The panel closes at Escape, as panels do, and hands the keyboard back to the window that had it
+// when the panel opened: without a window manager nothing else would.
+class AboutPanel final : public NSWindow {
+public:
+    explicit AboutPanel(std::weak_ptr<NSWindow> previousKey)
+        : NSWindow(CGRect{{}, AboutPanelView::size}, NSWindowStyleMask::titled | NSWindowStyleMask::closable)
+        , previousKey(std::move(previousKey))
+    {}
+
+    void cancelOperation() override
+    {
+        close();
+        if (const auto previous = previousKey.lock(); previous && previous->isVisible())
+            previous->makeKeyAndOrderFront();
+    }
+
+private:
+    std::weak_ptr<NSWindow> previousKey;
+};
+
 } // namespace
 
 void NSApplication::orderFrontStandardAboutPanel(const std::shared_ptr<NSObject>&)
 {
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "orderFrontStandardAboutPanel");
     if (!about || !about->isVisible()) {
-        about = std::make_shared<NSWindow>(CGRect{{}, AboutPanelView::size},
-                                           NSWindowStyleMask::titled | NSWindowStyleMask::closable);
+        about = std::make_shared<AboutPanel>(keyWindow());
         AboutFacts facts = aboutFacts();
         about->setTitle("About " + facts.name);
         about->setContentView(std::make_shared<AboutPanelView>(std::move(facts), effectiveAppearance() == NSAppearanceNameDarkAqua));

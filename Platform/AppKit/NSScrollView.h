@@ -9,10 +9,9 @@ namespace AppKit {
 
 // A view that shows part of a larger document view through its content view, a clip view that
 // fills it, and scrolls it by the wheel (or a touchpad's swipe) over it and by the keyboard (Page
-// Up and Down, Home and End, the arrows). A document
-// with a header view (a table) gets it in a second clip view along the top, which follows the
-// content's sideways scrolling. The views inside find it as their enclosing scroll view. Not
-// flipped; no scrollers are drawn. Main thread.
+// Up and Down, Home and End, the arrows). A document with a header view (a table) gets it in a
+// second clip view along the top, which follows the content's sideways scrolling. The views
+// inside find it as their enclosing scroll view. Not flipped; no scrollers are drawn. Main thread.
 class NSScrollView : public NSView {
 public:
     // Makes the content view.

@@ -239,11 +239,17 @@ void NSView::setAlphaValue(CGFloat alphaValue)
 
 void NSView::setNeedsDisplay(bool needsDisplay)
 {
-    displayNeeded = needsDisplay;
-    if (!needsDisplay)
-        return;
+    if (needsDisplay)
+        setNeedsDisplayInRect(bounds());
+    else
+        displayNeeded = false;
+}
+
+void NSView::setNeedsDisplayInRect(CGRect invalidRect)
+{
+    displayNeeded = true;
     if (const auto window = this->window())
-        window->setViewsNeedDisplay(true);
+        window->invalidate(convert(invalidRect, nullptr));
 }
 
 void NSView::invalidateIntrinsicContentSize()
@@ -263,16 +269,19 @@ void NSView::layoutSubtreeIfNeeded()
         child->layoutSubtreeIfNeeded();
 }
 
-void NSView::drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& context)
+void NSView::drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& context, CGRect dirty)
 {
     displayNeeded = false;
+    const CGRect visible = dirty.offsetBy(boundsOrigin.x, boundsOrigin.y).intersection(bounds());
+    if (visible.isNull() || visible.isEmpty())
+        return;
     CoreGraphics::CGContext& cg = *context;
     cg.saveGState();
     cg.translateBy(-boundsOrigin.x, -boundsOrigin.y);
     cg.clip(bounds());
     NSGraphicsContext::saveGraphicsState();
     NSGraphicsContext::setCurrent(std::make_shared<NSGraphicsContext>(context, isFlipped()));
-    drawRect(bounds());
+    drawRect(visible);
     NSGraphicsContext::restoreGraphicsState();
     for (const auto& child : std::vector(children)) {
         if (child->hidden || drawsSubviewItself(*child))
@@ -280,12 +289,14 @@ void NSView::drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& conte
         const CGRect frame = child->frame();
         cg.saveGState();
         cg.translateBy(frame.origin.x, frame.origin.y);
+        CGRect childDirty = visible.offsetBy(-frame.origin.x, -frame.origin.y);
         if (child->isFlipped() != isFlipped()) {
             cg.translateBy(0, frame.size.height);
             cg.scaleBy(1, -1);
+            childDirty.origin.y = frame.size.height - childDirty.maxY();
         }
         cg.setAlpha(cg.state().alpha * child->alpha);
-        child->drawHierarchy(context);
+        child->drawHierarchy(context, childDirty);
         cg.restoreGState();
     }
     cg.restoreGState();
@@ -300,7 +311,7 @@ void NSView::displayRectIgnoringOpacity(CGRect rect, const std::shared_ptr<NSGra
         cg->scaleBy(1, -1);
     }
     cg->clip(rect.offsetBy(-boundsOrigin.x, -boundsOrigin.y));
-    drawHierarchy(cg);
+    drawHierarchy(cg, rect.offsetBy(-boundsOrigin.x, -boundsOrigin.y));
     cg->restoreGState();
 }
 

@@ -130,6 +130,8 @@ public:
     virtual void drawRect(CoreGraphics::CGRect dirtyRect) { (void)dirtyRect; }
     bool needsDisplay() const { return displayNeeded; }
     void setNeedsDisplay(bool needsDisplay);
+    // Marks only the rectangle of the view's space: its window draws that part again.
+    void setNeedsDisplayInRect(CoreGraphics::CGRect invalidRect);
     // Draws the view and its visible subviews into the context, whose user space starts with the
     // origin at the bottom left of the view's bounds and y up, as a bitmap context of the bounds'
     // size does; the view's alpha is not applied. Clears needsDisplay for all of them.
@@ -217,8 +219,10 @@ private:
     friend class NSWindow;
     // The frame the constraints give the subview in this view's space.
     CoreGraphics::CGRect constrainedFrame(const NSView& subview) const;
-    // Draws the view and its subviews into the CG context, whose user space is this view's.
-    void drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& context);
+    // Draws the part of the view and its subviews that lies in `dirty` into the CG context. Both
+    // are in the view's frame space: origin at the frame's bottom left (top left when flipped),
+    // before the bounds' origin shifts it.
+    void drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& context, CoreGraphics::CGRect dirty);
     void postNotification(const std::string& name);
     // Tells every view of the subtree, deepest last, that it moves to the window, or moved.
     void tellWillMoveToWindow(NSWindow* newWindow);

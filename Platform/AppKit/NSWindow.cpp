@@ -48,7 +48,7 @@ void NSWindow::setContentView(std::shared_ptr<NSView> view)
         content->layout();
         content->tellDidMoveToWindow();
     }
-    displayPending = true;
+    setViewsNeedDisplay(true);
 }
 
 void NSWindow::setContentViewController(std::shared_ptr<NSViewController> viewController)
@@ -61,6 +61,9 @@ void NSWindow::setContentViewController(std::shared_ptr<NSViewController> viewCo
 void NSWindow::setFrame(CGRect frame, bool)
 {
     Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "setFrame");
+    // A child window moving uncovers what it covered in its parent.
+    if (const auto parent = parentOfChild.lock(); parent && frame != windowFrame)
+        parent->invalidate(parent->childArea(*this));
     windowFrame = frame;
     if (content)
         content->setFrame({{}, contentRect(windowFrame).size});
@@ -337,13 +340,61 @@ void NSWindow::keyDown(const NSEvent& event)
         cancelOperation();
 }
 
+void NSWindow::setViewsNeedDisplay(bool needed)
+{
+    displayPending = needed;
+    marked = needed ? CGRect::infinite() : CGRect::null();
+}
+
+void NSWindow::invalidate(CGRect rect)
+{
+    marked = displayPending ? marked.unionWith(rect) : rect;
+    displayPending = true;
+}
+
+CGRect NSWindow::dirtyRect() const
+{
+    CGRect dirty = displayPending ? marked : CGRect::null();
+    // A child window draws over its parent as a whole.
+    for (const auto& child : children)
+        if (child->viewsNeedDisplay())
+            dirty = dirty.unionWith(childArea(*child));
+    return dirty;
+}
+
+CGRect NSWindow::childArea(const NSWindow& child) const
+{
+    return child.frame().offsetBy(-windowFrame.minX(), -windowFrame.minY());
+}
+
+void NSWindow::layoutIfNeeded()
+{
+    if (content)
+        content->layoutSubtreeIfNeeded();
+    for (const auto& child : children)
+        child->layoutIfNeeded();
+}
+
 void NSWindow::displayContent(const std::shared_ptr<NSGraphicsContext>& context)
 {
-    displayPending = false;
+    displayContent(context, content ? content->frame() : CGRect::null());
+}
+
+void NSWindow::displayContent(const std::shared_ptr<NSGraphicsContext>& context, CGRect area)
+{
+    setViewsNeedDisplay(false);
     if (!content)
         return;
     content->layoutSubtreeIfNeeded();
-    content->displayRectIgnoringOpacity(content->bounds(), context);
+    area = area.intersection(content->frame());
+    if (area.isNull() || area.isEmpty())
+        return;
+    // The area in the content's bounds space, flipped or not.
+    const CGPoint corner = content->convertPoint(area.origin, nullptr);
+    const CGPoint opposite = content->convertPoint({area.maxX(), area.maxY()}, nullptr);
+    const CGRect inContent{{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+                           {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
+    content->displayRectIgnoringOpacity(inContent, context);
 }
 
 bool NSWindow::writePNG(const std::string& path, CGFloat scale)
@@ -357,24 +408,37 @@ bool NSWindow::writePNG(const std::string& path, CGFloat scale)
 
 void NSWindow::displayContentAndChildWindows(const std::shared_ptr<NSGraphicsContext>& context)
 {
-    displayContent(context);
+    displayContentAndChildWindows(context, CGRect::infinite());
+}
+
+void NSWindow::displayContentAndChildWindows(const std::shared_ptr<NSGraphicsContext>& context, CGRect area)
+{
     CoreGraphics::CGContext& cg = context->cgContext();
+    cg.saveGState();
+    if (!area.isInfinite())
+        cg.clip(area);
+    displayContent(context, area);
     for (const auto& child : children) {
+        const CGRect place = childArea(*child);
         cg.saveGState();
-        cg.translateBy(child->frame().minX() - windowFrame.minX(), child->frame().minY() - windowFrame.minY());
-        child->displayContent(context);
+        cg.translateBy(place.minX(), place.minY());
+        child->displayContent(context, area.offsetBy(-place.minX(), -place.minY()));
         cg.restoreGState();
     }
+    cg.restoreGState();
 }
 
 void NSWindow::addChildWindow(const std::shared_ptr<NSWindow>& child)
 {
     children.push_back(child);
+    invalidate(childArea(*child));
     child->parentOfChild = std::static_pointer_cast<NSWindow>(shared_from_this());
 }
 
 void NSWindow::removeChildWindow(NSWindow& child)
 {
+    // What it covered shows again.
+    invalidate(childArea(child));
     std::erase_if(children, [&child](const auto& known) { return known.get() == &child; });
     child.parentOfChild.reset();
 }

@@ -143,15 +143,24 @@ public:
     virtual void sendEvent(const NSEvent& event);
     void keyDown(const NSEvent& event) override;
 
-    // Whether a view was marked for display since the window last drew.
+    // Whether a view was marked for display since the window last drew. Marking the window marks
+    // all its content; unmarking it forgets what the views marked.
     bool viewsNeedDisplay() const { return displayPending; }
-    void setViewsNeedDisplay(bool needed) { displayPending = needed; }
+    void setViewsNeedDisplay(bool needed);
+    // What the views of the window and of its child windows marked, in the window's space: the
+    // part to draw again; null when nothing is marked.
+    CoreGraphics::CGRect dirtyRect() const;
+    // Marks the rectangle of the window's space for display.
+    void invalidate(CoreGraphics::CGRect rect);
+    // Lays out what is marked in the content and in the child windows' content.
+    void layoutIfNeeded();
     // Lays out what is marked, then draws the content view into the context, which starts with
     // the origin at the content's bottom left and y up.
     void displayContent(const std::shared_ptr<NSGraphicsContext>& context);
     // Draws the content as displayContent does, and over it the child windows' content where
-    // they lie.
+    // they lie; with an area (in the window's space), only what lies in it, clipped to it.
     void displayContentAndChildWindows(const std::shared_ptr<NSGraphicsContext>& context);
+    void displayContentAndChildWindows(const std::shared_ptr<NSGraphicsContext>& context, CoreGraphics::CGRect area);
     // Draws the content and the child windows into a PNG file at the scale; false when it cannot
     // be written.
     bool writePNG(const std::string& path, CoreGraphics::CGFloat scale);
@@ -221,6 +230,10 @@ private:
     void trackPointer(const NSEvent& event, std::optional<CoreGraphics::CGPoint> location);
     void setResponder(const std::shared_ptr<NSResponder>& responder);
     void selectKeyView(NSView& from, bool forward);
+    // Draws the part of the content in `area` (the window's space).
+    void displayContent(const std::shared_ptr<NSGraphicsContext>& context, CoreGraphics::CGRect area);
+    // Where the child window lies in this window's space.
+    CoreGraphics::CGRect childArea(const NSWindow& child) const;
 
     unsigned style;
     CoreGraphics::CGRect windowFrame;
@@ -242,6 +255,7 @@ private:
     std::weak_ptr<NSWindow> parentOfChild;
     std::weak_ptr<NSView> mouseTarget;
     bool displayPending = true;
+    CoreGraphics::CGRect marked = CoreGraphics::CGRect::infinite();
     std::string windowTitle;
     CoreGraphics::CGSize minimumContentSize;
     NSWindowLevel windowLevel = NSWindowLevel::normal;

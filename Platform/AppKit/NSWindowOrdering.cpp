@@ -40,8 +40,11 @@ void NSWindow::orderFront()
 void NSWindow::makeKeyAndOrderFront()
 {
     orderFront();
-    if (canBecomeKeyWindow())
-        makeKey();
+    if (!canBecomeKeyWindow())
+        return;
+    makeKey();
+    if (detail::Display* display = detail::Display::current())
+        display->focus(*this);
 }
 
 void NSWindow::orderOut()

@@ -69,6 +69,7 @@ void NSHostingView::setFrame(CGRect frame)
 {
     NSView::setFrame(frame);
     setNeedsLayout();
+    setNeedsDisplay(true);
 }
 
 void NSHostingView::setNeedsLayout()
@@ -100,16 +101,17 @@ void NSHostingView::layoutSubtreeIfNeeded()
         viewGraph->update();
         viewGraph->layout(bounds());
     }
-    // What it shows may have changed with it: its window draws it again.
-    setNeedsDisplay(true);
+    // Its window draws again what looks different now.
+    if (const CGRect damaged = viewGraph->takeDamage(); !damaged.isNull())
+        setNeedsDisplayInRect(damaged);
 }
 
 void NSHostingView::draw() const { viewGraph->draw(); }
 
-void NSHostingView::drawRect(CGRect)
+void NSHostingView::drawRect(CGRect dirtyRect)
 {
     layoutSubtreeIfNeeded();
-    draw();
+    viewGraph->draw(dirtyRect);
 }
 
 std::shared_ptr<CoreGraphics::CGBitmapContext> NSHostingView::bitmap(CGFloat scale)

@@ -168,16 +168,25 @@ TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
 
     EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
     EXPECT_EQ(feed.requestCount(), 1);
-    // Escape answers "Not Now": the application opens nothing and goes on.
+    // Escape answers "Not Now": the application opens nothing and goes on, and the keyboard is
+    // the welcome window's again: F10 opens its menu.
     ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(display.waitForWindows(1, 10)) << "the alert did not close";
+    ASSERT_TRUE(xdotool({"key", "F10", "Down", "Return"}));
+    EXPECT_TRUE(display.waitForWindow("About Zentrope", 10));
 }
 
-TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelAndControlQQuits)
+TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndControlQQuits)
 {
     const pid_t application = launch({});
     ASSERT_NE(mainWindow(), 0u);
     ASSERT_TRUE(xdotool({"key", "F10", "Down", "Return"}));
     EXPECT_TRUE(display.waitForWindow("About Zentrope", 20));
+    // Escape closes the panel and gives the keyboard back to the welcome window, whose F10 works.
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(display.waitForWindows(1, 10)) << "the About panel did not close";
+    ASSERT_TRUE(xdotool({"key", "F10", "Down", "Return"}));
+    EXPECT_TRUE(display.waitForWindow("About Zentrope", 10));
 
     ASSERT_TRUE(xdotool({"key", "ctrl+q"}));
     EXPECT_EQ(exitStatus(application, 10), 0);

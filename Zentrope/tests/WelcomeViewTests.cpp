@@ -102,6 +102,16 @@ TEST(WelcomeView, laysTheTitleBlockTextsLogoAndButtonsOutDownTheWindow)
     EXPECT_NEAR(help->frame.maxY(), 572 - 14, 0.5);
     EXPECT_NEAR(help->frame.midX() + website->frame.midX(), 400, 0.5);
 
+    // Each bezel spans its title's width, the longer title too.
+    for (std::size_t index : {0u, 1u}) {
+        const auto bezel = tester.findImage("lui-button", index);
+        const auto title = tester.findText(index == 0 ? "Help" : "Varnholt Website");
+        ASSERT_TRUE(bezel && title);
+        EXPECT_EQ(bezel->frame.size.width, 180) << title->text;
+        EXPECT_LT(bezel->frame.minX(), title->frame.minX()) << title->text;
+        EXPECT_GT(bezel->frame.maxX(), title->frame.maxX()) << title->text;
+    }
+
     // The logo sits between the version line and the buttons, with equal space above and below.
     const auto version = tester.findText(ContentView::versionString());
     const auto logo = tester.findImage("window-varnholt");

@@ -19,7 +19,7 @@ namespace {
 // their own complaints there, and the host says once, in a line of its own, what came of it.
 class QuietStandardError {
 public:
-    QuietStandardError() : saved_(dup(STDERR_FILENO))
+    QuietStandardError() : savedDescriptor(dup(STDERR_FILENO))
     {
         std::fflush(stderr);
         const int nowhere = open("/dev/null", O_WRONLY);
@@ -31,91 +31,91 @@ public:
     ~QuietStandardError()
     {
         std::fflush(stderr);
-        if (saved_ >= 0) {
-            dup2(saved_, STDERR_FILENO);
-            close(saved_);
+        if (savedDescriptor >= 0) {
+            dup2(savedDescriptor, STDERR_FILENO);
+            close(savedDescriptor);
         }
     }
     QuietStandardError(const QuietStandardError&) = delete;
     QuietStandardError& operator=(const QuietStandardError&) = delete;
 
 private:
-    int saved_;
+    int savedDescriptor;
 };
 
 } // namespace
 
-AudioOutput::AudioOutput(int channels, int callbackFrames) : channels_(channels)
+AudioOutput::AudioOutput(int channels, int callbackFrames, double preferredRate) : channelCount(channels)
 {
     const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw HostError(std::string("no audio output: ") + SDL_GetError());
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = 48000;
+    wanted.freq = static_cast<int>(preferredRate);
     wanted.format = AUDIO_F32SYS;
     wanted.channels = static_cast<Uint8>(channels);
     wanted.samples = static_cast<Uint16>(callbackFrames);
     wanted.callback = &AudioOutput::callback;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    // SDL converts channels and format itself; the rate is the device's own, which the unit then
-    // renders at.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) {
+    // SDL converts channels and format itself; the rate is the device's choice, which the unit
+    // then renders at.
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device == 0) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw HostError("no audio output: " + reason);
     }
-    rate_ = obtained.freq;
+    rate = obtained.freq;
 }
 
 AudioOutput::~AudioOutput()
 {
-    SDL_CloseAudioDevice(device_);
+    SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioOutput::start(LoopRenderer& renderer)
 {
-    renderer_.store(&renderer, std::memory_order_release);
-    SDL_PauseAudioDevice(device_, 0);
+    source.store(&renderer, std::memory_order_release);
+    SDL_PauseAudioDevice(device, 0);
 }
 
 void AudioOutput::stop()
 {
-    SDL_PauseAudioDevice(device_, 1);
+    SDL_PauseAudioDevice(device, 1);
     // Locking the device waits for a callback under way to return.
-    SDL_LockAudioDevice(device_);
-    renderer_.store(nullptr, std::memory_order_release);
-    SDL_UnlockAudioDevice(device_);
+    SDL_LockAudioDevice(device);
+    source.store(nullptr, std::memory_order_release);
+    SDL_UnlockAudioDevice(device);
 }
 
 void AudioOutput::callback(void* output, std::uint8_t* stream, int length) noexcept
 {
     auto& self = *static_cast<AudioOutput*>(output);
-    const std::size_t frames = static_cast<std::size_t>(length) / (sizeof(float) * static_cast<std::size_t>(self.channels_));
+    const std::size_t frames = static_cast<std::size_t>(length) / (sizeof(float) * static_cast<std::size_t>(self.channelCount));
     self.play(reinterpret_cast<float*>(stream), frames);
 }
 
 void AudioOutput::play(float* samples, std::size_t frames) noexcept
 {
     const auto started = std::chrono::steady_clock::now();
-    LoopRenderer* renderer = renderer_.load(std::memory_order_acquire);
+    LoopRenderer* renderer = source.load(std::memory_order_acquire);
     if (renderer == nullptr) {
-        std::fill_n(samples, frames * static_cast<std::size_t>(channels_), 0.0f);
+        std::fill_n(samples, frames * static_cast<std::size_t>(channelCount), 0.0f);
         return;
     }
     renderer->render(samples, frames);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const double load = seconds * rate_ / static_cast<double>(frames);
-    callbacks_.fetch_add(1, std::memory_order_relaxed);
+    const double load = seconds * rate / static_cast<double>(frames);
+    callbackCount.fetch_add(1, std::memory_order_relaxed);
     if (load > 1) {
-        lateCallbacks_.fetch_add(1, std::memory_order_relaxed);
+        lateCount.fetch_add(1, std::memory_order_relaxed);
     }
     // Only this thread writes it.
-    if (load > longestLoad_.load(std::memory_order_relaxed)) {
-        longestLoad_.store(load, std::memory_order_relaxed);
+    if (load > longestLoad.load(std::memory_order_relaxed)) {
+        longestLoad.store(load, std::memory_order_relaxed);
     }
 }
 

@@ -13,15 +13,15 @@ namespace Zentrope {
 // the callbacks that took longer than the audio they made lasts.
 class AudioOutput {
 public:
-    // Main thread: opens the default output, paused, for `channels` channels of 32-bit float at
-    // the device's own rate, in callbacks of `callbackFrames` frames. Throws HostError, with SDL's
-    // reason, when there is no output to open.
-    AudioOutput(int channels, int callbackFrames);
+    // Main thread: opens the default output, paused, for `channels` channels of 32-bit float in
+    // callbacks of `callbackFrames` frames, at `preferredRate` if the device takes it, else at its
+    // own. Throws HostError, with SDL's reason, when there is no output to open.
+    AudioOutput(int channels, int callbackFrames, double preferredRate);
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    double sampleRate() const noexcept { return rate_; }
+    double sampleRate() const noexcept { return rate; }
 
     // Main thread: plays through the renderer, which outlives the playing, from now until stop().
     void start(LoopRenderer& renderer);
@@ -29,22 +29,22 @@ public:
     void stop();
 
     // Any thread: callbacks so far, and those that came late.
-    std::uint64_t callbacks() const noexcept { return callbacks_.load(std::memory_order_relaxed); }
-    std::uint64_t lateCallbacks() const noexcept { return lateCallbacks_.load(std::memory_order_relaxed); }
+    std::uint64_t callbacks() const noexcept { return callbackCount.load(std::memory_order_relaxed); }
+    std::uint64_t lateCallbacks() const noexcept { return lateCount.load(std::memory_order_relaxed); }
     // Any thread: the longest callback so far, as a share of the time its audio lasts.
-    double longestCallbackLoad() const noexcept { return longestLoad_.load(std::memory_order_relaxed); }
+    double longestCallbackLoad() const noexcept { return longestLoad.load(std::memory_order_relaxed); }
 
 private:
     static void callback(void* output, std::uint8_t* stream, int length) noexcept;
     void play(float* samples, std::size_t frames) noexcept;
 
-    std::uint32_t device_ = 0;
-    double rate_ = 0;
-    int channels_ = 0;
-    std::atomic<LoopRenderer*> renderer_{nullptr};
-    std::atomic<std::uint64_t> callbacks_{0};
-    std::atomic<std::uint64_t> lateCallbacks_{0};
-    std::atomic<double> longestLoad_{0};
+    std::uint32_t device = 0;
+    double rate = 0;
+    int channelCount = 0;
+    std::atomic<LoopRenderer*> source{nullptr};
+    std::atomic<std::uint64_t> callbackCount{0};
+    std::atomic<std::uint64_t> lateCount{0};
+    std::atomic<double> longestLoad{0};
 };
 
 // The audio at another rate, through SDL's resampler; made before playing starts. Main thread.

@@ -107,7 +107,7 @@ void edit(const EditOptions& options, const fs::path& applicationBundle, std::os
     const auto channels = static_cast<int>(input.channels.size());
     std::unique_ptr<AudioOutput> output;
     try {
-        output = std::make_unique<AudioOutput>(channels, callbackFrames);
+        output = std::make_unique<AudioOutput>(channels, callbackFrames, input.sampleRate);
     } catch (const HostError& error) {
         err << "zentrope-host: " << error.what() << "; the editor shows without sound\n";
     }
@@ -130,14 +130,16 @@ void edit(const EditOptions& options, const fs::path& applicationBundle, std::os
         hosted.unit->deallocateRenderResources();
     }
 
-    char played_[96] = "";
+    char playing[200] = "";
     if (output) {
-        std::snprintf(played_, sizeof played_, "played %.1f s, %llu of %llu callbacks late; ",
-                      static_cast<double>(output->callbacks()) * callbackFrames / output->sampleRate(),
-                      static_cast<unsigned long long>(output->lateCallbacks()),
-                      static_cast<unsigned long long>(output->callbacks()));
+        const double callbackSeconds = callbackFrames / output->sampleRate();
+        std::snprintf(playing, sizeof playing,
+                      "played %.1f s at %.0f Hz, %llu of %llu callbacks late (the longest took %.2f of its %.2f ms); ",
+                      static_cast<double>(output->callbacks()) * callbackSeconds, output->sampleRate(),
+                      static_cast<unsigned long long>(output->lateCallbacks()), static_cast<unsigned long long>(output->callbacks()),
+                      1000 * output->longestCallbackLoad() * callbackSeconds, 1000 * callbackSeconds);
     }
-    out << played_ << "changed in the editor: " << changedParameters(*tree, before) << "\n";
+    out << playing << "changed in the editor: " << changedParameters(*tree, before) << "\n";
 }
 
 } // namespace Zentrope

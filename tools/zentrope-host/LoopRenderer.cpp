@@ -7,28 +7,28 @@ namespace Zentrope {
 using namespace AudioToolbox;
 
 LoopRenderer::LoopRenderer(AUAudioUnit& unit, const AudioFile& input, AUAudioFrameCount blockFrames)
-    : input_(input),
-      blockFrames_(blockFrames),
-      renderBlock_(unit.renderBlock()),
-      pullInputBlock_([this](AudioUnitRenderActionFlags*, const AudioTimeStamp*, AUAudioFrameCount frameCount, std::int64_t,
+    : looped(input),
+      blockLimit(blockFrames),
+      renderBlock(unit.renderBlock()),
+      pullInputBlock([this](AudioUnitRenderActionFlags*, const AudioTimeStamp*, AUAudioFrameCount frameCount, std::int64_t,
                              AudioBufferList* inputData) noexcept { return pullInput(frameCount, *inputData); }),
-      outputList_(static_cast<std::uint32_t>(input.channels.size())),
-      block_(input.channels.size(), std::vector<float>(blockFrames))
+      outputList(static_cast<std::uint32_t>(input.channels.size())),
+      block(input.channels.size(), std::vector<float>(blockFrames))
 {
 }
 
 void LoopRenderer::render(float* interleaved, std::size_t frames) noexcept
 {
-    const std::size_t channels = block_.size();
+    const std::size_t channels = block.size();
     while (frames > 0) {
-        const auto count = static_cast<AUAudioFrameCount>(std::min<std::size_t>(frames, blockFrames_));
-        AudioBufferList& outputData = *outputList_.get();
+        const auto count = static_cast<AUAudioFrameCount>(std::min<std::size_t>(frames, blockLimit));
+        AudioBufferList& outputData = *outputList.get();
         for (std::size_t channel = 0; channel < channels; ++channel) {
-            outputData.mBuffers[channel] = {1, count * static_cast<std::uint32_t>(sizeof(float)), block_[channel].data()};
+            outputData.mBuffers[channel] = {1, count * static_cast<std::uint32_t>(sizeof(float)), block[channel].data()};
         }
-        const AudioTimeStamp timestamp{sampleTime_};
+        const AudioTimeStamp timestamp{sampleTime};
         AudioUnitRenderActionFlags flags = 0;
-        const OSStatus status = renderBlock_(&flags, &timestamp, count, 0, &outputData, nullptr, &pullInputBlock_);
+        const OSStatus status = renderBlock(&flags, &timestamp, count, 0, &outputData, nullptr, &pullInputBlock);
         for (std::size_t channel = 0; channel < channels; ++channel) {
             // The unit may point the buffer at its own memory.
             const auto* rendered = static_cast<const float*>(outputData.mBuffers[channel].mData);
@@ -37,9 +37,9 @@ void LoopRenderer::render(float* interleaved, std::size_t frames) noexcept
             }
         }
         if (status != noErr) {
-            failedBlocks_.fetch_add(1, std::memory_order_relaxed);
+            failedBlockCount.fetch_add(1, std::memory_order_relaxed);
         }
-        sampleTime_ += count;
+        sampleTime += count;
         interleaved += count * channels;
         frames -= count;
     }
@@ -47,25 +47,25 @@ void LoopRenderer::render(float* interleaved, std::size_t frames) noexcept
 
 OSStatus LoopRenderer::pullInput(AUAudioFrameCount frameCount, AudioBufferList& inputData) noexcept
 {
-    const std::size_t length = input_.frameCount();
-    const std::size_t channels = std::min<std::size_t>(inputData.mNumberBuffers, input_.channels.size());
-    std::size_t start = loopPosition_;
+    const std::size_t length = looped.frameCount();
+    const std::size_t channels = std::min<std::size_t>(inputData.mNumberBuffers, looped.channels.size());
+    std::size_t start = loopPosition;
     for (std::size_t channel = 0; channel < channels; ++channel) {
         AudioBuffer& buffer = inputData.mBuffers[channel];
         auto* destination = static_cast<float*>(buffer.mData);
         const std::size_t frames = std::min<std::size_t>(frameCount, buffer.mDataByteSize / sizeof(float));
         // The loop wraps round to its start as often as the block needs.
-        std::size_t at = loopPosition_;
+        std::size_t at = loopPosition;
         for (std::size_t copied = 0; copied < frames;) {
             const std::size_t run = std::min(frames - copied, length - at);
-            std::copy_n(input_.channels[channel].data() + at, run, destination + copied);
+            std::copy_n(looped.channels[channel].data() + at, run, destination + copied);
             copied += run;
             at = (at + run) % length;
         }
         buffer.mDataByteSize = static_cast<std::uint32_t>(frames * sizeof(float));
         start = at;
     }
-    loopPosition_ = start;
+    loopPosition = start;
     return noErr;
 }
 

@@ -30,21 +30,21 @@ public:
     void render(float* interleaved, std::size_t frames) noexcept;
 
     // Any thread: blocks the unit failed to render.
-    std::uint64_t failedBlocks() const noexcept { return failedBlocks_.load(std::memory_order_relaxed); }
+    std::uint64_t failedBlocks() const noexcept { return failedBlockCount.load(std::memory_order_relaxed); }
 
 private:
     AudioToolbox::OSStatus pullInput(AudioToolbox::AUAudioFrameCount frameCount,
                                      AudioToolbox::AudioBufferList& inputData) noexcept;
 
-    const AudioFile& input_;
-    AudioToolbox::AUAudioFrameCount blockFrames_;
-    AudioToolbox::AURenderBlock renderBlock_;
-    AudioToolbox::AURenderPullInputBlock pullInputBlock_;
-    AudioToolbox::AudioBufferListStorage outputList_;
-    std::vector<std::vector<float>> block_; // one block of output, per channel
-    std::size_t loopPosition_ = 0;          // the input frame the next pull starts at
-    double sampleTime_ = 0;
-    std::atomic<std::uint64_t> failedBlocks_{0};
+    const AudioFile& looped;
+    AudioToolbox::AUAudioFrameCount blockLimit;
+    AudioToolbox::AURenderBlock renderBlock;
+    AudioToolbox::AURenderPullInputBlock pullInputBlock;
+    AudioToolbox::AudioBufferListStorage outputList;
+    std::vector<std::vector<float>> block; // one block of output, per channel
+    std::size_t loopPosition = 0;          // the input frame the next pull starts at
+    double sampleTime = 0;
+    std::atomic<std::uint64_t> failedBlockCount{0};
 };
 
 } // namespace Zentrope

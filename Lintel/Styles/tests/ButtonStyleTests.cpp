@@ -1,6 +1,7 @@
 #include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "Lintel/Styles/DefaultTesselButtonStyle.h"
+#include "Lintel/Styles/LTImagesAK.h"
 #include "Lintel/Styles/Styles.h"
 #include "Lintel/Styles/VarnholtButtonStyle.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -21,13 +23,15 @@ using SwiftUI::Font;
 enum class Look { defaultTessel, varnholt };
 
 struct HostedButton {
-    HostedButton(Look look, bool enabled)
-        : tester(styled(look).disabled(!enabled), {200, 100})
+    // A label framed to `labelWidth`, or at its own width when none is given.
+    HostedButton(Look look, bool enabled, std::optional<SwiftUI::CGFloat> labelWidth = std::nullopt)
+        : tester(styled(look, labelWidth).disabled(!enabled), {240, 100})
     {}
 
-    static SwiftUI::View styled(Look look)
+    static SwiftUI::View styled(Look look, std::optional<SwiftUI::CGFloat> labelWidth)
     {
-        const SwiftUI::View button = SwiftUI::Button([] {}, SwiftUI::Text("Label"));
+        const SwiftUI::View label = SwiftUI::Text("Label");
+        const SwiftUI::View button = SwiftUI::Button([] {}, labelWidth ? label.frame(labelWidth, std::nullopt) : label);
         return look == Look::varnholt ? button.buttonStyle(VarnholtButtonStyle()) : button.buttonStyle(DefaultTesselButtonStyle());
     }
 
@@ -91,6 +95,22 @@ TEST(TesselButtonStyles, layOutFourPointsNarrowerThanTheLabelAndTwentyFourHigh)
         EXPECT_DOUBLE_EQ(button.frame.width(), label.frame.width() - 4);
         EXPECT_DOUBLE_EQ(button.frame.height(), 24);
         EXPECT_DOUBLE_EQ(hosted.tester.findImage("")->center().x, label.center().x);
+    }
+}
+
+TEST(TesselButtonStyles, theBezelSpansAWideLabelAndKeepsTheWidthOfItsArtBehindANarrowOne)
+{
+    useBuiltApplicationAsMainBundle();
+    const SwiftUI::CGFloat art = LTImagesAK::button()->size().width;
+    for (Look look : {Look::defaultTessel, Look::varnholt}) {
+        for (SwiftUI::CGFloat labelWidth : {art / 2, art * 3}) {
+            SCOPED_TRACE(testing::Message() << "varnholt " << (look == Look::varnholt) << " label " << labelWidth);
+            HostedButton hosted(look, true, labelWidth);
+            const SwiftUI::FoundView bezel = *hosted.tester.findImage("");
+            EXPECT_DOUBLE_EQ(bezel.frame.width(), std::max(labelWidth, art));
+            EXPECT_DOUBLE_EQ(bezel.frame.height(), 24);
+            EXPECT_DOUBLE_EQ(bezel.center().x, hosted.button().center().x);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <SDL_syswm.h>
 
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -125,13 +126,35 @@ Display::Display() : scale(requestedScale())
 Display::~Display()
 {
     Foundation::RunLoop::main().setEventSource(nullptr);
-    windows.clear();
-    for (void* cursor : cursors)
-        if (cursor != nullptr)
-            SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A server that went away ends the process through Xlib: what SDL would say to it then waits
+    // for answers that never come, so the windows go without a word.
+    if (connectionLost()) {
+        for (const auto& window : windows)
+            window->abandon();
+        windows.clear();
+    } else {
+        windows.clear();
+        for (void* cursor : cursors)
+            if (cursor != nullptr)
+                SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     if (wakeDescriptor >= 0)
         close(wakeDescriptor);
+}
+
+bool Display::connectionLost() const
+{
+    if (displayDescriptor < 0)
+        return false;
+    pollfd descriptor{displayDescriptor, POLLIN, 0};
+    if (poll(&descriptor, 1, 0) <= 0)
+        return false;
+    if ((descriptor.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        return true;
+    // Readable with nothing to read: the server closed the connection.
+    char byte = 0;
+    return recv(displayDescriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 ScreenWindow* Display::screenWindow(std::uint32_t windowID) const
@@ -174,6 +197,14 @@ void Display::windowDidChange(NSWindow& window)
 {
     if (ScreenWindow* shown = screenWindow(window))
         shown->followWindow();
+}
+
+void Display::focus(NSWindow& window)
+{
+    if (ScreenWindow* shown = screenWindow(window)) {
+        SDL_RaiseWindow(shown->sdl());
+        SDL_SetWindowInputFocus(shown->sdl());
+    }
 }
 
 void Display::setCursor(NSCursor::Shape shape)

@@ -43,6 +43,9 @@ public:
     void show(NSWindow& window);
     void hide(NSWindow& window);
     void windowDidChange(NSWindow& window);
+    // A shown window comes to the front and takes the keyboard. Without a window manager nothing
+    // else hands the keyboard back to a window when the one above it closes.
+    void focus(NSWindow& window);
 
     // The display the windows open on, in points.
     const std::shared_ptr<NSScreen>& mainScreen() const { return screen; }
@@ -64,6 +67,8 @@ private:
     void handleWindowEvent(const SDL_Event& event, ScreenWindow& window);
     // Draws the windows whose frame is due; returns when the next one that waits is due.
     std::optional<Dispatch::DispatchTime> drawDueWindows();
+    // Whether the X server closed the connection.
+    bool connectionLost() const;
 
     double scale = 1;
     // Waking the main thread from others goes through a descriptor of our own: Xlib must be used

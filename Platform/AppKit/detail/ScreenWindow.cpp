@@ -57,7 +57,8 @@ ScreenWindow::~ScreenWindow()
 {
     if (backingSurface != nullptr)
         SDL_FreeSurface(backingSurface);
-    SDL_DestroyWindow(sdlWindow);
+    if (sdlWindow != nullptr)
+        SDL_DestroyWindow(sdlWindow);
 }
 
 CGSize ScreenWindow::contentSize() const { return shown.contentRect(shown.frame()).size; }
@@ -108,35 +109,27 @@ void ScreenWindow::resized(int width, int height)
     shown.setViewsNeedDisplay(true);
 }
 
-bool ScreenWindow::needsDisplay() const
-{
-    if (shown.viewsNeedDisplay())
-        return true;
-    for (const auto& child : shown.childWindows())
-        if (child->viewsNeedDisplay())
-            return true;
-    return false;
-}
+bool ScreenWindow::needsDisplay() const { return !shown.dirtyRect().isNull(); }
 
 Dispatch::DispatchTime ScreenWindow::nextFrame() const
 {
     return {lastFrame.uptimeNanoseconds + static_cast<std::uint64_t>(frameInterval * 1e9)};
 }
 
-void ScreenWindow::makeBacking()
+bool ScreenWindow::makeBacking()
 {
     SDL_Surface* screen = SDL_GetWindowSurface(sdlWindow);
     if (screen == nullptr)
-        return;
+        return false;
     const CGSize size = contentSize();
     if (backing && backing->pixelsWide() == screen->w && backing->pixelsHigh() == screen->h)
-        return;
+        return false;
     if (backingSurface != nullptr)
         SDL_FreeSurface(backingSurface);
     backingSurface = nullptr;
     backing.reset();
     if (size.width <= 0 || size.height <= 0)
-        return;
+        return false;
     // Pixels per point: the scale asked for, times the drawable's own density.
     const CGFloat scale = screen->w / size.width;
     backing = std::make_shared<CoreGraphics::CGBitmapContext>(size, scale);
@@ -145,32 +138,64 @@ void ScreenWindow::makeBacking()
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (backingSurface != nullptr)
         SDL_SetSurfaceBlendMode(backingSurface, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 void ScreenWindow::display()
 {
     lastFrame = Dispatch::DispatchTime::now();
-    makeBacking();
-    if (!backing || backingSurface == nullptr)
+    const bool fresh = makeBacking();
+    // Layout may mark more: it goes first.
+    shown.layoutIfNeeded();
+    if (!backing || backingSurface == nullptr) {
+        shown.setViewsNeedDisplay(false);
         return;
+    }
     const CGSize size = contentSize();
+    const CGRect bounds{{}, size};
+    // Whole pixels, so that what is drawn again covers what was drawn before.
+    const CGFloat scale = backing->backingScale();
+    const CGRect marked = (fresh ? bounds : shown.dirtyRect()).intersection(bounds);
+    if (marked.isNull() || marked.isEmpty()) {
+        // Marked outside the content only (a child window beyond its parent's edge).
+        shown.setViewsNeedDisplay(false);
+        for (const auto& child : shown.childWindows())
+            child->setViewsNeedDisplay(false);
+        return;
+    }
+    const CGRect dirty = CGRect{{marked.minX() * scale, marked.minY() * scale}, {marked.width() * scale, marked.height() * scale}}.integral();
+    const CGRect area{{dirty.minX() / scale, dirty.minY() / scale}, {dirty.width() / scale, dirty.height() / scale}};
     backing->saveGState();
+    backing->clip(area);
     backing->setFillColor(windowBackground);
-    backing->fill({{}, size});
-    shown.displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(backing, false));
+    backing->fill(area);
+    shown.displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(backing, false), area);
+    for (const auto& child : shown.childWindows())
+        child->setViewsNeedDisplay(false);
     backing->restoreGState();
-    present();
+    // In pixels from the content's top left.
+    const SDL_Rect pixels{static_cast<int>(dirty.minX()), static_cast<int>(backing->pixelsHigh() - dirty.maxY()),
+                          static_cast<int>(dirty.width()), static_cast<int>(dirty.height())};
+    present(&pixels);
 }
 
-void ScreenWindow::present()
+void ScreenWindow::present() { present(nullptr); }
+
+void ScreenWindow::present(const SDL_Rect* part)
 {
     SDL_Surface* screen = SDL_GetWindowSurface(sdlWindow);
     if (screen == nullptr || backingSurface == nullptr)
         return;
     // Reading the bitmap's pixels finishes its drawing first.
     backing->data();
-    SDL_BlitSurface(backingSurface, nullptr, screen, nullptr);
-    SDL_UpdateWindowSurface(sdlWindow);
+    if (part == nullptr) {
+        SDL_BlitSurface(backingSurface, nullptr, screen, nullptr);
+        SDL_UpdateWindowSurface(sdlWindow);
+        return;
+    }
+    SDL_Rect target = *part;
+    SDL_BlitSurface(backingSurface, part, screen, &target);
+    SDL_UpdateWindowSurfaceRects(sdlWindow, part, 1);
 }
 
 CGPoint ScreenWindow::windowPoint(double x, double y) const

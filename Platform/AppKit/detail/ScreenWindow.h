@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -30,6 +31,8 @@ public:
     ScreenWindow& operator=(const ScreenWindow&) = delete;
 
     NSWindow& window() const { return shown; }
+    // The display is gone: the SDL window is left as it is, not destroyed.
+    void abandon() { sdlWindow = nullptr; }
     SDL_Window* sdl() const { return sdlWindow; }
     std::uint32_t windowID() const { return id; }
 
@@ -43,7 +46,7 @@ public:
     // the last one.
     bool needsDisplay() const;
     Dispatch::DispatchTime nextFrame() const;
-    // Draws the content (and the child windows over it) and shows it.
+    // Draws what the views marked (and the child windows over it), and shows that part.
     void display();
     // Shows what was drawn last again, as the display lost it.
     void present();
@@ -55,7 +58,10 @@ public:
 private:
     // The content's size in points.
     CoreGraphics::CGSize contentSize() const;
-    void makeBacking();
+    // Shows the part (in pixels from the content's top left; null: all) of what was drawn last.
+    void present(const SDL_Rect* part);
+    // Makes the bitmap (again) when the window's pixels changed size; whether it did.
+    bool makeBacking();
 
     NSWindow& shown;
     double pointScale;

@@ -114,7 +114,7 @@ TEST_F(ApplicationMenuTest, showsOneTitlePerMenuFromTheLeft)
     EXPECT_EQ(frames[0].size.height, MenuBarView::height);
 }
 
-TEST_F(ApplicationMenuTest, theAboutPanelShowsTheBundlesNameVersionAndIconOnce)
+TEST_F(ApplicationMenuTest, theAboutPanelShowsTheBundlesNameVersionAndIconOnceAndClosesAtEscape)
 {
     std::string folder = (std::filesystem::temp_directory_path() / "about-XXXXXX").string();
     const std::filesystem::path app = std::filesystem::path(mkdtemp(folder.data())) / "Zentrope.app";
@@ -125,14 +125,23 @@ TEST_F(ApplicationMenuTest, theAboutPanelShowsTheBundlesNameVersionAndIconOnce)
 </dict></plist>)";
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(app));
 
+    const auto main = std::make_shared<NSWindow>(CoreGraphics::CGRect{{}, {400, 300}}, NSWindowStyleMask::titled);
+    main->makeKeyAndOrderFront();
+
     EXPECT_EQ(application->aboutPanel(), nullptr);
     EXPECT_TRUE(application->sendAction("orderFrontStandardAboutPanel:", nullptr, nullptr));
     const auto panel = application->aboutPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->isKeyWindow());
     application->orderFrontStandardAboutPanel(nullptr);
     EXPECT_EQ(application->aboutPanel(), panel);
     EXPECT_TRUE(panel->writePNG((std::filesystem::path(folder) / "about.png").string(), 2));
+
+    // Escape closes it, and the window that had the keyboard has it again.
+    panel->cancelOperation();
+    EXPECT_EQ(application->aboutPanel(), nullptr);
+    EXPECT_TRUE(main->isKeyWindow());
     Foundation::Bundle::setMainForTesting(nullptr);
     std::filesystem::remove_all(folder);
 }

@@ -130,6 +130,7 @@ TEST_F(OutlineInScrollView, theWheelOverTheRowsScrollsByLinesOrPointsWithinTheDo
 {
     outline->expandItem(tree->roots[0]);
     outline->expandItem(tree->roots[0]->children[0]);
+    outline->tableColumns()[0]->setWidth(250); // 50 points to scroll sideways
     scrollView->setFrame({{0, 0}, {200, 48 + 28}}); // two rows under the header
     const NSClipView& clip = *scrollView->contentView();
     int boundsPosted = 0;
@@ -138,24 +139,43 @@ TEST_F(OutlineInScrollView, theWheelOverTheRowsScrollsByLinesOrPointsWithinTheDo
 
     struct Turn {
         const char* name;
-        CoreGraphics::CGFloat deltaY;
+        CoreGraphics::CGFloat deltaX, deltaY;
         bool precise;
-        CoreGraphics::CGFloat shownFrom;
+        CoreGraphics::CGPoint shownFrom;
     };
     const Turn turns[] = {
-        {"a line down", -1, false, 10},
-        {"25 points down", -25, true, 35},
-        {"two lines up", 2, false, 15},
-        {"far down stops at the last row", -20, false, 6 * 24 - 48},
-        {"far up stops at the first", 50, false, 0},
+        {"a line down", 0, -1, false, {0, 10}},
+        {"25 points down", 0, -25, true, {0, 35}},
+        {"two lines up", 0, 2, false, {0, 15}},
+        {"far down stops at the last row", 0, -20, false, {0, 6 * 24 - 48}},
+        {"far up stops at the first", 0, 50, false, {0, 0}},
+        {"a line to the right", -1, 0, false, {10, 0}},
+        {"far right stops at the last column's end", -20, 0, false, {50, 0}},
+        {"15 points to the left", 15, 0, true, {35, 0}},
     };
     for (const Turn& turn : turns) {
         SCOPED_TRACE(turn.name);
-        tester.scrollWheel(*outline, {40, clip.bounds().midY()}, 0, turn.deltaY, turn.precise);
-        EXPECT_EQ(clip.bounds().origin.y, turn.shownFrom);
+        tester.scrollWheel(*outline, {clip.bounds().midX(), clip.bounds().midY()}, turn.deltaX, turn.deltaY, turn.precise);
+        EXPECT_EQ(clip.bounds().origin, turn.shownFrom);
     }
-    EXPECT_EQ(boundsPosted, 5);
+    EXPECT_EQ(boundsPosted, 8);
     Foundation::NotificationCenter::defaultCenter().removeObserver(*token);
+}
+
+TEST_F(OutlineInScrollView, pageAndEndKeysTheOutlineLeavesScrollItsScrollView)
+{
+    outline->expandItem(tree->roots[0]);
+    outline->expandItem(tree->roots[0]->children[0]);
+    scrollView->setFrame({{0, 0}, {200, 48 + 28}});
+    tester.window().makeFirstResponder(outline);
+    const NSClipView& clip = *scrollView->contentView();
+    tester.press(NSEventSpecialKey::pageDown);
+    EXPECT_EQ(clip.bounds().origin.y, 48 - 10) << "a page less 10 points";
+    tester.press(NSEventSpecialKey::end);
+    EXPECT_EQ(clip.bounds().origin.y, 6 * 24 - 48);
+    tester.press(NSEventSpecialKey::home);
+    EXPECT_EQ(clip.bounds().origin.y, 0);
+    EXPECT_TRUE(outline->selectedRowIndexes().isEmpty()) << "the keys leave the selection alone";
 }
 
 } // namespace

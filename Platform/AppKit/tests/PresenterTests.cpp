@@ -43,7 +43,6 @@ public:
         auto& context = NSGraphicsContext::current()->cgContext();
         const CGFloat w = bounds().size.width / 2;
         const CGFloat h = bounds().size.height / 2;
-        const CoreGraphics::CGColor colours[] = {{0.9, 0.2, 0.1, 1}, {0.1, 0.6, 0.2, 1}, {0.1, 0.3, 0.9, 1}, {0.95, 0.85, 0.2, 1}};
         for (int quarter = 0; quarter < 4; ++quarter) {
             context.setFillColor(colours[quarter]);
             context.fill({{(quarter % 2) * w, (quarter / 2) * h}, {w, h}});
@@ -65,6 +64,8 @@ public:
     bool acceptsFirstResponder() const override { return true; }
 
     int draws = 0;
+    // Top left, top right, bottom left, bottom right.
+    CoreGraphics::CGColor colours[4] = {{0.9, 0.2, 0.1, 1}, {0.1, 0.6, 0.2, 1}, {0.1, 0.3, 0.9, 1}, {0.95, 0.85, 0.2, 1}};
     std::vector<std::string> log;
 
 private:
@@ -136,9 +137,20 @@ TEST_P(Presenter, showsTheWindowAtItsSizeAndScaleWithThePixelsOfItsOffscreenRend
     EXPECT_EQ(geometry.height, contentSize.height * scale);
     EXPECT_EQ(window->backingScaleFactor(), scale);
 
-    CoreGraphics::CGBitmapContext offscreen(contentSize, scale);
-    window->displayContent(std::make_shared<NSGraphicsContext>(std::shared_ptr<CoreGraphics::CGContext>(&offscreen, [](auto*) {}), false));
-    EXPECT_LT(differingShare(xserver.pixels(xWindow), geometry.width, geometry.height, offscreen, 2), 0.001);
+    const auto offscreen = [this, scale] {
+        auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(contentSize, scale);
+        window->displayContent(std::make_shared<NSGraphicsContext>(bitmap, false));
+        return bitmap;
+    };
+    EXPECT_LT(differingShare(xserver.pixels(xWindow), geometry.width, geometry.height, *offscreen(), 2), 0.001);
+
+    // Only the top left quarter is drawn again, and shown: the rest keeps what it showed.
+    view->colours[0] = {0.2, 0.1, 0.3, 1};
+    view->setNeedsDisplayInRect({{}, {contentSize.width / 2, contentSize.height / 2}});
+    const int draws = view->draws;
+    ASSERT_TRUE(runEventLoopUntil([&] { return view->draws > draws && !window->viewsNeedDisplay(); }, 5));
+    EXPECT_LT(differingShare(xserver.pixels(xWindow), geometry.width, geometry.height, *offscreen(), 2), 0.001)
+        << "the window shows the new quarter, and the rest as before";
 }
 
 TEST_P(Presenter, turnsRealPointerAndKeyInputIntoEventsForTheViewUnderThePointerAndTheFirstResponder)

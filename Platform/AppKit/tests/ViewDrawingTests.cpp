@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct Swatch : NSView {
     bool isFlipped() const override { return flipped; }
     void drawRect(CGRect) override
     {
+        ++draws;
         NSGraphicsContext::current()->cgContext().setFillColor(color);
         NSGraphicsContext::current()->cgContext().fill(bounds());
     }
@@ -39,6 +41,7 @@ struct Swatch : NSView {
 
     CGColor color;
     bool flipped;
+    int draws = 0;
     std::vector<std::string> log;
     std::function<void()> onMouseDown;
 };
@@ -135,6 +138,45 @@ TEST(NSView, drawsSubviewsInTheirPlaceFlippedOrNotWithAlphaAndSkipsHiddenOnes)
     EXPECT_EQ(cached->cgImage()->width(), 40) << "at the window's scale";
     box->cacheDisplayInRect(box->bounds(), *cached);
     EXPECT_EQ(cached->size(), (CoreGraphics::CGSize{20, 20}));
+}
+
+TEST(NSView, drawsAgainOnlyWhatWasMarkedWhereverItsViewIsAndGivesTheWholePicture)
+{
+    WindowTester tester({80, 60}, 2);
+    // A flipped view scrolled by 10 points each way, an unflipped one inside it; a third apart.
+    const auto scrolled = std::make_shared<Swatch>(CGRect{{10, 10}, {40, 40}}, CGColor(1, 0, 0, 1), true);
+    scrolled->setBoundsOrigin({10, 10});
+    const auto inner = std::make_shared<Swatch>(CGRect{{20, 20}, {20, 20}}, CGColor(0, 0, 1, 1));
+    const auto apart = std::make_shared<Swatch>(CGRect{{60, 10}, {10, 40}}, CGColor(0, 1, 0, 1));
+    tester.content().addSubview(scrolled);
+    scrolled->addSubview(inner);
+    tester.content().addSubview(apart);
+    const auto draw = [&tester](CGRect area, std::shared_ptr<CoreGraphics::CGBitmapContext> onto) {
+        if (!onto)
+            onto = std::make_shared<CoreGraphics::CGBitmapContext>(CoreGraphics::CGSize{80, 60}, 2);
+        tester.window().displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(onto, false), area);
+        return onto;
+    };
+    const auto picture = draw(CGRect::infinite(), nullptr);
+    EXPECT_TRUE(tester.window().dirtyRect().isNull());
+
+    // The inner view's top half: the inner view shows at x 20 to 40, y 20 to 40 from the content's
+    // top, so its top half is y 30 to 40 in the window's space, which runs up from the bottom.
+    inner->color = CGColor(1, 1, 0, 1);
+    inner->setNeedsDisplayInRect({{0, 10}, {20, 10}});
+    EXPECT_EQ(tester.window().dirtyRect(), (CGRect{{20, 30}, {20, 10}}));
+    const int apartDraws = apart->draws;
+    draw(tester.window().dirtyRect(), picture);
+    EXPECT_EQ(apart->draws, apartDraws) << "a view outside the marked part is not drawn";
+    EXPECT_TRUE(tester.window().dirtyRect().isNull());
+    // Only the marked half took the new colour; the whole inner view does in a full drawing.
+    // Pixel rows count from the top at 2 pixels per point.
+    EXPECT_EQ(picture->pixel(2 * 30, 2 * 25), (CoreGraphics::CGBitmapContext::Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(picture->pixel(2 * 30, 2 * 35), (CoreGraphics::CGBitmapContext::Pixel{0, 0, 255, 255}));
+    inner->setNeedsDisplay(true);
+    draw(tester.window().dirtyRect(), picture);
+    const auto whole = draw(CGRect::infinite(), nullptr);
+    EXPECT_EQ(std::memcmp(picture->data(), whole->data(), static_cast<std::size_t>(whole->bytesPerRow() * whole->pixelsHigh())), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "AppKit/NSGraphicsContext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace SwiftUI {
@@ -241,6 +242,13 @@ struct ShadowParameters {
 class ShadowNode final : public ModifierNode<ShadowParameters, ShadowNode> {
 public:
     using ModifierNode::ModifierNode;
+
+    CGFloat drawingReach() const override
+    {
+        // The blur reaches three deviations of half the radius; the offset moves it further.
+        const ShadowParameters& shadow = parameters();
+        return std::ceil(1.5 * shadow.radius + std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y)));
+    }
 
     void draw() const override
     {

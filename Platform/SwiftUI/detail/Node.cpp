@@ -20,6 +20,7 @@ void Node::update(std::shared_ptr<const ViewDescription> description, const Envi
     viewDescription = std::move(description);
     env = environment;
     needsFreshContent = false;
+    contentChanged = true;
     measured.clear();
     updateContent();
 }
@@ -28,6 +29,7 @@ void Node::refresh()
 {
     if (needsFreshContent) {
         needsFreshContent = false;
+        contentChanged = true;
         refreshContent();
         return;
     }
@@ -40,7 +42,25 @@ void Node::detach()
 {
     for (const std::unique_ptr<Node>& child : childNodes)
         child->detach();
+    if (placed)
+        graph.damage(paintedArea());
     graph.willDetach(*this);
+}
+
+void Node::setNeedsRedraw()
+{
+    contentChanged = true;
+    if (placed)
+        graph.damage(paintedArea());
+}
+
+CGRect Node::paintedArea() const
+{
+    // Strokes and antialiasing reach a little past a frame; shadows further.
+    CGFloat reach = 2;
+    for (const Node* node = this; node != nullptr; node = node->parentNode)
+        reach += node->drawingReach();
+    return frameInHost().insetBy(-reach, -reach);
 }
 
 CGSize Node::sizeThatFits(ProposedViewSize proposal)
@@ -64,9 +84,17 @@ CGSize Node::measure(ProposedViewSize proposal)
 
 void Node::place(CGRect bounds, const CoreGraphics::CGAffineTransform& transform, CGFloat opacity)
 {
+    // Where it showed and where it shows now look different when it moved or changed.
+    const bool moved = !placed || bounds != layoutFrame || !(transform == toHost) || opacity != alpha;
+    if (placed && (moved || contentChanged))
+        graph.damage(paintedArea());
     layoutFrame = bounds;
     toHost = transform;
     alpha = opacity;
+    if (moved || contentChanged)
+        graph.damage(paintedArea());
+    placed = true;
+    contentChanged = false;
     placeChildren();
 }
 
@@ -78,8 +106,13 @@ void Node::placeChildren()
 
 void Node::draw() const
 {
-    for (const std::unique_ptr<Node>& child : childNodes)
+    const CGRect area = graph.drawingArea();
+    for (const std::unique_ptr<Node>& child : childNodes) {
+        // A text or picture outside the area leaves it as it is.
+        if (child->childNodes.empty() && !child->paintedArea().intersects(area))
+            continue;
         child->draw();
+    }
 }
 
 bool Node::containsPoint(CGPoint) const { return false; }

@@ -57,8 +57,16 @@ public:
     // What sizeThatFits() works out.
     virtual CGSize measure(ProposedViewSize proposal);
     // Puts the node at `bounds`, with the transform and opacity of the effects around it, and
-    // places its children.
+    // places its children. Where the node showed and shows is damaged in its graph when it moved
+    // or its content changed since it was last placed.
     void place(CGRect bounds, const CoreGraphics::CGAffineTransform& toHost, CGFloat opacity);
+    // The node looks different now, at the place it has.
+    void setNeedsRedraw();
+    // Where the node's drawing may reach, in host space: its frame, widened by what the nodes
+    // around it (shadows) and antialiasing add.
+    CGRect paintedArea() const;
+    // How far past its content's frames the node's own effect draws, in points.
+    virtual CGFloat drawingReach() const { return 0; }
     // Draws into the current graphics context, whose user space is the host's (flipped).
     virtual void draw() const;
     // Whether the node itself (not its children) draws at the point, in host space.
@@ -131,6 +139,8 @@ private:
     CoreGraphics::CGAffineTransform toHost;
     CGFloat alpha = 1;
     bool needsFreshContent = false;
+    bool placed = false;
+    bool contentChanged = true;
     std::vector<std::pair<ProposedViewSize, CGSize>> measured;
     unsigned measuredInPass = 0;
     std::shared_ptr<const int> alive = std::make_shared<const int>(0);

@@ -51,6 +51,22 @@ Node* hitTest(Node& node, CGPoint point)
     return node.containsPoint(point) ? &node : nullptr;
 }
 
+// Widens the damage to the whole of each shadow below the node that it reaches; whether it grew.
+bool widenOverShadows(const Node& node, CGRect& damage)
+{
+    if (node.drawingReach() > 0) {
+        const CGRect painted = node.paintedArea();
+        if (!painted.intersects(damage) || damage.contains(painted))
+            return false;
+        damage = damage.unionWith(painted);
+        return true;
+    }
+    bool grew = false;
+    for (const std::unique_ptr<Node>& child : node.children())
+        grew = widenOverShadows(*child, damage) || grew;
+    return grew;
+}
+
 } // namespace
 
 ViewGraph::ViewGraph(std::function<void()> scheduleUpdate)
@@ -137,10 +153,21 @@ void ViewGraph::layout(CGRect bounds)
     rootNode->place({origin, size}, CoreGraphics::CGAffineTransform::identity(), 1);
 }
 
-void ViewGraph::draw() const
+void ViewGraph::draw(CGRect area) const
 {
+    drawing = area;
     if (rootNode)
         rootNode->draw();
+    drawing = CGRect::infinite();
+}
+
+CGRect ViewGraph::takeDamage()
+{
+    CGRect damage = std::exchange(damaged, CGRect::null());
+    // A shadow widened over may reach another.
+    while (rootNode && !damage.isNull() && widenOverShadows(*rootNode, damage)) {
+    }
+    return damage;
 }
 
 Node* ViewGraph::hitTest(CGPoint hostPoint) const { return rootNode ? detail::hitTest(*rootNode, hostPoint) : nullptr; }
@@ -160,6 +187,9 @@ void ViewGraph::focus(Node* field)
 {
     if (field == focused)
         return;
+    for (Node* changing : {focused, field})
+        if (changing)
+            changing->setNeedsRedraw();
     if (focused)
         focused->focusDidChange(false);
     const std::shared_ptr<FocusBox> previous = std::exchange(focusedBinding, bindingOf(field));

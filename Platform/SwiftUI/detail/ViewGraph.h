@@ -42,14 +42,22 @@ public:
     unsigned layoutPass() const { return pass; }
     // Lays the root out at the size it takes for the bounds' size, centred in them.
     void layout(CGRect bounds);
-    // Into the current graphics context, in the host's space.
-    void draw() const;
+    // Into the current graphics context, in the host's space: what lies in `area` (all of it by
+    // default); texts and pictures wholly outside it are left out.
+    void draw(CGRect area = CGRect::infinite()) const;
+    // What the draw under way covers.
+    CGRect drawingArea() const { return drawing; }
     // The front-most node that draws at the point, in host space.
     Node* hitTest(CGPoint hostPoint) const;
     Node* root() const { return rootNode.get(); }
 
     // Marks the node for fresh content at the next update.
     void invalidate(Node& node);
+    // Where the hierarchy looks different since the damage was last taken, in host space; null
+    // when nowhere. Nodes report what they damage as they change, move, go or take the focus.
+    // A shadow is worked out from all of what casts it: where part of it is damaged, all of it is.
+    void damage(CGRect hostRect) { damaged = damaged.unionWith(hostRect); }
+    CGRect takeDamage();
     // Runs the action for the node after the current update pass, unless the node is gone by then.
     void enqueue(const Node& node, std::function<void()> action);
     // Called for every node before it is destroyed.
@@ -86,6 +94,8 @@ private:
     std::vector<PendingAction> pending;
     unsigned pass = 1;
     Node* focused = nullptr;
+    CGRect damaged = CGRect::null();
+    mutable CGRect drawing = CGRect::infinite();
     std::shared_ptr<FocusBox> focusedBinding;
     AppKit::NSView* host = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/testing/PrivateXServer.h"
 #include "AppKit/testing/XDisplayTester.h"
 #include "CoreGraphics/CGBitmapContext.h"
 #include "SwiftUI/testing/HostingTester.h"
@@ -34,7 +35,7 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 constexpr const char* windowTitle = "Varnholt: Zentrope";
-constexpr double deviceRate = 48000; // what the host asks the disk driver for, and gets
+constexpr double deviceRate = 44100; // the tone's, which the host asks the disk driver for, and gets
 
 // The editor as it looks when its model holds the defaults, drawn off screen at the scale, by
 // the same code the plug-in draws it with; and where its controls are, in points.
@@ -194,7 +195,8 @@ TEST_P(EditorWindow, showsTheEditorAsItIsDrawnOffScreenAndHearsEveryDragAndClick
 
     const HostRun run = closeAndWait(host, *window);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, testing::ContainsRegex("^played [0-9.]+ s, [0-9]+ of [0-9]+ callbacks late; changed in the editor: Dry=-[0-9.]+, Distortion=A\n$"));
+    EXPECT_THAT(run.out, testing::ContainsRegex("^played [0-9.]+ s at 44100 Hz, [0-9]+ of [0-9]+ callbacks late \\(the longest took [0-9.]+ of its 5.80 ms\\); "
+                                                "changed in the editor: Dry=-[0-9.]+, Distortion=A\n$"));
     EXPECT_NE(before, after) << "the window shows the edits";
     EXPECT_GT(std::abs(levelBefore(folder / "played.raw", playedAfter, 0.3) - levelBefore(folder / "played.raw", playedBefore, 1.0)), 3)
         << "the edits are heard";
@@ -265,6 +267,24 @@ TEST(EditorWithoutADisplay, saysInOneLineToRunItUnderXvfbRunAndFails)
     EXPECT_EQ(run->exitCode, 1);
     EXPECT_THAT(run->err, testing::MatchesRegex("zentrope-host: no display to show windows on [^\n]*xvfb-run[^\n]*\n"));
     EXPECT_EQ(run->out, "");
+}
+
+// The fault of a server that went away: Xlib ended the program, and on its way out it waited
+// for the server's answers for ever, at full speed.
+TEST(EditorWhoseDisplayGoesAway, endsAtOnce)
+{
+    AppKit::PrivateXServer server;
+    if (!server.displayName())
+        GTEST_SKIP() << "no X server of the test's own: scripts/setup.sh installs Xvfb";
+    const TemporaryFolder folder;
+    HostProcess host({"edit"}, folder.path(), {{"DISPLAY", *server.displayName()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
+    const std::string shared = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    setenv("DISPLAY", server.displayName()->c_str(), 1);
+    const bool shown = XDisplayTester().waitForWindow(windowTitle, 20).has_value();
+    setenv("DISPLAY", shared.c_str(), 1);
+    ASSERT_TRUE(shown) << "no editor window";
+    server.end();
+    EXPECT_TRUE(host.waitFor(10)) << "it still runs without its display";
 }
 
 } // namespace

@@ -39,6 +39,7 @@ public:
     // Waits up to `seconds` for the program to end (none: for as long as it takes); what it did,
     // or none while it still runs.
     std::optional<HostRun> waitFor(std::optional<double> seconds);
+    pid_t processID() const { return child; }
 
 private:
     pid_t child = 0;

@@ -1,0 +1,116 @@
+#include "SwiftUI/HStack.h"
+#include "SwiftUI/NSHostingView.h"
+#include "SwiftUI/RoundedRectangle.h"
+
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSWindow.h"
+#include "CoreGraphics/CGBitmapContext.h"
+#include "Foundation/RunLoop.h"
+#include "Observation/ObservationRegistrar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace SwiftUI {
+namespace {
+
+constexpr CGSize windowSize{220, 100};
+constexpr CGFloat scale = 2;
+
+// An observable colour.
+class Paint {
+public:
+    bool isRed() const
+    {
+        registrar.access("red");
+        return red;
+    }
+    void setRed(bool value)
+    {
+        registrar.withMutation("red", [&] { red = value; });
+    }
+
+private:
+    Observation::ObservationRegistrar registrar;
+    bool red = false;
+};
+
+// A 40-point swatch in the paint's colour.
+struct Swatch {
+    std::shared_ptr<Paint> paint;
+
+    View body() const { return RoundedRectangle(6).fill(paint->isRed() ? Color(0.9, 0.1, 0.1) : Color(0.1, 0.3, 0.9)).frame(40, 40); }
+};
+
+// Three swatches 10 points apart, the first casting a shadow down and to the right, in a window:
+// what changes is drawn again into the window's last picture, as a presenter does.
+class Swatches : public ::testing::Test {
+protected:
+    Swatches()
+    {
+        window->setContentView(host);
+        settle();
+        picture = draw(CGRect::infinite(), nullptr);
+    }
+
+    static void settle()
+    {
+        Foundation::RunLoop::main().runFor(0);
+        Foundation::RunLoop::main().runFor(0);
+    }
+
+    // The window drawn into `onto` (a fresh bitmap when null) where the area says, over a white
+    // ground.
+    std::shared_ptr<CoreGraphics::CGBitmapContext> draw(CGRect area, std::shared_ptr<CoreGraphics::CGBitmapContext> onto)
+    {
+        if (!onto)
+            onto = std::make_shared<CoreGraphics::CGBitmapContext>(windowSize, scale);
+        onto->saveGState();
+        onto->setFillColor({1, 1, 1, 1});
+        onto->fill(area.intersection({{}, windowSize}));
+        onto->restoreGState();
+        window->displayContentAndChildWindows(std::make_shared<AppKit::NSGraphicsContext>(onto, false), area);
+        return onto;
+    }
+
+    static bool samePixels(const CoreGraphics::CGBitmapContext& a, const CoreGraphics::CGBitmapContext& b)
+    {
+        return std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.bytesPerRow() * a.pixelsHigh())) == 0;
+    }
+
+    std::shared_ptr<Paint> shadowed = std::make_shared<Paint>();
+    std::shared_ptr<Paint> near = std::make_shared<Paint>();
+    std::shared_ptr<Paint> far = std::make_shared<Paint>();
+    std::shared_ptr<NSHostingView> host = std::make_shared<NSHostingView>(HStack(
+        VerticalAlignment::center, 10, {View(Swatch{shadowed}).shadow(Color(0, 0, 0, 0.6), 6, 4, 4), Swatch{near}, Swatch{far}}));
+    std::shared_ptr<AppKit::NSWindow> window = std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, windowSize});
+    std::shared_ptr<CoreGraphics::CGBitmapContext> picture;
+};
+
+TEST_F(Swatches, aChangedViewMarksOnlyWhereItAndItsShadowShowAndRedrawingThereGivesTheWholePicture)
+{
+    EXPECT_TRUE(window->dirtyRect().isNull()) << "nothing is marked once drawn";
+    // Laid out centred, from y 30 to 70 in the window's space: the shadowed swatch from x 40 to
+    // 80, the others from 90 and 140. The shadow's blur and offset reach 13 points past it.
+    const CGRect shadowReach{{40 - 13, 30 - 13}, {40 + 26, 40 + 26}};
+    shadowed->setRed(true);
+    settle();
+    CGRect marked = window->dirtyRect();
+    EXPECT_TRUE(marked.contains(shadowReach)) << "the swatch and its shadow";
+    EXPECT_FALSE(marked.intersects({{140, 30}, {40, 40}})) << "the far swatch stays as it is";
+    draw(marked.integral(), picture);
+    EXPECT_TRUE(samePixels(*picture, *draw(CGRect::infinite(), nullptr)));
+
+    // The near swatch's change touches the shadow's edge: the whole shadow is drawn again, as it
+    // is worked out from all of what casts it.
+    near->setRed(true);
+    settle();
+    marked = window->dirtyRect();
+    EXPECT_TRUE(marked.contains(shadowReach));
+    draw(marked.integral(), picture);
+    EXPECT_TRUE(samePixels(*picture, *draw(CGRect::infinite(), nullptr)));
+}
+
+} // namespace
+} // namespace SwiftUI
