@@ -1,3 +1,5 @@
+#include "PageScroll.h"
+
 #include "Lintel/Tables/StyledTableCellView.h"
 #include "Lintel/Tables/StyledTableColumn.h"
 #include "Lintel/Tables/StyledTableRowLabel.h"
@@ -91,21 +93,7 @@ void tableViewPageScrollAt2x(benchmark::State& state)
         for (int run = 0; run < 3; ++run)
             selected.insert(row + run);
     table->selectRowIndexes(selected, false);
-    auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(size, 2);
-    const auto context = std::make_shared<AppKit::NSGraphicsContext>(bitmap, false);
-    tester.window().displayContent(context);
-    const AppKit::NSEvent pageDown = AppKit::NSEvent::keyEvent(AppKit::NSEventType::keyDown, 0, 0,
-                                                               AppKit::NSEvent::characters(AppKit::NSEventSpecialKey::pageDown), false);
-    const AppKit::NSClipView& clip = *scrollView->contentView();
-    const CoreGraphics::CGFloat lastPage = table->frame().size.height - clip.bounds().size.height;
-    for (auto _ : state) {
-        if (clip.bounds().origin.y >= lastPage)
-            scrollView->contentView()->scrollToPoint({0, 0});
-        tester.window().sendEvent(pageDown);
-        tester.window().displayContent(context);
-    }
-    if (clip.bounds().origin.y <= 0)
-        state.SkipWithError("Page Down did not scroll the table");
+    ZentropeBench::pageThrough(state, tester, *scrollView, 2, "table");
     state.counters["rows"] = table->numberOfRows();
     state.counters["rowViews"] = static_cast<double>(table->subviews().size());
     state.counters["rowViewsMade"] = presets->rowViewsMade;
