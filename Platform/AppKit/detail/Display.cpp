@@ -27,6 +27,20 @@ namespace AppKit::detail {
 
 namespace {
 
+int (*otherErrorHandler)(::Display*, XErrorEvent*) = nullptr;
+
+// A request about a window the server no longer has (destroyed from outside, by a tool or a
+// window manager that does not ask first) fails: Xlib's own handler would end the process.
+int noteVanishedWindow(::Display* connection, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow) {
+        if (Display* display = Display::current())
+            display->windowVanished(error->resourceid);
+        return 0;
+    }
+    return otherErrorHandler != nullptr ? otherErrorHandler(connection, error) : 0;
+}
+
 std::unique_ptr<Display>& connection()
 {
     static std::unique_ptr<Display> display;
@@ -116,6 +130,8 @@ Display::Display() : scale(requestedScale())
         CoreGraphics::CGRect{{usable.x / scale, height - (usable.y + usable.h) / scale}, {usable.w / scale, usable.h / scale}},
         scale);
     x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
+    if (x11)
+        otherErrorHandler = XSetErrorHandler(noteVanishedWindow);
     wakeDescriptor = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     wakeEventType = SDL_RegisterEvents(1);
     NSPasteboard::setGeneral(std::make_shared<ClipboardPasteboard>());
@@ -134,6 +150,10 @@ Display::~Display()
         windows.clear();
     } else {
         windows.clear();
+        // Errors about windows destroyed from outside come back while this handler still takes
+        // them: SDL puts Xlib's own back as it quits.
+        if (xConnection != nullptr)
+            XSync(static_cast<::Display*>(xConnection), False);
         for (void* cursor : cursors)
             if (cursor != nullptr)
                 SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor));
@@ -141,6 +161,24 @@ Display::~Display()
     }
     if (wakeDescriptor >= 0)
         close(wakeDescriptor);
+}
+
+void Display::closeVanishedWindows()
+{
+    if (vanishedWindows.empty())
+        return;
+    std::vector<std::shared_ptr<NSWindow>> vanished;
+    for (const auto& window : windows) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
+            && std::ranges::find(vanishedWindows, info.info.x11.window) != vanishedWindows.end())
+            vanished.push_back(windowOf(*window));
+    }
+    vanishedWindows.clear();
+    // As if closed on screen; the screen windows may go meanwhile, so only the NSWindows are held.
+    for (const auto& window : vanished)
+        window->performClose();
 }
 
 bool Display::connectionLost() const
@@ -183,8 +221,10 @@ void Display::show(NSWindow& window)
     if (x11 && displayDescriptor < 0) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(windows.back()->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+        if (SDL_GetWindowWMInfo(windows.back()->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+            xConnection = info.info.x11.display;
             displayDescriptor = ConnectionNumber(info.info.x11.display);
+        }
     }
 }
 
@@ -232,6 +272,7 @@ Foundation::RunLoopEventSource::Service Display::serve()
         service.tookEvent = true;
         break;
     }
+    closeVanishedWindows();
     service.nextTurn = drawDueWindows();
     return service;
 }

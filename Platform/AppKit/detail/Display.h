@@ -53,6 +53,9 @@ public:
     double pointScale() const { return scale; }
     void setCursor(NSCursor::Shape shape);
 
+    // The X server has no window of the id any more: the window it showed closes at the next turn.
+    void windowVanished(unsigned long xWindow) { vanishedWindows.push_back(xWindow); }
+
     Service serve() override;
     void wait(std::optional<Dispatch::DispatchTime> deadline) override;
     // Any thread.
@@ -69,6 +72,8 @@ private:
     std::optional<Dispatch::DispatchTime> drawDueWindows();
     // Whether the X server closed the connection.
     bool connectionLost() const;
+    // Closes the windows that were destroyed from outside, as their close button would.
+    void closeVanishedWindows();
 
     double scale = 1;
     // Waking the main thread from others goes through a descriptor of our own: Xlib must be used
@@ -77,6 +82,8 @@ private:
     bool x11 = false;
     int wakeDescriptor = -1;
     int displayDescriptor = -1;
+    void* xConnection = nullptr; // SDL's Xlib display
+    std::vector<unsigned long> vanishedWindows;
     std::uint32_t wakeEventType = 0;
     std::shared_ptr<NSScreen> screen;
     std::vector<std::unique_ptr<ScreenWindow>> windows;
