@@ -1,6 +1,8 @@
 #include "AppKit/detail/Display.h"
 
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSImage.h"
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/detail/ClipboardPasteboard.h"
@@ -8,6 +10,7 @@
 #include "AppKit/detail/PopUpMenuDriver.h"
 #include "AppKit/detail/ScreenWindow.h"
 
+#include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/RunLoop.h"
 
 #include <SDL.h>
@@ -154,7 +157,7 @@ Display::~Display()
         // them: SDL puts Xlib's own back as it quits.
         if (xConnection != nullptr)
             XSync(static_cast<::Display*>(xConnection), False);
-        for (void* cursor : cursors)
+        for (const auto& [identity, cursor] : cursors)
             if (cursor != nullptr)
                 SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor));
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -247,18 +250,58 @@ void Display::focus(NSWindow& window)
     }
 }
 
-void Display::setCursor(NSCursor::Shape shape)
+namespace {
+
+SDL_Cursor* systemCursor(NSCursor::Shape shape)
 {
     static constexpr SDL_SystemCursor systemCursors[] = {
         SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_IBEAM,     SDL_SYSTEM_CURSOR_HAND,   SDL_SYSTEM_CURSOR_HAND,
         SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_SIZEWE, SDL_SYSTEM_CURSOR_SIZENS,
         SDL_SYSTEM_CURSOR_NO};
-    const auto index = static_cast<std::size_t>(shape);
-    cursors.resize(std::size(systemCursors), nullptr);
-    if (cursors[index] == nullptr)
-        cursors[index] = SDL_CreateSystemCursor(systemCursors[index]);
-    if (cursors[index] != nullptr)
-        SDL_SetCursor(static_cast<SDL_Cursor*>(cursors[index]));
+    return SDL_CreateSystemCursor(systemCursors[static_cast<std::size_t>(shape)]);
+}
+
+// The image in pixels at the scale, its hot spot scaled with it; null when the image has no size.
+SDL_Cursor* imageCursor(const NSImage& image, CoreGraphics::CGPoint hotSpot, double scale)
+{
+    if (image.size().width <= 0 || image.size().height <= 0)
+        return nullptr;
+    const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(image.size(), scale);
+    NSGraphicsContext::saveGraphicsState();
+    NSGraphicsContext::setCurrent(std::make_shared<NSGraphicsContext>(bitmap, false));
+    image.draw({{0, 0}, image.size()});
+    NSGraphicsContext::restoreGraphicsState();
+    // Both are premultiplied 0xAARRGGBB in the machine's order, as X cursors take them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(bitmap->data()), bitmap->pixelsWide(),
+                                                              bitmap->pixelsHigh(), 32, bitmap->bytesPerRow(), SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr)
+        return nullptr;
+    const int hotX = std::clamp(static_cast<int>(std::lround(hotSpot.x * scale)), 0, bitmap->pixelsWide() - 1);
+    const int hotY = std::clamp(static_cast<int>(std::lround(hotSpot.y * scale)), 0, bitmap->pixelsHigh() - 1);
+    SDL_Cursor* made = SDL_CreateColorCursor(surface, hotX, hotY);
+    SDL_FreeSurface(surface);
+    return made;
+}
+
+} // namespace
+
+void Display::setCursor(const NSCursor& cursor)
+{
+    auto [entry, isNew] = cursors.try_emplace(cursor.identity(), nullptr);
+    if (isNew) {
+        if (cursor.shape())
+            entry->second = systemCursor(*cursor.shape());
+        else if (cursor.image())
+            entry->second = imageCursor(*cursor.image(), cursor.hotSpot(), scale);
+    }
+    // A cursor the display could not make leaves the arrow.
+    SDL_Cursor* shown = static_cast<SDL_Cursor*>(entry->second);
+    if (shown == nullptr && cursor.identity() != NSCursor::arrowCursor()->identity()) {
+        setCursor(*NSCursor::arrowCursor());
+        return;
+    }
+    if (shown != nullptr)
+        SDL_SetCursor(shown);
 }
 
 Foundation::RunLoopEventSource::Service Display::serve()

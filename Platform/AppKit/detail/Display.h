@@ -7,6 +7,7 @@
 #include "Foundation/RunLoopEventSource.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,7 +52,9 @@ public:
     const std::shared_ptr<NSScreen>& mainScreen() const { return screen; }
     // Points to the display's own units: 1, or what ZENTROPE_SCALE asks for.
     double pointScale() const { return scale; }
-    void setCursor(NSCursor::Shape shape);
+    // Shows the cursor over the application's windows: a system shape, or the image drawn at the
+    // display's scale with its hot spot.
+    void setCursor(const NSCursor& cursor);
 
     // The X server has no window of the id any more: the window it showed closes at the next turn.
     void windowVanished(unsigned long xWindow) { vanishedWindows.push_back(xWindow); }
@@ -87,7 +90,7 @@ private:
     std::uint32_t wakeEventType = 0;
     std::shared_ptr<NSScreen> screen;
     std::vector<std::unique_ptr<ScreenWindow>> windows;
-    std::vector<void*> cursors; // SDL cursors by shape, made on first use
+    std::map<std::uint64_t, void*> cursors; // SDL cursors by the cursor's identity, made on first use
 };
 
 } // namespace AppKit::detail
