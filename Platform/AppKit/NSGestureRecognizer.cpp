@@ -21,12 +21,9 @@ NSGestureRecognizer::NSGestureRecognizer(const std::shared_ptr<NSObject>& target
     : recognizerTarget(target), recognizerAction(std::move(action))
 {}
 
-CGPoint NSGestureRecognizer::locationInView(const NSView* view) const { return inView(lastLocation, view); }
-
 void NSGestureRecognizer::beginPress(const NSEvent& event)
 {
     current = NSGestureRecognizerState::possible;
-    lastLocation = event.locationInWindow();
     pressed(event);
 }
 
@@ -35,7 +32,6 @@ void NSGestureRecognizer::takeEvent(const NSEvent& event)
     if (current == NSGestureRecognizerState::ended || current == NSGestureRecognizerState::cancelled ||
         current == NSGestureRecognizerState::failed)
         return;
-    lastLocation = event.locationInWindow();
     if (event.type() == NSEventType::leftMouseDragged)
         dragged(event);
     else if (event.type() == NSEventType::leftMouseUp)
@@ -99,13 +95,6 @@ void NSPanGestureRecognizer::released(const NSEvent& event)
 {
     moveTo(event);
     setState(state() == NSGestureRecognizerState::possible ? NSGestureRecognizerState::failed : NSGestureRecognizerState::ended);
-}
-
-CGPoint NSPanGestureRecognizer::translationInView(const NSView* view) const
-{
-    const CGPoint from = inView(start, view);
-    const CGPoint to = inView(latest, view);
-    return {to.x - from.x, to.y - from.y};
 }
 
 CGPoint NSPanGestureRecognizer::velocityInView(const NSView* view) const

@@ -44,9 +44,6 @@ public:
     // The view it is attached to; null when none.
     NSView* view() const { return attachedTo; }
 
-    // Where the last event it took happened, in the view's space (its window's for null).
-    CoreGraphics::CGPoint locationInView(const NSView* view) const;
-
     // The window's routing: a new press starts the recogniser afresh, then each event goes to it.
     void beginPress(const NSEvent& event);
     void takeEvent(const NSEvent& event);
@@ -68,7 +65,6 @@ private:
     bool enabled = true;
     bool delaysPrimary = true;
     NSView* attachedTo = nullptr;
-    CoreGraphics::CGPoint lastLocation;
 };
 
 // Recognises a click: a release on the view after a press on it, with the pointer never more than
@@ -92,8 +88,6 @@ class NSPanGestureRecognizer : public NSGestureRecognizer {
 public:
     using NSGestureRecognizer::NSGestureRecognizer;
 
-    // How far the pointer has moved since the press, in the view's space (its window's for null).
-    CoreGraphics::CGPoint translationInView(const NSView* view) const;
     // Points per second between the last two events, in the view's space (its window's for null):
     // up and right are positive in an unflipped view.
     CoreGraphics::CGPoint velocityInView(const NSView* view) const;

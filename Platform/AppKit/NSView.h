@@ -241,7 +241,8 @@ public:
                                                  NSLayoutConstraintOrientation orientation);
 
     // Places each subview that its constraints place, then lets the subviews lay out theirs.
-    void layout();
+    // Views that place their subviews themselves do it here, after the base.
+    virtual void layout();
 
 protected:
     // True for a subview that this view draws itself, in its drawRect, rather than after it: how

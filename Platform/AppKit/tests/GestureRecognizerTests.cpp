@@ -116,7 +116,6 @@ TEST_F(GestureTest, aPanBeginsAtTheFirstMoveChangesAtEachDragAndEndsAtTheRelease
     ASSERT_EQ(log->velocities.size(), 5u);
     EXPECT_NEAR(log->velocities[1].y, 100, 1e-6);
     EXPECT_NEAR(log->velocities[1].x, 0, 1e-6);
-    EXPECT_NEAR(pan->translationInView(view.get()).y, 20, 1e-9);
 
     log->entries.clear();
     tester.click(*view);
