@@ -38,11 +38,18 @@ void NSGestureRecognizer::takeEvent(const NSEvent& event)
         released(event);
 }
 
+void NSGestureRecognizer::setEnabled(bool isEnabled)
+{
+    enabled = isEnabled;
+    if (!enabled && (current == NSGestureRecognizerState::began || current == NSGestureRecognizerState::changed))
+        setState(NSGestureRecognizerState::cancelled);
+}
+
 void NSGestureRecognizer::setState(NSGestureRecognizerState state)
 {
     current = state;
     const bool reports = state == NSGestureRecognizerState::began || state == NSGestureRecognizerState::changed ||
-                         state == NSGestureRecognizerState::ended;
+                         state == NSGestureRecognizerState::ended || state == NSGestureRecognizerState::cancelled;
     if (!reports || !recognizerAction)
         return;
     if (const auto receiver = target())

@@ -35,9 +35,10 @@ public:
     std::shared_ptr<NSObject> target() const { return recognizerTarget.lock(); }
     const std::optional<Selector>& action() const { return recognizerAction; }
     NSGestureRecognizerState state() const { return current; }
-    // A disabled recogniser takes no events; true when created.
+    // A disabled recogniser takes no events; true when created. Turning it off while its gesture
+    // is under way (began or changed) cancels the gesture.
     bool isEnabled() const { return enabled; }
-    void setEnabled(bool isEnabled) { enabled = isEnabled; }
+    void setEnabled(bool isEnabled);
     // True when created.
     bool delaysPrimaryMouseButtonEvents() const { return delaysPrimary; }
     void setDelaysPrimaryMouseButtonEvents(bool delays) { delaysPrimary = delays; }
@@ -53,7 +54,7 @@ protected:
     virtual void pressed(const NSEvent& event) = 0;
     virtual void dragged(const NSEvent& event) = 0;
     virtual void released(const NSEvent& event) = 0;
-    // Moves to the state; began, changed and ended send the action.
+    // Moves to the state; began, changed, ended and cancelled send the action.
     void setState(NSGestureRecognizerState state);
 
 private:
