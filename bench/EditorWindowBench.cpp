@@ -1,8 +1,10 @@
 // The editor on screen, on the X server $DISPLAY names (scripts run it under xvfb-run); each
 // skips without one.
 // - A drag step of the Dry dial, from the SDL event to the window's pixels presented, at the
-//   scale ZENTROPE_SCALE asks for (run once with 1 and once with 2): the work of one step, each
-//   step started when the window's next display frame is free.
+//   scale ZENTROPE_SCALE asks for (run once with 1 and once with 2), each step started when the
+//   window's next display frame is free. The value's text changes a few milliseconds after the
+//   dial, through the editor's poll of the parameters, and waits for the display's next frame:
+//   the time holds that wait, the CPU time only the work.
 // - The CPU that `zentrope-host edit` uses, silent, with its editor idle for 10 s, as a share of
 //   one core.
 // - `zentrope-host edit --preset "Distort A Lot"` playing the demo phrase at 44.1 kHz on SDL's
@@ -26,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <thread>
 
@@ -47,16 +50,18 @@ void runFor(double seconds)
             application->sendEvent(*event);
 }
 
-// Sends what the loop has until the window has drawn what the events changed, looking every
-// millisecond.
+// Sends what the loop has until the window has marked what the events changed and presented it,
+// looking every millisecond.
 void runUntilPresented(const AppKit::NSWindow& window)
 {
     const auto application = AppKit::NSApplication::shared();
+    bool marked = false;
     do {
         if (const auto event = application->nextEvent(AppKit::NSEventMaskAny, Foundation::Date::now().addingTimeInterval(0.001),
                                                       Foundation::RunLoop::Mode::defaultMode, true))
             application->sendEvent(*event);
-    } while (window.viewsNeedDisplay());
+        marked = marked || window.viewsNeedDisplay();
+    } while (!marked || window.viewsNeedDisplay());
 }
 
 SDL_Event mouse(Uint32 type, Uint32 windowID, int x, int y)
@@ -137,26 +142,43 @@ double cpuSeconds(pid_t process)
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void idleEditorWindowCpu(benchmark::State& state)
+// Runs `zentrope-host edit` with the arguments and environment, its window on the X server, for
+// as long as `meanwhile` takes, then closes the window; what the host did, or none (and the
+// benchmark skips, saying why) when its window did not show or it did not end.
+std::optional<HostRun> runEditor(benchmark::State& state, const std::vector<std::string>& arguments,
+                                 const HostProcess::Environment& environment, const std::function<void(const HostProcess&)>& meanwhile)
 {
     const AppKit::XDisplayTester xserver;
     if (!xserver.isAvailable()) {
         state.SkipWithError(xserver.unavailableReason().c_str());
-        return;
+        return std::nullopt;
     }
+    HostProcess host(arguments, std::filesystem::temp_directory_path(), environment);
+    const auto window = xserver.waitForWindow("Varnholt: Zentrope", 20);
+    if (!window) {
+        state.SkipWithError("the editor's window did not show");
+        return std::nullopt;
+    }
+    meanwhile(host);
+    xserver.close(*window);
+    std::optional<HostRun> run = host.waitFor(10);
+    if (!run)
+        state.SkipWithError("the editor did not end when its window was closed");
+    return run;
+}
+
+void idleEditorWindowCpu(benchmark::State& state)
+{
     for (auto _ : state) {
-        HostProcess host({"edit"}, std::filesystem::temp_directory_path(), {{"SDL_AUDIODRIVER", "none"}});
-        const auto window = xserver.waitForWindow("Varnholt: Zentrope", 20);
-        if (!window) {
-            state.SkipWithError("the editor's window did not show");
+        double used = 0;
+        const auto idle = [&used](const HostProcess& host) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const double before = cpuSeconds(host.processID());
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+            used = cpuSeconds(host.processID()) - before;
+        };
+        if (!runEditor(state, {"edit"}, {{"SDL_AUDIODRIVER", "none"}}, idle))
             return;
-        }
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        const double before = cpuSeconds(host.processID());
-        std::this_thread::sleep_for(std::chrono::seconds(10));
-        const double used = cpuSeconds(host.processID()) - before;
-        xserver.close(*window);
-        host.waitFor(10);
         state.SetIterationTime(10);
         state.counters["coreShare%"] = 100 * used / 10;
     }
@@ -164,25 +186,15 @@ void idleEditorWindowCpu(benchmark::State& state)
 
 void editorAudioCallbacks(benchmark::State& state)
 {
-    const AppKit::XDisplayTester xserver;
-    if (!xserver.isAvailable()) {
-        state.SkipWithError(xserver.unavailableReason().c_str());
-        return;
-    }
     for (auto _ : state) {
-        HostProcess host({"edit", "--preset", "Distort A Lot"}, std::filesystem::temp_directory_path(),
-                         {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}});
-        const auto window = xserver.waitForWindow("Varnholt: Zentrope", 20);
-        if (!window) {
-            state.SkipWithError("the editor's window did not show");
+        const std::optional<HostRun> run =
+            runEditor(state, {"edit", "--preset", "Distort A Lot"}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}},
+                      [](const HostProcess&) { std::this_thread::sleep_for(std::chrono::seconds(60)); });
+        if (!run)
             return;
-        }
-        std::this_thread::sleep_for(std::chrono::seconds(60));
-        xserver.close(*window);
-        const std::optional<HostRun> run = host.waitFor(10);
         std::smatch found;
         const std::regex summary(R"(played ([0-9.]+) s at ([0-9]+) Hz, ([0-9]+) of ([0-9]+) callbacks late \(the longest took ([0-9.]+) of its ([0-9.]+) ms\))");
-        if (!run || !std::regex_search(run->out, found, summary)) {
+        if (!std::regex_search(run->out, found, summary)) {
             state.SkipWithError("the host said nothing of what it played");
             return;
         }

@@ -1,3 +1,5 @@
+#include "PageScroll.h"
+
 #include "Lintel/Tables/StyledOutlineView.h"
 #include "Lintel/Tables/StyledTableCellView.h"
 #include "Lintel/Tables/StyledTableRowLabel.h"
@@ -99,21 +101,7 @@ void outlineViewPageScrollAt2x(benchmark::State& state)
     scrollView->setDocumentView(outline);
     tester.content().addSubview(scrollView);
     tester.window().makeFirstResponder(outline);
-    auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(size, 2);
-    const auto context = std::make_shared<AppKit::NSGraphicsContext>(bitmap, false);
-    tester.window().displayContent(context);
-    const AppKit::NSEvent pageDown = AppKit::NSEvent::keyEvent(AppKit::NSEventType::keyDown, 0, 0,
-                                                               AppKit::NSEvent::characters(AppKit::NSEventSpecialKey::pageDown), false);
-    const AppKit::NSClipView& clip = *scrollView->contentView();
-    const CoreGraphics::CGFloat lastPage = outline->frame().size.height - clip.bounds().size.height;
-    for (auto _ : state) {
-        if (clip.bounds().origin.y >= lastPage)
-            scrollView->contentView()->scrollToPoint({0, 0});
-        tester.window().sendEvent(pageDown);
-        tester.window().displayContent(context);
-    }
-    if (clip.bounds().origin.y <= 0)
-        state.SkipWithError("Page Down did not scroll the outline");
+    ZentropeBench::pageThrough(state, tester, *scrollView, 2, "outline");
     state.counters["rows"] = outline->numberOfRows();
     state.counters["rowViews"] = static_cast<double>(outline->subviews().size());
 }

@@ -16,9 +16,9 @@ packages=(
     fontconfig fonts-dosis fonts-league-spartan fonts-dejavu-core fonts-quicksand
     # the desktop's URL handling: the application registers for its scheme, the plug-in opens it
     xdg-utils
-    # windows on screen: the X library the display tests read windows back with, a virtual X server
+    # windows on screen: the X libraries the display tests read windows and the cursor back with, a virtual X server
     # for the tests and for running without a display, real input, screenshots and the clipboard
-    libx11-dev xvfb xauth xdotool imagemagick xclip
+    libx11-dev libxfixes-dev xvfb xauth xdotool imagemagick xclip
 )
 
 missing=()

@@ -145,10 +145,10 @@ void NSButton::keyDown(const NSEvent& event)
 
 void NSButton::mouseUp(const NSEvent& event)
 {
-    // The release that ends a press inside (the cell still highlighted) moves the state on before
-    // the action goes out.
+    // The release inside that ends a tracked press moves the state on before the action goes out,
+    // whether or not the cell shows its highlight.
     auto* cell = buttonCell();
-    if (cell && isHighlighted() && bounds().contains(convertPoint(event.locationInWindow(), nullptr)))
+    if (cell && isTracking() && bounds().contains(convertPoint(event.locationInWindow(), nullptr)))
         cell->setNextState();
     NSControl::mouseUp(event);
 }

@@ -5,6 +5,9 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSEvent.h"
 
+#include <cmath>
+#include <limits>
+
 namespace AppKit {
 
 namespace {
@@ -86,7 +89,25 @@ void NSControl::setDoubleValue(double doubleValue)
     setNeedsDisplay(true);
 }
 
-long NSControl::integerValue() const { return controlCell ? controlCell->integerValue() : static_cast<long>(value); }
+namespace {
+
+// The value truncated towards zero, held within the integer's range; not a number reads 0. (A
+// plain conversion of a value beyond the range is undefined.)
+template <class Integer>
+Integer saturated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value <= static_cast<double>(std::numeric_limits<Integer>::min()))
+        return std::numeric_limits<Integer>::min();
+    if (value >= std::ldexp(1.0, std::numeric_limits<Integer>::digits))
+        return std::numeric_limits<Integer>::max();
+    return static_cast<Integer>(value);
+}
+
+} // namespace
+
+long NSControl::integerValue() const { return controlCell ? controlCell->integerValue() : saturated<long>(doubleValue()); }
 
 void NSControl::setIntegerValue(long integerValue)
 {
@@ -96,7 +117,7 @@ void NSControl::setIntegerValue(long integerValue)
         value = static_cast<double>(integerValue);
 }
 
-int NSControl::intValue() const { return controlCell ? controlCell->intValue() : static_cast<int>(value); }
+int NSControl::intValue() const { return controlCell ? controlCell->intValue() : saturated<int>(doubleValue()); }
 
 bool NSControl::isEnabled() const { return controlCell ? controlCell->isEnabled() : enabled; }
 

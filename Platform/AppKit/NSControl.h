@@ -106,12 +106,16 @@ public:
 
     // Sends the action through the application with this control as sender; false when none
     // answered or there is no action.
-    bool sendAction(const std::optional<Selector>& action, const std::shared_ptr<NSObject>& target);
+    virtual bool sendAction(const std::optional<Selector>& action, const std::shared_ptr<NSObject>& target);
 
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
     void mouseDown(const NSEvent& event) override;
     void mouseDragged(const NSEvent& event) override;
     void mouseUp(const NSEvent& event) override;
+
+protected:
+    // Whether a press the control took is being tracked, until its release.
+    bool isTracking() const { return tracking; }
 
 private:
     bool inside(const NSEvent& event) const;

@@ -2,9 +2,19 @@
 
 #include "AppKit/detail/Display.h"
 
+#include "Foundation/ThreadRole.h"
+
+#include <vector>
+
 namespace AppKit {
 
 namespace {
+
+std::uint64_t nextSerial()
+{
+    static std::uint64_t made = 0;
+    return ++made;
+}
 
 std::shared_ptr<NSCursor> cursor(NSCursor::Shape shape)
 {
@@ -23,7 +33,19 @@ std::shared_ptr<NSCursor>& current()
     return showing;
 }
 
+std::vector<std::shared_ptr<NSCursor>>& stack()
+{
+    static std::vector<std::shared_ptr<NSCursor>> pushed;
+    return pushed;
+}
+
 } // namespace
+
+NSCursor::NSCursor(Shape shape) : systemShape(shape), serial(nextSerial()) {}
+
+NSCursor::NSCursor(std::shared_ptr<NSImage> image, CoreGraphics::CGPoint hotSpot)
+    : picture(std::move(image)), spot(hotSpot), serial(nextSerial())
+{}
 
 std::shared_ptr<NSCursor> NSCursor::arrowCursor() { return cursor(Shape::arrow); }
 std::shared_ptr<NSCursor> NSCursor::iBeamCursor() { return cursor(Shape::iBeam); }
@@ -39,9 +61,27 @@ std::shared_ptr<NSCursor> NSCursor::currentCursor() { return current(); }
 
 void NSCursor::set()
 {
-    current() = cursor(cursorShape);
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSCursor", "set");
+    current() = shared_from_this();
     if (detail::Display* display = detail::Display::current())
-        display->setCursor(cursorShape);
+        display->setCursor(*this);
+}
+
+void NSCursor::push()
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSCursor", "push");
+    stack().push_back(shared_from_this());
+    set();
+}
+
+void NSCursor::pop()
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSCursor", "pop");
+    auto& pushed = stack();
+    if (pushed.empty())
+        return;
+    pushed.pop_back();
+    (pushed.empty() ? arrowCursor() : pushed.back())->set();
 }
 
 } // namespace AppKit

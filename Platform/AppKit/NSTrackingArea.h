@@ -14,6 +14,8 @@ namespace NSTrackingAreaOptions {
 inline constexpr unsigned mouseEnteredAndExited = 1u << 0;
 // mouseMoved while the pointer is inside.
 inline constexpr unsigned mouseMoved = 1u << 1;
+// Reports whether or not the window is key (the layer reports in every window alike).
+inline constexpr unsigned activeAlways = 1u << 7;
 // The area follows its view's visible rectangle (its bounds) rather than the rectangle given.
 inline constexpr unsigned inVisibleRect = 1u << 9;
 } // namespace NSTrackingAreaOptions

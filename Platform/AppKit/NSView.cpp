@@ -1,6 +1,7 @@
 #include "AppKit/NSView.h"
 
 #include "AppKit/NSBitmapImageRep.h"
+#include "AppKit/NSGestureRecognizer.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSMenu.h"
 #include "AppKit/NSScrollView.h"
@@ -30,6 +31,8 @@ NSView::~NSView()
     for (const auto& child : children) {
         child->parent = nullptr;
     }
+    for (const auto& recognizer : recognizers)
+        recognizer->attachedTo = nullptr;
 }
 
 void NSView::setFrame(CGRect frame)
@@ -42,6 +45,7 @@ void NSView::setFrame(CGRect frame)
     setNeedsDisplay(true);
     if (resized) {
         layout();
+        updateTrackingAreas();
     }
     if (postsFrameChanges)
         postNotification(NSViewFrameDidChangeNotification);
@@ -83,6 +87,8 @@ void NSView::tellWillMoveToWindow(NSWindow* newWindow)
 void NSView::tellDidMoveToWindow()
 {
     viewDidMoveToWindow();
+    if (window())
+        updateTrackingAreas();
     for (const auto& child : std::vector(children))
         child->tellDidMoveToWindow();
 }
@@ -214,6 +220,28 @@ void NSView::removeTrackingArea(const NSTrackingArea& area)
     std::erase_if(areas, [&area](const auto& known) { return known.get() == &area; });
 }
 
+void NSView::addCursorRect(CGRect rect, std::shared_ptr<NSCursor> cursor)
+{
+    cursorAreas.push_back({rect, std::move(cursor)});
+}
+
+void NSView::addGestureRecognizer(std::shared_ptr<NSGestureRecognizer> recognizer)
+{
+    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "addGestureRecognizer");
+    recognizer->attachedTo = this;
+    recognizers.push_back(std::move(recognizer));
+}
+
+void NSView::removeGestureRecognizer(const NSGestureRecognizer& recognizer)
+{
+    std::erase_if(recognizers, [&recognizer](const auto& known) {
+        if (known.get() != &recognizer)
+            return false;
+        known->attachedTo = nullptr;
+        return true;
+    });
+}
+
 void NSView::setHidden(bool isHidden)
 {
     if (hidden == isHidden)
@@ -233,7 +261,7 @@ void NSView::setHidden(bool isHidden)
 
 void NSView::setAlphaValue(CGFloat alphaValue)
 {
-    alpha = std::clamp<CGFloat>(alphaValue, 0, 1);
+    backing.setOpacity(std::clamp<CGFloat>(alphaValue, 0, 1));
     setNeedsDisplay(true);
 }
 
@@ -295,7 +323,7 @@ void NSView::drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& conte
             cg.scaleBy(1, -1);
             childDirty.origin.y = frame.size.height - childDirty.maxY();
         }
-        cg.setAlpha(cg.state().alpha * child->alpha);
+        cg.setAlpha(cg.state().alpha * child->alphaValue());
         child->drawHierarchy(context, childDirty);
         cg.restoreGState();
     }

@@ -7,6 +7,7 @@
 #include "AppKit/NSTrackingArea.h"
 
 #include "CoreGraphics/CGRect.h"
+#include "QuartzCore/CALayer.h"
 
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ class CGContext;
 namespace AppKit {
 
 class NSBitmapImageRep;
+class NSCursor;
+class NSGestureRecognizer;
 class NSGraphicsContext;
 class NSMenu;
 class NSScrollView;
@@ -103,6 +106,22 @@ public:
     // point is outside.
     virtual NSView* hitTest(CoreGraphics::CGPoint point);
 
+    // Whether a click into a window that is not key should reach the view as well as making the
+    // window key (`event` the click, null when asked in general); the base answers false. This
+    // layer's windows hand on every click, the one that makes them key too (the programs and their
+    // tests rely on it), so the answer is kept for the views that give it.
+    virtual bool acceptsFirstMouse(const NSEvent* event) const
+    {
+        (void)event;
+        return false;
+    }
+
+    // The recognisers that watch the presses on the view and the views inside it, in the order
+    // added; the view holds them.
+    void addGestureRecognizer(std::shared_ptr<NSGestureRecognizer> recognizer);
+    void removeGestureRecognizer(const NSGestureRecognizer& recognizer);
+    const std::vector<std::shared_ptr<NSGestureRecognizer>>& gestureRecognizers() const { return recognizers; }
+
     // The context menu for a right-click; none by default.
     virtual std::shared_ptr<NSMenu> menuForEvent(const NSEvent& event);
     // Pops up the context menu at the pointer when the view has one; else passes the click on.
@@ -111,9 +130,14 @@ public:
     // Hidden views and their subviews neither draw nor take the mouse. Shown when created.
     bool isHidden() const { return hidden; }
     void setHidden(bool isHidden);
-    // 0 (transparent) to 1, multiplying everything the view and its subviews draw. 1 when created.
-    CoreGraphics::CGFloat alphaValue() const { return alpha; }
+    // 0 (transparent) to 1, multiplying everything the view and its subviews draw: the opacity of
+    // its layer. 1 when created.
+    CoreGraphics::CGFloat alphaValue() const { return backing.opacity(); }
     virtual void setAlphaValue(CoreGraphics::CGFloat alphaValue);
+    // The layer behind the view: every view has one, as in a window of the platform's current
+    // releases.
+    QuartzCore::CALayer& layer() { return backing; }
+    const QuartzCore::CALayer& layer() const { return backing; }
     // Shown when the pointer rests on the view; none when created.
     const std::optional<std::string>& toolTip() const { return tip; }
     void setToolTip(std::optional<std::string> toolTip) { tip = std::move(toolTip); }
@@ -123,6 +147,21 @@ public:
     void addTrackingArea(std::shared_ptr<NSTrackingArea> area) { areas.push_back(std::move(area)); }
     void removeTrackingArea(const NSTrackingArea& area);
     const std::vector<std::shared_ptr<NSTrackingArea>>& trackingAreas() const { return areas; }
+    // Asked when the view's size changes and when it comes into a window, for views that keep
+    // their areas over their bounds; the base does nothing.
+    virtual void updateTrackingAreas() {}
+
+    // Rectangles (in the view's space) over which the pointer shows a cursor of their own. The
+    // window asks its views for them afresh, through resetCursorRects, as the pointer moves, so
+    // they follow the current frames; the base adds none.
+    virtual void resetCursorRects() {}
+    void addCursorRect(CoreGraphics::CGRect rect, std::shared_ptr<NSCursor> cursor);
+    void discardCursorRects() { cursorAreas.clear(); }
+    struct CursorRect {
+        CoreGraphics::CGRect rect;
+        std::shared_ptr<NSCursor> cursor;
+    };
+    const std::vector<CursorRect>& cursorRects() const { return cursorAreas; }
 
     // Drawing. drawRect draws the view's own content into the current graphics context, in the
     // view's space, clipped to its bounds; the base draws nothing. Marking the view only records
@@ -202,7 +241,8 @@ public:
                                                  NSLayoutConstraintOrientation orientation);
 
     // Places each subview that its constraints place, then lets the subviews lay out theirs.
-    void layout();
+    // Views that place their subviews themselves do it here, after the base.
+    virtual void layout();
 
 protected:
     // True for a subview that this view draws itself, in its drawRect, rather than after it: how
@@ -244,9 +284,11 @@ private:
     NSLayoutPriority hugging[2] = {250, 250};
     NSLayoutPriority compressionResistance[2] = {750, 750};
     bool hidden = false;
-    CoreGraphics::CGFloat alpha = 1;
+    QuartzCore::CALayer backing;
     std::optional<std::string> tip;
     std::vector<std::shared_ptr<NSTrackingArea>> areas;
+    std::vector<CursorRect> cursorAreas;
+    std::vector<std::shared_ptr<NSGestureRecognizer>> recognizers;
     bool displayNeeded = true;
     bool layoutNeeded = false;
     NSFocusRingType ringType = NSFocusRingType::defaultType;

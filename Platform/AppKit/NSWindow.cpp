@@ -1,6 +1,7 @@
 #include "AppKit/NSWindow.h"
 
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSCursor.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSTrackingArea.h"
@@ -214,10 +215,13 @@ void NSWindow::sendEvent(const NSEvent& event)
                 makeFirstResponder(nullptr);
         }
         mouseTarget = view;
-        if (event.type() == NSEventType::leftMouseDown)
-            view->mouseDown(event);
-        else
+        if (event.type() == NSEventType::leftMouseDown) {
+            pressRecognition.begin(*view, event);
+            for (const NSEvent& passed : pressRecognition.pass(event))
+                deliverLeftMouse(*view, passed);
+        } else {
             view->rightMouseDown(event);
+        }
         return;
     }
     case NSEventType::otherMouseDown: {
@@ -231,7 +235,8 @@ void NSWindow::sendEvent(const NSEvent& event)
     }
     case NSEventType::leftMouseDragged:
         if (const auto view = mouseTarget.lock())
-            view->mouseDragged(event);
+            for (const NSEvent& passed : pressRecognition.pass(event))
+                deliverLeftMouse(*view, passed);
         return;
     case NSEventType::rightMouseDragged:
         if (const auto view = mouseTarget.lock())
@@ -242,13 +247,17 @@ void NSWindow::sendEvent(const NSEvent& event)
             view->otherMouseDragged(event);
         return;
     case NSEventType::leftMouseUp:
+        if (const auto view = mouseTarget.lock()) {
+            mouseTarget.reset();
+            for (const NSEvent& passed : pressRecognition.pass(event))
+                deliverLeftMouse(*view, passed);
+        }
+        return;
     case NSEventType::rightMouseUp:
     case NSEventType::otherMouseUp:
         if (const auto view = mouseTarget.lock()) {
             mouseTarget.reset();
-            if (event.type() == NSEventType::leftMouseUp)
-                view->mouseUp(event);
-            else if (event.type() == NSEventType::rightMouseUp)
+            if (event.type() == NSEventType::rightMouseUp)
                 view->rightMouseUp(event);
             else
                 view->otherMouseUp(event);
@@ -277,10 +286,22 @@ void NSWindow::sendEvent(const NSEvent& event)
     }
 }
 
+void NSWindow::deliverLeftMouse(NSView& view, const NSEvent& event)
+{
+    if (event.type() == NSEventType::leftMouseDown)
+        view.mouseDown(event);
+    else if (event.type() == NSEventType::leftMouseDragged)
+        view.mouseDragged(event);
+    else
+        view.mouseUp(event);
+}
+
 void NSWindow::trackPointer(const NSEvent& event, std::optional<CGPoint> location)
 {
-    // The areas under the point, of the shown views, front views last.
+    // The areas under the point, of the shown views, front views last, and the cursor of the
+    // front-most cursor rect there.
     std::vector<std::shared_ptr<NSTrackingArea>> under;
+    std::shared_ptr<NSCursor> rectCursor;
     const auto visit = [&](const auto& self, NSView& view) -> void {
         if (view.isHidden())
             return;
@@ -289,6 +310,11 @@ void NSWindow::trackPointer(const NSEvent& event, std::optional<CGPoint> locatio
             if (location && view.convert(rect, nullptr).contains(*location))
                 under.push_back(area);
         }
+        view.discardCursorRects();
+        view.resetCursorRects();
+        for (const auto& [rect, cursor] : view.cursorRects())
+            if (location && cursor && view.convert(rect, nullptr).contains(*location))
+                rectCursor = cursor;
         for (const auto& subview : view.subviews())
             self(self, *subview);
     };
@@ -310,6 +336,14 @@ void NSWindow::trackPointer(const NSEvent& event, std::optional<CGPoint> locatio
         else
             owner->mouseExited(crossed);
     };
+    // The pointer crossing into a cursor rect shows its cursor; leaving the last one, the arrow.
+    if (rectCursor != cursorShownByRect.lock()) {
+        if (rectCursor)
+            rectCursor->set();
+        else
+            NSCursor::arrowCursor()->set();
+        cursorShownByRect = rectCursor;
+    }
     const std::vector<std::weak_ptr<NSTrackingArea>> before = std::exchange(pointerInside, {});
     for (const auto& weak : before)
         if (const auto area = weak.lock(); area && !isUnder(area))

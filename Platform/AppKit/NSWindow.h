@@ -7,6 +7,7 @@
 #include "AppKit/NSView.h"
 #include "AppKit/NSViewController.h"
 #include "AppKit/NSWindowDelegate.h"
+#include "AppKit/detail/PressRecognition.h"
 
 #include "Combine/KeyValueObservingPublisher.h"
 #include "CoreGraphics/CGRect.h"
@@ -42,6 +43,7 @@ inline constexpr unsigned fullSizeContentView = 1u << 15;
 // Where a window stands among the others: higher levels show in front of lower ones.
 enum class NSWindowLevel { normal, floating, popUpMenu };
 
+class NSCursor;
 class NSWindow;
 class NSTrackingArea;
 
@@ -226,8 +228,10 @@ public:
 private:
     CoreGraphics::CGFloat titleBarThickness() const;
     // Sends entered, exited and moved events to the tracking areas' owners for the pointer at the
-    // point; a point of none has left the window.
+    // point, and shows the cursor of the cursor rect there; a point of none has left the window.
     void trackPointer(const NSEvent& event, std::optional<CoreGraphics::CGPoint> location);
+    // A press, drag or release of the left button, to the view that took the press.
+    static void deliverLeftMouse(NSView& view, const NSEvent& event);
     void setResponder(const std::shared_ptr<NSResponder>& responder);
     void selectKeyView(NSView& from, bool forward);
     // Draws the part of the content in `area` (the window's space).
@@ -261,6 +265,8 @@ private:
     NSWindowLevel windowLevel = NSWindowLevel::normal;
     std::weak_ptr<NSWindowDelegate> windowDelegate;
     std::vector<std::weak_ptr<NSTrackingArea>> pointerInside;
+    std::weak_ptr<NSCursor> cursorShownByRect;
+    detail::PressRecognition pressRecognition;
 };
 
 } // namespace AppKit

@@ -11,17 +11,19 @@ namespace {
 // The token of a block observer: it only stands for the registration.
 class ObserverToken final : public AnyObject {};
 
-// One subscriber's link to the center: a block registration that lasts while it does.
+// One subscriber's link to the center: a block registration that lasts until it is cancelled.
+// It holds its subscriber, which an operator's inner subscriber needs (nothing else holds that);
+// cancelling lets it go.
 class NotificationSubscription final : public Combine::Subscription {
 public:
     NotificationSubscription(NotificationCenter& center, const NotificationName& name, const AnyObject* object,
                              std::shared_ptr<Combine::Subscriber<Notification, Combine::Never>> subscriber)
-        : center(center)
+        : center(center), subscriber(std::move(subscriber))
     {
-        token = center.addObserver(name, object, [this, weakSubscriber = std::weak_ptr(subscriber)](const Notification& posted) {
+        token = center.addObserver(name, object, [this](const Notification& posted) {
             if (demand == Combine::Subscribers::Demand::none())
                 return;
-            if (const auto target = weakSubscriber.lock()) {
+            if (const auto target = this->subscriber) {
                 if (!demand.isUnlimited())
                     demand = Combine::Subscribers::Demand::max(*demand.maxCount() - 1);
                 demand = demand + target->receive(posted);
@@ -36,10 +38,12 @@ public:
         if (token)
             center.removeObserver(*token);
         token.reset();
+        subscriber.reset();
     }
 
 private:
     NotificationCenter& center;
+    std::shared_ptr<Combine::Subscriber<Notification, Combine::Never>> subscriber;
     std::shared_ptr<AnyObject> token;
     Combine::Subscribers::Demand demand = Combine::Subscribers::Demand::none();
 };

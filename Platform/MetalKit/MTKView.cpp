@@ -94,16 +94,16 @@ void MTKView::setFrame(CoreGraphics::CGRect frame)
 void MTKView::followWindowScale()
 {
     const auto window = this->window();
-    if (!window || window->backingScaleFactor() == backingLayer.contentsScale())
+    if (!window || window->backingScaleFactor() == layer().contentsScale())
         return;
-    const auto scaleDelegate = std::dynamic_pointer_cast<AppKit::NSViewLayerContentScaleDelegate>(backingLayer.delegate());
-    if (scaleDelegate && scaleDelegate->layer(backingLayer, window->backingScaleFactor(), *window))
-        backingLayer.setContentsScale(window->backingScaleFactor());
+    const auto scaleDelegate = std::dynamic_pointer_cast<AppKit::NSViewLayerContentScaleDelegate>(layer().delegate());
+    if (scaleDelegate && scaleDelegate->layer(layer(), window->backingScaleFactor(), *window))
+        layer().setContentsScale(window->backingScaleFactor());
 }
 
 void MTKView::updateDrawableSize()
 {
-    const CoreGraphics::CGFloat scale = backingLayer.contentsScale();
+    const CoreGraphics::CGFloat scale = layer().contentsScale();
     const CoreGraphics::CGSize points = bounds().size;
     setDrawableSize({std::round(std::max(points.width, 0.0) * scale), std::round(std::max(points.height, 0.0) * scale)});
 }

@@ -64,8 +64,6 @@ public:
     std::shared_ptr<MTKViewDelegate> delegate() const { return viewDelegate.lock(); }
     void setDelegate(const std::shared_ptr<MTKViewDelegate>& delegate) { viewDelegate = delegate; }
 
-    QuartzCore::CALayer& layer() { return backingLayer; }
-
     // During a frame: a pass that clears the current drawable; null without a device, with a
     // drawable size of zero either way, or without a drawable.
     std::shared_ptr<Metal::MTLRenderPassDescriptor> currentRenderPassDescriptor();
@@ -105,7 +103,6 @@ private:
     bool paused = false;
     int framesPerSecond = 60;
     std::weak_ptr<MTKViewDelegate> viewDelegate;
-    QuartzCore::CALayer backingLayer;
     std::shared_ptr<Foundation::Timer> clock;
 
     // Two textures: one shown, one drawn into.

@@ -2,13 +2,19 @@
 
 #include "Lintel/Controls/BackButton.h"
 #include "Lintel/Controls/CornerButton.h"
+#include "Lintel/Controls/CursorButton.h"
+#include "Lintel/Controls/DarkHighlightButton.h"
 #include "Lintel/Controls/FavouriteCheckBox.h"
+#include "Lintel/Controls/PopUpCyclingButton.h"
 #include "Lintel/Controls/StyledButton.h"
 #include "Lintel/Controls/StyledCheckBox.h"
 #include "Lintel/Controls/StyledPopDownButton.h"
 #include "Lintel/Controls/StyledPopUpButton.h"
 #include "Lintel/Controls/StyledSegmentedControl.h"
 #include "Lintel/Controls/TesselPushButton.h"
+#include "Lintel/Styles/LintelResources.h"
+
+#include "AppKit/NSImage.h"
 
 namespace LintelGallery {
 
@@ -42,6 +48,9 @@ AppKit::NSControl& control(const Placed& placed) { return dynamic_cast<AppKit::N
 
 const State normal = [](WindowTester&, const Placed&) {};
 const State pressed = [](WindowTester&, const Placed& placed) { control(placed).cell()->setHighlighted(true); };
+// Pressed as tracking presses it, through the cell's highlight: for the cells that show a press
+// otherwise than by their highlighted state.
+const State highlighted = [](WindowTester&, const Placed& placed) { dynamic_cast<AppKit::NSButton&>(*placed.view).highlight(true); };
 const State on = [](WindowTester&, const Placed& placed) {
     auto& button = dynamic_cast<AppKit::NSButton&>(*placed.view);
     button.setButtonType(AppKit::NSButtonType::toggle);
@@ -118,6 +127,34 @@ ContactSheet buttonSheet()
              return place(t, star, CGRect{r.origin, {120, r.size.height}});
          },
          {normal, pressed, on, nullptr, focused, disabled}},
+        {"CursorButton",
+         [](AppKit::NSView& t, CGRect r) {
+             auto button = AppKit::make<Lintel::CursorButton>(CGRect{});
+             button->setTitle("Cycle");
+             return place(t, button, CGRect{r.origin, {80, 24}});
+         },
+         {normal, highlighted, nullptr, nullptr, focused, disabled}},
+        {"DarkHighlightButton",
+         [](AppKit::NSView& t, CGRect r) {
+             auto button = AppKit::make<Lintel::DarkHighlightButton>(CGRect{});
+             button->setImage(AppKit::NSImage::named(Lintel::ImageResources::propertiesTableAdd()));
+             button->setImagePosition(AppKit::NSCellImagePosition::imageOnly);
+             button->setBordered(false);
+             return place(t, button, CGRect{r.origin, {24, 22}});
+         },
+         {normal, pressed, nullptr, nullptr, focused, disabled}},
+        {"PopUpCyclingButton",
+         [](AppKit::NSView& t, CGRect r) {
+             auto popUp = Lintel::StyledPopUpButton::make(CGRect{}, false, 110);
+             popUp->setMenu(sortMenu());
+             place(t, popUp, natural(*popUp, r));
+             auto cycler = AppKit::make<Lintel::PopUpCyclingButton>(CGRect{});
+             cycler->setImage(AppKit::NSImage::named(Lintel::ImageResources::organiserIconDisclose()));
+             cycler->setBordered(false);
+             cycler->setTarget(popUp);
+             return place(t, cycler, CGRect{{r.minX() + 116, r.minY()}, {24, 22}});
+         },
+         {normal, highlighted, nullptr, nullptr, focused, disabled}},
     };
     return sheet;
 }

@@ -65,7 +65,7 @@ public:
         if (selector != action)
             return NSObject::tryToPerform(selector, sender);
         if (const auto* control = dynamic_cast<const AppKit::NSControl*>(sender.get()))
-            report(control, "action", control->stringValue());
+            report(control, "action", control->cell() ? control->stringValue() : std::to_string(control->doubleValue()));
         return true;
     }
 

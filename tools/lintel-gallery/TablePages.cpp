@@ -8,6 +8,7 @@
 #include "Lintel/Tables/StyledTableColumn.h"
 #include "Lintel/Tables/StyledTableRowLabel.h"
 #include "Lintel/Tables/StyledTableRowView.h"
+#include "Lintel/Tables/ActionableTableHeaderView.h"
 #include "Lintel/Tables/StyledTableView.h"
 
 #include "AppKit/NSColor.h"
@@ -152,6 +153,8 @@ bool writeTablePage(const std::string& path, CoreGraphics::CGFloat scale)
     tester.window().setContentView(std::make_shared<Ground>(AppKit::NSColor::named(Lintel::ColorResources::backgroundNormal())));
     const auto rows = std::make_shared<PresetRows>();
     const auto table = AppKit::make<Lintel::StyledTableView>(CGRect{});
+    // Its add-item and options buttons at the header's right end.
+    table->setHeaderView(AppKit::make<Lintel::ActionableTableHeaderView>(CGRect{{}, {0, 28}}));
     for (const auto& [identifier, title, width] :
          std::array<std::tuple<const char*, const char*, double>, 3>{{{"name", "Name", 140}, {"kind", "Kind", 100}, {"gain", "Gain", 100}}}) {
         auto column = std::make_shared<Lintel::StyledTableColumn>(identifier);

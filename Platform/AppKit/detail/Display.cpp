@@ -1,6 +1,8 @@
 #include "AppKit/detail/Display.h"
 
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSImage.h"
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/detail/ClipboardPasteboard.h"
@@ -8,6 +10,7 @@
 #include "AppKit/detail/PopUpMenuDriver.h"
 #include "AppKit/detail/ScreenWindow.h"
 
+#include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/RunLoop.h"
 
 #include <SDL.h>
@@ -26,6 +29,20 @@
 namespace AppKit::detail {
 
 namespace {
+
+int (*otherErrorHandler)(::Display*, XErrorEvent*) = nullptr;
+
+// A request about a window the server no longer has (destroyed from outside, by a tool or a
+// window manager that does not ask first) fails: Xlib's own handler would end the process.
+int noteVanishedWindow(::Display* connection, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow) {
+        if (Display* display = Display::current())
+            display->windowVanished(error->resourceid);
+        return 0;
+    }
+    return otherErrorHandler != nullptr ? otherErrorHandler(connection, error) : 0;
+}
 
 std::unique_ptr<Display>& connection()
 {
@@ -104,6 +121,10 @@ Display::Display() : scale(requestedScale())
     if (!waylandNamed && !x11Named)
         throw DisplayUnavailableError("no display to show windows on (DISPLAY is not set)");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, waylandNamed && x11Named ? "wayland,x11" : waylandNamed ? "wayland" : "x11");
+    // A click that comes right as the pointer gives a window the focus (a pop-up menu under a
+    // pointer that just moved onto it, where focus follows the pointer) is a click like any other:
+    // SDL would drop it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailableError(std::string("no display to show windows on (") + SDL_GetError() + ")");
     SDL_Rect bounds{0, 0, 1280, 1024};
@@ -116,6 +137,8 @@ Display::Display() : scale(requestedScale())
         CoreGraphics::CGRect{{usable.x / scale, height - (usable.y + usable.h) / scale}, {usable.w / scale, usable.h / scale}},
         scale);
     x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
+    if (x11)
+        otherErrorHandler = XSetErrorHandler(noteVanishedWindow);
     wakeDescriptor = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     wakeEventType = SDL_RegisterEvents(1);
     NSPasteboard::setGeneral(std::make_shared<ClipboardPasteboard>());
@@ -134,13 +157,35 @@ Display::~Display()
         windows.clear();
     } else {
         windows.clear();
-        for (void* cursor : cursors)
+        // Errors about windows destroyed from outside come back while this handler still takes
+        // them: SDL puts Xlib's own back as it quits.
+        if (xConnection != nullptr)
+            XSync(static_cast<::Display*>(xConnection), False);
+        for (const auto& [identity, cursor] : cursors)
             if (cursor != nullptr)
                 SDL_FreeCursor(static_cast<SDL_Cursor*>(cursor));
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     if (wakeDescriptor >= 0)
         close(wakeDescriptor);
+}
+
+void Display::closeVanishedWindows()
+{
+    if (vanishedWindows.empty())
+        return;
+    std::vector<std::shared_ptr<NSWindow>> vanished;
+    for (const auto& window : windows) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
+            && std::ranges::find(vanishedWindows, info.info.x11.window) != vanishedWindows.end())
+            vanished.push_back(windowOf(*window));
+    }
+    vanishedWindows.clear();
+    // As if closed on screen; the screen windows may go meanwhile, so only the NSWindows are held.
+    for (const auto& window : vanished)
+        window->performClose();
 }
 
 bool Display::connectionLost() const
@@ -183,8 +228,10 @@ void Display::show(NSWindow& window)
     if (x11 && displayDescriptor < 0) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(windows.back()->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+        if (SDL_GetWindowWMInfo(windows.back()->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+            xConnection = info.info.x11.display;
             displayDescriptor = ConnectionNumber(info.info.x11.display);
+        }
     }
 }
 
@@ -220,18 +267,58 @@ void Display::focus(NSWindow& window)
     }
 }
 
-void Display::setCursor(NSCursor::Shape shape)
+namespace {
+
+SDL_Cursor* systemCursor(NSCursor::Shape shape)
 {
     static constexpr SDL_SystemCursor systemCursors[] = {
         SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_IBEAM,     SDL_SYSTEM_CURSOR_HAND,   SDL_SYSTEM_CURSOR_HAND,
         SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_SIZEWE, SDL_SYSTEM_CURSOR_SIZENS,
         SDL_SYSTEM_CURSOR_NO};
-    const auto index = static_cast<std::size_t>(shape);
-    cursors.resize(std::size(systemCursors), nullptr);
-    if (cursors[index] == nullptr)
-        cursors[index] = SDL_CreateSystemCursor(systemCursors[index]);
-    if (cursors[index] != nullptr)
-        SDL_SetCursor(static_cast<SDL_Cursor*>(cursors[index]));
+    return SDL_CreateSystemCursor(systemCursors[static_cast<std::size_t>(shape)]);
+}
+
+// The image in pixels at the scale, its hot spot scaled with it; null when the image has no size.
+SDL_Cursor* imageCursor(const NSImage& image, CoreGraphics::CGPoint hotSpot, double scale)
+{
+    if (image.size().width <= 0 || image.size().height <= 0)
+        return nullptr;
+    const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(image.size(), scale);
+    NSGraphicsContext::saveGraphicsState();
+    NSGraphicsContext::setCurrent(std::make_shared<NSGraphicsContext>(bitmap, false));
+    image.draw({{0, 0}, image.size()});
+    NSGraphicsContext::restoreGraphicsState();
+    // Both are premultiplied 0xAARRGGBB in the machine's order, as X cursors take them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(bitmap->data()), bitmap->pixelsWide(),
+                                                              bitmap->pixelsHigh(), 32, bitmap->bytesPerRow(), SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr)
+        return nullptr;
+    const int hotX = std::clamp(static_cast<int>(std::lround(hotSpot.x * scale)), 0, bitmap->pixelsWide() - 1);
+    const int hotY = std::clamp(static_cast<int>(std::lround(hotSpot.y * scale)), 0, bitmap->pixelsHigh() - 1);
+    SDL_Cursor* made = SDL_CreateColorCursor(surface, hotX, hotY);
+    SDL_FreeSurface(surface);
+    return made;
+}
+
+} // namespace
+
+void Display::setCursor(const NSCursor& cursor)
+{
+    auto [entry, isNew] = cursors.try_emplace(cursor.identity(), nullptr);
+    if (isNew) {
+        if (cursor.shape())
+            entry->second = systemCursor(*cursor.shape());
+        else if (cursor.image())
+            entry->second = imageCursor(*cursor.image(), cursor.hotSpot(), scale);
+    }
+    // A cursor the display could not make leaves the arrow.
+    SDL_Cursor* shown = static_cast<SDL_Cursor*>(entry->second);
+    if (shown == nullptr && cursor.identity() != NSCursor::arrowCursor()->identity()) {
+        setCursor(*NSCursor::arrowCursor());
+        return;
+    }
+    if (shown != nullptr)
+        SDL_SetCursor(shown);
 }
 
 Foundation::RunLoopEventSource::Service Display::serve()
@@ -245,6 +332,7 @@ Foundation::RunLoopEventSource::Service Display::serve()
         service.tookEvent = true;
         break;
     }
+    closeVanishedWindows();
     service.nextTurn = drawDueWindows();
     return service;
 }

@@ -7,6 +7,7 @@
 #include "Foundation/RunLoopEventSource.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,7 +52,12 @@ public:
     const std::shared_ptr<NSScreen>& mainScreen() const { return screen; }
     // Points to the display's own units: 1, or what ZENTROPE_SCALE asks for.
     double pointScale() const { return scale; }
-    void setCursor(NSCursor::Shape shape);
+    // Shows the cursor over the application's windows: a system shape, or the image drawn at the
+    // display's scale with its hot spot.
+    void setCursor(const NSCursor& cursor);
+
+    // The X server has no window of the id any more: the window it showed closes at the next turn.
+    void windowVanished(unsigned long xWindow) { vanishedWindows.push_back(xWindow); }
 
     Service serve() override;
     void wait(std::optional<Dispatch::DispatchTime> deadline) override;
@@ -69,6 +75,8 @@ private:
     std::optional<Dispatch::DispatchTime> drawDueWindows();
     // Whether the X server closed the connection.
     bool connectionLost() const;
+    // Closes the windows that were destroyed from outside, as their close button would.
+    void closeVanishedWindows();
 
     double scale = 1;
     // Waking the main thread from others goes through a descriptor of our own: Xlib must be used
@@ -77,10 +85,12 @@ private:
     bool x11 = false;
     int wakeDescriptor = -1;
     int displayDescriptor = -1;
+    void* xConnection = nullptr; // SDL's Xlib display
+    std::vector<unsigned long> vanishedWindows;
     std::uint32_t wakeEventType = 0;
     std::shared_ptr<NSScreen> screen;
     std::vector<std::unique_ptr<ScreenWindow>> windows;
-    std::vector<void*> cursors; // SDL cursors by shape, made on first use
+    std::map<std::uint64_t, void*> cursors; // SDL cursors by the cursor's identity, made on first use
 };
 
 } // namespace AppKit::detail

@@ -52,6 +52,16 @@ void WindowTester::drag(const NSView& view, CGPoint from, CGPoint to)
     send(NSEvent::mouseEvent(NSEventType::leftMouseUp, inWindow(view, to), 0, nextTime(), 1));
 }
 
+void WindowTester::moveTo(const NSView& view, CGPoint point)
+{
+    send(NSEvent::mouseEvent(NSEventType::mouseMoved, inWindow(view, point), 0, nextTime(), 0));
+}
+
+void WindowTester::leaveWindow()
+{
+    send(NSEvent::enterExitEvent(NSEventType::mouseExited, {-1, -1}, 0, nextTime(), testWindow, nullptr));
+}
+
 void WindowTester::scrollWheel(const NSView& view, CGPoint point, CoreGraphics::CGFloat deltaX, CoreGraphics::CGFloat deltaY,
                                bool precise, bool isDirectionInvertedFromDevice)
 {

@@ -38,6 +38,10 @@ public:
     void click(const NSView& view, NSEventModifierFlags modifiers = 0);
     // A press at `from`, drags to `to` in a few steps, and a release there.
     void drag(const NSView& view, CoreGraphics::CGPoint from, CoreGraphics::CGPoint to);
+    // The pointer moves to the point of the view, no button held.
+    void moveTo(const NSView& view, CoreGraphics::CGPoint point);
+    // The pointer leaves the window.
+    void leaveWindow();
     // A turn of the wheel over the point of the view: by points when precise, else by lines;
     // positive deltas move the content down and right, unless the user inverted them.
     void scrollWheel(const NSView& view, CoreGraphics::CGPoint point, CoreGraphics::CGFloat deltaX, CoreGraphics::CGFloat deltaY,

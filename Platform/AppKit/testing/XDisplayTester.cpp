@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <spawn.h>
 #include <unistd.h>
@@ -148,6 +149,22 @@ void XDisplayTester::close(unsigned long window) const
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+}
+
+std::optional<XDisplayTester::Cursor> XDisplayTester::cursor() const
+{
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XFixesQueryExtension(display, &eventBase, &errorBase))
+        return std::nullopt;
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    if (image == nullptr)
+        return std::nullopt;
+    Cursor shown{image->width, image->height, image->xhot, image->yhot, {}};
+    // Xlib hands the 32-bit pixels over in longs.
+    shown.pixels.assign(image->pixels, image->pixels + static_cast<std::size_t>(image->width) * image->height);
+    XFree(image);
+    return shown;
 }
 
 bool xdotool(const std::vector<std::string>& arguments)

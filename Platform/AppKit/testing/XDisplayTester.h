@@ -49,6 +49,17 @@ public:
     // Asks the window to close, as a window manager's close button does.
     void close(unsigned long window) const;
 
+    // The pointer's picture as the server shows it now: its size and hot spot in pixels, and its
+    // pixels (premultiplied 0xAARRGGBB, rows from the top).
+    struct Cursor {
+        int width = 0;
+        int height = 0;
+        int hotX = 0;
+        int hotY = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+    std::optional<Cursor> cursor() const;
+
 private:
     _XDisplay* display = nullptr;
     std::string unavailable;

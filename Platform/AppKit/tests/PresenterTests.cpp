@@ -194,11 +194,14 @@ TEST_P(Presenter, resizingTheWindowOnScreenResizesItsContent)
     EXPECT_EQ(window->contentRect(window->frame()).size, (CGSize{300, 200}));
 }
 
-TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardAndClosesOnEscape)
+TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardOrMouseAndClosesOnEscapeOrAClickOutside)
 {
     const auto driver = MenuDriver::current();
     ASSERT_TRUE(driver);
     const std::vector<MenuEntry> entries = {{"First"}, {"Second"}, {"", MenuEntry::Kind::separator}, {"Third"}, {"Off", MenuEntry::Kind::command, false}};
+    // The menu opens with its top left at the view's (20, 30); its rows are 22 points high below a
+    // padding of 5, the separator 11.
+    const auto row = [](double y) { return CGPoint{60, 30 + 5 + y}; };
     struct Case {
         const char* name;
         std::vector<std::string> input;
@@ -208,6 +211,10 @@ TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardAndClosesOnEscape)
         {"down down return", {"key", "--delay", "60", "Down", "Down", "Return"}, 1},
         {"up goes round to the last enabled", {"key", "--delay", "60", "Up", "Return"}, 3},
         {"escape", {"key", "Escape"}, std::nullopt},
+        {"a click on the third", then(at(row(22 + 22 + 11 + 11)), {"click", "1"}), 3},
+        {"a click on the disabled one leaves it open, one outside closes it",
+         then(then(at(row(22 * 3 + 11 + 11)), {"click", "1", "sleep", "0.2"}), then(at({230, 150}), {"click", "1"})),
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

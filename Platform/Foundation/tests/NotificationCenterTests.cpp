@@ -1,5 +1,6 @@
 #include "Foundation/NotificationCenter.h"
 
+#include "Combine/Operators.h"
 #include "Combine/Sink.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,22 @@ TEST(NotificationCenter, publishesNotificationsWhileSubscribed)
     subscription.cancel();
     center.post("Changed", watched);
     EXPECT_EQ(objects, std::vector<const AnyObject*>{watched.get()});
+}
+
+TEST(NotificationCenter, publishesThroughOperatorsUntilCancelled)
+{
+    // An operator's inner subscriber is held by nothing but the subscription it is given.
+    NotificationCenter center;
+    const auto watched = std::make_shared<Thing>();
+    std::vector<std::string> names;
+    const auto merged = Combine::map(Combine::merge(center.publisher("Moved"), center.publisher("Resized")),
+                                     [](const Notification& n) { return n.name; });
+    auto subscription = Combine::sink(*merged, [&](std::string name) { names.push_back(std::move(name)); });
+    center.post("Moved", watched);
+    center.post("Resized", watched);
+    subscription.cancel();
+    center.post("Moved", watched);
+    EXPECT_EQ(names, (std::vector<std::string>{"Moved", "Resized"}));
 }
 
 } // namespace

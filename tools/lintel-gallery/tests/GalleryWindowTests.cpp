@@ -193,6 +193,17 @@ TEST_F(GalleryWindow, theWheelMovesTheScrollableSliderAndEachTurnIsComplete)
         EXPECT_EQ(line.rfind("complete: ", 0), 0u) << line;
 }
 
+TEST_F(GalleryWindow, theWheelStepsTheTrackingSliderOnceAnEventAndSendsItsAction)
+{
+    const Frame slider = frames.at("TrackingSlider");
+    const XDisplayTester::Geometry at = xserver.geometry(window);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x + int(slider.x + slider.width / 2)), std::to_string(at.y + int(slider.y + slider.height / 2))}));
+    ASSERT_TRUE(xdotool({"click", "4"}));
+    EXPECT_TRUE(gallery.waitForLine("TrackingSlider action: 0.510000")) << "the wheel up: one increment, however small the turn";
+    ASSERT_TRUE(xdotool({"click", "--repeat", "2", "--delay", "50", "5"}));
+    EXPECT_TRUE(gallery.waitForLine("TrackingSlider action: 0.490000"));
+}
+
 TEST_F(GalleryWindow, aDragOnTheSliderStartsGoesOnAndCompletes)
 {
     const Frame slider = frames.at("StyledSlider");

@@ -255,6 +255,20 @@ TEST_P(EditorWindow, withoutAnAudioOutputShowsTheEditorSilentAndSaysSoOnce)
     EXPECT_EQ(run.out, "changed in the editor: nothing\n");
 }
 
+// The fault of a window destroyed from outside (not asked to close): Xlib ended the program on
+// SDL's next request about it.
+TEST_P(EditorWindow, destroyedFromOutsideClosesAsIfAskedAndEndsCleanly)
+{
+    auto host = startEditor();
+    const std::optional<unsigned long> window = settledWindow();
+    ASSERT_TRUE(window) << "no editor window";
+    ASSERT_TRUE(xdotool({"windowclose", std::to_string(*window)}));
+    const std::optional<HostRun> run = host->waitFor(20);
+    ASSERT_TRUE(run) << "it still runs";
+    EXPECT_EQ(run->exitCode, 0) << run->err;
+    EXPECT_THAT(run->out, HasSubstr("changed in the editor: nothing\n"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, EditorWindow, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) { return "at" + std::to_string(info.param) + "x"; });
 
