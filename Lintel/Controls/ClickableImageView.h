@@ -41,7 +41,8 @@ private:
 
 // Gives each image's control the keyboard whenever the image is clicked, making the control's
 // window key first; the controls are held weakly, and nothing happens once one is gone or while
-// it is in no window. The subscriptions live in `cancellables`. Main thread.
+// it is in no window. The pairs are a list, not a dictionary, so their subscriptions are made in
+// the order given. The subscriptions live in `cancellables`. Main thread.
 void focusOnClick(const std::vector<std::pair<std::shared_ptr<ClickableImageView>, std::shared_ptr<AppKit::NSControl>>>& pairs,
                   std::vector<Combine::AnyCancellable>& cancellables);
 

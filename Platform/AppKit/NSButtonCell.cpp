@@ -68,7 +68,9 @@ void NSButtonCell::initImageCell(std::shared_ptr<NSImage> image)
 NSAttributedString NSButtonCell::attributedTitle() const
 {
     auto paragraph = std::make_shared<NSParagraphStyle>(NSParagraphStyle{NSTextAlignment::center, NSLineBreakMode::byTruncatingTail, false});
-    return {title(), {font() ? font() : NSFont::systemFont(13), NSColor::controlTextColor(), paragraph}};
+    const auto textColor = NSColor::controlTextColor();
+    const auto shownColor = textColor->withAlphaComponent(textColor->cgColor().components()[3] * drawingFraction());
+    return {title(), {font() ? font() : NSFont::systemFont(13), shownColor, paragraph}};
 }
 
 void NSButtonCell::setButtonType(NSButtonType type)
@@ -197,7 +199,7 @@ void NSButtonCell::drawBezelWithFrame(CGRect frame, NSView&)
                          (state() == NSControlStateValueOn && (stateMask & (NSChangeGrayCellMask | NSChangeBackgroundCellMask)) != 0);
     const CGFloat radius = bezel == NSBezelStyle::rounded ? roundedBezelRadius : 0;
     const auto body = NSBezierPath::bezierPathWithRoundedRect(frame.insetBy(0.5, 0.5), radius, radius);
-    const CGFloat fraction = isEnabled() ? 1 : 0.5;
+    const CGFloat fraction = drawingFraction();
     NSColor(pressed ? 0.16 : 0.3, pressed ? 0.16 : 0.3, pressed ? 0.16 : 0.3, fraction).setFill();
     body->fill();
     NSColor(0.05, 0.05, 0.05, fraction).setStroke();
@@ -239,7 +241,7 @@ void NSButtonCell::drawImage(const std::shared_ptr<NSImage>& image, CGRect frame
         destination = centred(natural, frame);
         break;
     }
-    const CGFloat fraction = isEnabled() ? 1 : 0.5;
+    const CGFloat fraction = drawingFraction();
     image->draw(destination, fraction, *NSColor::controlTextColor());
 }
 

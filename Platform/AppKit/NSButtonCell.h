@@ -84,7 +84,7 @@ public:
     virtual std::string title() const { return buttonTitle; }
     virtual void setTitle(std::string title) { buttonTitle = std::move(title); }
     // The title as drawn: the cell's font (the 13-point system font when none), centred,
-    // truncated at the tail, in the control text colour.
+    // truncated at the tail, in the control text colour (at half strength when disabled).
     NSAttributedString attributedTitle() const;
 
     // Null when none.
@@ -132,6 +132,8 @@ private:
     // The image the masks show now: the alternate while it stands for the state or the press.
     std::shared_ptr<NSImage> shownImage() const;
     CoreGraphics::CGSize imageSize() const;
+    // Disabled, the bezel, the image and the plain title all draw at half strength.
+    CoreGraphics::CGFloat drawingFraction() const { return isEnabled() ? 1 : 0.5; }
 
     std::string buttonTitle;
     std::shared_ptr<NSImage> buttonImage;

@@ -184,9 +184,9 @@ ContactSheet menuButtonSheet()
                  segments->setWidth(0, index);
              }
              segments->setSelectedSegment(1);
-             // Wider than the cell's control frame: centred on the cell instead.
+             // Wider than the control frame: centred on it instead, which centres it in its cell.
              CGRect frame = natural(*segments, r);
-             frame.origin.x = (cellSize.width - frame.width()) / 2;
+             frame.origin.x = r.midX() - frame.width() / 2;
              return place(t, segments, frame);
          },
          {normal, segmentPressed, selected, focused, disabled}},

@@ -145,6 +145,14 @@ TEST(NSButtonCell, itsSizeHoldsImageAndTitleWithRoomForTheBorder)
     CoreGraphics::useFixedTextMetrics(false);
 }
 
+TEST(NSButtonCell, aDisabledCellsTitleFadesToHalfLikeItsBezelAndImage)
+{
+    const auto cell = makeTextCell<NSButtonCell>("Title");
+    const CoreGraphics::CGFloat enabledAlpha = cell->attributedTitle().attributes.foregroundColor->cgColor().components()[3];
+    cell->setEnabled(false);
+    EXPECT_DOUBLE_EQ(cell->attributedTitle().attributes.foregroundColor->cgColor().components()[3], enabledAlpha / 2);
+}
+
 TEST(NSButtonCell, showsTheAlternateImageWhereTheContentsMaskSays)
 {
     WindowTester tester({100, 40});
