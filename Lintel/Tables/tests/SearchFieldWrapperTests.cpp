@@ -3,7 +3,6 @@
 #include "Lintel/Tables/StyledSearchFieldWrapper.h"
 
 #include "AppKit/NSFont.h"
-#include "SwiftUI/NSHostingView.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +17,7 @@ protected:
     // Renders the wrapper, as SwiftUI does after each change of the state it reads.
     void host(Model& model, std::string placeholder = "Search")
     {
-        const SwiftUI::View view = SwiftUI::View(StyledSearchFieldWrapper(model.binding(), std::move(placeholder))).frame(200, 22);
-        if (!hosting) {
-            hosting = std::make_shared<SwiftUI::NSHostingView>(view);
-            tester.content().addSubview(hosting);
-            hosting->setFrame({{0, 0}, {300, 200}});
-        } else {
-            hosting->setRootView(view);
-        }
-        tester.settle();
-        hosting->layoutSubtreeIfNeeded();
+        hostView(SwiftUI::View(StyledSearchFieldWrapper(model.binding(), std::move(placeholder))).frame(200, 22));
     }
     StyledSearchField& field() const { return dynamic_cast<StyledSearchField&>(*hosting->subviews().at(0)); }
     // Types the text, rendering the wrapper again after each key as the binding's change would.
@@ -38,8 +28,6 @@ protected:
             host(model);
         }
     }
-
-    std::shared_ptr<SwiftUI::NSHostingView> hosting;
 };
 
 TEST_F(HostedSearchField, makesASmallDarkRoundedFieldThatDoesNotCentreItsText)

@@ -2,7 +2,6 @@
 
 #include "Lintel/Tables/TesselStyledTextField.h"
 
-#include "SwiftUI/NSHostingView.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +13,6 @@ using CoreGraphics::CGRect;
 
 class HostedTextField : public TextFieldWindow {
 protected:
-    void host(SwiftUI::View view)
-    {
-        if (!hosting) {
-            hosting = std::make_shared<SwiftUI::NSHostingView>(view);
-            tester.content().addSubview(hosting);
-            hosting->setFrame({{0, 0}, {300, 200}});
-        } else {
-            hosting->setRootView(view);
-        }
-        tester.settle();
-        hosting->layoutSubtreeIfNeeded();
-    }
     StyledTextField& field() const
     {
         return dynamic_cast<StyledTextField&>(*hosting->subviews().at(0));
@@ -35,14 +22,13 @@ protected:
         return TesselStyledTextField("Type here", model.binding(), nullptr, [this](bool editing) { reports.push_back(editing); });
     }
 
-    std::shared_ptr<SwiftUI::NSHostingView> hosting;
     std::vector<bool> reports;
 };
 
 TEST_F(HostedTextField, typingWritesTheBindingOnceAndEndingReportsFalseWithoutAWrite)
 {
     Model model;
-    host(SwiftUI::View(view(model)).frame(200, 22));
+    hostView(SwiftUI::View(view(model)).frame(200, 22));
     EXPECT_EQ(field().placeholderString(), "Type here");
     tester.click(field());
     tester.type("a");
@@ -76,7 +62,7 @@ TEST_F(HostedTextField, takesItsLookFromTheEnvironmentAtCreationAndAtEveryUpdate
     Model model;
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.expectedAlignment));
-        host(SwiftUI::View(view(model))
+        hostView(SwiftUI::View(view(model))
                  .multilineTextAlignment(row.alignment)
                  .truncationMode(row.truncation)
                  .lineLimit(row.lineLimit)
@@ -94,21 +80,21 @@ TEST_F(HostedTextField, typingWritesTheBindingOfTheLatestUpdateAndUpdatesKeepThe
 {
     Model first;
     Model second;
-    host(SwiftUI::View(view(first)).frame(200, 22));
+    hostView(SwiftUI::View(view(first)).frame(200, 22));
     first.text = "outside";
-    host(SwiftUI::View(view(first)).frame(200, 22));
+    hostView(SwiftUI::View(view(first)).frame(200, 22));
     EXPECT_EQ(field().stringValue(), "outside") << "a change from outside shows at the next update";
 
     // Rendered again bound to another model: typing must reach that one.
     second.text = "abc";
-    host(SwiftUI::View(view(second)).frame(200, 22));
+    hostView(SwiftUI::View(view(second)).frame(200, 22));
     tester.click(field(), {8 + 6, 11});
     ASSERT_TRUE(field().currentEditor());
     EXPECT_EQ(field().currentEditor()->selectedRange(), (Foundation::NSRange{1, 0}));
     tester.type("X");
     EXPECT_EQ(second.text, "aXbc");
     EXPECT_EQ(first.text, "outside") << "the model the view was first bound to is left alone";
-    host(SwiftUI::View(view(second)).frame(200, 22));
+    hostView(SwiftUI::View(view(second)).frame(200, 22));
     tester.type("Y");
     EXPECT_EQ(second.text, "aXYbc") << "the update with the same text left the insertion point where it was";
 }

@@ -6,6 +6,7 @@
 #include "CoreGraphics/CGTextRun.h"
 #include "Foundation/RunLoop.h"
 #include "SwiftUI/Binding.h"
+#include "SwiftUI/NSHostingView.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,23 @@ protected:
         return found;
     }
 
+    // Shows the view in a hosting view filling the window, made at the first call and given the
+    // new root at each later one, as SwiftUI renders again after each change of its state.
+    void hostView(const SwiftUI::View& view)
+    {
+        if (!hosting) {
+            hosting = std::make_shared<SwiftUI::NSHostingView>(view);
+            tester.content().addSubview(hosting);
+            hosting->setFrame({{0, 0}, {300, 200}});
+        } else {
+            hosting->setRootView(view);
+        }
+        tester.settle();
+        hosting->layoutSubtreeIfNeeded();
+    }
+
     AppKit::WindowTester tester{{300, 200}};
+    std::shared_ptr<SwiftUI::NSHostingView> hosting;
 };
 
 } // namespace Lintel
