@@ -65,16 +65,16 @@ TEST(NSViewController, loadsItsViewOnFirstUseAndThenSaysSo)
 }
 
 // Views and windows belong to the main thread; made or changed on another, the program stops,
-// naming the call.
+// citing the type.
 TEST(NSViewDeathTest, stopsWhenMadeOrChangedOffTheMainThread)
 {
     const auto view = std::make_shared<NSView>(CGRect{{0, 0}, {10, 10}});
     EXPECT_DEATH(std::thread([] { std::make_shared<NSView>(); }).join(),
-                 "^Fatal error: init called off the main thread: file AppKit/NSView, line [0-9]+\n");
+                 "^Fatal error: called off the main thread: file AppKit/NSView, line [0-9]+\n");
     EXPECT_DEATH(std::thread([&view] { view->setFrame({{0, 0}, {20, 20}}); }).join(),
-                 "^Fatal error: setFrame called off the main thread: file AppKit/NSView, line [0-9]+\n");
+                 "^Fatal error: called off the main thread: file AppKit/NSView, line [0-9]+\n");
     EXPECT_DEATH(std::thread([] { std::make_shared<NSWindow>(CGRect{{0, 0}, {10, 10}}, 0); }).join(),
-                 "^Fatal error: init called off the main thread: file AppKit/NSWindow, line [0-9]+\n");
+                 "^Fatal error: called off the main thread: file AppKit/NSWindow, line [0-9]+\n");
 }
 
 } // namespace
