@@ -24,11 +24,6 @@ if(ZENTROPE_ARCH)
     add_compile_options(-march=${ZENTROPE_ARCH})
 endif()
 
-# The thread-role checks at the platform's entry points (Foundation/ThreadRole.h): on in every
-# build the scripts make, tests and benchmarks included; a shipping build may leave them out.
-option(ZENTROPE_THREAD_CHECKS "Check the thread role at each entry point of the platform's frameworks" ON)
-add_compile_definitions(ZENTROPE_THREAD_CHECKS=$<BOOL:${ZENTROPE_THREAD_CHECKS}>)
-
 # [[zentrope::render_thread]] marks a function that runs on the render thread: it allocates
 # nothing, locks nothing, blocks on nothing and throws nothing. The compiler only reads past it.
 add_compile_options(-Wno-attributes=zentrope::)

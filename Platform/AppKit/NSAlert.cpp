@@ -3,7 +3,7 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/detail/AlertPanel.h"
 #include "Foundation/FatalError.h"
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 namespace AppKit {
 
@@ -19,7 +19,7 @@ NSAlert::ModalRunner& installedRunner()
 
 NSModalResponse NSAlert::runModal()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSAlert", "runModal");
+    Foundation::MainActor::assertIsolated("AppKit/NSAlert");
     if (!installedRunner()) {
         if (NSApplication::shared()->hasDisplay())
             return detail::runAlertPanel(*this);

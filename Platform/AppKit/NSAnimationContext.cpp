@@ -1,6 +1,6 @@
 #include "AppKit/NSAnimationContext.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include <vector>
 
@@ -29,14 +29,14 @@ NSAnimationContext& NSAnimationContext::currentContext()
 
 void NSAnimationContext::beginGrouping()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSAnimationContext", "beginGrouping");
+    Foundation::MainActor::assertIsolated("AppKit/NSAnimationContext");
     const NSAnimationContext opened = currentContext();
     groups().open.push_back(opened);
 }
 
 void NSAnimationContext::endGrouping()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSAnimationContext", "endGrouping");
+    Foundation::MainActor::assertIsolated("AppKit/NSAnimationContext");
     if (!groups().open.empty())
         groups().open.pop_back();
 }

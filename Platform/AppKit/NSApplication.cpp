@@ -1,6 +1,6 @@
 #include "AppKit/NSApplication.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include "AppKit/NSDocumentController.h"
 #include "AppKit/NSMenuItem.h"
@@ -23,7 +23,7 @@ std::shared_ptr<NSApplication>& application()
 
 std::shared_ptr<NSApplication> NSApplication::shared()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "shared");
+    Foundation::MainActor::assertIsolated("AppKit/NSApplication");
     if (!application())
         application() = std::make_shared<NSApplication>();
     return application();
@@ -31,7 +31,7 @@ std::shared_ptr<NSApplication> NSApplication::shared()
 
 void NSApplication::setShared(std::shared_ptr<NSApplication> replacement)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "setShared");
+    Foundation::MainActor::assertIsolated("AppKit/NSApplication");
     application() = std::move(replacement);
 }
 
@@ -84,7 +84,7 @@ bool NSApplication::performKeyEquivalent(const NSEvent& event)
 
 void NSApplication::terminate(const std::shared_ptr<NSObject>&)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "terminate");
+    Foundation::MainActor::assertIsolated("AppKit/NSApplication");
     terminating = true;
     stop();
 }
@@ -122,7 +122,7 @@ NSApplication::CurrentEventScope::~CurrentEventScope()
 bool NSApplication::sendAction(const Selector& action, const std::shared_ptr<NSObject>& target,
                                const std::shared_ptr<NSObject>& sender)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "sendAction");
+    Foundation::MainActor::assertIsolated("AppKit/NSApplication");
     if (target)
         return target->tryToPerform(action, sender);
     if (const auto window = keyWindow()) {
@@ -147,7 +147,7 @@ bool NSWindow::isKeyWindow() const
 
 void NSWindow::makeKey()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "makeKey");
+    Foundation::MainActor::assertIsolated("AppKit/NSWindow");
     NSApplication::shared()->setKeyWindow(std::static_pointer_cast<NSWindow>(shared_from_this()));
 }
 

@@ -7,7 +7,7 @@
 #include "AppKit/NSString.h"
 #include "AppKit/NSWindow.h"
 #include "Foundation/Bundle.h"
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 namespace AppKit {
 
@@ -93,7 +93,7 @@ private:
 
 void NSApplication::orderFrontStandardAboutPanel(const std::shared_ptr<NSObject>&)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSApplication", "orderFrontStandardAboutPanel");
+    Foundation::MainActor::assertIsolated("AppKit/NSApplication");
     if (!about || !about->isVisible()) {
         about = std::make_shared<AboutPanel>(keyWindow());
         AboutFacts facts = aboutFacts();

@@ -1,6 +1,7 @@
 #include "AppKit/NSButton.h"
 
 #include "AppKit/NSEvent.h"
+#include "Foundation/MainActor.h"
 
 namespace AppKit {
 
@@ -12,6 +13,7 @@ NSControlStateValue NSButton::state() const
 
 void NSButton::setState(NSControlStateValue state)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (auto* cell = buttonCell())
         cell->setState(state);
     setNeedsDisplay(true);
@@ -25,6 +27,7 @@ std::string NSButton::title() const
 
 void NSButton::setTitle(std::string title)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (auto* cell = buttonCell())
         cell->setTitle(std::move(title));
     invalidateIntrinsicContentSize();
@@ -38,6 +41,7 @@ std::shared_ptr<NSImage> NSButton::image() const
 
 void NSButton::setImage(std::shared_ptr<NSImage> image)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (auto* cell = buttonCell())
         cell->setImage(std::move(image));
     invalidateIntrinsicContentSize();
@@ -51,6 +55,7 @@ std::shared_ptr<NSImage> NSButton::alternateImage() const
 
 void NSButton::setAlternateImage(std::shared_ptr<NSImage> image)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (auto* cell = buttonCell())
         cell->setAlternateImage(std::move(image));
     setNeedsDisplay(true);
@@ -64,6 +69,7 @@ NSCellImagePosition NSButton::imagePosition() const
 
 void NSButton::setImagePosition(NSCellImagePosition position)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (auto* cell = buttonCell())
         cell->setImagePosition(position);
     invalidateIntrinsicContentSize();
@@ -77,6 +83,7 @@ NSImageScaling NSButton::imageScaling() const
 
 void NSButton::setImageScaling(NSImageScaling scaling)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (auto* cell = buttonCell())
         cell->setImageScaling(scaling);
     setNeedsDisplay(true);
@@ -90,6 +97,7 @@ NSBezelStyle NSButton::bezelStyle() const
 
 void NSButton::setBezelStyle(NSBezelStyle style)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (auto* cell = buttonCell())
         cell->setBezelStyle(style);
     setNeedsDisplay(true);
@@ -99,6 +107,7 @@ bool NSButton::isBordered() const { return cell() && cell()->isBordered(); }
 
 void NSButton::setBordered(bool isBordered)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (cell())
         cell()->setBordered(isBordered);
     invalidateIntrinsicContentSize();
@@ -106,6 +115,7 @@ void NSButton::setBordered(bool isBordered)
 
 void NSButton::setButtonType(NSButtonType type)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (auto* cell = buttonCell())
         cell->setButtonType(type);
     setNeedsDisplay(true);
@@ -113,6 +123,7 @@ void NSButton::setButtonType(NSButtonType type)
 
 void NSButton::highlight(bool flag)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (cell())
         cell()->highlight(flag, bounds(), *this);
     setNeedsDisplay(true);
@@ -120,6 +131,7 @@ void NSButton::highlight(bool flag)
 
 void NSButton::performClick()
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     if (!isEnabled())
         return;
     highlight(true);
@@ -145,6 +157,7 @@ void NSButton::keyDown(const NSEvent& event)
 
 void NSButton::mouseUp(const NSEvent& event)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSButton");
     // The release inside that ends a tracked press moves the state on before the action goes out,
     // whether or not the cell shows its highlight.
     auto* cell = buttonCell();

@@ -3,8 +3,8 @@
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSScrollView.h"
 
+#include "Foundation/MainActor.h"
 #include "Foundation/NotificationCenter.h"
-#include "Foundation/ThreadRole.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ using CoreGraphics::CGRect;
 
 void NSClipView::setDocumentView(std::shared_ptr<NSView> view)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSClipView", "setDocumentView");
+    Foundation::MainActor::assertIsolated("AppKit/NSClipView");
     if (view == document)
         return;
     documentFrameObservation.reset();
@@ -50,7 +50,7 @@ CGRect NSClipView::constrainBoundsRect(CGRect proposedBounds) const
 
 void NSClipView::scrollToPoint(CGPoint point)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSClipView", "scrollToPoint");
+    Foundation::MainActor::assertIsolated("AppKit/NSClipView");
     setBoundsOrigin(constrainBoundsRect({point, bounds().size}).origin);
     if (document)
         document->prepareContentInRect(documentVisibleRect());

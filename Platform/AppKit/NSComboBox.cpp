@@ -4,7 +4,7 @@
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSWindow.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 namespace AppKit {
 
@@ -68,7 +68,7 @@ void NSComboBox::selectItemAtIndex(long index)
 
 void NSComboBox::popUpList()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSComboBox", "popUpList");
+    Foundation::MainActor::assertIsolated("AppKit/NSComboBox");
     auto* cell = comboBoxCell();
     const auto driver = MenuDriver::current();
     const auto window = this->window();

@@ -1,6 +1,6 @@
 #include "AppKit/NSControl.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSEvent.h"
@@ -166,7 +166,7 @@ void NSControl::sizeToFit()
 
 bool NSControl::sendAction(const std::optional<Selector>& action, const std::shared_ptr<NSObject>& target)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSControl", "sendAction");
+    Foundation::MainActor::assertIsolated("AppKit/NSControl");
     if (!action)
         return false;
     return NSApplication::shared()->sendAction(*action, target, shared_from_this());

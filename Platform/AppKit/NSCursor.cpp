@@ -2,7 +2,7 @@
 
 #include "AppKit/detail/Display.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include <vector>
 
@@ -61,7 +61,7 @@ std::shared_ptr<NSCursor> NSCursor::currentCursor() { return current(); }
 
 void NSCursor::set()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSCursor", "set");
+    Foundation::MainActor::assertIsolated("AppKit/NSCursor");
     current() = shared_from_this();
     if (detail::Display* display = detail::Display::current())
         display->setCursor(*this);
@@ -69,14 +69,14 @@ void NSCursor::set()
 
 void NSCursor::push()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSCursor", "push");
+    Foundation::MainActor::assertIsolated("AppKit/NSCursor");
     stack().push_back(shared_from_this());
     set();
 }
 
 void NSCursor::pop()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSCursor", "pop");
+    Foundation::MainActor::assertIsolated("AppKit/NSCursor");
     auto& pushed = stack();
     if (pushed.empty())
         return;

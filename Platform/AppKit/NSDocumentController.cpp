@@ -1,7 +1,7 @@
 #include "AppKit/NSDocumentController.h"
 
 #include "Foundation/FileManager.h"
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ std::shared_ptr<NSDocumentController>& controller()
 
 std::shared_ptr<NSDocumentController> NSDocumentController::shared()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSDocumentController", "shared");
+    Foundation::MainActor::assertIsolated("AppKit/NSDocumentController");
     if (!controller())
         controller() = std::make_shared<NSDocumentController>();
     return controller();
@@ -26,20 +26,20 @@ std::shared_ptr<NSDocumentController> NSDocumentController::shared()
 
 void NSDocumentController::setShared(std::shared_ptr<NSDocumentController> replacement)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSDocumentController", "setShared");
+    Foundation::MainActor::assertIsolated("AppKit/NSDocumentController");
     controller() = std::move(replacement);
 }
 
 void NSDocumentController::noteNewRecentDocumentURL(const Foundation::URL& url)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSDocumentController", "noteNewRecentDocumentURL");
+    Foundation::MainActor::assertIsolated("AppKit/NSDocumentController");
     std::erase(recent, url);
     recent.insert(recent.begin(), url);
 }
 
 void NSDocumentController::clearRecentDocuments(const std::shared_ptr<NSObject>&)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSDocumentController", "clearRecentDocuments");
+    Foundation::MainActor::assertIsolated("AppKit/NSDocumentController");
     recent.clear();
 }
 
@@ -53,7 +53,7 @@ bool NSDocumentController::tryToPerform(const Selector& action, const std::share
 
 void NSDocumentController::openDocument(const Foundation::URL& url, bool, OpenCompletion completionHandler)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSDocumentController", "openDocument");
+    Foundation::MainActor::assertIsolated("AppKit/NSDocumentController");
     const bool opened = Foundation::FileManager::defaultManager().fileExists(url.path());
     if (opened)
         noteNewRecentDocumentURL(url);

@@ -4,8 +4,8 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/MainActor.h"
 #include "Foundation/NotificationCenter.h"
-#include "Foundation/ThreadRole.h"
 
 #include <algorithm>
 
@@ -77,7 +77,7 @@ bool NSMenu::popUp(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraph
 std::shared_ptr<NSMenuItem> NSMenu::popUpChoosing(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraphics::CGPoint location,
                                                   const std::shared_ptr<NSView>& view)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSMenu", "popUp");
+    Foundation::MainActor::assertIsolated("AppKit/NSMenu");
     if (const auto updater = delegate())
         updater->menuNeedsUpdate(*this);
     const std::shared_ptr<MenuDriver> driver = MenuDriver::current();

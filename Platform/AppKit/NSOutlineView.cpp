@@ -5,7 +5,7 @@
 #include "AppKit/NSTableColumn.h"
 #include "AppKit/NSTableRowView.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include <algorithm>
 
@@ -19,14 +19,14 @@ const Selector toggleDisclosure{"toggleDisclosure:"};
 
 void NSOutlineView::setDataSource(std::weak_ptr<NSOutlineViewDataSource> dataSource)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSOutlineView", "setDataSource");
+    Foundation::MainActor::assertIsolated("AppKit/NSOutlineView");
     source = std::move(dataSource);
     reloadData();
 }
 
 void NSOutlineView::reloadData()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSOutlineView", "reloadData");
+    Foundation::MainActor::assertIsolated("AppKit/NSOutlineView");
     rebuildRows();
 }
 
@@ -60,7 +60,7 @@ bool NSOutlineView::isItemExpanded(const NSOutlineViewItem& item) const
 
 void NSOutlineView::expandItem(const NSOutlineViewItem& item)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSOutlineView", "expandItem");
+    Foundation::MainActor::assertIsolated("AppKit/NSOutlineView");
     const auto dataSource = source.lock();
     if (!item || isItemExpanded(item) || !dataSource || !dataSource->isItemExpandable(item))
         return;
@@ -70,7 +70,7 @@ void NSOutlineView::expandItem(const NSOutlineViewItem& item)
 
 void NSOutlineView::collapseItem(const NSOutlineViewItem& item)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSOutlineView", "collapseItem");
+    Foundation::MainActor::assertIsolated("AppKit/NSOutlineView");
     if (std::erase(expanded, item) > 0)
         rebuildRows();
 }

@@ -2,7 +2,7 @@
 
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSEvent.h"
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ std::shared_ptr<NSMenu> NSPopUpButton::menu() const
 
 void NSPopUpButton::setMenu(std::shared_ptr<NSMenu> menu)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "setMenu");
+    Foundation::MainActor::assertIsolated("AppKit/NSPopUpButton");
     if (auto* cell = popUpCell())
         cell->setMenu(std::move(menu));
     invalidateIntrinsicContentSize();
@@ -54,7 +54,7 @@ void NSPopUpButton::setAutoenablesItems(bool autoenables)
 
 void NSPopUpButton::removeAllItems()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "removeAllItems");
+    Foundation::MainActor::assertIsolated("AppKit/NSPopUpButton");
     if (const auto menu = this->menu())
         menu->removeAllItems();
     else
@@ -83,7 +83,7 @@ std::shared_ptr<NSMenuItem> NSPopUpButton::selectedItem() const
 
 void NSPopUpButton::selectItem(long index)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "selectItem");
+    Foundation::MainActor::assertIsolated("AppKit/NSPopUpButton");
     if (auto* cell = popUpCell())
         cell->selectItemAtIndex(index);
     setNeedsDisplay(true);
@@ -91,7 +91,7 @@ void NSPopUpButton::selectItem(long index)
 
 void NSPopUpButton::selectItem(std::shared_ptr<NSMenuItem> item)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "selectItem");
+    Foundation::MainActor::assertIsolated("AppKit/NSPopUpButton");
     if (auto* cell = popUpCell())
         cell->selectItem(std::move(item));
     setNeedsDisplay(true);
@@ -99,7 +99,7 @@ void NSPopUpButton::selectItem(std::shared_ptr<NSMenuItem> item)
 
 bool NSPopUpButton::selectItemWithTag(long tag)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "selectItemWithTag");
+    Foundation::MainActor::assertIsolated("AppKit/NSPopUpButton");
     const auto& items = itemArray();
     const auto found = std::ranges::find_if(items, [tag](const auto& item) { return item->tag() == tag; });
     if (found == items.end())
@@ -121,7 +121,7 @@ void NSPopUpButton::keyDown(const NSEvent& event)
 
 void NSPopUpButton::popUpMenu()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopUpButton", "popUpMenu");
+    Foundation::MainActor::assertIsolated("AppKit/NSPopUpButton");
     auto* cell = popUpCell();
     const auto menu = this->menu();
     if (!isEnabled() || !cell || !menu)

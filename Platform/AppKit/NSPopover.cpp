@@ -3,7 +3,7 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSGraphicsContext.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 namespace AppKit {
 
@@ -61,7 +61,7 @@ void NSPopover::setContentSize(CoreGraphics::CGSize contentSize)
 
 void NSPopover::showRelativeToRect(CGRect rect, NSView& view, NSRectEdge preferredEdge)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopover", "showRelativeToRect");
+    Foundation::MainActor::assertIsolated("AppKit/NSPopover");
     const auto parent = view.window();
     if (!parent || !controller)
         return;
@@ -99,7 +99,7 @@ void NSPopover::showRelativeToRect(CGRect rect, NSView& view, NSRectEdge preferr
 
 void NSPopover::close()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSPopover", "close");
+    Foundation::MainActor::assertIsolated("AppKit/NSPopover");
     if (!shownWindow)
         return;
     if (const auto parent = shownWindow->parentWindow())

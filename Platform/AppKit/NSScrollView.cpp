@@ -4,7 +4,7 @@
 #include "AppKit/NSTableHeaderView.h"
 #include "AppKit/NSTableView.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 namespace AppKit {
 
@@ -20,7 +20,7 @@ NSScrollView::NSScrollView(CGRect frame)
 
 void NSScrollView::setDocumentView(std::shared_ptr<NSView> view)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSScrollView", "setDocumentView");
+    Foundation::MainActor::assertIsolated("AppKit/NSScrollView");
     content->setDocumentView(std::move(view));
     const auto headerView = documentHeaderView();
     if (headerView && !header) {
@@ -70,7 +70,7 @@ void NSScrollView::scrollBy(CGFloat dx, CGFloat dy)
 
 void NSScrollView::scrollWheel(const NSEvent& event)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSScrollView", "scrollWheel");
+    Foundation::MainActor::assertIsolated("AppKit/NSScrollView");
     if (!documentView()) {
         NSView::scrollWheel(event);
         return;

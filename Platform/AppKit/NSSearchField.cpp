@@ -1,6 +1,7 @@
 #include "AppKit/NSSearchField.h"
 
 #include "AppKit/NSEvent.h"
+#include "Foundation/MainActor.h"
 
 namespace AppKit {
 
@@ -16,10 +17,15 @@ NSCellClass& searchFieldsCellClass()
 
 NSCellClass NSSearchField::cellClassOfSearchFields() { return searchFieldsCellClass(); }
 
-void NSSearchField::setCellClass(NSCellClass cellClass) { searchFieldsCellClass() = cellClass; }
+void NSSearchField::setCellClass(NSCellClass cellClass)
+{
+    Foundation::MainActor::assertIsolated("AppKit/NSSearchField");
+    searchFieldsCellClass() = cellClass;
+}
 
 void NSSearchField::mouseDown(const NSEvent& event)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSSearchField");
     const auto* cell = searchCell();
     const CoreGraphics::CGPoint point = convertPoint(event.locationInWindow(), nullptr);
     if (isEnabled() && cell && cell->cancelButtonCell() && !stringValue().empty() &&
@@ -33,6 +39,7 @@ void NSSearchField::mouseDown(const NSEvent& event)
 
 void NSSearchField::textDidChange(const Foundation::Notification& notification)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSSearchField");
     NSTextField::textDidChange(notification);
     sendAction(action(), target());
 }

@@ -2,7 +2,7 @@
 
 #include "AppKit/NSEvent.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ bool NSSlider::isVertical() const { return sliderCell() && sliderCell()->isVerti
 
 void NSSlider::setDoubleValue(double doubleValue)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSSlider", "setDoubleValue");
+    Foundation::MainActor::assertIsolated("AppKit/NSSlider");
     // A value that is not a number ends at the bottom of the range.
     const double low = minValue();
     const double high = std::max(low, maxValue());

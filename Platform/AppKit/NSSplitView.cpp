@@ -2,7 +2,7 @@
 
 #include "AppKit/NSGraphicsContext.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ void NSSplitView::setVertical(bool isVertical)
 
 void NSSplitView::adjustSubviews()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSSplitView", "adjustSubviews");
+    Foundation::MainActor::assertIsolated("AppKit/NSSplitView");
     const auto& views = subviews();
     if (views.empty())
         return;

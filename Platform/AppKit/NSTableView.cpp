@@ -6,7 +6,7 @@
 #include "AppKit/NSTableCellView.h"
 #include "AppKit/NSWindow.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,14 +39,14 @@ void NSTableView::initWithFrame(CGRect frame)
 
 void NSTableView::setDataSource(std::weak_ptr<NSTableViewDataSource> dataSource)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "setDataSource");
+    Foundation::MainActor::assertIsolated("AppKit/NSTableView");
     source = std::move(dataSource);
     reloadData();
 }
 
 void NSTableView::reloadData()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "reloadData");
+    Foundation::MainActor::assertIsolated("AppKit/NSTableView");
     const auto dataSource = source.lock();
     rowCount = dataSource ? std::max(0, dataSource->numberOfRowsInTableView(*this)) : 0;
     Foundation::IndexSet kept;
@@ -66,7 +66,7 @@ void NSTableView::setRowHeight(CGFloat rowHeight)
 
 void NSTableView::addTableColumn(std::shared_ptr<NSTableColumn> column)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "addTableColumn");
+    Foundation::MainActor::assertIsolated("AppKit/NSTableView");
     column->table = this;
     columns.push_back(std::move(column));
     columnsDidChange();
@@ -74,7 +74,7 @@ void NSTableView::addTableColumn(std::shared_ptr<NSTableColumn> column)
 
 void NSTableView::removeTableColumn(const NSTableColumn& column)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "removeTableColumn");
+    Foundation::MainActor::assertIsolated("AppKit/NSTableView");
     const auto found = std::ranges::find_if(columns, [&](const auto& known) { return known.get() == &column; });
     if (found == columns.end())
         return;
@@ -154,7 +154,7 @@ Foundation::NSRange NSTableView::rowsInRect(CGRect rect) const
 
 std::shared_ptr<NSView> NSTableView::makeViewWithIdentifier(const std::string& identifier)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "makeViewWithIdentifier");
+    Foundation::MainActor::assertIsolated("AppKit/NSTableView");
     const auto found = reusable.find(identifier);
     if (found == reusable.end() || found->second.empty())
         return nullptr;
@@ -191,7 +191,7 @@ int NSTableView::rowForView(const NSView& view) const
 
 void NSTableView::selectRowIndexes(const Foundation::IndexSet& indexes, bool byExtendingSelection)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTableView", "selectRowIndexes");
+    Foundation::MainActor::assertIsolated("AppKit/NSTableView");
     Foundation::IndexSet rows = byExtendingSelection ? selection : Foundation::IndexSet();
     for (const int row : indexes)
         if (row >= 0 && row < numberOfRows())

@@ -2,7 +2,7 @@
 
 #include "AppKit/NSWindow.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 namespace AppKit {
 
@@ -169,7 +169,7 @@ std::shared_ptr<NSText> NSTextField::beginEditing(const NSEvent* event)
 
 void NSTextField::selectText()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSTextField", "selectText");
+    Foundation::MainActor::assertIsolated("AppKit/NSTextField");
     if (!window() || !cell() || !(isEditable() || isSelectable()))
         return;
     if (const auto editor = currentEditor()) {

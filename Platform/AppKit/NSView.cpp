@@ -9,8 +9,8 @@
 
 #include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/FatalError.h"
+#include "Foundation/MainActor.h"
 #include "Foundation/NotificationCenter.h"
-#include "Foundation/ThreadRole.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@ using CoreGraphics::CGRect;
 
 NSView::NSView(CGRect frame) : viewFrame(frame)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "init");
+    Foundation::MainActor::assertIsolated("AppKit/NSView");
 }
 
 NSView::~NSView()
@@ -37,7 +37,7 @@ NSView::~NSView()
 
 void NSView::setFrame(CGRect frame)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "setFrame");
+    Foundation::MainActor::assertIsolated("AppKit/NSView");
     if (frame == viewFrame)
         return;
     const bool resized = frame.size != viewFrame.size;
@@ -95,7 +95,7 @@ void NSView::tellDidMoveToWindow()
 
 void NSView::addSubview(std::shared_ptr<NSView> view)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "addSubview");
+    Foundation::MainActor::assertIsolated("AppKit/NSView");
     if (view->parent == this) {
         // Brought to the front.
         std::erase(children, view);
@@ -142,7 +142,7 @@ void NSView::detachFromSuperview()
 
 void NSView::removeFromSuperview()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "removeFromSuperview");
+    Foundation::MainActor::assertIsolated("AppKit/NSView");
     if (parent == nullptr) {
         return;
     }
@@ -227,7 +227,7 @@ void NSView::addCursorRect(CGRect rect, std::shared_ptr<NSCursor> cursor)
 
 void NSView::addGestureRecognizer(std::shared_ptr<NSGestureRecognizer> recognizer)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "addGestureRecognizer");
+    Foundation::MainActor::assertIsolated("AppKit/NSView");
     recognizer->attachedTo = this;
     recognizers.push_back(std::move(recognizer));
 }
@@ -487,7 +487,7 @@ CGRect NSView::constrainedFrame(const NSView& subview) const
 
 void NSView::layout()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSView", "layout");
+    Foundation::MainActor::assertIsolated("AppKit/NSView");
     for (const auto& child : children) {
         if (!child->translatesMask && !child->ownConstraints.empty()) {
             child->setFrame(constrainedFrame(*child));

@@ -1,12 +1,12 @@
 #include "AppKit/NSViewController.h"
 
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 namespace AppKit {
 
 const std::shared_ptr<NSView>& NSViewController::view()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSViewController", "view");
+    Foundation::MainActor::assertIsolated("AppKit/NSViewController");
     if (!loadedView) {
         loadView();
         viewDidLoad();

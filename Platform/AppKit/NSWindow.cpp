@@ -8,7 +8,7 @@
 #include "AppKit/detail/Display.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
-#include "Foundation/ThreadRole.h"
+#include "Foundation/MainActor.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,7 +21,7 @@ using CoreGraphics::CGRect;
 
 NSWindow::NSWindow(CGRect contentRect, unsigned styleMask) : style(styleMask), windowFrame(frameRect(contentRect))
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "init");
+    Foundation::MainActor::assertIsolated("AppKit/NSWindow");
 }
 
 CGFloat NSWindow::titleBarThickness() const
@@ -31,7 +31,7 @@ CGFloat NSWindow::titleBarThickness() const
 
 void NSWindow::setContentView(std::shared_ptr<NSView> view)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "setContentView");
+    Foundation::MainActor::assertIsolated("AppKit/NSWindow");
     if (content) {
         const auto responder = std::dynamic_pointer_cast<NSView>(firstResponder());
         if (responder && responder->isDescendantOf(*content))
@@ -54,14 +54,14 @@ void NSWindow::setContentView(std::shared_ptr<NSView> view)
 
 void NSWindow::setContentViewController(std::shared_ptr<NSViewController> viewController)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "setContentViewController");
+    Foundation::MainActor::assertIsolated("AppKit/NSWindow");
     controller = std::move(viewController);
     setContentView(controller ? controller->view() : nullptr);
 }
 
 void NSWindow::setFrame(CGRect frame, bool)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "setFrame");
+    Foundation::MainActor::assertIsolated("AppKit/NSWindow");
     // A child window moving uncovers what it covered in its parent.
     if (const auto parent = parentOfChild.lock(); parent && frame != windowFrame)
         parent->invalidate(parent->childArea(*this));
@@ -120,7 +120,7 @@ void NSWindow::setResponder(const std::shared_ptr<NSResponder>& responder)
 
 bool NSWindow::makeFirstResponder(const std::shared_ptr<NSResponder>& responder)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "makeFirstResponder");
+    Foundation::MainActor::assertIsolated("AppKit/NSWindow");
     const std::shared_ptr<NSResponder> current = keyboardResponder.lock();
     if (current == responder || (!current && (!responder || responder.get() == this))) {
         return true;
@@ -479,14 +479,14 @@ void NSWindow::removeChildWindow(NSWindow& child)
 
 void NSWindow::beginSheet(const std::shared_ptr<NSWindow>& attached)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "beginSheet");
+    Foundation::MainActor::assertIsolated("AppKit/NSWindow");
     sheet = attached;
     attached->parentOfSheet = std::static_pointer_cast<NSWindow>(shared_from_this());
 }
 
 void NSWindow::endSheet(NSWindow& attached)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::main, "AppKit/NSWindow", "endSheet");
+    Foundation::MainActor::assertIsolated("AppKit/NSWindow");
     if (sheet.lock().get() != &attached)
         return;
     sheet.reset();

@@ -1,6 +1,6 @@
 #include "AudioToolbox/AUAudioUnit.h"
 
-#include "Foundation/ThreadRole.h"
+#include "AudioToolbox/RenderCall.h"
 
 namespace AudioToolbox {
 namespace {
@@ -18,25 +18,25 @@ AUAudioUnit::AUAudioUnit(const AudioComponentDescription& componentDescription, 
 
 void AUAudioUnit::setMaximumFramesToRender(AUAudioFrameCount frames) noexcept
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, file, "setMaximumFramesToRender");
+    checkOutsideRenderCall(file, "setMaximumFramesToRender");
     maximumFramesToRender_ = frames;
 }
 
 void AUAudioUnit::allocateRenderResources()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, file, "allocateRenderResources");
+    checkOutsideRenderCall(file, "allocateRenderResources");
     renderResourcesAllocated_->store(true, std::memory_order_release);
 }
 
 void AUAudioUnit::deallocateRenderResources()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, file, "deallocateRenderResources");
+    checkOutsideRenderCall(file, "deallocateRenderResources");
     renderResourcesAllocated_->store(false, std::memory_order_release);
 }
 
 void AUAudioUnit::reset()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, file, "reset");
+    checkOutsideRenderCall(file, "reset");
 }
 
 std::shared_ptr<AUParameterTree> AUAudioUnit::parameterTree() const
@@ -53,12 +53,12 @@ void AUAudioUnit::setParameterTree(std::shared_ptr<AUParameterTree> tree)
 
 AURenderBlock AUAudioUnit::renderBlock()
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, file, "renderBlock");
+    checkOutsideRenderCall(file, "renderBlock");
     return [allocated = renderResourcesAllocated_, internalBlock = internalRenderBlock()](
                AudioUnitRenderActionFlags* actionFlags, const AudioTimeStamp* timestamp, AUAudioFrameCount frameCount,
                std::int64_t outputBusNumber, AudioBufferList* outputData, const AURenderEvent* realtimeEventListHead,
                const AURenderPullInputBlock* pullInputBlock) -> OSStatus {
-        const Foundation::RenderCallScope rendering;
+        const RenderCallScope rendering;
         if (!allocated->load(std::memory_order_acquire)) {
             return kAudioUnitErr_Uninitialized;
         }

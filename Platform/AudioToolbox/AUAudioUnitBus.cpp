@@ -1,8 +1,7 @@
 #include "AudioToolbox/AUAudioUnitBus.h"
 
 #include "AudioToolbox/OSStatusError.h"
-
-#include "Foundation/ThreadRole.h"
+#include "AudioToolbox/RenderCall.h"
 
 namespace AudioToolbox {
 
@@ -16,7 +15,7 @@ std::shared_ptr<AUAudioUnitBus> AUAudioUnitBus::make(std::shared_ptr<AVAudioForm
 
 void AUAudioUnitBus::setFormat(std::shared_ptr<AVAudioFormat> format)
 {
-    Foundation::checkThreadRole(Foundation::ThreadRole::outsideRendering, "AudioToolbox/AUAudioUnitBus", "setFormat");
+    checkOutsideRenderCall("AudioToolbox/AUAudioUnitBus", "setFormat");
     if (!format) {
         throw OSStatusError(kAudioUnitErr_FormatNotSupported);
     }

@@ -9,6 +9,7 @@
 #include "Dispatch/DispatchQueue.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "CoreGraphics/CGBitmapContext.h"
+#include "Foundation/MainActor.h"
 
 namespace SwiftUI {
 
@@ -63,7 +64,11 @@ NSHostingView::~NSHostingView()
     viewGraph.reset();
 }
 
-void NSHostingView::setRootView(View rootView) { viewGraph->setRootView(rootView); }
+void NSHostingView::setRootView(View rootView)
+{
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
+    viewGraph->setRootView(rootView);
+}
 
 void NSHostingView::setFrame(CGRect frame)
 {
@@ -88,12 +93,14 @@ void NSHostingView::setNeedsLayout()
 
 CGSize NSHostingView::fittingSize()
 {
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     viewGraph->update();
     return viewGraph->sizeThatFits(ProposedViewSize::unspecified());
 }
 
 void NSHostingView::layoutSubtreeIfNeeded()
 {
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     if (!needsLayout())
         return;
     for (int round = 0; round < maximumLayoutRounds && needsLayout(); ++round) {
@@ -131,6 +138,7 @@ CGPoint NSHostingView::hostPoint(const AppKit::NSEvent& event) const
 
 void NSHostingView::mouseDown(const AppKit::NSEvent& event)
 {
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     AppKit::NSEvent::noteModifierFlags(event.eventModifierFlags());
     layoutSubtreeIfNeeded();
     router.mouseDown(hostPoint(event), eventModifiers(event.eventModifierFlags()), event.clickCount());
@@ -139,6 +147,7 @@ void NSHostingView::mouseDown(const AppKit::NSEvent& event)
 
 void NSHostingView::mouseDragged(const AppKit::NSEvent& event)
 {
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     AppKit::NSEvent::noteModifierFlags(event.eventModifierFlags());
     router.mouseDragged(hostPoint(event));
     layoutSubtreeIfNeeded();
@@ -146,6 +155,7 @@ void NSHostingView::mouseDragged(const AppKit::NSEvent& event)
 
 void NSHostingView::mouseUp(const AppKit::NSEvent& event)
 {
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     AppKit::NSEvent::noteModifierFlags(event.eventModifierFlags());
     router.mouseUp(hostPoint(event));
     layoutSubtreeIfNeeded();
@@ -153,6 +163,7 @@ void NSHostingView::mouseUp(const AppKit::NSEvent& event)
 
 void NSHostingView::cancelMouseTracking()
 {
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     router.cancelMouse();
     layoutSubtreeIfNeeded();
 }
@@ -163,6 +174,7 @@ void NSHostingView::keyUp(const AppKit::NSEvent& event) { keyEvent(event); }
 
 void NSHostingView::keyEvent(const AppKit::NSEvent& event)
 {
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     AppKit::NSEvent::noteModifierFlags(event.eventModifierFlags());
     const KeyPress::Phases phase = event.type() == AppKit::NSEventType::keyUp ? KeyPress::Phases::up()
                                    : event.isARepeat()                        ? KeyPress::Phases::repeat()
@@ -173,6 +185,7 @@ void NSHostingView::keyEvent(const AppKit::NSEvent& event)
 
 bool NSHostingView::resignFirstResponder()
 {
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     viewGraph->focus(nullptr);
     layoutSubtreeIfNeeded();
     return true;

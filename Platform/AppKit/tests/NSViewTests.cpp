@@ -1,10 +1,14 @@
+#include "AppKit/NSButton.h"
+#include "AppKit/NSSearchField.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSViewController.h"
 #include "AppKit/NSWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
+#include <utility>
 
 namespace AppKit {
 namespace {
@@ -64,17 +68,26 @@ TEST(NSViewController, loadsItsViewOnFirstUseAndThenSaysSo)
     EXPECT_EQ(controller.view(), view);
 }
 
-// Views and windows belong to the main thread; made or changed on another, the program stops,
-// naming the call.
+// Views, windows and controls belong to the main thread; made or changed on another, the program
+// stops, citing the type.
 TEST(NSViewDeathTest, stopsWhenMadeOrChangedOffTheMainThread)
 {
     const auto view = std::make_shared<NSView>(CGRect{{0, 0}, {10, 10}});
-    EXPECT_DEATH(std::thread([] { std::make_shared<NSView>(); }).join(),
-                 "^Fatal error: init called off the main thread: file AppKit/NSView, line [0-9]+\n");
-    EXPECT_DEATH(std::thread([&view] { view->setFrame({{0, 0}, {20, 20}}); }).join(),
-                 "^Fatal error: setFrame called off the main thread: file AppKit/NSView, line [0-9]+\n");
-    EXPECT_DEATH(std::thread([] { std::make_shared<NSWindow>(CGRect{{0, 0}, {10, 10}}, 0); }).join(),
-                 "^Fatal error: init called off the main thread: file AppKit/NSWindow, line [0-9]+\n");
+    const auto button = make<NSButton>(CGRect{{0, 0}, {80, 24}});
+    const auto searchField = make<NSSearchField>(CGRect{{0, 0}, {120, 24}});
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"AppKit/NSView", [] { std::make_shared<NSView>(); }},
+        {"AppKit/NSView", [&view] { view->setFrame({{0, 0}, {20, 20}}); }},
+        {"AppKit/NSWindow", [] { std::make_shared<NSWindow>(CGRect{{0, 0}, {10, 10}}, 0); }},
+        {"AppKit/NSButton", [&button] { button->setTitle("Off"); }},
+        {"AppKit/NSButton", [&button] { button->performClick(); }},
+        {"AppKit/NSSearchField", [&searchField] { searchField->textDidChange({}); }},
+    };
+    for (const auto& [file, call] : calls) {
+        SCOPED_TRACE(file);
+        EXPECT_DEATH(std::thread(call).join(),
+                     std::string("^Fatal error: called off the main thread: file ") + file + ", line [0-9]+\n");
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // allocations for AllocationCounter.
 #include "AudioToolbox/testing/AllocationCounter.h"
 
-#include "Foundation/ThreadRole.h"
+#include "AudioToolbox/RenderCall.h"
 
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -37,7 +37,7 @@ std::atomic<int> activeCounters{0};
 
 void checkOutsideRendering(const char* what) noexcept
 {
-    if (!Foundation::isInThreadRole(Foundation::ThreadRole::outsideRendering))
+    if (AudioToolbox::isInsideRenderCall())
         renderPathBroken(what);
 }
 

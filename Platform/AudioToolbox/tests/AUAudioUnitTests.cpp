@@ -1,5 +1,6 @@
 #include "AudioToolbox/AUAudioUnit.h"
 #include "AudioToolbox/OSStatusError.h"
+#include "AudioToolbox/RenderCall.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,20 @@ TEST(AUAudioUnitBus, refusesAMissingFormatAndFormatChangesWhileItsUnitIsAllocate
     unit.deallocateRenderResources();
     EXPECT_EQ(statusThrownBy([&] { bus->setFormat(rate48k); }), std::nullopt);
     EXPECT_EQ(bus->format()->sampleRate(), 48000);
+}
+
+// A render call lasts as long as its outermost scope.
+TEST(RenderCallScope, marksItsThreadUntilTheOutermostScopeEnds)
+{
+    EXPECT_FALSE(isInsideRenderCall());
+    {
+        const RenderCallScope outer;
+        {
+            const RenderCallScope nested; // a unit rendering inside another's render call
+        }
+        EXPECT_TRUE(isInsideRenderCall());
+    }
+    EXPECT_FALSE(isInsideRenderCall());
 }
 
 // The set-up and lifecycle calls belong outside rendering; a render block that reaches one stops

@@ -1,4 +1,6 @@
+#include "SwiftUI/EmptyView.h"
 #include "SwiftUI/HStack.h"
+#include "SwiftUI/NSHostingController.h"
 #include "SwiftUI/NSHostingView.h"
 #include "SwiftUI/RoundedRectangle.h"
 
@@ -11,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <thread>
+#include <utility>
 
 namespace SwiftUI {
 namespace {
@@ -110,6 +115,24 @@ TEST_F(Swatches, aChangedViewMarksOnlyWhereItAndItsShadowShowAndRedrawingThereGi
     EXPECT_TRUE(marked.contains(shadowReach));
     draw(marked.integral(), picture);
     EXPECT_TRUE(samePixels(*picture, *draw(CGRect::infinite(), nullptr)));
+}
+
+// The hosting view and controller belong to the main thread, as the run loop and the window that
+// drive them do; reached from another, the program stops, citing the type.
+TEST(NSHostingViewDeathTest, stopsWhenDrivenOffTheMainThread)
+{
+    const auto host = std::make_shared<NSHostingView>(EmptyView());
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"SwiftUI/NSHostingView", [&host] { host->setRootView(EmptyView()); }},
+        {"SwiftUI/NSHostingView", [&host] { host->layoutSubtreeIfNeeded(); }},
+        {"SwiftUI/NSHostingView", [&host] { host->cancelMouseTracking(); }},
+        {"SwiftUI/NSHostingController", [] { NSHostingController controller{EmptyView()}; }},
+    };
+    for (const auto& [file, call] : calls) {
+        SCOPED_TRACE(file);
+        EXPECT_DEATH(std::thread(call).join(),
+                     std::string("^Fatal error: called off the main thread: file ") + file + ", line [0-9]+\n");
+    }
 }
 
 } // namespace
