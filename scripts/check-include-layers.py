@@ -6,11 +6,11 @@
 The build folder's include-layers.txt (written when CMake configures it) says which targets there
 are, which files each compiles, and what each links. The links are checked first, against
 LINK_RULES below, since the include rule takes every link as allowed. A file belongs to the
-targets that compile files in its folder, or in the nearest folder above it that has any. A file may include a header
-of the tree only when one of its own targets is the header's, or links it: directly, or through
-the targets that those pass on to whatever links them. A header inside a `detail/` folder belongs
-to the files of that folder's parent alone. Every include that breaks a rule is listed, and the
-exit status is 1; it is 0 when there is none.
+targets that compile files in its folder, or in the nearest folder above it that has any. A file
+may include a header of the tree only when one of its own targets is the header's, or links it:
+directly, or through the targets that those pass on to whatever links them. A header inside a
+`detail/` folder belongs to the files of that folder's parent alone. Every link and include that
+breaks a rule is listed, and the exit status is 1; it is 0 when there is none.
 """
 
 import os
