@@ -1,6 +1,5 @@
 #include "Lintel/Tables/StyledSearchFieldCell.h"
 
-#include "Lintel/Extensions/EdgeInsetsArithmetic.h"
 #include "Lintel/Extensions/ImageOperations.h"
 #include "Lintel/Extensions/TextAndContextDrawing.h"
 #include "Lintel/Styles/CellControlState.h"
@@ -80,9 +79,7 @@ std::shared_ptr<AppKit::NSImage> StyledSearchFieldCell::currentBezelImage() cons
 
 CGRect StyledSearchFieldCell::drawingRectForBounds(CGRect rect) const
 {
-    if (beingEdited || beingSelected || !(isBezeled() || isBordered()))
-        return rect;
-    return insetIntegral(rect, style()->padding());
+    return paddedDrawingRect(*this, beingEdited || beingSelected, rect, style()->padding());
 }
 
 CGRect StyledSearchFieldCell::searchTextRectForBounds(CGRect rect) const
