@@ -229,75 +229,148 @@ void refuseAbsurdFields(const fs::path& path, const HeaderFields& fields)
 
 } // namespace
 
-AudioFile readAudioFile(const fs::path& path)
+// The file open for reading: its descriptor (libsndfile is told to leave it open), libsndfile's
+// handle, what was found when it was opened, and room for one chunk of interleaved samples.
+struct AudioFileReader::Open {
+    explicit Open(int fileDescriptor) : descriptor(fileDescriptor) {}
+
+    FileDescriptor descriptor;
+    SoundFile file;
+    SF_INFO info{};
+    std::size_t frames = 0;
+    std::size_t missing = 0;
+    std::vector<float> interleaved;
+};
+
+std::unique_ptr<AudioFileReader::Open> AudioFileReader::openForReading(const fs::path& path)
 {
     std::error_code error;
     if (fs::is_directory(path, error)) {
         throw errorAbout(path, "is a folder, not an audio file");
     }
-    const FileDescriptor descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (descriptor.get() < 0) {
+    auto open = std::make_unique<AudioFileReader::Open>(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (open->descriptor.get() < 0) {
         throw errorAbout(path, std::strerror(errno));
     }
-    const HeaderFields header = readHeaderFields(descriptor.get());
+    const HeaderFields header = readHeaderFields(open->descriptor.get());
     refuseAbsurdFields(path, header);
-    SF_INFO info{};
-    const SoundFile file(sf_open_fd(descriptor.get(), SFM_READ, &info, SF_FALSE));
-    if (!file || !isReadableFormat(info.format)) {
+    SF_INFO& info = open->info;
+    open->file.reset(sf_open_fd(open->descriptor.get(), SFM_READ, &info, SF_FALSE));
+    if (!open->file || !isReadableFormat(info.format)) {
         throw errorAbout(path, "not a WAV, AIFF or FLAC file");
     }
     refuseAbsurdFields(path, {static_cast<double>(info.samplerate), {}, {}, {}});
     if (info.channels > 2) {
         throw errorAbout(path, "has " + std::to_string(info.channels) + " channels; the plug-in takes mono or stereo");
     }
+    open->interleaved.resize(static_cast<std::size_t>(chunkFrames) * static_cast<std::size_t>(info.channels));
 
-    AudioFile audio;
-    audio.format = info.format;
-    audio.sampleRate = info.samplerate;
-    const auto channelCount = static_cast<std::size_t>(info.channels);
-    audio.channels.resize(channelCount);
-    // libsndfile counts the frames a WAV or AIFF file holds, and gives a FLAC file's header total,
-    // or the largest count there is when the header leaves it unknown (a stream written to a pipe).
-    // The count is a promise, not a size: the channels grow with what is read, so a header that
-    // promises more than the file holds costs nothing.
+    // libsndfile counts the frames a WAV or AIFF file holds. For a FLAC file it gives the header's
+    // total, or the largest count there is when the header leaves it unknown (a stream written to a
+    // pipe), so the frames it holds are counted by decoding them once.
+    const bool flac = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC;
     const bool lengthKnown = info.frames != SF_COUNT_MAX;
     const auto stated = static_cast<std::uint64_t>(std::max<sf_count_t>(info.frames, 0));
-    std::vector<float> interleaved(static_cast<std::size_t>(chunkFrames) * channelCount);
-    std::uint64_t position = 0;
-    while (position < stated) {
-        const auto wanted = static_cast<sf_count_t>(std::min<std::uint64_t>(chunkFrames, stated - position));
-        const sf_count_t frames = sf_readf_float(file.get(), interleaved.data(), wanted);
-        if (frames <= 0) {
-            break; // cut short, or the end of a stream of unknown length
+    std::uint64_t held = stated;
+    if (flac) {
+        held = 0;
+        for (sf_count_t frames; (frames = sf_readf_float(open->file.get(), open->interleaved.data(), chunkFrames)) > 0;) {
+            held += static_cast<std::uint64_t>(frames);
         }
-        for (std::size_t channel = 0; channel < channelCount; ++channel) {
-            std::vector<float>& samples = audio.channels[channel];
-            for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame) {
-                samples.push_back(interleaved[frame * channelCount + channel]);
-            }
-        }
-        position += static_cast<std::uint64_t>(frames);
     }
-    const std::uint64_t promised = lengthKnown ? std::max(header.frames.value_or(0), stated) : position;
-    audio.framesMissing = static_cast<std::size_t>(promised - position);
-    if (position == 0) {
+    open->frames = static_cast<std::size_t>(held);
+    const std::uint64_t promised = lengthKnown ? std::max(header.frames.value_or(0), stated) : held;
+    open->missing = static_cast<std::size_t>(promised - std::min(promised, held));
+    if (held == 0) {
         char promise[96] = "";
-        if (audio.framesMissing > 0) {
+        if (open->missing > 0) {
             std::snprintf(promise, sizeof promise, "; it ends before any of the %.2f s its header promises",
-                          static_cast<double>(audio.framesMissing) / audio.sampleRate);
+                          static_cast<double>(open->missing) / info.samplerate);
         }
         throw errorAbout(path, std::string("holds no audio") + promise);
+    }
+    if (flac && sf_seek(open->file.get(), 0, SEEK_SET) != 0) {
+        throw errorAbout(path, std::string("cannot read: ") + sf_strerror(open->file.get()));
+    }
+    return open;
+}
+
+AudioFileReader::AudioFileReader(const fs::path& path) : AudioFileReader(openForReading(path)) {}
+
+AudioFileReader::AudioFileReader(std::unique_ptr<Open> open)
+    : AudioSource(open->info.format, open->info.samplerate, static_cast<std::size_t>(open->info.channels), open->frames,
+                  open->missing),
+      openFile(std::move(open))
+{
+}
+
+AudioFileReader::~AudioFileReader() = default;
+
+std::size_t AudioFileReader::read(float* const* channelData, std::size_t frameLimit)
+{
+    const std::size_t channels = channelCount();
+    std::size_t done = 0;
+    while (done < frameLimit) {
+        const auto wanted = static_cast<sf_count_t>(std::min<std::size_t>(static_cast<std::size_t>(chunkFrames), frameLimit - done));
+        const sf_count_t frames = sf_readf_float(openFile->file.get(), openFile->interleaved.data(), wanted);
+        if (frames <= 0) {
+            break; // the end of what the file holds
+        }
+        for (std::size_t channel = 0; channel < channels; ++channel) {
+            float* const samples = channelData[channel] + done;
+            for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame) {
+                samples[frame] = openFile->interleaved[frame * channels + channel];
+            }
+        }
+        done += static_cast<std::size_t>(frames);
+    }
+    return done;
+}
+
+AudioInMemory::AudioInMemory(AudioFile audioFile)
+    : AudioSource(audioFile.format, audioFile.sampleRate, audioFile.channels.size(), audioFile.frameCount(),
+                  audioFile.framesMissing),
+      audio(std::move(audioFile))
+{
+}
+
+std::size_t AudioInMemory::read(float* const* channelData, std::size_t frameLimit)
+{
+    const std::size_t frames = std::min(frameLimit, frameCount() - position);
+    for (std::size_t channel = 0; channel < channelCount(); ++channel) {
+        std::copy_n(audio.channels[channel].data() + position, frames, channelData[channel]);
+    }
+    position += frames;
+    return frames;
+}
+
+AudioFile readAudioFile(const fs::path& path)
+{
+    AudioFileReader reader(path);
+    AudioFile audio{reader.format(), reader.sampleRate(),
+                    std::vector<std::vector<float>>(reader.channelCount(), std::vector<float>(reader.frameCount())),
+                    reader.framesMissing()};
+    std::vector<float*> channels;
+    for (std::vector<float>& channel : audio.channels) {
+        channels.push_back(channel.data());
+    }
+    const std::size_t frames = reader.read(channels.data(), reader.frameCount());
+    for (std::vector<float>& channel : audio.channels) {
+        channel.resize(frames);
     }
     return audio;
 }
 
-// The temporary file: its descriptor, its name (removed unless kept) and libsndfile's handle.
+// The temporary file: its descriptor, its name (removed unless kept), libsndfile's handle and room
+// for one chunk of interleaved samples.
 struct AudioFileWriter::Open {
     Open(int descriptor, fs::path temporaryPath) : descriptor(descriptor), temporary(std::move(temporaryPath)) {}
 
     FileDescriptor descriptor;
     TemporaryFile temporary;
     SoundFile file;
+    int channels = 0;
+    std::vector<float> interleaved; // one chunk
 };
 
 AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double sampleRate, std::size_t channels)
@@ -318,29 +391,34 @@ AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double
         throw errorAbout(destination, std::string("cannot write: ") + sf_strerror(nullptr));
     }
     sf_command(openFile->file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    openFile->channels = info.channels;
+    openFile->interleaved.resize(static_cast<std::size_t>(chunkFrames) * channels);
 }
 
 AudioFileWriter::~AudioFileWriter() = default;
 
-void AudioFileWriter::finish(const AudioFile& audio)
+void AudioFileWriter::write(const float* const* channelData, std::size_t frameCount)
 {
-    const std::unique_ptr<Open> open = std::move(openFile);
-    SoundFile file = std::move(open->file);
-    const std::size_t channelCount = audio.channels.size();
-    std::vector<float> interleaved(static_cast<std::size_t>(chunkFrames) * channelCount);
-    for (std::size_t position = 0; position < audio.frameCount(); position += static_cast<std::size_t>(chunkFrames)) {
-        const std::size_t frames = std::min(static_cast<std::size_t>(chunkFrames), audio.frameCount() - position);
+    Open& open = *openFile;
+    const auto channels = static_cast<std::size_t>(open.channels);
+    for (std::size_t position = 0; position < frameCount; position += static_cast<std::size_t>(chunkFrames)) {
+        const std::size_t frames = std::min(static_cast<std::size_t>(chunkFrames), frameCount - position);
         for (std::size_t frame = 0; frame < frames; ++frame) {
-            for (std::size_t channel = 0; channel < channelCount; ++channel) {
-                interleaved[frame * channelCount + channel] = audio.channels[channel][position + frame];
+            for (std::size_t channel = 0; channel < channels; ++channel) {
+                open.interleaved[frame * channels + channel] = channelData[channel][position + frame];
             }
         }
-        if (sf_writef_float(file.get(), interleaved.data(), static_cast<sf_count_t>(frames))
+        if (sf_writef_float(open.file.get(), open.interleaved.data(), static_cast<sf_count_t>(frames))
             != static_cast<sf_count_t>(frames)) {
-            throw errorAbout(destinationPath, std::string("cannot write: ") + sf_strerror(file.get()));
+            throw errorAbout(destinationPath, std::string("cannot write: ") + sf_strerror(open.file.get()));
         }
     }
-    if (sf_close(file.release()) != 0) {
+}
+
+void AudioFileWriter::finish()
+{
+    const std::unique_ptr<Open> open = std::move(openFile);
+    if (sf_close(open->file.release()) != 0) {
         throw errorAbout(destinationPath, "cannot write: the file could not be completed");
     }
     std::error_code error;
@@ -353,7 +431,13 @@ void AudioFileWriter::finish(const AudioFile& audio)
 
 void writeAudioFile(const fs::path& path, const AudioFile& audio)
 {
-    AudioFileWriter(path, audio.format, audio.sampleRate, audio.channels.size()).finish(audio);
+    AudioFileWriter writer(path, audio.format, audio.sampleRate, audio.channels.size());
+    std::vector<const float*> channels;
+    for (const std::vector<float>& channel : audio.channels) {
+        channels.push_back(channel.data());
+    }
+    writer.write(channels.data(), audio.frameCount());
+    writer.finish();
 }
 
 } // namespace Zentrope

@@ -283,7 +283,7 @@ TEST(AudioFile, writerOpensItsFileWhenMadeAndTouchesTheDestinationOnlyWhenItFini
     EXPECT_EQ(folder.listing(), "");
 
     folder.write("take.wav", "the previous take");
-    const AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 100);
+    const AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2, 100);
     {
         AudioFileWriter abandoned(folder / "take.wav", audio.format, audio.sampleRate, 2);
     }
@@ -293,7 +293,14 @@ TEST(AudioFile, writerOpensItsFileWhenMadeAndTouchesTheDestinationOnlyWhenItFini
     std::ifstream previous(folder / "take.wav");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), "the previous take");
 
-    writer.finish(audio);
+    const float* channels[] = {audio.channels[0].data(), audio.channels[1].data()};
+    writer.write(channels, 60);
+    writer.write(channels, 0);
+    channels[0] += 60;
+    channels[1] += 60;
+    writer.write(channels, 40);
+    EXPECT_NE(folder.listing(), "take.wav");
+    writer.finish();
     EXPECT_EQ(folder.listing(), "take.wav");
-    EXPECT_EQ(readAudioFile(folder / "take.wav").frameCount(), 100u);
+    EXPECT_EQ(readAudioFile(folder / "take.wav").channels, audio.channels) << "written in pieces, whole";
 }

@@ -296,16 +296,16 @@ TEST(HostProgram, aFlacStreamOfUnknownLengthRendersWhole)
 TEST(HostProgram, aRenderEndedBySignalLeavesNothingBehind)
 {
     const TemporaryFolder folder;
-    // Long enough to be rendering still when the signal comes.
-    writeAudioFile(folder / "long.wav", sineTone(110, 0.25f, 600, 8000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    // Long enough, and distorted, to be rendering still when the signal comes.
+    writeSineFile(folder / "long.wav", 110, 0.25f, 300, 48000, 2);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
-        HostProcess host({"render", "long.wav"}, folder.path());
+        HostProcess host({"render", "long.wav", "--preset", "Distort A Lot"}, folder.path());
         // The output grows beside its destination while the render runs.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         const auto rendering = [&] {
             for (const auto& item : fs::directory_iterator(folder.path())) {
-                if (item.path().extension() == ".part" && item.file_size() > 100000) {
+                if (item.path().extension() == ".part" && item.file_size() > 1000000) {
                     return true;
                 }
             }

@@ -88,6 +88,20 @@ AudioFile ramp(std::size_t channels, std::size_t frames, double sampleRate)
     return audio;
 }
 
+// Keeps what it is given, as a file would.
+struct AudioCollector : AudioSink {
+    explicit AudioCollector(std::size_t channelCount) : channels(channelCount) {}
+
+    void write(const float* const* channelData, std::size_t frameCount) override
+    {
+        for (std::size_t channel = 0; channel < channels.size(); ++channel) {
+            channels[channel].insert(channels[channel].end(), channelData[channel], channelData[channel] + frameCount);
+        }
+    }
+
+    std::vector<std::vector<float>> channels;
+};
+
 struct BlockCase {
     const char* name;
     std::size_t channels;
@@ -107,16 +121,18 @@ TEST_P(OfflineRendering, givesEveryFrameBackInPlaceAtTheFilesRateAndBlockSize)
     const AudioFile input = ramp(row.channels, row.frames, row.sampleRate);
 
     allocateForRendering(unit, row.sampleRate, static_cast<std::uint32_t>(row.channels), row.block);
-    OfflineRenderer renderer(unit, input, {}, row.block);
+    AudioInMemory source(input);
+    AudioCollector output(row.channels);
+    OfflineRenderer renderer(unit, source, output, {}, row.block);
     ASSERT_EQ(renderer.render(), noErr);
 
     EXPECT_EQ(unit.inputs->operator[](0)->format()->sampleRate(), row.sampleRate);
     EXPECT_EQ(unit.outputs->operator[](0)->format()->channelCount(), row.channels);
     EXPECT_EQ(unit.maximumFramesToRender(), row.block);
     EXPECT_EQ(renderer.framesRendered(), row.frames);
-    EXPECT_EQ(renderer.output().format, input.format);
-    EXPECT_EQ(renderer.output().sampleRate, row.sampleRate);
-    EXPECT_EQ(renderer.output().channels, input.channels);
+    EXPECT_EQ(output.channels, input.channels);
+    EXPECT_EQ(renderer.inputLevels().peakDecibels, measureLevels(input).peakDecibels);
+    EXPECT_EQ(renderer.outputLevels().rmsDecibels, measureLevels(input).rmsDecibels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, OfflineRendering,
@@ -124,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Blocks, OfflineRendering,
                                          BlockCase{"stereoWithAShortLastBlock", 2, 5000, 512, 48000},
                                          BlockCase{"monoInOddBlocks", 1, 1001, 100, 22050},
                                          BlockCase{"shorterThanOneBlock", 2, 37, 4096, 96000},
+                                         BlockCase{"overManyChunksWithAShortLastOne", 2, 100000, 512, 44100},
+                                         BlockCase{"inBlocksThatDoNotDivideAChunk", 1, 30000, 3000, 48000},
                                          BlockCase{"empty", 1, 0, 512, 44100}),
                          [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
@@ -132,7 +150,9 @@ TEST(OfflineRenderer, deliversEachChangeAtItsOwnFrameInTheOrderGiven)
     RecordingUnit unit;
     const AudioFile input = ramp(2, 2000, 44100);
     allocateForRendering(unit, 44100, 2, 512);
-    OfflineRenderer renderer(unit, input,
+    AudioInMemory source(input);
+    AudioCollector output(2);
+    OfflineRenderer renderer(unit, source, output,
                              {{1000, 11, 2}, {0, 10, -20}, {511, 3, 50}, {512, 4, 1}, {1000, 11, 1},
                               {1999, 12, 0.1f}, {2000, 13, 0}, {90000, 14, 5}},
                              512);
@@ -155,9 +175,12 @@ TEST(OfflineRenderer, stopsAtTheFirstFailedRenderCall)
     allocateForRendering(unit, 44100, 2, 512);
     unit.kernel.frameLimit = 256; // the unit now refuses the host's blocks
 
-    OfflineRenderer renderer(unit, input, {}, 512);
+    AudioInMemory source(input);
+    AudioCollector output(2);
+    OfflineRenderer renderer(unit, source, output, {}, 512);
     EXPECT_EQ(renderer.render(), kAudioUnitErr_TooManyFramesToProcess);
     EXPECT_EQ(renderer.framesRendered(), 0u);
+    EXPECT_EQ(output.channels[0].size(), 0u);
 }
 
 TEST(OfflineRenderer, reportsAFormatTheUnitRefuses)
