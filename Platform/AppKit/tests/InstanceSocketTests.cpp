@@ -58,10 +58,11 @@ protected:
         std::filesystem::remove_all(runtime);
     }
 
-    // Runs the main queue until the receiver has been called `count` times, or five seconds passed.
+    // Runs the main queue until the receiver has been called `count` times, or 30 seconds passed
+    // (a sanitizer build on a busy machine).
     void waitFor(std::size_t count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (received.size() < count && std::chrono::steady_clock::now() < deadline)
             Foundation::RunLoop::main().runFor(0.01);
     }

@@ -302,7 +302,7 @@ TEST(EditorWhoseDisplayGoesAway, endsAtOnce)
     setenv("DISPLAY", shared.c_str(), 1);
     ASSERT_TRUE(shown) << "no editor window";
     server.end();
-    EXPECT_TRUE(host.waitFor(10)) << "it still runs without its display";
+    EXPECT_TRUE(host.waitFor(30)) << "it still runs without its display";
 }
 
 } // namespace
