@@ -24,10 +24,10 @@ namespace AppKit::detail {
 class ScreenWindow;
 
 // The application's connection to the display, through SDL2: made when the application finishes
-// launching, and kept while the application lives. It shows every visible window as a window of the display, draws
-// what the windows mark for display into them at most once per display frame, and turns the
-// display's input into events on the application's queue. The main run loop serves it and waits
-// on it. Main thread.
+// launching, and kept while the application lives. It shows every visible window as a window of
+// the display, draws what the windows mark for display into them at most once per display frame,
+// and turns the display's input into events on the application's queue. The main run loop serves
+// it and waits on it. Main thread.
 class Display final : public Foundation::RunLoopEventSource {
 public:
     // Connects, and installs itself as the main run loop's event source. Throws
