@@ -1,5 +1,7 @@
 #include "AppKit/testing/PrivateXServer.h"
 
+#include "AppKit/testing/DisplayRequirement.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -34,10 +36,12 @@ PrivateXServer::PrivateXServer()
     while (server > 0 && poll(&readable, 1, 10'000) > 0 && read(ready[0], &digit, 1) == 1 && digit != '\n')
         number += digit;
     close(ready[0]);
-    if (!number.empty())
+    if (!number.empty()) {
         name = ":" + number;
-    else
+    } else {
         end();
+        noteMissingDisplay("no X server of the test's own: scripts/setup.sh installs Xvfb");
+    }
 }
 
 PrivateXServer::~PrivateXServer() { end(); }

@@ -5,7 +5,7 @@
 #include "AppKit/NSWindow.h"
 #include "CoreGraphics/CGColorSpace.h"
 #include "CoreGraphics/CGRecordingContext.h"
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 #include "Foundation/RunLoop.h"
 #include "Metal/testing/RecordingDevice.h"
 

@@ -53,8 +53,10 @@ testing::AssertionResult matchesGolden(const CoreGraphics::CGImage& image, const
 {
     const std::string path = std::string(ZENTROPE_TEST_DATA_DIR) + "/tests/golden/" + name + ".png";
     if (std::getenv("ZENTROPE_UPDATE_GOLDENS")) {
+        // A rewritten golden is never a pass, so a stray variable cannot turn a run green.
         image.writePNG(path);
-        return testing::AssertionSuccess() << "wrote " << path;
+        return testing::AssertionFailure() << "wrote the new golden " << path
+                                           << "; look at it, then run again without ZENTROPE_UPDATE_GOLDENS";
     }
     const auto golden = CoreGraphics::CGImage::fromPNG(path);
     if (!golden)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,10 +67,10 @@ public:
             all.push_back(line);
         return all;
     }
-    // Whether the line shows up within a few seconds.
+    // Whether the line shows up within 30 seconds (a sanitizer build on a busy machine).
     bool waitForLine(const std::string& wanted) const
     {
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 600; ++attempt) {
             for (const auto& line : lines())
                 if (line == wanted)
                     return true;
@@ -108,9 +109,21 @@ protected:
         const auto shown = xserver.waitForWindow("Lintel gallery", 20);
         ASSERT_TRUE(shown) << "no gallery window";
         window = *shown;
-        // The first picture drawn: the window's corners are the ground, its middle holds controls.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(waitForFirstPicture()) << "the window shows nothing drawn";
         frames = gallery.frames();
+    }
+
+    // Whether the first picture shows within 30 seconds: the ground with controls on it, where an
+    // undrawn window is one colour.
+    bool waitForFirstPicture() const
+    {
+        for (int attempt = 0; attempt < 600; ++attempt) {
+            const std::vector<std::uint32_t> shown = xserver.pixels(window);
+            if (std::any_of(shown.begin(), shown.end(), [&](std::uint32_t pixel) { return pixel != shown.front(); }))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
     }
 
     // A click at a point of the window, in points (the window is at 1x).
@@ -145,7 +158,7 @@ TEST_F(GalleryWindow, theComboBoxListOpensOnScreenAndChoosesByKeyboardAndByMouse
     const auto openList = [&] {
         const auto before = xserver.windows();
         click(box.x + box.width - 6, box.y + box.height / 2);
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 600; ++attempt) {
             for (const unsigned long shown : xserver.windows())
                 if (std::find(before.begin(), before.end(), shown) == before.end())
                     return shown;
@@ -214,7 +227,7 @@ TEST_F(GalleryWindow, aDragOnTheSliderStartsGoesOnAndCompletes)
     for (const int step : {20, 40, 60})
         ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + int(slider.x) + 6 + step), std::to_string(y)}));
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    for (int attempt = 0; attempt < 100 && (linesOf(gallery, "StyledSlider").empty() || linesOf(gallery, "StyledSlider").back().rfind("complete", 0) != 0); ++attempt)
+    for (int attempt = 0; attempt < 600 && (linesOf(gallery, "StyledSlider").empty() || linesOf(gallery, "StyledSlider").back().rfind("complete", 0) != 0); ++attempt)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
     const auto lines = linesOf(gallery, "StyledSlider");

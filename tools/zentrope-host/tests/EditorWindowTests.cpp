@@ -118,12 +118,12 @@ protected:
         return window;
     }
 
-    // Whether the window's picture stops changing within 10 s: the host has caught up with the
-    // input sent so far.
+    // Whether the window's picture stops changing within 30 s (a sanitizer build on a busy
+    // machine): the host has caught up with the input sent so far.
     bool settles(unsigned long window) const
     {
         std::vector<std::uint32_t> last;
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 300; ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             std::vector<std::uint32_t> now = xserver.pixels(window);
             if (!now.empty() && now == last && now.front() != now.back())
@@ -219,8 +219,12 @@ TEST_P(EditorWindow, aKnobFlickedWithinOneDisplayFrameKeepsTheValueItWasFlickedT
         flick.insert(flick.end(), move.begin(), move.end());
     }
     flick.insert(flick.end(), {"mouseup", "1"});
+    const std::vector<std::uint32_t> before = xserver.pixels(*window);
     ASSERT_TRUE(xdotool(flick));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The window closes once the host has drawn the knob where the flick left it.
+    for (int wait = 0; wait < 600 && xserver.pixels(*window) == before; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(settles(*window));
 
     const HostRun run = closeAndWait(host, *window);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -334,7 +338,7 @@ TEST(EditorWhoseDisplayGoesAway, endsAtOnce)
     setenv("DISPLAY", shared.c_str(), 1);
     ASSERT_TRUE(shown) << "no editor window";
     server.end();
-    EXPECT_TRUE(host.waitFor(10)) << "it still runs without its display";
+    EXPECT_TRUE(host.waitFor(30)) << "it still runs without its display";
 }
 
 } // namespace
