@@ -3,6 +3,7 @@
 #include "Lintel/Extensions/EdgeInsetsArithmetic.h"
 #include "Lintel/Tables/FocusRing.h"
 
+#include "Foundation/NumberObject.h"
 
 #include <algorithm>
 
@@ -51,17 +52,10 @@ void StyledComboBox::selectionDidChange(const Foundation::Notification&)
     const long index = indexOfSelectedItem();
     if (index == -1)
         return;
-    const std::any object = itemObjectValueAtIndex(index);
-    double number = 0;
-    if (const auto* real = std::any_cast<double>(&object))
-        number = *real;
-    else if (const auto* integer = std::any_cast<long>(&object))
-        number = static_cast<double>(*integer);
-    else if (const auto* small = std::any_cast<int>(&object))
-        number = *small;
-    else
+    const std::optional<double> number = Foundation::doubleValue(itemObjectValueAtIndex(index));
+    if (!number)
         return;
-    setDoubleValue(number);
+    setDoubleValue(*number);
     sendAction(action(), target());
 }
 
