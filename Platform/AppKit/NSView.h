@@ -229,6 +229,9 @@ public:
     NSLayoutAnchor trailingAnchor() { return {*this, NSLayoutAttribute::trailing}; }
     NSLayoutAnchor topAnchor() { return {*this, NSLayoutAttribute::top}; }
     NSLayoutAnchor bottomAnchor() { return {*this, NSLayoutAttribute::bottom}; }
+    NSLayoutAnchor centerYAnchor() { return {*this, NSLayoutAttribute::centerY}; }
+    NSLayoutDimension widthAnchor() { return {*this, NSLayoutAttribute::width}; }
+    NSLayoutDimension heightAnchor() { return {*this, NSLayoutAttribute::height}; }
     // The active constraints whose first item is this view.
     const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints() const { return ownConstraints; }
     void addConstraint(std::shared_ptr<NSLayoutConstraint> constraint);
