@@ -121,6 +121,15 @@ void NSView::addSubview(std::shared_ptr<NSView> view)
     setNeedsDisplay(true);
 }
 
+void NSView::setNextKeyView(const std::shared_ptr<NSView>& view)
+{
+    if (const auto old = nextKey.lock(); old && old->previousKey.lock().get() == this)
+        old->previousKey.reset();
+    nextKey = view;
+    if (view)
+        view->previousKey = std::static_pointer_cast<NSView>(weak_from_this().lock());
+}
+
 void NSView::giveUpKeyboard(NSWindow& window)
 {
     // A view leaving its window takes the keyboard with it: the window gets it back, before the

@@ -12,7 +12,7 @@
 
 namespace AppKit {
 
-PrivateXServer::PrivateXServer()
+PrivateXServer::PrivateXServer(const std::string& screenSize)
 {
     int ready[2];
     if (pipe(ready) != 0)
@@ -25,7 +25,8 @@ PrivateXServer::PrivateXServer()
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
         const std::string descriptor = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        const std::string screen = screenSize + "x24";
+        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(), "-noreset", "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -235,7 +235,7 @@ TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardOrMouseAndClosesOnEscapeOrACli
             return sent;
         });
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
-        EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, location, window), c.chosen);
+        EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, location, 0, window), c.chosen);
         EXPECT_TRUE(input.get());
         EXPECT_EQ(xserver.windows().size(), 1U) << "the menu's window is gone";
     }
