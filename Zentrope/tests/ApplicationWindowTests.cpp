@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <iterator>
 #include <map>
@@ -15,7 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -340,12 +344,51 @@ TEST_F(ApplicationWindowTest, theURLSentAgainWhileTheAlertShowsBringsTheAlertFor
     // Something put the welcome window in front, as the plug-in's second press did.
     ASSERT_TRUE(xdotool({"windowraise", std::to_string(window)}));
     ASSERT_TRUE(eventually([&] { return display.isAbove(window, *alert); }, 20));
+    // Its title block was drawn before the alert came: the moving picture, not a blank ground
+    // under the title's few hundred shades.
+    EXPECT_TRUE(eventually([&] {
+        const std::vector<std::uint32_t> shown = display.pixels(window);
+        std::set<std::uint32_t> shades(shown.begin(), shown.begin() + std::min<std::size_t>(shown.size(), 300 * 400));
+        return shades.size() > 3000;
+    }, 20)) << "the title block is blank behind the alert";
 
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
     EXPECT_TRUE(eventually([&] { return display.isAbove(*alert, window); }, 20)) << "the alert stayed behind";
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not close the alert";
     EXPECT_EQ(feed.requestCount(), 1);
+}
+
+TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEscapeCancelsIt)
+{
+    // A feed server that takes the connection and never answers.
+    const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    std::ranges::replace_if(environment, [](const std::string& entry) { return entry.starts_with("ZENTROPE_UPDATE_FEED="); },
+                            "ZENTROPE_UPDATE_FEED=http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/zentrope.xml");
+
+    launch({"zentrope://openAndUpdate"});
+    const unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    const auto progress = display.waitForWindow("Checking for Updates\u2026", 20);
+    ASSERT_TRUE(progress) << "nothing shows that the check runs";
+    EXPECT_EQ(display.transientFor(*progress), window);
+
+    // Asked again, the check under way answers: its window comes to the front.
+    ASSERT_TRUE(xdotool({"windowraise", std::to_string(window)}));
+    ASSERT_TRUE(eventually([&] { return display.isAbove(window, *progress); }, 20));
+    EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+    EXPECT_TRUE(eventually([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
+
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not cancel the check";
+    close(silent);
 }
 
 TEST_F(ApplicationWindowTest, theDesktopStartsItForItsURLAndItChecksOnce)
