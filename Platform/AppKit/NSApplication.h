@@ -48,6 +48,12 @@ public:
     // application is not active).
     void setKeyWindow(const std::shared_ptr<NSWindow>& window);
 
+    // The window of the modal session under way (an alert waiting for its answer); null when none.
+    // Only it takes input meanwhile.
+    std::shared_ptr<NSWindow> modalWindow() const { return modal.lock(); }
+    // Set by whatever runs the session, and given back when it ends.
+    void setModalWindow(const std::shared_ptr<NSWindow>& window) { modal = window; }
+
     // The look chosen for the whole application; none leaves the system's.
     const std::optional<NSAppearanceName>& appearance() const { return chosenAppearance; }
     void setAppearance(std::optional<NSAppearanceName> appearance) { chosenAppearance = std::move(appearance); }
@@ -143,6 +149,7 @@ private:
     bool stopRequested = false;
     std::optional<NSEvent> handled;
     std::weak_ptr<NSWindow> key;
+    std::weak_ptr<NSWindow> modal;
     std::shared_ptr<NSMenu> services;
     std::optional<NSAppearanceName> chosenAppearance;
     std::weak_ptr<NSApplicationDelegate> applicationDelegate;

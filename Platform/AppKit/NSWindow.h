@@ -229,6 +229,10 @@ public:
     void addChildWindow(const std::shared_ptr<NSWindow>& child);
     void removeChildWindow(NSWindow& child);
     std::shared_ptr<NSWindow> parentWindow() const { return parentOfChild.lock(); }
+    // The window this one belongs to on screen (an alert's or a panel's), which it stays in front
+    // of; null when none. Held weakly; set before the window shows.
+    std::shared_ptr<NSWindow> transientParent() const { return transientOwner.lock(); }
+    void setTransientParent(const std::shared_ptr<NSWindow>& window) { transientOwner = window; }
 
     // Whether the display shows the window, on its own or inside its parent.
     bool isOnDisplay() const;
@@ -279,6 +283,7 @@ private:
     bool recalculatesKeyViewLoop = false;
     std::vector<std::shared_ptr<NSWindow>> children;
     std::weak_ptr<NSWindow> parentOfChild;
+    std::weak_ptr<NSWindow> transientOwner;
     std::weak_ptr<NSView> mouseTarget;
     bool displayPending = true;
     CoreGraphics::CGRect marked = CoreGraphics::CGRect::infinite();

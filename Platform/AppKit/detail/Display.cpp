@@ -184,6 +184,15 @@ void Display::closeVanishedWindows()
         window->performClose();
 }
 
+void Display::noteWhetherKeyboardLeft()
+{
+    keyboardMayHaveLeft = false;
+    // Asked once the display's news is all in: the keyboard that went from one of the application's
+    // windows to another (a menu that opens) is still the application's.
+    if (SDL_GetKeyboardFocus() == nullptr)
+        NSApplication::shared()->setKeyWindow(nullptr);
+}
+
 bool Display::connectionLost() const
 {
     if (displayDescriptor < 0)
@@ -220,7 +229,8 @@ void Display::show(NSWindow& window)
         shown->followWindow();
         return;
     }
-    windows.push_back(std::make_unique<ScreenWindow>(window, scale, screen->frame().size.height));
+    const auto owner = window.transientParent();
+    windows.push_back(std::make_unique<ScreenWindow>(window, scale, screen->frame().size.height, owner ? screenWindow(*owner) : nullptr));
     if (x11 && displayDescriptor < 0) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
@@ -328,6 +338,8 @@ Foundation::RunLoopEventSource::Service Display::serve()
         service.tookEvent = true;
         break;
     }
+    if (!service.tookEvent && keyboardMayHaveLeft)
+        noteWhetherKeyboardLeft();
     closeVanishedWindows();
     service.nextTurn = drawDueWindows();
     return service;
@@ -478,7 +490,15 @@ void Display::handleWindowEvent(const SDL_Event& event, ScreenWindow& window)
     case SDL_WINDOWEVENT_LEAVE:
         post(NSEvent::enterExitEvent(NSEventType::mouseExited, {}, heldModifiers(), now(), nsWindow, nullptr));
         return;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        keyboardMayHaveLeft = true;
+        return;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // While an alert waits for its answer, the keyboard is the alert's alone.
+        if (const auto modal = NSApplication::shared()->modalWindow(); modal && modal != nsWindow) {
+            focus(*modal);
+            return;
+        }
         if (nsWindow->canBecomeKeyWindow())
             nsWindow->makeKey();
         return;

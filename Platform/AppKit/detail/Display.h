@@ -77,6 +77,8 @@ private:
     bool connectionLost() const;
     // Closes the windows that were destroyed from outside, as their close button would.
     void closeVanishedWindows();
+    // Another program took the keyboard: no window of the application is key any more.
+    void noteWhetherKeyboardLeft();
 
     double scale = 1;
     // Waking the main thread from others goes through a descriptor of our own: Xlib must be used
@@ -87,6 +89,7 @@ private:
     int displayDescriptor = -1;
     void* xConnection = nullptr; // SDL's Xlib display
     std::vector<unsigned long> vanishedWindows;
+    bool keyboardMayHaveLeft = false;
     std::uint32_t wakeEventType = 0;
     std::shared_ptr<NSScreen> screen;
     std::vector<std::unique_ptr<ScreenWindow>> windows;

@@ -27,7 +27,7 @@ int units(CGFloat points, double pointScale) { return static_cast<int>(std::lrou
 
 } // namespace
 
-ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHeight)
+ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHeight, const ScreenWindow* owner)
     : shown(window), pointScale(pointScale), screenHeight(screenHeight)
 {
     Uint32 flags = SDL_WINDOW_HIDDEN;
@@ -46,6 +46,9 @@ ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHe
         throw DisplayUnavailableError(std::string("cannot open a window: ") + SDL_GetError());
     id = SDL_GetWindowID(sdlWindow);
     followWindow();
+    // A window manager keeps it in front of its owner (WM_TRANSIENT_FOR).
+    if (owner != nullptr)
+        SDL_SetWindowModalFor(sdlWindow, owner->sdl());
     SDL_ShowWindow(sdlWindow);
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(sdlWindow, &mode) == 0 && mode.refresh_rate > 0)

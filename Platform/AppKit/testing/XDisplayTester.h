@@ -45,10 +45,17 @@ public:
     // still on its way would go elsewhere.
     bool waitForWindows(std::size_t count, double seconds) const;
     Geometry geometry(unsigned long window) const;
+    // Whether the window shows in front of the other one (both shown).
+    bool isAbove(unsigned long window, unsigned long other) const;
+    // The window the window stays in front of (WM_TRANSIENT_FOR); none when it names none.
+    std::optional<unsigned long> transientFor(unsigned long window) const;
     // The window's pixels as the server shows them, 0xRRGGBB, rows from the top.
     std::vector<std::uint32_t> pixels(unsigned long window) const;
     // Asks the window to close, as a window manager's close button does.
     void close(unsigned long window) const;
+    // Shows a small window of the tester's own and gives it the keyboard, as another program that
+    // the user turns to; false when it did not show within `seconds`. It closes with the tester.
+    bool takeKeyboard(double seconds);
 
     // The pointer's picture as the server shows it now: its size and hot spot in pixels, and its
     // pixels (premultiplied 0xAARRGGBB, rows from the top).

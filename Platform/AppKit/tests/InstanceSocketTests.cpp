@@ -167,14 +167,34 @@ TEST_F(InstanceSocketTest, theSocketLivesInThePrivateRuntimeFolder)
 {
     EXPECT_EQ(InstanceSocket::socketPath("com.varnholt.Zentrope"), runtime / "com.varnholt.Zentrope.socket");
 
-    chmod(runtime.c_str(), 0755); // readable by others: not private
-    const auto fallback = InstanceSocket::socketPath("com.varnholt.Zentrope");
-    ASSERT_TRUE(fallback);
-    EXPECT_NE(fallback->parent_path(), runtime);
-    struct stat status {};
-    ASSERT_EQ(lstat(fallback->parent_path().c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
-    EXPECT_EQ(status.st_uid, getuid());
+    // A runtime folder that its group or everyone may enter is not private.
+    for (const mode_t mode : {0755, 0750, 0770, 0711, 0701}) {
+        SCOPED_TRACE(mode);
+        chmod(runtime.c_str(), mode);
+        const auto fallback = InstanceSocket::socketPath("com.varnholt.Zentrope");
+        ASSERT_TRUE(fallback);
+        EXPECT_NE(fallback->parent_path(), runtime);
+        struct stat status {};
+        ASSERT_EQ(lstat(fallback->parent_path().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+        EXPECT_EQ(status.st_uid, getuid());
+    }
+}
+
+TEST(InstanceSocketPeer, isTheUserOfTheProcessAtTheOtherEndAndNoneForWhatIsNoSocket)
+{
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    EXPECT_EQ(InstanceSocket::peerUser(ends[0]), getuid());
+    close(ends[0]);
+    close(ends[1]);
+
+    EXPECT_EQ(InstanceSocket::peerUser(ends[0]), std::nullopt) << "a closed descriptor";
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    EXPECT_EQ(InstanceSocket::peerUser(pipeEnds[0]), std::nullopt) << "a pipe";
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
 }
 
 TEST_F(InstanceSocketTest, aLaterLaunchHandsItsURLsToTheRunningInstance)
