@@ -89,6 +89,10 @@ void ShaderViewLifecycle::handleDidResignKey(const Foundation::Notification& not
     Foundation::MainActor::assertIsolated(file);
     if (!isAboutOwnWindow(notification))
         return;
+    // Paused before its first frame (an alert that opens as the window shows), the view would
+    // stay blank behind it: it draws that frame first.
+    if (mtkView && mtkView->presentedFrameCount() == 0)
+        mtkView->draw();
     if (frameRenderer)
         frameRenderer->setPauseTime(Dispatch::DispatchTime::now());
     if (mtkView)

@@ -1,6 +1,7 @@
 #include "AppKit/NSAlert.h"
 
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSWindow.h"
 #include "AppKit/detail/AlertPanel.h"
 #include "Foundation/FatalError.h"
 #include "Foundation/MainActor.h"
@@ -26,6 +27,22 @@ NSModalResponse NSAlert::runModal()
         Foundation::fatalError("An alert was run with neither a display nor a modal runner to show it");
     }
     return installedRunner()(*this);
+}
+
+void NSAlert::beginSheetModal(const std::shared_ptr<NSWindow>& window, std::function<void(NSModalResponse)> completionHandler)
+{
+    Foundation::MainActor::assertIsolated("AppKit/NSAlert");
+    dismissSheet();
+    sheet = detail::beginAlertSheet(*this, window, std::move(completionHandler));
+}
+
+std::shared_ptr<NSWindow> NSAlert::window() const { return sheet && sheet->isVisible() ? sheet : nullptr; }
+
+void NSAlert::dismissSheet()
+{
+    if (const auto shown = window())
+        detail::closeAlertWindow(*shown);
+    sheet = nullptr;
 }
 
 void NSAlert::setModalRunner(ModalRunner runner)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace AppKit {
+
+class NSWindow;
 
 // The answer of a modal session: 1000 + the position of the button chosen in an alert.
 using NSModalResponse = long;
@@ -37,10 +40,20 @@ public:
     // Installs the runner every alert is shown through (an empty one removes it).
     static void setModalRunner(ModalRunner runner);
 
+    // Shows the alert in front of the window (null: of none) and returns at once; the answer goes
+    // to the handler, and the alert's window closes. It is never put to the modal runner: a test
+    // answers it through its window.
+    void beginSheetModal(const std::shared_ptr<NSWindow>& window, std::function<void(NSModalResponse)> completionHandler);
+    // The window of the alert begun as a sheet, while it shows; null otherwise.
+    std::shared_ptr<NSWindow> window() const;
+    // Closes the sheet unanswered: the handler is not called.
+    void dismissSheet();
+
 private:
     std::string message;
     std::string information;
     std::vector<std::string> titles;
+    std::shared_ptr<NSWindow> sheet;
 };
 
 } // namespace AppKit

@@ -18,6 +18,10 @@ namespace AppKit {
 
 class NSWindow;
 
+namespace detail {
+class Display;
+}
+
 // The application cannot show windows: there is no display to connect to. The message says why.
 class DisplayUnavailableError : public std::runtime_error {
 public:
@@ -30,8 +34,12 @@ class NSApplication : public NSResponder {
 public:
     // The application object, made on first use.
     static std::shared_ptr<NSApplication> shared();
-    // Replaces the application object (tests install a recording subclass); null removes it.
+    // Replaces the application object (tests install a recording subclass); null removes it, and
+    // with it its connection to the display.
     static void setShared(std::shared_ptr<NSApplication> application);
+
+    NSApplication();
+    ~NSApplication() override;
 
     // The window that takes key events; null when none.
     std::shared_ptr<NSWindow> keyWindow() const { return key.lock(); }
@@ -39,6 +47,12 @@ public:
     // then NSWindowDidBecomeKeyNotification for the new one (null: none is key, as when the
     // application is not active).
     void setKeyWindow(const std::shared_ptr<NSWindow>& window);
+
+    // The window of the modal session under way (an alert waiting for its answer); null when none.
+    // Only it takes input meanwhile.
+    std::shared_ptr<NSWindow> modalWindow() const { return modal.lock(); }
+    // Set by whatever runs the session, and given back when it ends.
+    void setModalWindow(const std::shared_ptr<NSWindow>& window) { modal = window; }
 
     // The look chosen for the whole application; none leaves the system's.
     const std::optional<NSAppearanceName>& appearance() const { return chosenAppearance; }
@@ -89,7 +103,7 @@ public:
     };
 
     // Connects to the display, so that visible windows show on screen and the input arrives as
-    // events; once per process (later calls do nothing). Throws DisplayUnavailableError.
+    // events; once per application object (later calls do nothing). Throws DisplayUnavailableError.
     void finishLaunching();
     // Whether it has connected to a display.
     bool hasDisplay() const;
@@ -119,13 +133,23 @@ public:
                             const std::shared_ptr<NSObject>& sender);
 
 private:
+    // The display and the current input state are the application's own.
+    friend class detail::Display;
+    friend class NSEvent;
+
     std::optional<NSEvent> takeEvent(NSEventMask mask, bool dequeue);
+
+    std::unique_ptr<detail::Display> display;
+    // The modifier keys and mouse buttons of the latest event taken from the input.
+    NSEventModifierFlags heldModifiers = 0;
+    unsigned pressedButtons = 0;
 
     std::deque<NSEvent> events;
     bool running = false;
     bool stopRequested = false;
     std::optional<NSEvent> handled;
     std::weak_ptr<NSWindow> key;
+    std::weak_ptr<NSWindow> modal;
     std::shared_ptr<NSMenu> services;
     std::optional<NSAppearanceName> chosenAppearance;
     std::weak_ptr<NSApplicationDelegate> applicationDelegate;

@@ -6,6 +6,7 @@
 #include "AppKit/NSImage.h"
 #include "AppKit/NSString.h"
 #include "AppKit/NSWindow.h"
+#include "AppKit/SurfaceLook.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/MainActor.h"
 
@@ -45,17 +46,17 @@ class AboutPanelView final : public NSView {
 public:
     static constexpr CoreGraphics::CGSize size{280, 190};
 
-    AboutPanelView(AboutFacts facts, bool dark)
+    explicit AboutPanelView(AboutFacts facts)
         : NSView(CGRect{{}, size})
         , facts(std::move(facts))
-        , dark(dark)
     {}
 
     void drawRect(CGRect) override
     {
-        (dark ? NSColor(0.16, 0.16, 0.17, 1) : NSColor(0.93, 0.93, 0.93, 1)).setFill();
+        const SurfaceLook& look = SurfaceLook::current();
+        NSColor(look.background).setFill();
         NSBezierPath::bezierPathWithRoundedRect(bounds(), 0, 0)->fill();
-        const auto text = std::make_shared<NSColor>(dark ? NSColor(0.95, 0.95, 0.95, 1) : NSColor(0.1, 0.1, 0.1, 1));
+        const auto text = std::make_shared<NSColor>(look.text);
         const auto centred = std::make_shared<NSParagraphStyle>(NSParagraphStyle{NSTextAlignment::center});
         if (facts.icon)
             facts.icon->draw(CGRect{{size.width / 2 - 32, 100}, {64, 64}});
@@ -66,7 +67,6 @@ public:
 
 private:
     AboutFacts facts;
-    bool dark;
 };
 
 // The panel closes at Escape, as panels do, and hands the keyboard back to the window that had it
@@ -96,9 +96,10 @@ void NSApplication::orderFrontStandardAboutPanel(const std::shared_ptr<NSObject>
     Foundation::MainActor::assertIsolated("AppKit/NSApplication");
     if (!about || !about->isVisible()) {
         about = std::make_shared<AboutPanel>(keyWindow());
+        about->setTransientParent(keyWindow());
         AboutFacts facts = aboutFacts();
         about->setTitle("About " + facts.name);
-        about->setContentView(std::make_shared<AboutPanelView>(std::move(facts), effectiveAppearance() == NSAppearanceNameDarkAqua));
+        about->setContentView(std::make_shared<AboutPanelView>(std::move(facts)));
         about->center();
     }
     about->makeKeyAndOrderFront();

@@ -72,8 +72,11 @@ int NSApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
     std::shared_ptr<NSWindow> mainWindow;
     if (const auto path = detail::InstanceSocket::socketPath(identifier.empty() ? "application" : identifier)) {
         auto launch = detail::InstanceSocket::launch(*path, urls, [&mainWindow](std::vector<Foundation::URL> handed) {
-            // A later launch: the application comes to the front, then takes its URLs.
-            if (mainWindow)
+            // A later launch: the application comes to the front, then takes its URLs. While an
+            // alert waits for its answer, the alert is what comes forward.
+            if (const auto modal = NSApplication::shared()->modalWindow())
+                modal->makeKeyAndOrderFront();
+            else if (mainWindow)
                 mainWindow->makeKeyAndOrderFront();
             deliver(handed);
         });
@@ -89,14 +92,16 @@ int NSApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
         std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "application", error.what());
         return 1;
     }
+    // The desktop learns which URLs the application opens before its window shows: a URL opened
+    // as soon as the window appears would otherwise find no program for it.
+    if (bundle && !identifier.empty())
+        registerWithDesktop(*bundle, identifier);
     mainWindow = makeInterface();
     const Foundation::Notification launched{NSApplicationDidFinishLaunchingNotification, application, {}};
     Foundation::NotificationCenter::defaultCenter().post(launched);
     if (const auto delegate = application->delegate())
         delegate->applicationDidFinishLaunching(launched);
     deliver(urls);
-    if (bundle && !identifier.empty())
-        registerWithDesktop(*bundle, identifier);
     application->run();
     // What the application keeps (its About panel) goes now, while the display is still there.
     NSApplication::setShared(nullptr);

@@ -173,7 +173,9 @@ void URLSession::invalidateAndCancel() noexcept
     transfersEnded_.wait(lock, [this] { return transfers_.empty(); });
 }
 
-Data URLSession::data(const URL& url)
+Data URLSession::data(const URL& url) { return dataAndResponse(url).first; }
+
+std::pair<Data, URLResponse> URLSession::dataAndResponse(const URL& url)
 {
     Body body;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -202,7 +204,9 @@ Data URLSession::data(const URL& url)
     if (result != CURLE_OK) {
         throw URLError(codeFor(result), errorText[0] != '\0' ? errorText : curl_easy_strerror(result));
     }
-    return std::move(body.data);
+    URLResponse response;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    return {std::move(body.data), response};
 }
 
 } // namespace Foundation

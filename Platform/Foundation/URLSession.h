@@ -8,9 +8,15 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Foundation {
+
+// What answered a load: for HTTP and HTTPS the status of the last response, 0 for a file.
+struct URLResponse {
+    long statusCode = 0;
+};
 
 // Loads the contents of URLs: over HTTP and HTTPS (following redirects to either), and files
 // through "file:" URLs. The session owns its loads from start to end: when the process exits, it
@@ -31,6 +37,8 @@ public:
     // a background thread (the global queue), never on the main thread; any number of threads may
     // load at once.
     Data data(const URL& url);
+    // The same, with the response that came with the body.
+    std::pair<Data, URLResponse> dataAndResponse(const URL& url);
 
     URLSession(const URLSession&) = delete;
     URLSession& operator=(const URLSession&) = delete;

@@ -1,6 +1,7 @@
 #include "Sparkle/SPUStandardUserDriver.h"
 
 #include "AppKit/NSAlert.h"
+#include "AppKit/NSApplication.h"
 #include "AppKit/NSWorkspace.h"
 #include "Foundation/URL.h"
 
@@ -33,6 +34,32 @@ std::string SPUStandardUserDriver::installedVersion() const
     if (shortVersion.empty() || version.empty())
         return shortVersion.empty() ? version : shortVersion;
     return shortVersion + " (" + version + ")";
+}
+
+void SPUStandardUserDriver::showUserInitiatedUpdateCheck(std::function<void()> cancellation)
+{
+    if (const auto shown = updateCheckWindow()) {
+        shown->makeKeyAndOrderFront();
+        return;
+    }
+    checkInProgress = std::make_shared<AppKit::NSAlert>();
+    checkInProgress->setMessageText("Checking for Updates\u2026");
+    checkInProgress->setInformativeText("Asking the update feed for the newest version of " + name + ".");
+    checkInProgress->addButton("Cancel");
+    checkInProgress->beginSheetModal(AppKit::NSApplication::shared()->keyWindow(),
+                                     [cancellation = std::move(cancellation)](AppKit::NSModalResponse) { cancellation(); });
+}
+
+void SPUStandardUserDriver::dismissUserInitiatedUpdateCheck()
+{
+    if (checkInProgress)
+        checkInProgress->dismissSheet();
+    checkInProgress = nullptr;
+}
+
+std::shared_ptr<AppKit::NSWindow> SPUStandardUserDriver::updateCheckWindow() const
+{
+    return checkInProgress ? checkInProgress->window() : nullptr;
 }
 
 void SPUStandardUserDriver::showUpdateFound(const SUAppcastItem& release)

@@ -2,6 +2,11 @@
 
 #include "Sparkle/SUAppcast.h"
 
+#include "AppKit/NSAlert.h"
+#include "AppKit/NSWindow.h"
+
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace Sparkle {
@@ -14,6 +19,14 @@ public:
     // `applicationName` and the versions are the host bundle's, for the messages.
     SPUStandardUserDriver(std::string applicationName, std::string shortVersion, std::string version);
 
+    // Shows that a check is under way: a small window saying so, whose Cancel (or Escape) closes it
+    // and calls `cancellation`. While it shows, showing it again brings it to the front.
+    void showUserInitiatedUpdateCheck(std::function<void()> cancellation);
+    // Closes that window, unanswered.
+    void dismissUserInitiatedUpdateCheck();
+    // That window while it shows; null otherwise.
+    std::shared_ptr<AppKit::NSWindow> updateCheckWindow() const;
+
     void showUpdateFound(const SUAppcastItem& release);
     void showUpdateNotFound();
     void showUpdaterError(const std::string& reason);
@@ -25,6 +38,7 @@ private:
     std::string name;
     std::string shortVersion;
     std::string version;
+    std::shared_ptr<AppKit::NSAlert> checkInProgress;
 };
 
 } // namespace Sparkle

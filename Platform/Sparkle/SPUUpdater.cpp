@@ -26,7 +26,7 @@ int compareGiven(const std::string& a, const std::string& b)
 
 SPUUpdater::SPUUpdater(std::shared_ptr<Foundation::Bundle> hostBundle, const std::shared_ptr<SPUUpdaterDelegate>& delegate)
     : host(std::move(hostBundle)), updaterDelegate(delegate),
-      userDriver(infoString(host.get(), "CFBundleName"), infoString(host.get(), "CFBundleShortVersionString"),
+      driver(infoString(host.get(), "CFBundleName"), infoString(host.get(), "CFBundleShortVersionString"),
                  infoString(host.get(), "CFBundleVersion"))
 {
 }
@@ -41,8 +41,11 @@ void SPUUpdater::checkForUpdates()
         Foundation::systemLog("Sparkle: checkForUpdates before startUpdater; no check is made");
         return;
     }
-    if (checking)
+    if (checking) {
+        if (loading)
+            driver.showUserInitiatedUpdateCheck({});
         return;
+    }
     const auto delegate = updaterDelegate.lock();
     const std::optional<std::string> feed = delegate ? delegate->feedURLString(*this) : std::nullopt;
     if (!feed) {
@@ -58,29 +61,54 @@ void SPUUpdater::checkForUpdates()
     }
 
     checking = true;
-    Dispatch::DispatchQueue::global().async([self = shared_from_this(), url = *url] {
+    loading = true;
+    const std::uint64_t load = ++loadNumber;
+    driver.showUserInitiatedUpdateCheck([weakSelf = weak_from_this()] {
+        if (const auto self = weakSelf.lock())
+            self->cancelCheck();
+    });
+    Dispatch::DispatchQueue::global().async([self = shared_from_this(), url = *url, load] {
         Outcome outcome{url.absoluteString(), std::nullopt, {}};
         try {
-            const auto reader = std::make_shared<SUAppcastReader>();
-            reader->parse(Foundation::URLSession::shared().data(url));
-            outcome.releases = reader->items();
+            const auto [feed, response] = Foundation::URLSession::shared().dataAndResponse(url);
+            if (response.statusCode >= 400) {
+                outcome.error = "The update feed at " + outcome.feed + " answered with HTTP status " +
+                                std::to_string(response.statusCode) + ".";
+            } else {
+                const auto reader = std::make_shared<SUAppcastReader>();
+                reader->parse(feed);
+                outcome.releases = reader->items();
+            }
         } catch (const Foundation::URLError& error) {
             outcome.error = "The update feed could not be loaded from " + outcome.feed + ": " + error.what();
         }
-        Dispatch::DispatchQueue::main().async([self, outcome = std::move(outcome)] { self->finishCheck(outcome); });
+        Dispatch::DispatchQueue::main().async([self, outcome = std::move(outcome), load] {
+            if (load != self->loadNumber)
+                return;
+            self->loading = false;
+            self->driver.dismissUserInitiatedUpdateCheck();
+            self->finishCheck(outcome);
+        });
     });
+}
+
+void SPUUpdater::cancelCheck()
+{
+    loading = false;
+    checking = false;
+    ++loadNumber;
 }
 
 void SPUUpdater::finishCheck(const Outcome& outcome)
 {
     if (outcome.error) {
-        userDriver.showUpdaterError(*outcome.error);
+        driver.showUpdaterError(*outcome.error);
     } else if (const auto newest = newestRelease(outcome.releases); !newest) {
-        userDriver.showUpdaterError("The update feed at " + outcome.feed + " lists no release with a version.");
+        driver.showUpdaterError("The update feed at " + outcome.feed + " lists no release with a version.");
     } else if (isNewer(*newest, info("CFBundleShortVersionString"), info("CFBundleVersion"))) {
-        userDriver.showUpdateFound(*newest);
+        driver.showUpdateFound(*newest);
     } else {
-        userDriver.showUpdateNotFound();
+        driver.showUpdateNotFound();
     }
     checking = false;
 }

@@ -6,6 +6,7 @@
 
 #include "Foundation/Bundle.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,11 +25,14 @@ public:
     void startUpdater();
     bool isStarted() const { return started; }
 
-    // Asks the delegate for the feed, fetches it, and shows the user the result. Before the updater
-    // has started, nothing is checked and the system log says so. While a check is under way (until
-    // its result is dismissed) a further request is dropped: that check answers it.
+    // Asks the delegate for the feed, fetches it, and shows the user the result; while the feed
+    // loads, the user driver shows that the check runs, and Cancel there ends the check (what the
+    // feed answers later is dropped). Before the updater has started, nothing is checked and the
+    // system log says so. While a check is under way (until its result is dismissed) a further
+    // request is answered by that check: the window showing it comes to the front.
     void checkForUpdates();
     bool sessionInProgress() const { return checking; }
+    const SPUStandardUserDriver& userDriver() const { return driver; }
 
     // The newest of the releases by short version, then build version (the first of equals);
     // releases with neither are passed over.
@@ -44,13 +48,17 @@ private:
         std::vector<SUAppcastItem> releases;
     };
     void finishCheck(const Outcome& outcome);
+    void cancelCheck();
     std::string info(const char* key) const;
 
     std::shared_ptr<Foundation::Bundle> host;
     std::weak_ptr<SPUUpdaterDelegate> updaterDelegate;
-    SPUStandardUserDriver userDriver;
+    SPUStandardUserDriver driver;
     bool started = false;
     bool checking = false;
+    bool loading = false;
+    // Counts the loads begun and cancelled: only the latest load's answer is shown.
+    std::uint64_t loadNumber = 0;
 };
 
 } // namespace Sparkle

@@ -40,7 +40,7 @@ std::optional<std::size_t> NSHostingView::popUpMenu(const std::vector<std::strin
     std::vector<AppKit::MenuEntry> entries;
     for (const std::string& title : titles)
         entries.push_back({title});
-    return driver->popUpMenu(entries, std::nullopt, convert(CGRect{point, {}}, nullptr).origin, shownIn);
+    return driver->popUpMenu(entries, std::nullopt, convert(CGRect{point, {}}, nullptr).origin, 0, shownIn);
 }
 
 NSHostingView::~NSHostingView()

@@ -7,7 +7,7 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
 #include "CoreGraphics/CGColorSpace.h"
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 
@@ -111,10 +111,13 @@ TEST(MetalShaderViewController, pausesWhileItsWindowIsNotKeyAndIgnoresOtherWindo
     const auto mtkView = controller->metalKitView();
     EXPECT_FALSE(mtkView->isPaused());
 
+    EXPECT_EQ(mtkView->presentedFrameCount(), 0);
     makeKey(other);
     EXPECT_TRUE(mtkView->isPaused());
     EXPECT_TRUE(controller->renderer()->pauseTime());
+    EXPECT_EQ(mtkView->presentedFrameCount(), 1) << "paused before its first frame, it still shows one";
     Foundation::RunLoop::main().runFor(10);
+    EXPECT_EQ(mtkView->presentedFrameCount(), 1);
     makeKey(window);
     EXPECT_FALSE(mtkView->isPaused());
     EXPECT_DOUBLE_EQ(controller->renderer()->pausedTime(), 10);

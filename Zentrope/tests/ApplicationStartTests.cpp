@@ -4,10 +4,12 @@
 
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSMenuItem.h"
+#include "Festoon/FestoonCore/tests/support/FontMatch.h"
 #include "Foundation/Bundle.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,20 @@ TEST_F(ApplicationTest, startsTheUpdaterWithTheHelperAsItsDelegateBeforeAnything
               std::string(updateFeedAddress));
 }
 
+TEST_F(ApplicationTest, makesTheKitsTitleFaceFromItsOwnBundleKnownAsItStarts)
+{
+    Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(ZENTROPE_APP_BUNDLE_DIR));
+    const ZentropeApp app;
+    Foundation::Bundle::setMainForTesting(nullptr);
+
+    const FontMatch title = bestFontMatch("Rocket");
+    EXPECT_EQ(title.family, "Rocket");
+    EXPECT_EQ(title.file, std::filesystem::canonical(ZENTROPE_APP_BUNDLE_DIR
+                                                     "/Contents/Resources/Festoon_FestoonCore.bundle/Fonts/LeagueSpartan-Bold.otf"));
+    // Frees fontconfig's process-wide state, which the leak checker would otherwise report.
+    FcFini();
+}
+
 TEST_F(ApplicationTest, checksOnceForEachURLWithExactlyTheSchemeAndHost)
 {
     struct Case {
@@ -92,6 +108,8 @@ TEST_F(ApplicationTest, checksOnceForEachURLWithExactlyTheSchemeAndHost)
         {"ZENTROPE://openAndUpdate", 0},
         {"zentrope:openAndUpdate", 0},
         {"zentrope://update", 0},
+        {"zentrope://openAndUpdateNow", 0},
+        {"zentrope://openAndUpdat", 0},
         {"zentrope://", 0},
         {"zentrope:///openAndUpdate", 0},
         {"zentrope://open%41ndUpdate", 0},

@@ -3,15 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,15 +68,38 @@ protected:
             environment.push_back(name + "=" + value);
     }
 
+    // Each launch is a process group of its own: what it started in turn (the application that
+    // xdg-open runs) ends with it.
     void TearDown() override
     {
-        for (const pid_t running : launched)
-            if (running > 0 && waitpid(running, nullptr, WNOHANG) == 0) {
-                kill(running, SIGTERM);
-                waitpid(running, nullptr, 0);
+        for (const pid_t group : launched) {
+            if (group <= 0)
+                continue;
+            kill(-group, SIGTERM);
+            const bool ended = eventually([group] {
+                waitpid(group, nullptr, WNOHANG);
+                return kill(-group, 0) != 0;
+            }, 20);
+            if (!ended) {
+                kill(-group, SIGKILL);
+                waitpid(group, nullptr, 0);
             }
+        }
         if (!home.empty())
             fs::remove_all(home);
+    }
+
+    // Whether the condition comes true within the time, asked every 20 ms.
+    template <class Condition>
+    static bool eventually(Condition condition, double seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
 
     // Starts the program with the arguments, as a command line would.
@@ -83,8 +114,13 @@ protected:
         for (auto& variable : environment)
             envp.push_back(variable.data());
         envp.push_back(nullptr);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
         pid_t child = 0;
-        EXPECT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+        EXPECT_EQ(posix_spawn(&child, program.c_str(), nullptr, &attributes, argv.data(), envp.data()), 0);
+        posix_spawnattr_destroy(&attributes);
         launched.push_back(child);
         return child;
     }
@@ -92,23 +128,14 @@ protected:
     // The program's exit status once it ends within the time; none while it runs on.
     static std::optional<int> exitStatus(pid_t child, double seconds)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        do {
+        std::optional<int> exit;
+        eventually([&] {
             int status = 0;
             if (waitpid(child, &status, WNOHANG) == child)
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        } while (std::chrono::steady_clock::now() < deadline);
-        return std::nullopt;
-    }
-
-    // Waits until the feed has been asked `count` times, for up to ten seconds.
-    bool waitForChecks(int count) const
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (feed.requestCount() < count && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return feed.requestCount() >= count;
+                exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return exit.has_value();
+        }, seconds);
+        return exit;
     }
 
     // Clicks at a point of the window, from its top left in pixels.
@@ -116,6 +143,56 @@ protected:
     {
         ASSERT_TRUE(xdotool({"mousemove", std::to_string(window.x + x), std::to_string(window.y + y)}));
         ASSERT_TRUE(xdotool({"click", "1"}));
+    }
+
+    // The window's pixels once its text is drawn and stands still; none if that takes too long.
+    std::optional<std::vector<std::uint32_t>> drawnWelcomeWindow(unsigned long window) const
+    {
+        const int width = display.geometry(window).width;
+        // The rows below the title block: they hold text, and nothing there moves.
+        const auto lowerPart = [&] {
+            const std::vector<std::uint32_t> shown = display.pixels(window);
+            return std::vector<std::uint32_t>(shown.begin() + std::min<std::size_t>(shown.size(), 300 * width), shown.end());
+        };
+        std::vector<std::uint32_t> last;
+        const bool drawn = eventually([&] {
+            std::vector<std::uint32_t> lower = lowerPart();
+            const bool steady = !lower.empty() && lower == last
+                                && std::ranges::count(lower, lower.front()) < static_cast<long>(lower.size());
+            last = std::move(lower);
+            return steady;
+        }, 20);
+        return drawn ? std::optional(display.pixels(window)) : std::nullopt;
+    }
+
+    // Whether the window shows a dark surface with light text on it: most pixels dark, some light.
+    bool drawnDark(unsigned long window) const
+    {
+        return eventually([&] {
+            const std::vector<std::uint32_t> shown = display.pixels(window);
+            const auto brightest = [](std::uint32_t pixel) {
+                return std::max({(pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff});
+            };
+            const auto dark = std::ranges::count_if(shown, [&](std::uint32_t pixel) { return brightest(pixel) < 0x60; });
+            const auto light = std::ranges::count_if(shown, [&](std::uint32_t pixel) { return brightest(pixel) > 0xc0; });
+            return !shown.empty() && dark > static_cast<long>(shown.size()) * 8 / 10 && light > 0;
+        }, 20);
+    }
+
+    // The processor time the program has used, in clock ticks.
+    static long processorTicks(pid_t program)
+    {
+        std::ifstream stat("/proc/" + std::to_string(program) + "/stat");
+        const std::string line{std::istreambuf_iterator<char>(stat), {}};
+        // The fields after the program's name (which may hold spaces): utime and stime are the 12th and 13th.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        long userTicks = 0;
+        long systemTicks = 0;
+        for (int index = 1; index <= 11 && fields >> field; ++index) {
+        }
+        fields >> userTicks >> systemTicks;
+        return userTicks + systemTicks;
     }
 
     unsigned long mainWindow()
@@ -136,25 +213,65 @@ protected:
 
 TEST_F(ApplicationWindowTest, showsTheWelcomeWindowWhoseTitleBlockAloneMoves)
 {
-    launch({});
+    const pid_t application = launch({});
     const unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
     const auto geometry = display.geometry(window);
     ASSERT_EQ(geometry.width, 400);
     ASSERT_EQ(geometry.height, 572);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::vector<std::uint32_t> first = display.pixels(window);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const std::vector<std::uint32_t> second = display.pixels(window);
-    ASSERT_EQ(first.size(), second.size());
+    const auto first = drawnWelcomeWindow(window);
+    ASSERT_TRUE(first) << "the welcome window's text was never drawn";
 
-    int changedInTitle = 0;
-    int changedBelow = 0;
-    for (std::size_t index = 0; index < first.size(); ++index)
-        if (first[index] != second[index])
-            ++(static_cast<int>(index) / geometry.width < 300 ? changedInTitle : changedBelow);
-    EXPECT_GT(changedInTitle, 1000);
-    EXPECT_EQ(changedBelow, 0);
+    // The title block moves on while the rest stands still.
+    const auto changes = [&](const std::vector<std::uint32_t>& shown) {
+        std::pair<int, int> changed{0, 0};
+        for (std::size_t index = 0; index < std::min(shown.size(), first->size()); ++index)
+            if (shown[index] != (*first)[index])
+                ++(static_cast<int>(index) / geometry.width < 300 ? changed.first : changed.second);
+        return changed;
+    };
+    std::vector<std::uint32_t> second;
+    EXPECT_TRUE(eventually([&] {
+        second = display.pixels(window);
+        return changes(second).first > 1000;
+    }, 20)) << "the title block stood still";
+    ASSERT_EQ(second.size(), first->size());
+    EXPECT_EQ(changes(second).second, 0);
+
+    // The kit's title face is the one the application set the title in.
+    std::ifstream maps("/proc/" + std::to_string(application) + "/maps");
+    const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
+    EXPECT_NE(mapped.find("Festoon_FestoonCore.bundle/Fonts/LeagueSpartan-Bold.otf"), std::string::npos);
+}
+
+TEST_F(ApplicationWindowTest, whileAnotherProgramHasTheKeyboardTheTitleStandsStillAndTheApplicationIdles)
+{
+    const pid_t application = launch({});
+    const unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(drawnWelcomeWindow(window));
+    ASSERT_TRUE(display.takeKeyboard(20));
+
+    // A whole second with the picture unchanged, and the processor time used meanwhile.
+    std::vector<std::uint32_t> still = display.pixels(window);
+    auto stillSince = std::chrono::steady_clock::now();
+    long ticksThen = processorTicks(application);
+    const bool stoodStill = eventually([&] {
+        std::vector<std::uint32_t> shown = display.pixels(window);
+        if (shown != still) {
+            still = std::move(shown);
+            stillSince = std::chrono::steady_clock::now();
+            ticksThen = processorTicks(application);
+        }
+        return std::chrono::steady_clock::now() - stillSince >= std::chrono::seconds(1);
+    }, 30);
+    ASSERT_TRUE(stoodStill) << "the title moved on while another program had the keyboard";
+    // Ticks are hundredths of a second: under a tenth of the second it stood still.
+    EXPECT_LT(processorTicks(application) - ticksThen, 10);
+
+    // The keyboard back, the title moves again.
+    ASSERT_TRUE(xdotool({"windowfocus", std::to_string(window)}));
+    EXPECT_TRUE(eventually([&] { return display.pixels(window) != still; }, 20)) << "the title stayed still";
 }
 
 TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
@@ -162,34 +279,45 @@ TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
     launch({});
     const unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
-    // The application menu's title at the window's top left, then its third entry.
+    // The application menu's title at the window's top left, then its third entry once the menu shows.
     clickAt(display.geometry(window), 30, 12);
+    ASSERT_TRUE(display.waitForWindows(2, 20)) << "the menu did not open";
+    // The menu, in front, follows the application's dark look.
+    EXPECT_TRUE(drawnDark(display.windows().back())) << "the menu is not drawn dark";
     ASSERT_TRUE(xdotool({"key", "Down", "Down", "Return"}));
 
-    EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
+    const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(drawnDark(*alert)) << "the alert is not drawn dark";
     EXPECT_EQ(feed.requestCount(), 1);
     // Escape answers "Not Now": the application opens nothing and goes on, and the keyboard is
     // the welcome window's again: F10 opens its menu.
     ASSERT_TRUE(xdotool({"key", "Escape"}));
-    ASSERT_TRUE(display.waitForWindows(1, 10)) << "the alert did not close";
-    ASSERT_TRUE(xdotool({"key", "F10", "Down", "Return"}));
-    EXPECT_TRUE(display.waitForWindow("About Zentrope", 10));
+    ASSERT_TRUE(display.waitForWindows(1, 20)) << "the alert did not close";
+    ASSERT_TRUE(xdotool({"key", "F10"}));
+    ASSERT_TRUE(display.waitForWindows(2, 20)) << "the menu did not open";
+    ASSERT_TRUE(xdotool({"key", "Down", "Return"}));
+    EXPECT_TRUE(display.waitForWindow("About Zentrope", 20));
 }
 
 TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndControlQQuits)
 {
     const pid_t application = launch({});
     ASSERT_NE(mainWindow(), 0u);
-    ASSERT_TRUE(xdotool({"key", "F10", "Down", "Return"}));
+    ASSERT_TRUE(xdotool({"key", "F10"}));
+    ASSERT_TRUE(display.waitForWindows(2, 20)) << "the menu did not open";
+    ASSERT_TRUE(xdotool({"key", "Down", "Return"}));
     EXPECT_TRUE(display.waitForWindow("About Zentrope", 20));
     // Escape closes the panel and gives the keyboard back to the welcome window, whose F10 works.
     ASSERT_TRUE(xdotool({"key", "Escape"}));
-    ASSERT_TRUE(display.waitForWindows(1, 10)) << "the About panel did not close";
-    ASSERT_TRUE(xdotool({"key", "F10", "Down", "Return"}));
-    EXPECT_TRUE(display.waitForWindow("About Zentrope", 10));
+    ASSERT_TRUE(display.waitForWindows(1, 20)) << "the About panel did not close";
+    ASSERT_TRUE(xdotool({"key", "F10"}));
+    ASSERT_TRUE(display.waitForWindows(2, 20)) << "the menu did not open";
+    ASSERT_TRUE(xdotool({"key", "Down", "Return"}));
+    EXPECT_TRUE(display.waitForWindow("About Zentrope", 20));
 
     ASSERT_TRUE(xdotool({"key", "ctrl+q"}));
-    EXPECT_EQ(exitStatus(application, 10), 0);
+    EXPECT_EQ(exitStatus(application, 20), 0);
     EXPECT_EQ(feed.requestCount(), 0);
 }
 
@@ -199,24 +327,88 @@ TEST_F(ApplicationWindowTest, aSecondLaunchHandsItsURLToTheFirstAndEnds)
     ASSERT_NE(mainWindow(), 0u);
 
     const pid_t second = launch({"zentrope://openAndUpdate"});
-    EXPECT_EQ(exitStatus(second, 10), 0);
+    EXPECT_EQ(exitStatus(second, 20), 0);
     EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
     EXPECT_EQ(feed.requestCount(), 1);
     EXPECT_FALSE(exitStatus(first, 0));
+}
+
+TEST_F(ApplicationWindowTest, theURLSentAgainWhileTheAlertShowsBringsTheAlertForwardAndChecksNoMore)
+{
+    launch({"zentrope://openAndUpdate"});
+    const unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(display.transientFor(*alert), window);
+    // Something put the welcome window in front, as the plug-in's second press did.
+    ASSERT_TRUE(xdotool({"windowraise", std::to_string(window)}));
+    ASSERT_TRUE(eventually([&] { return display.isAbove(window, *alert); }, 20));
+    // Its title block was drawn before the alert came: the moving picture, not a blank ground
+    // under the title's few hundred shades.
+    EXPECT_TRUE(eventually([&] {
+        const std::vector<std::uint32_t> shown = display.pixels(window);
+        std::set<std::uint32_t> shades(shown.begin(), shown.begin() + std::min<std::size_t>(shown.size(), 300 * 400));
+        return shades.size() > 3000;
+    }, 20)) << "the title block is blank behind the alert";
+
+    EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+    EXPECT_TRUE(eventually([&] { return display.isAbove(*alert, window); }, 20)) << "the alert stayed behind";
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not close the alert";
+    EXPECT_EQ(feed.requestCount(), 1);
+}
+
+TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEscapeCancelsIt)
+{
+    // A feed server that takes the connection and never answers.
+    const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    std::ranges::replace_if(environment, [](const std::string& entry) { return entry.starts_with("ZENTROPE_UPDATE_FEED="); },
+                            "ZENTROPE_UPDATE_FEED=http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/zentrope.xml");
+
+    launch({"zentrope://openAndUpdate"});
+    const unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    const auto progress = display.waitForWindow("Checking for Updates\u2026", 20);
+    ASSERT_TRUE(progress) << "nothing shows that the check runs";
+    EXPECT_EQ(display.transientFor(*progress), window);
+
+    // Asked again, the check under way answers: its window comes to the front.
+    ASSERT_TRUE(xdotool({"windowraise", std::to_string(window)}));
+    ASSERT_TRUE(eventually([&] { return display.isAbove(window, *progress); }, 20));
+    EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+    EXPECT_TRUE(eventually([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
+
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not cancel the check";
+    close(silent);
 }
 
 TEST_F(ApplicationWindowTest, theDesktopStartsItForItsURLAndItChecksOnce)
 {
     launch({});
     ASSERT_NE(mainWindow(), 0u);
-    // The running application has told the desktop that it opens "zentrope:" URLs.
+    // The running application told the desktop that it opens "zentrope:" URLs before it showed.
     ASSERT_TRUE(fs::exists(home / "data" / "applications" / "com.varnholt.Zentrope.desktop"));
 
     const pid_t opener = launch({"zentrope://openAndUpdate"}, "/usr/bin/xdg-open");
     EXPECT_EQ(exitStatus(opener, 20), 0);
     EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(feed.requestCount(), 1);
+    // A second check, had the URL come twice, would follow this one's alert: after Escape, the
+    // next launch's URL is the only one still to come.
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(display.waitForWindows(1, 20)) << "the alert did not close";
+    EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+    EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
+    EXPECT_EQ(feed.requestCount(), 2);
 }
 
 TEST_F(ApplicationWindowTest, aURLThatLaunchesTheApplicationChecksOnceItHasStarted)

@@ -6,6 +6,7 @@
 #include "AppKit/NSFont.h"
 #include "AppKit/NSString.h"
 #include "AppKit/NSWindow.h"
+#include "AppKit/SurfaceLook.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,8 +26,8 @@ constexpr CGFloat margin = 20;
 constexpr CGFloat buttonHeight = 26;
 constexpr CGFloat buttonGap = 10;
 
-NSStringAttributes messageAttributes() { return {NSFont::systemFont(14, NSFont::Weight::bold), std::make_shared<NSColor>(0.95, 0.95, 0.95, 1)}; }
-NSStringAttributes textAttributes() { return {NSFont::systemFont(12), std::make_shared<NSColor>(0.85, 0.85, 0.85, 1)}; }
+NSStringAttributes messageAttributes() { return {NSFont::systemFont(14, NSFont::Weight::bold), std::make_shared<NSColor>(SurfaceLook::current().text)}; }
+NSStringAttributes textAttributes() { return {NSFont::systemFont(12), std::make_shared<NSColor>(SurfaceLook::current().text)}; }
 
 // The text broken into lines no wider than the width, at spaces.
 std::vector<std::string> wrapped(const std::string& text, const NSStringAttributes& attributes, CGFloat lineWidth)
@@ -63,10 +64,13 @@ public:
     bool isFlipped() const override { return true; }
     bool acceptsFirstResponder() const override { return true; }
     const std::optional<NSModalResponse>& answer() const { return chosen; }
+    // Called at the first answer.
+    void setAnswered(std::function<void(NSModalResponse)> handler) { answered = std::move(handler); }
 
     void drawRect(CGRect) override
     {
-        NSColor(0.17, 0.17, 0.18, 1).setFill();
+        const SurfaceLook& look = SurfaceLook::current();
+        NSColor(look.background).setFill();
         NSBezierPath::bezierPathWithRoundedRect(bounds(), 0, 0)->fill();
         CGFloat y = margin;
         for (const std::string& line : message) {
@@ -80,9 +84,10 @@ public:
         }
         const std::vector<CGRect> frames = buttonFrames();
         for (std::size_t index = 0; index < frames.size(); ++index) {
-            (index == 0 ? NSColor(0.23, 0.42, 0.85, 1) : NSColor(0.35, 0.35, 0.37, 1)).setFill();
+            NSColor(index == 0 ? look.selection : look.button).setFill();
             NSBezierPath::bezierPathWithRoundedRect(frames[index], 6, 6)->fill();
-            const NSStringAttributes attributes{NSFont::systemFont(13), NSColor::white(),
+            const NSStringAttributes attributes{NSFont::systemFont(13),
+                                                index == 0 ? NSColor::white() : std::make_shared<NSColor>(look.text),
                                                 std::make_shared<NSParagraphStyle>(NSParagraphStyle{NSTextAlignment::center})};
             const CGFloat lineHeight = NSString(titles[index]).size(attributes).height;
             NSString(titles[index]).drawInRect(frames[index].insetBy(0, (buttonHeight - lineHeight) / 2), attributes);
@@ -95,18 +100,27 @@ public:
         const std::vector<CGRect> frames = buttonFrames();
         for (std::size_t index = 0; index < frames.size(); ++index)
             if (frames[index].contains(point))
-                chosen = NSAlertFirstButtonReturn + static_cast<NSModalResponse>(index);
+                choose(NSAlertFirstButtonReturn + static_cast<NSModalResponse>(index));
     }
 
     void keyDown(const NSEvent& event) override
     {
         if (event.characters() == "\r" || event.specialKey() == NSEventSpecialKey::enter)
-            chosen = NSAlertFirstButtonReturn;
+            choose(NSAlertFirstButtonReturn);
         else if (event.characters() == "\x1b")
-            chosen = NSAlertFirstButtonReturn + static_cast<NSModalResponse>(titles.size() - 1);
+            choose(NSAlertFirstButtonReturn + static_cast<NSModalResponse>(titles.size() - 1));
     }
 
 private:
+    void choose(NSModalResponse response)
+    {
+        if (chosen)
+            return;
+        chosen = response;
+        if (answered)
+            answered(response);
+    }
+
     // From the right: the first button rightmost.
     std::vector<CGRect> buttonFrames() const
     {
@@ -125,6 +139,7 @@ private:
     std::vector<std::string> information;
     std::vector<std::string> titles;
     std::optional<NSModalResponse> chosen;
+    std::function<void(NSModalResponse)> answered;
 };
 
 bool isInput(NSEventType type)
@@ -142,18 +157,52 @@ bool isInput(NSEventType type)
     }
 }
 
+// The alert's window in front of the owner, not shown yet.
+std::shared_ptr<NSWindow> alertWindow(const std::shared_ptr<AlertView>& view, const std::string& title,
+                                      const std::shared_ptr<NSWindow>& owner)
+{
+    const auto panel = std::make_shared<NSWindow>(CGRect{{}, view->frame().size}, NSWindowStyleMask::titled);
+    panel->setTitle(title);
+    panel->setContentView(view);
+    panel->setLevel(NSWindowLevel::floating);
+    panel->setTransientParent(owner);
+    panel->center();
+    return panel;
+}
+
 } // namespace
+
+void closeAlertWindow(NSWindow& panel)
+{
+    panel.orderOut();
+    // Without a window manager nothing else hands the keyboard back.
+    if (const auto owner = panel.transientParent(); owner && owner->isVisible())
+        owner->makeKeyAndOrderFront();
+}
+
+std::shared_ptr<NSWindow> beginAlertSheet(const NSAlert& alert, const std::shared_ptr<NSWindow>& window,
+                                          std::function<void(NSModalResponse)> answered)
+{
+    const auto view = std::make_shared<AlertView>(alert);
+    const auto panel = alertWindow(view, alert.messageText(), window);
+    view->setAnswered([weakPanel = std::weak_ptr<NSWindow>(panel), answered = std::move(answered)](NSModalResponse response) {
+        if (const auto shown = weakPanel.lock())
+            closeAlertWindow(*shown);
+        if (answered)
+            answered(response);
+    });
+    panel->makeKeyAndOrderFront();
+    panel->makeFirstResponder(view);
+    return panel;
+}
 
 NSModalResponse runAlertPanel(const NSAlert& alert)
 {
     const auto application = NSApplication::shared();
     const auto view = std::make_shared<AlertView>(alert);
-    const auto panel = std::make_shared<NSWindow>(CGRect{{}, view->frame().size}, NSWindowStyleMask::titled);
-    panel->setTitle(alert.messageText());
-    panel->setContentView(view);
-    panel->setLevel(NSWindowLevel::floating);
-    const auto previousKey = application->keyWindow();
-    panel->center();
+    const auto panel = alertWindow(view, alert.messageText(), application->keyWindow());
+    const auto interrupted = application->modalWindow();
+    application->setModalWindow(panel);
     panel->makeKeyAndOrderFront();
     panel->makeFirstResponder(view);
     while (!view->answer()) {
@@ -166,9 +215,8 @@ NSModalResponse runAlertPanel(const NSAlert& alert)
             continue;
         application->sendEvent(*event);
     }
-    panel->orderOut();
-    if (previousKey && previousKey->isVisible())
-        previousKey->makeKeyAndOrderFront();
+    application->setModalWindow(interrupted);
+    closeAlertWindow(*panel);
     return view->answer().value_or(NSAlertFirstButtonReturn + static_cast<NSModalResponse>(alert.buttonTitles().size()) - 1);
 }
 

@@ -2,6 +2,13 @@
 
 #include "AppKit/NSAlert.h"
 
+#include <functional>
+#include <memory>
+
+namespace AppKit {
+class NSWindow;
+}
+
 namespace AppKit::detail {
 
 // Shows the alert on the display as a window of its own in front of the others: the message in
@@ -9,5 +16,12 @@ namespace AppKit::detail {
 // the right as the default. Events run meanwhile, but only the alert takes clicks and keys until
 // a button answers it: a click, Return for the first button, Escape for the last. Main thread.
 NSModalResponse runAlertPanel(const NSAlert& alert);
+
+// Shows the alert the same way in front of the window (null: of none), without waiting: the first
+// answer closes it and goes to `answered`. Returns the alert's window.
+std::shared_ptr<NSWindow> beginAlertSheet(const NSAlert& alert, const std::shared_ptr<NSWindow>& window,
+                                          std::function<void(NSModalResponse)> answered);
+// Closes an alert's window and gives the keyboard back to the window it was in front of.
+void closeAlertWindow(NSWindow& panel);
 
 } // namespace AppKit::detail

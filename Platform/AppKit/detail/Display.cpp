@@ -44,12 +44,6 @@ int noteVanishedWindow(::Display* connection, XErrorEvent* error)
     return otherErrorHandler != nullptr ? otherErrorHandler(connection, error) : 0;
 }
 
-std::unique_ptr<Display>& connection()
-{
-    static std::unique_ptr<Display> display;
-    return display;
-}
-
 // Points to the display's units that ZENTROPE_SCALE asks for (2 for a high-density picture on a
 // display that does not say it is one); 1 otherwise.
 double requestedScale()
@@ -98,14 +92,13 @@ std::shared_ptr<NSWindow> windowOf(ScreenWindow& screenWindow)
 
 } // namespace
 
-Display& Display::connect()
-{
-    if (!connection())
-        connection().reset(new Display);
-    return *connection();
-}
+std::unique_ptr<Display> Display::connect() { return std::unique_ptr<Display>(new Display); }
 
-Display* Display::current() { return connection().get(); }
+Display* Display::current()
+{
+    const NSApplication* application = NSApp();
+    return application != nullptr ? application->display.get() : nullptr;
+}
 
 Display::Display() : scale(requestedScale())
 {
@@ -137,8 +130,11 @@ Display::Display() : scale(requestedScale())
         CoreGraphics::CGRect{{usable.x / scale, height - (usable.y + usable.h) / scale}, {usable.w / scale, usable.h / scale}},
         scale);
     x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
-    if (x11)
-        otherErrorHandler = XSetErrorHandler(noteVanishedWindow);
+    if (x11) {
+        // A display made after another finds its own handler in place, unless SDL put Xlib's back.
+        if (const auto previous = XSetErrorHandler(noteVanishedWindow); previous != noteVanishedWindow)
+            otherErrorHandler = previous;
+    }
     wakeDescriptor = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     wakeEventType = SDL_RegisterEvents(1);
     NSPasteboard::setGeneral(std::make_shared<ClipboardPasteboard>());
@@ -188,6 +184,15 @@ void Display::closeVanishedWindows()
         window->performClose();
 }
 
+void Display::noteWhetherKeyboardLeft()
+{
+    keyboardMayHaveLeft = false;
+    // Asked once the display's news is all in: the keyboard that went from one of the application's
+    // windows to another (a menu that opens) is still the application's.
+    if (SDL_GetKeyboardFocus() == nullptr)
+        NSApplication::shared()->setKeyWindow(nullptr);
+}
+
 bool Display::connectionLost() const
 {
     if (displayDescriptor < 0)
@@ -224,7 +229,8 @@ void Display::show(NSWindow& window)
         shown->followWindow();
         return;
     }
-    windows.push_back(std::make_unique<ScreenWindow>(window, scale, screen->frame().size.height));
+    const auto owner = window.transientParent();
+    windows.push_back(std::make_unique<ScreenWindow>(window, scale, screen->frame().size.height, owner ? screenWindow(*owner) : nullptr));
     if (x11 && displayDescriptor < 0) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
@@ -332,6 +338,8 @@ Foundation::RunLoopEventSource::Service Display::serve()
         service.tookEvent = true;
         break;
     }
+    if (!service.tookEvent && keyboardMayHaveLeft)
+        noteWhetherKeyboardLeft();
     closeVanishedWindows();
     service.nextTurn = drawDueWindows();
     return service;
@@ -482,7 +490,15 @@ void Display::handleWindowEvent(const SDL_Event& event, ScreenWindow& window)
     case SDL_WINDOWEVENT_LEAVE:
         post(NSEvent::enterExitEvent(NSEventType::mouseExited, {}, heldModifiers(), now(), nsWindow, nullptr));
         return;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        keyboardMayHaveLeft = true;
+        return;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // While an alert waits for its answer, the keyboard is the alert's alone.
+        if (const auto modal = NSApplication::shared()->modalWindow(); modal && modal != nsWindow) {
+            focus(*modal);
+            return;
+        }
         if (nsWindow->canBecomeKeyWindow())
             nsWindow->makeKey();
         return;

@@ -250,18 +250,26 @@ void InstanceSocket::serve()
     }
 }
 
-void InstanceSocket::answer(int connection)
+std::optional<uid_t> InstanceSocket::peerUser(int connection)
 {
     ucred peer{};
     socklen_t size = sizeof(peer);
-    if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
+    if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof(peer))
+        return std::nullopt;
+    return peer.uid;
+}
+
+void InstanceSocket::answer(int connection)
+{
+    const std::optional<uid_t> peer = peerUser(connection);
+    if (!peer) {
         Foundation::systemLog("Refused a connection to the instance socket whose user is unknown");
         return;
     }
-    if (peer.uid != getuid()) {
+    if (*peer != getuid()) {
         Foundation::systemLog("Refused a connection to the instance socket from user %@: only the user's own launches "
                               "are heard",
-                              {std::to_string(peer.uid)});
+                              {std::to_string(*peer)});
         return;
     }
     const std::optional<std::string> message = receiveMessage(connection);

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace AppKit::detail {
 
 // How later launches of an application reach the instance that is running: it listens on a
@@ -62,6 +64,10 @@ public:
     // The URLs of a message, or nothing when it is anything but such a list within the bounds: a
     // line that is no URL, an empty line, a last line without its end, too many URLs or bytes.
     static std::optional<std::vector<Foundation::URL>> decode(std::string_view message);
+
+    // The user whose process holds the other end of the connected socket; none when the system
+    // does not say. Only the user's own launches are heard.
+    static std::optional<uid_t> peerUser(int connection);
 
 private:
     InstanceSocket(std::filesystem::path path, int lock, int listener, Receiver receive);

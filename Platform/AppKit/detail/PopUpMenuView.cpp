@@ -4,6 +4,7 @@
 #include "AppKit/NSFont.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSString.h"
+#include "AppKit/SurfaceLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,26 +24,24 @@ constexpr CGFloat verticalPadding = 5;
 // Room left and right of the titles.
 constexpr CGFloat leadingInset = 22;
 constexpr CGFloat trailingInset = 18;
-constexpr CGFloat minimumWidth = 120;
-
-const CoreGraphics::CGColor background{0.965, 0.965, 0.965, 1};
-const CoreGraphics::CGColor border{0.62, 0.62, 0.62, 1};
-const CoreGraphics::CGColor selection{0.19, 0.44, 0.88, 1};
-const CoreGraphics::CGColor separatorLine{0.82, 0.82, 0.82, 1};
 
 NSStringAttributes attributes(const MenuEntry& entry, bool lit)
 {
     const bool header = entry.kind == MenuEntry::Kind::header;
     const auto font = header ? NSFont::systemFont(11, NSFont::Weight::bold) : NSFont::systemFont(13);
+    const SurfaceLook& look = SurfaceLook::current();
     const auto colour = lit                           ? NSColor::white()
-                        : header || !entry.enabled ? std::make_shared<NSColor>(0.55, 0.55, 0.55, 1.0)
-                                                   : NSColor::black();
+                        : header || !entry.enabled ? std::make_shared<NSColor>(look.dimmedText)
+                                                   : std::make_shared<NSColor>(look.text);
     return {font, colour};
 }
 
 } // namespace
 
-PopUpMenuView::PopUpMenuView(std::vector<MenuEntry> entries) : entries(std::move(entries)) {}
+PopUpMenuView::PopUpMenuView(std::vector<MenuEntry> entries, CGFloat minimumWidth)
+    : entries(std::move(entries)), leastWidth(std::max(minimumWidth, CGFloat(120)))
+{
+}
 
 CGFloat PopUpMenuView::rowHeight(std::size_t entry) const
 {
@@ -51,7 +50,7 @@ CGFloat PopUpMenuView::rowHeight(std::size_t entry) const
 
 CGSize PopUpMenuView::fittingSize() const
 {
-    CGFloat width = minimumWidth;
+    CGFloat width = leastWidth;
     CGFloat height = 2 * verticalPadding;
     for (std::size_t entry = 0; entry < entries.size(); ++entry) {
         height += rowHeight(entry);
@@ -117,21 +116,22 @@ void PopUpMenuView::drawRect(CGRect)
 {
     CoreGraphics::CGContext& context = NSGraphicsContext::current()->cgContext();
     const CGRect all = bounds();
-    context.setFillColor(border);
+    const SurfaceLook& surface = SurfaceLook::current();
+    context.setFillColor(surface.border);
     context.fill(all);
-    context.setFillColor(background);
+    context.setFillColor(surface.background);
     context.fill(all.insetBy(1, 1));
     for (std::size_t entry = 0; entry < entries.size(); ++entry) {
         const MenuEntry& shown = entries[entry];
         const CGRect row = rowRect(entry);
         if (shown.kind == MenuEntry::Kind::separator) {
-            context.setFillColor(separatorLine);
+            context.setFillColor(surface.separator);
             context.fill({{8, row.midY() - 0.5}, {row.size.width - 16, 1}});
             continue;
         }
         const bool isLit = lit == entry;
         if (isLit) {
-            context.setFillColor(selection);
+            context.setFillColor(surface.selection);
             context.fill(row.insetBy(4, 0));
         }
         const NSStringAttributes look = attributes(shown, isLit);

@@ -1,5 +1,7 @@
 #include "AppKit/testing/XDisplayTester.h"
 
+#include "AppKit/testing/DisplayRequirement.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -39,6 +42,13 @@ bool onPath(const std::string& program)
 } // namespace
 
 XDisplayTester::XDisplayTester()
+{
+    connect();
+    if (!unavailable.empty())
+        noteMissingDisplay(unavailable);
+}
+
+void XDisplayTester::connect()
 {
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0') {
@@ -118,6 +128,44 @@ XDisplayTester::Geometry XDisplayTester::geometry(unsigned long window) const
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     return {x, y, attributes.width, attributes.height};
+}
+
+bool XDisplayTester::takeKeyboard(double seconds)
+{
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 40, 40, 0, 0, 0);
+    XStoreName(display, window, "another program");
+    XMapWindow(display, window);
+    XSync(display, False);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto shown = [&] {
+        const std::vector<unsigned long> all = windows();
+        return std::ranges::find(all, window) != all.end();
+    };
+    while (!shown()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    return true;
+}
+
+bool XDisplayTester::isAbove(unsigned long window, unsigned long other) const
+{
+    // The server lists the windows from the back to the front.
+    const std::vector<unsigned long> shown = windows();
+    const auto position = std::ranges::find(shown, window);
+    const auto otherPosition = std::ranges::find(shown, other);
+    return position != shown.end() && otherPosition != shown.end() && position > otherPosition;
+}
+
+std::optional<unsigned long> XDisplayTester::transientFor(unsigned long window) const
+{
+    Window owner = 0;
+    if (XGetTransientForHint(display, window, &owner) == 0 || owner == 0)
+        return std::nullopt;
+    return owner;
 }
 
 std::vector<std::uint32_t> XDisplayTester::pixels(unsigned long window) const

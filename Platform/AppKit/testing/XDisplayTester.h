@@ -15,7 +15,8 @@ namespace AppKit {
 // The X server that windows show on, for the tests that need a real display: it finds the windows
 // a program opened, reads their pixels back and closes them as a window manager would; input
 // comes through xdotool, as real pointer and key events. Without a server (or without xdotool)
-// it is unavailable and says why, so such tests skip.
+// it is unavailable and says why, so such tests skip, or fail where
+// the display tests must run.
 class XDisplayTester {
 public:
     // The top-level windows on screen: the X window, and its inside on the screen in pixels.
@@ -44,10 +45,17 @@ public:
     // still on its way would go elsewhere.
     bool waitForWindows(std::size_t count, double seconds) const;
     Geometry geometry(unsigned long window) const;
+    // Whether the window shows in front of the other one (both shown).
+    bool isAbove(unsigned long window, unsigned long other) const;
+    // The window the window stays in front of (WM_TRANSIENT_FOR); none when it names none.
+    std::optional<unsigned long> transientFor(unsigned long window) const;
     // The window's pixels as the server shows them, 0xRRGGBB, rows from the top.
     std::vector<std::uint32_t> pixels(unsigned long window) const;
     // Asks the window to close, as a window manager's close button does.
     void close(unsigned long window) const;
+    // Shows a small window of the tester's own and gives it the keyboard, as another program that
+    // the user turns to; false when it did not show within `seconds`. It closes with the tester.
+    bool takeKeyboard(double seconds);
 
     // The pointer's picture as the server shows it now: its size and hot spot in pixels, and its
     // pixels (premultiplied 0xAARRGGBB, rows from the top).
@@ -61,6 +69,9 @@ public:
     std::optional<Cursor> cursor() const;
 
 private:
+    // Opens the display, or says in `unavailable` why not.
+    void connect();
+
     _XDisplay* display = nullptr;
     std::string unavailable;
 };

@@ -1,6 +1,9 @@
 #include "Sparkle/SPUStandardUpdaterController.h"
 
 #include "AppKit/NSAlert.h"
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSEvent.h"
+#include "AppKit/NSWindow.h"
 #include "AppKit/NSWorkspace.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/RunLoop.h"
@@ -11,6 +14,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace Sparkle;
@@ -90,10 +96,10 @@ protected:
         return std::make_shared<SPUStandardUpdaterController>(true, delegate, nullptr);
     }
 
-    // Runs the main run loop until `count` alerts have been shown, or ten seconds have gone by.
+    // Runs the main run loop until `count` alerts have been shown, or 30 seconds have gone by.
     void waitForAlerts(std::size_t count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (alerts.size() < count && std::chrono::steady_clock::now() < deadline)
             Foundation::RunLoop::main().runFor(0.01);
     }
@@ -139,8 +145,12 @@ TEST_F(UpdaterTest, eachOutcomeIsToldPlainly)
         {"the same version", feedListing("1.2.0", "7"), 200, "Zentrope is up to date",
          "Version 1.2.0 (7) is the newest version the update feed lists."},
         {"an older version", feedListing("1.1.0", "99"), 200, "Zentrope is up to date", "newest"},
-        {"a page that is not a feed", "<html>Not Found</html>", 404, "Zentrope could not check for updates",
+        {"a page that is not a feed", "<html>Feed</html>", 200, "Zentrope could not check for updates",
          "lists no release with a version"},
+        {"a page that is not there", "<html>Not Found</html>", 404, "Zentrope could not check for updates",
+         "answered with HTTP status 404."},
+        {"a server that failed", feedListing("1.3.0", "9"), 503, "Zentrope could not check for updates",
+         "answered with HTTP status 503."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +208,47 @@ TEST_F(UpdaterTest, nothingIsCheckedBeforeTheUpdaterStartsAndOneCheckAnswersRequ
     controller->checkForUpdates(nullptr);
     waitForAlerts(2);
     EXPECT_EQ(alerts.size(), 2u) << "a request after the result is a new check";
+}
+
+TEST_F(UpdaterTest, aWindowShowsWhileTheFeedLoadsAnotherRequestBringsItForwardAndCancelEndsTheCheck)
+{
+    // A server that takes the connection and never answers.
+    const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const auto controller = controllerFor("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/zentrope.xml");
+
+    const auto application = std::make_shared<AppKit::NSWindow>(CoreGraphics::CGRect{{}, {100, 100}}, AppKit::NSWindowStyleMask::titled);
+    application->makeKeyAndOrderFront();
+    controller->checkForUpdates(nullptr);
+    const auto window = controller->updater().userDriver().updateCheckWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->title(), "Checking for Updates\u2026");
+    EXPECT_EQ(window->transientParent(), application);
+    EXPECT_EQ(AppKit::NSApplication::shared()->keyWindow(), window);
+
+    application->makeKeyAndOrderFront();
+    controller->checkForUpdates(nullptr);
+    EXPECT_EQ(controller->updater().userDriver().updateCheckWindow(), window);
+    EXPECT_EQ(AppKit::NSApplication::shared()->keyWindow(), window) << "the second request did not bring it forward";
+
+    window->sendEvent(AppKit::NSEvent::keyEvent(AppKit::NSEventType::keyDown, 0, 0, "\x1b", false, 53, window));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(controller->updater().userDriver().updateCheckWindow(), nullptr);
+    EXPECT_FALSE(controller->updater().sessionInProgress());
+    EXPECT_EQ(AppKit::NSApplication::shared()->keyWindow(), application) << "the keyboard went nowhere";
+    EXPECT_TRUE(alerts.empty());
+
+    // A request after Cancel is a new check.
+    controller->checkForUpdates(nullptr);
+    EXPECT_NE(controller->updater().userDriver().updateCheckWindow(), nullptr);
+    EXPECT_EQ(delegate->asked, 2);
+    close(silent);
 }
 
 TEST_F(UpdaterTest, onlyAWebAddressFromTheFeedIsEverOpened)
