@@ -52,6 +52,12 @@ void StyledTableView::viewDidMoveToSuperview()
     applyBackground();
 }
 
+bool StyledTableView::acceptsFirstMouse(const AppKit::NSEvent*) const
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    return keyOnClick;
+}
+
 void StyledTableView::mouseDown(const AppKit::NSEvent& event)
 {
     Foundation::MainActor::assertIsolated(sourceFile);

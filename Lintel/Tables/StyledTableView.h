@@ -45,6 +45,8 @@ public:
     // and again after it, when the new scroll view encloses it.
     void viewWillMoveToSuperview(AppKit::NSView* newSuperview) override;
     void viewDidMoveToSuperview() override;
+    // A table that makes its window key on a click also selects in that same click.
+    bool acceptsFirstMouse(const AppKit::NSEvent* event) const override;
     void mouseDown(const AppKit::NSEvent& event) override;
     void keyDown(const AppKit::NSEvent& event) override;
 

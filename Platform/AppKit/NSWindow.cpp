@@ -111,6 +111,14 @@ std::shared_ptr<NSResponder> NSWindow::firstResponder() const
 
 namespace {
 
+bool acceptsFirstMouseAround(const NSView& hit, const NSEvent& event)
+{
+    for (const NSView* view = &hit; view != nullptr; view = view->superview())
+        if (view->acceptsFirstMouse(&event))
+            return true;
+    return false;
+}
+
 // How far a focus ring reaches outside its mask, as the platform's exterior rings do.
 constexpr CGFloat focusRingReach = 4;
 
@@ -277,8 +285,9 @@ void NSWindow::sendEvent(const NSEvent& event)
         const bool activates = canBecomeKeyWindow() && !isKeyWindow();
         makeKey();
         NSView* hit = content ? content->hitTest(event.locationInWindow()) : nullptr;
-        // The click that makes the window key reaches only a view that accepts the first mouse.
-        if (hit == nullptr || (activates && !hit->acceptsFirstMouse(&event)))
+        // The click that makes the window key reaches only a view that accepts the first mouse, or
+        // one inside such a view: a table's cell views pass their clicks on to the table.
+        if (hit == nullptr || (activates && !acceptsFirstMouseAround(*hit, event)))
             return;
         const auto view = std::static_pointer_cast<NSView>(hit->shared_from_this());
         const auto editing = std::dynamic_pointer_cast<NSText>(firstResponder());
