@@ -57,9 +57,10 @@ void measureLabelWithPango(benchmark::State& state)
 }
 BENCHMARK(measureLabelWithPango);
 
-void drawLabelWithPangoAt2x(benchmark::State& state)
+// A label at the bitmap's scale: glyph images from 2x, filled outlines at 1x.
+void drawLabelWithPango(benchmark::State& state)
 {
-    auto bitmap = std::make_shared<CGBitmapContext>(CGSize{738, 512}, 2);
+    auto bitmap = std::make_shared<CGBitmapContext>(CGSize{738, 512}, static_cast<CGFloat>(state.range(0)));
     NSGraphicsContext::setCurrent(std::make_shared<NSGraphicsContext>(bitmap, true));
     const NSStringAttributes attributes{NSFont::named("Dosis-Medium", 14), std::make_shared<NSColor>(1, 1, 1, 1)};
     const NSString label("OSC 1");
@@ -67,7 +68,7 @@ void drawLabelWithPangoAt2x(benchmark::State& state)
         label.draw({100, 100}, attributes);
     NSGraphicsContext::setCurrent(nullptr);
 }
-BENCHMARK(drawLabelWithPangoAt2x);
+BENCHMARK(drawLabelWithPango)->ArgName("scale")->Arg(1)->Arg(2);
 
 void fillRoundedRectangleAt2x(benchmark::State& state)
 {

@@ -344,7 +344,18 @@ void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, c
     PangoLayout* layout = detail::makeLayout(context, run);
     cairo_move_to(canvas->cr, 0, -static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE);
     setSource(canvas->cr, state.fillColor, state.alpha);
-    pango_cairo_show_layout(canvas->cr, layout);
+    // Cairo puts each glyph image at a whole pixel on its own, which spaces the letters of a word
+    // unevenly where a pixel is a point: there the outlines are filled where they lie. From 2x the
+    // error is half a point at most, and glyph images draw several times faster.
+    double pixelX = 1;
+    double pixelY = 0;
+    cairo_user_to_device_distance(canvas->cr, &pixelX, &pixelY);
+    if (std::hypot(pixelX, pixelY) < 2) {
+        pango_cairo_layout_path(canvas->cr, layout);
+        cairo_fill(canvas->cr);
+    } else {
+        pango_cairo_show_layout(canvas->cr, layout);
+    }
     g_object_unref(layout);
 }
 

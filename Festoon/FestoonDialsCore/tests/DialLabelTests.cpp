@@ -121,6 +121,26 @@ TEST(DialLabel, opensAFocusedFieldWithTheValueSelected)
     EXPECT_TRUE(label.tester.findTextField()) << "a click while editing changes nothing";
 }
 
+TEST(DialLabel, editsTheValueInPlaceWithArrowsSelectionAndUndo)
+{
+    using AppKit::NSEventSpecialKey;
+    const auto control = AppKit::NSEventModifierFlagControl;
+    LabelTest label(centsParameter());
+    HostingTester& tester = label.tester;
+    tester.click(*tester.findText("0.0"));
+    tester.pressKey(NSEventSpecialKey::end);
+    tester.pressKey(NSEventSpecialKey::leftArrow);
+    tester.pressKey(NSEventSpecialKey::leftArrow);
+    tester.pressKey(NSEventSpecialKey::home, AppKit::NSEventModifierFlagShift);
+    tester.type("-2");
+    EXPECT_EQ(tester.findTextField()->text, "-2.0");
+    tester.pressKey("z", control);
+    EXPECT_EQ(tester.findTextField()->text, "0.0");
+    tester.pressKey("z", control | AppKit::NSEventModifierFlagShift);
+    tester.pressReturn();
+    EXPECT_THAT(label.events(), ElementsAre(change(-200)));
+}
+
 TEST(DialLabel, endsTypingOnEscapeWithoutApplying)
 {
     LabelTest label(centsParameter());

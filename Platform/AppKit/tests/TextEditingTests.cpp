@@ -94,6 +94,23 @@ TEST_F(TextFieldEditing, editSequencesChangeTheTextAndSelectionAsTyped)
              t.type("X");
          },
          "helX", {4, 0}},
+        {"Right on a selection puts the insertion point at its end", "hello",
+         [shift](WindowTester& t) {
+             t.press(NSEventSpecialKey::home);
+             t.press(NSEventSpecialKey::rightArrow, shift);
+             t.press(NSEventSpecialKey::rightArrow, shift);
+             t.press(NSEventSpecialKey::rightArrow);
+             t.type("X");
+         },
+         "heXllo", {3, 0}},
+        {"Left on a selection puts the insertion point at its start", "hello",
+         [shift](WindowTester& t) {
+             t.press(NSEventSpecialKey::leftArrow, shift);
+             t.press(NSEventSpecialKey::leftArrow, shift);
+             t.press(NSEventSpecialKey::leftArrow);
+             t.type("X");
+         },
+         "helXlo", {4, 0}},
         {"Control-Left moves by word", "one two three",
          [control](WindowTester& t) {
              t.press(NSEventSpecialKey::leftArrow, control);
@@ -151,6 +168,60 @@ TEST_F(TextFieldEditing, editSequencesChangeTheTextAndSelectionAsTyped)
         EXPECT_EQ(editor()->selectedRange(), sequence.selection);
         tester.window().makeFirstResponder(nullptr);
     }
+}
+
+// One character of a script as the keys must treat it, and a word of it.
+struct Script {
+    const char* name;
+    std::string character;
+    std::string word;
+};
+
+const Script scripts[] = {
+    {"a letter with combining marks", "e\u0301\u0323", "cafe\u0301s"},
+    {"Hebrew with its points", "\u05e9\u05c1\u05b8", "\u05e9\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd"},
+    {"a Devanagari syllable", "\u0928\u093f", "\u0928\u092e\u0938\u094d\u0924\u0947"},
+    {"a flag", "\U0001F1EB\U0001F1F7", "\U0001F1EB\U0001F1F7"},
+    {"a family joined by zero-width joiners", "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+    {"CJK", "\u6f22", "\u6f22"},
+};
+
+TEST_F(TextFieldEditing, keysMoveOverAndRemoveWholeCharactersInEveryScript)
+{
+    for (const Script& script : scripts) {
+        SCOPED_TRACE(script.name);
+        const std::string& c = script.character;
+        first->setStringValue("ab" + c + c + c);
+        tester.click(*first, {198, 11});
+        tester.press(NSEventSpecialKey::leftArrow);
+        EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{2 + 2 * c.size(), 0})) << "Left";
+        tester.press(NSEventSpecialKey::deleteBackward);
+        EXPECT_EQ(first->stringValue(), "ab" + c + c) << "Delete";
+        tester.press(NSEventSpecialKey::deleteForward);
+        EXPECT_EQ(first->stringValue(), "ab" + c) << "forward Delete";
+        tester.press(NSEventSpecialKey::home);
+        tester.press(NSEventSpecialKey::rightArrow);
+        tester.press(NSEventSpecialKey::rightArrow);
+        tester.press(NSEventSpecialKey::rightArrow, NSEventModifierFlagShift);
+        EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{2, c.size()})) << "Shift-Right";
+        tester.window().makeFirstResponder(nullptr);
+    }
+}
+
+TEST_F(TextFieldEditing, aDoubleClickAnywhereOnAWordsFirstCharacterSelectsThatWordAlone)
+{
+    for (const Script& script : scripts) {
+        SCOPED_TRACE(script.name);
+        first->setStringValue("x " + script.word + " y");
+        tester.click(*first, {198, 11});
+        // With fixed metrics every code point is as wide, so a quarter in is the first character's left half.
+        tester.click(*first, atCharacter(2.25), 0, 2);
+        EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{2, script.word.size()}));
+        tester.window().makeFirstResponder(nullptr);
+    }
+    first->setStringValue("one.two three");
+    tester.click(*first, atCharacter(4.2), 0, 2);
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{4, 3})) << "a stop ends the word before";
 }
 
 TEST_F(TextFieldEditing, theOwnerHearsBeginChangesAndEndInOrderAndTheActionOnReturn)
@@ -235,6 +306,14 @@ TEST_F(TextFieldEditing, longTextScrollsToKeepTheInsertionPointInSight)
     EXPECT_LE(caret, visibleWidth);
     tester.press(NSEventSpecialKey::home);
     EXPECT_EQ(editor()->horizontalScrollOffset(), 0);
+
+    // Deleting at the end of the scrolled text brings the rest in from the left: the text still
+    // ends at the view's right edge, with no empty space after it.
+    tester.press(NSEventSpecialKey::end);
+    for (int deleted = 0; deleted < 5; ++deleted)
+        tester.press(NSEventSpecialKey::deleteBackward);
+    EXPECT_GT(editor()->horizontalScrollOffset(), 0);
+    EXPECT_NEAR(editor()->locationOfCharacter(35), visibleWidth - 1, 1e-9);
 }
 
 TEST_F(TextFieldEditing, onlyTheFieldEditorShowsTheTextWhileEditingAndThePlaceholderShowsWhenEmpty)

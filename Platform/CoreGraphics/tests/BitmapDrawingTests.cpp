@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace CoreGraphics {
 
@@ -168,6 +170,47 @@ TEST(CGBitmapContext, drawsTextUprightAboveItsBaselineInEitherTransform)
         EXPECT_GT(inkIn(context, 10, 10, 70, 25), 60) << "ink between the cap height and the baseline";
         EXPECT_EQ(inkIn(context, 0, 27, 120, 40), 0) << "no descenders in Hello";
         EXPECT_EQ(inkIn(context, 0, 0, 9, 40), 0) << "nothing before the origin";
+    }
+}
+
+// The centre of each run of inked columns along a row band, in pixels: where each glyph stands.
+std::vector<double> inkCentres(const CGBitmapContext& context, int top, int bottom)
+{
+    std::vector<double> centres;
+    double weight = 0;
+    double moment = 0;
+    for (int x = 0; x <= context.pixelsWide(); ++x) {
+        double column = 0;
+        for (int y = top; x < context.pixelsWide() && y < bottom; ++y)
+            column += context.pixel(x, y).alpha;
+        if (column > 0) {
+            weight += column;
+            moment += column * x;
+        } else if (weight > 0) {
+            centres.push_back(moment / weight);
+            weight = moment = 0;
+        }
+    }
+    return centres;
+}
+
+TEST(CGBitmapContext, spacesTheLettersOfAWordEvenlyAtOneX)
+{
+    // Identical glyphs at a fractional advance: rounding each glyph's position to whole pixels on
+    // its own would make the gaps differ by a pixel.
+    for (const double origin : {10.0, 10.3, 10.5, 10.8}) {
+        SCOPED_TRACE(origin);
+        CGBitmapContext context({160, 30}, 1);
+        context.draw({"l l l l l l l l l l", "Dosis", 300, 13}, {origin, 10});
+        const std::vector<double> centres = inkCentres(context, 0, 30);
+        ASSERT_EQ(centres.size(), 10u);
+        double narrowest = 1e9;
+        double widest = 0;
+        for (std::size_t index = 1; index < centres.size(); ++index) {
+            narrowest = std::min(narrowest, centres[index] - centres[index - 1]);
+            widest = std::max(widest, centres[index] - centres[index - 1]);
+        }
+        EXPECT_LT(widest - narrowest, 0.3);
     }
 }
 

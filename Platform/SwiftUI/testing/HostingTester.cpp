@@ -138,10 +138,10 @@ void HostingTester::loseMouse()
     settle();
 }
 
-void HostingTester::pressKey(const std::string& characters)
+void HostingTester::pressKey(const std::string& characters, AppKit::NSEventModifierFlags modifiers)
 {
-    hostingView.keyDown(NSEvent::keyEvent(NSEventType::keyDown, 0, nextTime(), characters, false));
-    hostingView.keyUp(NSEvent::keyEvent(NSEventType::keyUp, 0, nextTime(), characters, false));
+    hostingView.keyDown(NSEvent::keyEvent(NSEventType::keyDown, modifiers, nextTime(), characters, false));
+    hostingView.keyUp(NSEvent::keyEvent(NSEventType::keyUp, modifiers, nextTime(), characters, false));
     settle();
 }
 

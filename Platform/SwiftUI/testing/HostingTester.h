@@ -70,6 +70,12 @@ public:
     void pressReturn() { pressKey("\r"); }
     void pressEscape() { pressKey("\x1b"); }
     void pressDelete() { pressKey("\x7f"); }
+    // One key, a special one or what it types, with the modifier keys held.
+    void pressKey(const std::string& characters, AppKit::NSEventModifierFlags modifiers = 0);
+    void pressKey(AppKit::NSEventSpecialKey key, AppKit::NSEventModifierFlags modifiers = 0)
+    {
+        pressKey(AppKit::NSEvent::characters(key), modifiers);
+    }
     // The hosting view stops being the first responder, so the focused field loses the focus.
     void loseFocus();
 
@@ -82,7 +88,6 @@ public:
     std::shared_ptr<CoreGraphics::CGBitmapContext> bitmap(CGFloat scale = 2) { return hostingView.bitmap(scale); }
 
 private:
-    void pressKey(const std::string& characters);
     CGPoint window(CGPoint point) const;
     double nextTime() { return time += 0.05; }
 

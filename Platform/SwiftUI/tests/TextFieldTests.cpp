@@ -6,6 +6,8 @@
 #include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
 
+#include "AppKit/NSPasteboard.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -95,6 +97,53 @@ TEST_F(TextFieldTest, takesTheWidthItIsOfferedAndItsFontsLineHeight)
     const FixedTextMetrics fixedMetrics;
     tester.click(*tester.findText("open"));
     EXPECT_EQ(tester.findTextField()->frame.size, (CGSize{80, 19}));
+}
+
+TEST_F(TextFieldTest, deletesPastedTextWholeCharacterByWholeCharacter)
+{
+    const std::string characters[] = {"e\u0301\u0323", "\U0001F1EB\U0001F1F7", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+                                      "\u0928\u093f"};
+    AppKit::NSPasteboard::general()->clearContents();
+    AppKit::NSPasteboard::general()->setString("ab" + characters[0] + characters[1] + characters[2] + characters[3],
+                                               AppKit::NSPasteboardTypeString);
+    tester.click(*tester.findText("open"));
+    tester.pressKey("v", AppKit::NSEventModifierFlagControl);
+    for (int remaining = 4; remaining > 0; --remaining) {
+        EXPECT_EQ(tester.findTextField()->text.substr(tester.findTextField()->text.size() - characters[remaining - 1].size()),
+                  characters[remaining - 1]);
+        tester.pressDelete();
+    }
+    EXPECT_EQ(tester.findTextField()->text, "ab");
+}
+
+TEST_F(TextFieldTest, movesSelectsAndUndoesAsTheFieldEditorDoes)
+{
+    const FixedTextMetrics fixedMetrics;
+    const auto shift = AppKit::NSEventModifierFlagShift;
+    tester.click(*tester.findText("open"));
+    tester.type("one two");
+    tester.pressKey(AppKit::NSEventSpecialKey::home);
+    tester.pressKey(AppKit::NSEventSpecialKey::rightArrow, shift);
+    tester.pressKey(AppKit::NSEventSpecialKey::rightArrow, shift);
+    tester.pressKey(AppKit::NSEventSpecialKey::rightArrow);
+    tester.type("_");
+    EXPECT_EQ(tester.findTextField()->text, "on_e two") << "Right on a selection goes to its end";
+    tester.pressKey(AppKit::NSEventSpecialKey::end);
+    tester.pressKey(AppKit::NSEventSpecialKey::leftArrow, AppKit::NSEventModifierFlagControl | shift);
+    tester.pressKey("x", AppKit::NSEventModifierFlagControl);
+    EXPECT_EQ(tester.findTextField()->text, "on_e ") << "Control-Shift-Left selects the word before";
+    tester.pressKey("z", AppKit::NSEventModifierFlagControl);
+    EXPECT_EQ(tester.findTextField()->text, "on_e two");
+
+    // Every code point of the 13-point font is 7.8 points wide, after the field's 4-point inset:
+    // a double click on the left half of the "t" takes "two" alone.
+    const CGRect field = tester.findTextField()->frame;
+    tester.press({field.minX() + 4 + 7.8 * 5.2, field.midY()}, 0, 1);
+    tester.release({field.minX() + 4 + 7.8 * 5.2, field.midY()});
+    tester.press({field.minX() + 4 + 7.8 * 5.2, field.midY()}, 0, 2);
+    tester.release({field.minX() + 4 + 7.8 * 5.2, field.midY()});
+    tester.type("2");
+    EXPECT_EQ(tester.findTextField()->text, "on_e 2");
 }
 
 TEST(TextFieldFocus, movesToTheFieldWhoseFocusStateIsSetAndTheOtherStateTurnsFalse)
