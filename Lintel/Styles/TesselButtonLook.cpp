@@ -20,9 +20,10 @@ Color textColor(bool pressed, bool dimmed)
 
 const Image& bezel(bool pressed) { return pressed ? LTImages::buttonDown() : LTImages::button(); }
 
-CGFloat bezelArtWidth(bool pressed)
+// The unpressed art's, so that a press never changes the layout.
+CGFloat bezelArtWidth()
 {
-    const auto& art = pressed ? LTImagesAK::buttonDown() : LTImagesAK::button();
+    const auto& art = LTImagesAK::button();
     return art ? art->size().width : 0;
 }
 
@@ -38,7 +39,7 @@ View tesselButtonBody(const ButtonStyleConfiguration& configuration, const Font&
         // The bezel spans the label, stretched between the catalogue's cap insets under a long title;
         // a short title still gets the whole art, and the button widens to hold it rather than have
         // the bezel spill into its neighbours.
-        .frame(FlexibleFrame{.minWidth = bezelArtWidth(pressed)})
+        .frame(FlexibleFrame{.minWidth = bezelArtWidth()})
         .background(bezel(pressed).resizable(), Alignment{})
         .padding(Edge::horizontal, -2);
 }

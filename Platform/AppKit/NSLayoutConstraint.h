@@ -14,7 +14,7 @@ using NSLayoutPriority = float;
 
 enum class NSLayoutConstraintOrientation { horizontal = 0, vertical = 1 };
 
-// Which edge, centre line or dimension of a view a layout anchor stands for.
+// Which edge, centre line or dimension of a view a layout anchor stands for (height last).
 enum class NSLayoutAttribute { leading, trailing, top, bottom, centerY, width, height };
 
 // A rule that puts one edge or the centre line of a view at an edge or centre line of its

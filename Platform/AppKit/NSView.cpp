@@ -13,6 +13,7 @@
 #include "Foundation/NotificationCenter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace AppKit {
@@ -499,33 +500,15 @@ CGRect NSView::constrainedFrame(const NSView& subview) const
         }
         return constraint.constant;
     };
-    std::optional<CGFloat> leading, trailing, width, top, bottom, centerY, height;
-    for (const auto& constraint : subview.ownConstraints) {
-        const CGFloat at = value(*constraint);
-        switch (constraint->firstAttribute) {
-        case NSLayoutAttribute::leading:
-            leading = at;
-            break;
-        case NSLayoutAttribute::trailing:
-            trailing = at;
-            break;
-        case NSLayoutAttribute::width:
-            width = at;
-            break;
-        case NSLayoutAttribute::top:
-            top = at;
-            break;
-        case NSLayoutAttribute::bottom:
-            bottom = at;
-            break;
-        case NSLayoutAttribute::centerY:
-            centerY = at;
-            break;
-        case NSLayoutAttribute::height:
-            height = at;
-            break;
-        }
-    }
+    // What the rules give, by attribute; the last rule for an attribute wins.
+    std::array<std::optional<CGFloat>, static_cast<std::size_t>(NSLayoutAttribute::height) + 1> given;
+    for (const auto& constraint : subview.ownConstraints)
+        given.at(static_cast<std::size_t>(constraint->firstAttribute)) = value(*constraint);
+    const auto rule = [&given](NSLayoutAttribute attribute) { return given.at(static_cast<std::size_t>(attribute)); };
+    const auto leading = rule(NSLayoutAttribute::leading), trailing = rule(NSLayoutAttribute::trailing),
+               width = rule(NSLayoutAttribute::width), top = rule(NSLayoutAttribute::top),
+               bottom = rule(NSLayoutAttribute::bottom), centerY = rule(NSLayoutAttribute::centerY),
+               height = rule(NSLayoutAttribute::height);
     // A length no rule gives is the view's intrinsic one, or else the one it has.
     const CGRect current = topDown(subview);
     const CoreGraphics::CGSize intrinsic = subview.intrinsicContentSize();
