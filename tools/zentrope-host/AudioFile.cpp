@@ -350,11 +350,7 @@ AudioFile readAudioFile(const fs::path& path)
     AudioFile audio{reader.format(), reader.sampleRate(),
                     std::vector<std::vector<float>>(reader.channelCount(), std::vector<float>(reader.frameCount())),
                     reader.framesMissing()};
-    std::vector<float*> channels;
-    for (std::vector<float>& channel : audio.channels) {
-        channels.push_back(channel.data());
-    }
-    const std::size_t frames = reader.read(channels.data(), reader.frameCount());
+    const std::size_t frames = reader.read(channelPointers(audio.channels).data(), reader.frameCount());
     for (std::vector<float>& channel : audio.channels) {
         channel.resize(frames);
     }
@@ -432,11 +428,7 @@ void AudioFileWriter::finish()
 void writeAudioFile(const fs::path& path, const AudioFile& audio)
 {
     AudioFileWriter writer(path, audio.format, audio.sampleRate, audio.channels.size());
-    std::vector<const float*> channels;
-    for (const std::vector<float>& channel : audio.channels) {
-        channels.push_back(channel.data());
-    }
-    writer.write(channels.data(), audio.frameCount());
+    writer.write(channelPointers(audio.channels).data(), audio.frameCount());
     writer.finish();
 }
 
