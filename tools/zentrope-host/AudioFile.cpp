@@ -232,13 +232,15 @@ void refuseAbsurdFields(const fs::path& path, const HeaderFields& fields)
 // The file open for reading: its descriptor (libsndfile is told to leave it open), libsndfile's
 // handle, what was found when it was opened, and room for one chunk of interleaved samples.
 struct AudioFileReader::Open {
-    explicit Open(int fileDescriptor) : descriptor(fileDescriptor) {}
+    Open(fs::path filePath, int fileDescriptor) : path(std::move(filePath)), descriptor(fileDescriptor) {}
 
+    fs::path path;
     FileDescriptor descriptor;
     SoundFile file;
     SF_INFO info{};
     std::size_t frames = 0;
     std::size_t missing = 0;
+    std::size_t position = 0; // frames read so far
     std::vector<float> interleaved;
 };
 
@@ -248,7 +250,7 @@ std::unique_ptr<AudioFileReader::Open> AudioFileReader::openForReading(const fs:
     if (fs::is_directory(path, error)) {
         throw errorAbout(path, "is a folder, not an audio file");
     }
-    auto open = std::make_unique<AudioFileReader::Open>(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    auto open = std::make_unique<AudioFileReader::Open>(path, ::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (open->descriptor.get() < 0) {
         throw errorAbout(path, std::strerror(errno));
     }
@@ -314,7 +316,15 @@ std::size_t AudioFileReader::read(float* const* channelData, std::size_t frameLi
         const auto wanted = static_cast<sf_count_t>(std::min<std::size_t>(static_cast<std::size_t>(chunkFrames), frameLimit - done));
         const sf_count_t frames = sf_readf_float(openFile->file.get(), openFile->interleaved.data(), wanted);
         if (frames <= 0) {
-            break; // the end of what the file holds
+            // The frames it holds were counted when it was opened: ending before them is a
+            // failing disk or a file changed meanwhile, not the end.
+            if (openFile->position < frameCount()) {
+                char where[64];
+                std::snprintf(where, sizeof where, "cannot read past %.2f s: ",
+                              static_cast<double>(openFile->position) / sampleRate());
+                throw errorAbout(openFile->path, where + std::string(sf_strerror(openFile->file.get())));
+            }
+            break;
         }
         for (std::size_t channel = 0; channel < channels; ++channel) {
             float* const samples = channelData[channel] + done;
@@ -323,6 +333,7 @@ std::size_t AudioFileReader::read(float* const* channelData, std::size_t frameLi
             }
         }
         done += static_cast<std::size_t>(frames);
+        openFile->position += static_cast<std::size_t>(frames);
     }
     return done;
 }
@@ -350,11 +361,7 @@ AudioFile readAudioFile(const fs::path& path)
     AudioFile audio{reader.format(), reader.sampleRate(),
                     std::vector<std::vector<float>>(reader.channelCount(), std::vector<float>(reader.frameCount())),
                     reader.framesMissing()};
-    std::vector<float*> channels;
-    for (std::vector<float>& channel : audio.channels) {
-        channels.push_back(channel.data());
-    }
-    const std::size_t frames = reader.read(channels.data(), reader.frameCount());
+    const std::size_t frames = reader.read(channelPointers(audio.channels).data(), reader.frameCount());
     for (std::vector<float>& channel : audio.channels) {
         channel.resize(frames);
     }
@@ -432,11 +439,7 @@ void AudioFileWriter::finish()
 void writeAudioFile(const fs::path& path, const AudioFile& audio)
 {
     AudioFileWriter writer(path, audio.format, audio.sampleRate, audio.channels.size());
-    std::vector<const float*> channels;
-    for (const std::vector<float>& channel : audio.channels) {
-        channels.push_back(channel.data());
-    }
-    writer.write(channels.data(), audio.frameCount());
+    writer.write(channelPointers(audio.channels).data(), audio.frameCount());
     writer.finish();
 }
 

@@ -19,6 +19,17 @@ struct AudioFile {
     std::size_t frameCount() const noexcept { return channels.empty() ? 0 : channels.front().size(); }
 };
 
+// A pointer to the start of each channel, as sources and sinks take them.
+template <class Channels>
+auto channelPointers(Channels& channels)
+{
+    std::vector<decltype(channels.front().data())> pointers;
+    for (auto& channel : channels) {
+        pointers.push_back(channel.data());
+    }
+    return pointers;
+}
+
 // Audio taken a chunk at a time, so that its length costs no memory: a file being read, or audio
 // in memory.
 class AudioSource {

@@ -36,15 +36,6 @@ namespace {
 // Frames read and written at a time: enough that file access costs little beside rendering.
 constexpr std::size_t chunkFrames = 8192;
 
-std::vector<float*> channelPointers(std::vector<std::vector<float>>& channels)
-{
-    std::vector<float*> pointers;
-    for (std::vector<float>& channel : channels) {
-        pointers.push_back(channel.data());
-    }
-    return pointers;
-}
-
 } // namespace
 
 OfflineRenderer::OfflineRenderer(AUAudioUnit& unit, AudioSource& input, AudioSink& output,

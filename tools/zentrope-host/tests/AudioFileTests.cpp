@@ -260,6 +260,22 @@ TEST(AudioFile, readsAFlacStreamOfUnknownLengthToItsEndWithNothingMissing)
     EXPECT_NEAR(read.channels[1][19999], whole.channels[1][19999], 1.0f / 32768);
 }
 
+// The frames a file holds are known when it is opened; a file that then loses some (changed
+// meanwhile, or on a failing disk) is reported, not taken as ending early.
+TEST(AudioFile, aFileThatLosesFramesWhileItIsReadIsReportedNotTakenAsEnded)
+{
+    const TemporaryFolder folder;
+    writeAudioFile(folder / "shrinking.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 44100));
+    AudioFileReader reader(folder / "shrinking.wav");
+    std::vector<float> samples(44100);
+    float* channel[] = {samples.data()};
+    ASSERT_EQ(reader.read(channel, 22050), 22050u);
+    std::filesystem::resize_file(folder / "shrinking.wav", std::filesystem::file_size(folder / "shrinking.wav") - 40000);
+
+    const std::string error = errorFrom([&] { reader.read(channel, 22050); });
+    EXPECT_EQ(error.substr(0, error.rfind(": ")), (folder / "shrinking.wav").string() + ": cannot read past 0.55 s");
+}
+
 TEST(AudioFile, readsAWholeFileWithNothingMissing)
 {
     const TemporaryFolder folder;

@@ -1,5 +1,5 @@
 #include "zentrope-host/LoopRenderer.h"
-#include "zentrope-host/tests/support/RecordingUnit.h"
+#include "zentrope-host/tests/RecordingUnit.h"
 
 #include <gtest/gtest.h>
 

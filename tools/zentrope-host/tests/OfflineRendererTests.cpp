@@ -1,6 +1,6 @@
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/OfflineRenderer.h"
-#include "zentrope-host/tests/support/RecordingUnit.h"
+#include "zentrope-host/tests/RecordingUnit.h"
 
 #include "AudioToolbox/OSStatusError.h"
 
