@@ -8,12 +8,12 @@
 namespace Dispatch {
 
 namespace {
-std::atomic<StandInClock*> standIn{nullptr};
+std::atomic<const StandInClock*> standIn{nullptr};
 } // namespace
 
-StandInClock* StandInClock::installed() noexcept { return standIn.load(std::memory_order_acquire); }
+const StandInClock* StandInClock::installed() noexcept { return standIn.load(std::memory_order_acquire); }
 
-void StandInClock::install(StandInClock* clock) noexcept { standIn.store(clock, std::memory_order_release); }
+void StandInClock::install(const StandInClock* clock) noexcept { standIn.store(clock, std::memory_order_release); }
 
 DispatchTime DispatchTime::now() noexcept
 {

@@ -6,22 +6,19 @@ namespace Dispatch {
 
 // A clock that DispatchTime::now() reads in place of the monotonic one while it is installed: a
 // test's clock that stands still until it is moved on. Nothing moves it by waiting, so the main run
-// loop moves it to the time it would wait for, and timers fire as it moves.
-class StandInClock {
-public:
-    virtual DispatchTime now() const noexcept = 0;
+// loop moves it to the time it would wait for, and timers fire as it moves. Its functions stay
+// callable for the life of the process, since other threads may be reading it as it is
+// uninstalled.
+struct StandInClock {
+    DispatchTime (*now)() noexcept;
     // Moves the clock forward to `time` (an earlier time leaves it where it is) and fires the
     // dispatch timers that come due.
-    virtual void advance(DispatchTime time) noexcept = 0;
+    void (*advance)(DispatchTime time) noexcept;
 
     // The installed clock; null while the monotonic clock is read. Install on the main thread,
-    // before any other thread reads the clock, and uninstall (null) before the clock goes.
-    static StandInClock* installed() noexcept;
-    static void install(StandInClock* clock) noexcept;
-
-protected:
-    StandInClock() = default;
-    ~StandInClock() = default;
+    // before any other thread reads the clock.
+    static const StandInClock* installed() noexcept;
+    static void install(const StandInClock* clock) noexcept;
 };
 
 } // namespace Dispatch

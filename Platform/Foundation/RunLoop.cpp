@@ -92,7 +92,7 @@ bool RunLoop::runUntil(std::optional<Dispatch::DispatchTime> deadline, Mode mode
         for (const auto& limit : {deadline, service.nextTurn})
             if (limit)
                 wakeAt = wakeAt ? std::min(*wakeAt, *limit) : *limit;
-        if (Dispatch::StandInClock* clock = Dispatch::StandInClock::installed(); clock && deadline)
+        if (const Dispatch::StandInClock* clock = Dispatch::StandInClock::installed(); clock && deadline)
             clock->advance(*wakeAt);
         else if (clock)
             queue.wait(std::nullopt);

@@ -1,23 +1,41 @@
 #include "Dispatch/testing/VirtualClock.h"
 
 #include "Dispatch/DispatchSourceTimer.h"
+#include "Dispatch/StandInClock.h"
+
+#include <atomic>
+#include <cstdint>
 
 namespace Dispatch {
 
-VirtualClock::VirtualClock() noexcept : reading(DispatchTime::now().uptimeNanoseconds) { StandInClock::install(this); }
+namespace {
 
-VirtualClock::~VirtualClock() { StandInClock::install(nullptr); }
+std::atomic<std::uint64_t> reading{0};
 
-DispatchTime VirtualClock::now() const noexcept { return {reading.load(std::memory_order_acquire)}; }
+DispatchTime read() noexcept { return {reading.load(std::memory_order_acquire)}; }
 
-void VirtualClock::advance(DispatchTime time) noexcept
+void moveOn(DispatchTime time) noexcept
 {
     auto current = reading.load(std::memory_order_acquire);
     while (current < time.uptimeNanoseconds
            && !reading.compare_exchange_weak(current, time.uptimeNanoseconds, std::memory_order_acq_rel)) {
     }
-    // Dispatch timers fire as the clock reaches them, before advance() returns.
+    // Dispatch timers fire as the clock reaches them, before the move returns.
     DispatchSourceTimer::fireDueTimers();
 }
+
+const StandInClock virtualClock{read, moveOn};
+
+} // namespace
+
+VirtualClock::VirtualClock() noexcept
+{
+    reading.store(DispatchTime::now().uptimeNanoseconds, std::memory_order_release);
+    StandInClock::install(&virtualClock);
+}
+
+VirtualClock::~VirtualClock() { StandInClock::install(nullptr); }
+
+void VirtualClock::advance(DispatchTime time) noexcept { moveOn(time); }
 
 } // namespace Dispatch

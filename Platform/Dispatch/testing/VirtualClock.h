@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Dispatch/StandInClock.h"
-
-#include <atomic>
-#include <cstdint>
+#include "Dispatch/DispatchTime.h"
 
 namespace Dispatch {
 
@@ -11,7 +8,7 @@ namespace Dispatch {
 // advanced, which the main run loop does as a test runs it through a stretch of time. Timers
 // therefore fire at once and exactly on time. Create at most one at a time, on the main thread,
 // before any other thread reads the clock.
-class VirtualClock final : public StandInClock {
+class VirtualClock {
 public:
     // Starts at the current time of the monotonic clock.
     VirtualClock() noexcept;
@@ -19,11 +16,8 @@ public:
     VirtualClock(const VirtualClock&) = delete;
     VirtualClock& operator=(const VirtualClock&) = delete;
 
-    DispatchTime now() const noexcept override;
-    void advance(DispatchTime time) noexcept override;
-
-private:
-    std::atomic<std::uint64_t> reading;
+    // Moves the clock forward to `time`; an earlier time leaves it where it is.
+    static void advance(DispatchTime time) noexcept;
 };
 
 } // namespace Dispatch

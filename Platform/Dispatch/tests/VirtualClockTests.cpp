@@ -1,5 +1,7 @@
 #include "Dispatch/testing/VirtualClock.h"
 
+#include "Dispatch/StandInClock.h"
+
 #include <gtest/gtest.h>
 
 using Dispatch::DispatchTime;
@@ -14,9 +16,9 @@ TEST(VirtualClock, standsStillAndMovesOnlyForward)
         EXPECT_GE(start, before);
         EXPECT_EQ(DispatchTime::now(), start);
 
-        clock.advance({start.uptimeNanoseconds + 500});
+        VirtualClock::advance({start.uptimeNanoseconds + 500});
         EXPECT_EQ(DispatchTime::now().uptimeNanoseconds, start.uptimeNanoseconds + 500);
-        clock.advance(start);
+        VirtualClock::advance(start);
         EXPECT_EQ(DispatchTime::now().uptimeNanoseconds, start.uptimeNanoseconds + 500);
     }
     EXPECT_EQ(Dispatch::StandInClock::installed(), nullptr);
