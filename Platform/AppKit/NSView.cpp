@@ -46,6 +46,8 @@ void NSView::setFrame(CGRect frame)
     if (resized) {
         layout();
         updateTrackingAreas();
+        if (const auto shownIn = window())
+            shownIn->invalidateCursorRectsForView(*this);
     }
     if (postsFrameChanges)
         postNotification(NSViewFrameDidChangeNotification);
@@ -59,6 +61,8 @@ void NSView::setBoundsOrigin(CGPoint origin)
         return;
     boundsOrigin = origin;
     setNeedsDisplay(true);
+    if (const auto shownIn = window())
+        shownIn->invalidateCursorRectsForView(*this);
     if (postsBoundsChanges)
         postNotification(NSViewBoundsDidChangeNotification);
 }
@@ -87,8 +91,10 @@ void NSView::tellWillMoveToWindow(NSWindow* newWindow)
 void NSView::tellDidMoveToWindow()
 {
     viewDidMoveToWindow();
-    if (window())
+    if (const auto shownIn = window()) {
         updateTrackingAreas();
+        shownIn->invalidateCursorRectsForView(*this);
+    }
     for (const auto& child : std::vector(children))
         child->tellDidMoveToWindow();
 }
@@ -256,6 +262,8 @@ void NSView::setHidden(bool isHidden)
     if (hidden == isHidden)
         return;
     hidden = isHidden;
+    if (const auto shownIn = window())
+        shownIn->invalidateCursorRectsForView(*this);
     if (hidden) {
         // A hidden view cannot keep the keyboard.
         const auto window = this->window();

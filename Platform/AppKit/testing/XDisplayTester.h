@@ -43,6 +43,10 @@ public:
     // Whether `count` top-level windows show within `seconds`: input meant for a window that is
     // still on its way would go elsewhere.
     bool waitForWindows(std::size_t count, double seconds) const;
+    // Waits up to `patience` seconds for only `count` top-level windows to show (menus to close),
+    // and presses Escape when they do not, a few times at the most: a key lost on a loaded machine
+    // would leave a menu open for ever. Whether they come to show.
+    bool escapeUntilWindows(std::size_t count, double patience) const;
     Geometry geometry(unsigned long window) const;
     // The window's pixels as the server shows them, 0xRRGGBB, rows from the top.
     std::vector<std::uint32_t> pixels(unsigned long window) const;

@@ -143,14 +143,12 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
         SCOPED_TRACE(c.name);
         auto input = std::async(std::launch::async, [&] {
             const XDisplayTester watcher;
-            std::vector<std::string> path = at(30, 38);
-            bool sent = watcher.waitForWindows(2, 20) && xdotool(path) && watcher.waitForWindows(3, 20);
+            bool sent = watcher.waitForWindows(2, 20) && xdotool(at(30, 38)) && watcher.waitForWindows(3, 20);
             // In ten steps, each far quicker than the menu's patience.
             for (int step = 1; step <= 10 && sent; ++step)
                 sent = xdotool(at(30 + (c.toX - 30) * step / 10, 38 + (c.toY - 38) * step / 10));
             sent = sent && xdotool({"click", "1"});
-            for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 10); ++attempt)
-                xdotool({"key", "Escape"});
+            watcher.escapeUntilWindows(1, 10);
             return sent;
         });
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;

@@ -309,10 +309,8 @@ TEST_P(GalleryAtScale, everyControlIsClickedOnceAndTheProgramStillRuns)
         click(frame);
         // A menu the click opened closes on Escape; a control that opens none is left as it is. A
         // menu that shows only after the wait closes at the next click, outside it.
-        if (xserver->waitForWindows(2, 0.4)) {
-            for (int attempt = 0; attempt < 10 && !xserver->waitForWindows(1, 1); ++attempt)
-                xdotool({"key", "Escape"});
-        }
+        if (xserver->waitForWindows(2, 0.4))
+            xserver->escapeUntilWindows(1, 1);
         ASSERT_TRUE(gallery->running()) << "the click ended the program";
     }
     EXPECT_EQ(xserver->waitForWindow("Lintel gallery", 1), window) << "its window still shows";
@@ -356,8 +354,7 @@ TEST_P(GalleryAtScale, aPopUpsMenuIsAtLeastAsWideAsItsButton)
             EXPECT_GE(xserver->geometry(shown).width, popUp.width * GetParam());
         }
     }
-    for (int attempt = 0; attempt < 10 && !xserver->waitForWindows(1, 1); ++attempt)
-        xdotool({"key", "Escape"});
+    EXPECT_TRUE(xserver->escapeUntilWindows(1, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GalleryAtScale, testing::Values(1, 2),
