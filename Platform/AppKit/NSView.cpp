@@ -46,8 +46,7 @@ void NSView::setFrame(CGRect frame)
     if (resized) {
         layout();
         updateTrackingAreas();
-        if (const auto shownIn = window())
-            shownIn->invalidateCursorRectsForView(*this);
+        invalidateCursorRects();
     }
     if (postsFrameChanges)
         postNotification(NSViewFrameDidChangeNotification);
@@ -61,8 +60,7 @@ void NSView::setBoundsOrigin(CGPoint origin)
         return;
     boundsOrigin = origin;
     setNeedsDisplay(true);
-    if (const auto shownIn = window())
-        shownIn->invalidateCursorRectsForView(*this);
+    invalidateCursorRects();
     if (postsBoundsChanges)
         postNotification(NSViewBoundsDidChangeNotification);
 }
@@ -91,9 +89,9 @@ void NSView::tellWillMoveToWindow(NSWindow* newWindow)
 void NSView::tellDidMoveToWindow()
 {
     viewDidMoveToWindow();
-    if (const auto shownIn = window()) {
+    if (window()) {
         updateTrackingAreas();
-        shownIn->invalidateCursorRectsForView(*this);
+        invalidateCursorRects();
     }
     for (const auto& child : std::vector(children))
         child->tellDidMoveToWindow();
@@ -134,6 +132,12 @@ void NSView::setNextKeyView(const std::shared_ptr<NSView>& view)
     nextKey = view;
     if (view)
         view->previousKey = std::static_pointer_cast<NSView>(weak_from_this().lock());
+}
+
+void NSView::invalidateCursorRects()
+{
+    if (const auto shownIn = window())
+        shownIn->invalidateCursorRectsForView(*this);
 }
 
 void NSView::giveUpKeyboard(NSWindow& window)
@@ -262,8 +266,7 @@ void NSView::setHidden(bool isHidden)
     if (hidden == isHidden)
         return;
     hidden = isHidden;
-    if (const auto shownIn = window())
-        shownIn->invalidateCursorRectsForView(*this);
+    invalidateCursorRects();
     if (hidden) {
         // A hidden view cannot keep the keyboard.
         const auto window = this->window();

@@ -269,6 +269,8 @@ private:
     void tellWillMoveToWindow(NSWindow* newWindow);
     void tellDidMoveToWindow();
     void giveUpKeyboard(NSWindow& window);
+    // Tells the window, if any, that the view's cursor rects are out of date.
+    void invalidateCursorRects();
     void detachFromSuperview();
 
     CoreGraphics::CGRect viewFrame;
