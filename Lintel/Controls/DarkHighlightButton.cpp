@@ -1,6 +1,7 @@
 #include "Lintel/Controls/DarkHighlightButton.h"
 
 #include "AppKit/NSImage.h"
+#include "AppKit/NSWindow.h"
 #include "Foundation/MainActor.h"
 
 namespace Lintel {
@@ -19,6 +20,14 @@ void DarkHighlightButton::initWithFrame(CoreGraphics::CGRect frame)
     Foundation::MainActor::assertIsolated("Lintel/DarkHighlightButton");
     cursor = AppKit::NSCursor::arrowCursor();
     AppKit::NSButton::initWithFrame(frame);
+}
+
+void DarkHighlightButton::setCustomCursor(std::shared_ptr<AppKit::NSCursor> customCursor)
+{
+    Foundation::MainActor::assertIsolated("Lintel/DarkHighlightButton");
+    cursor = std::move(customCursor);
+    if (const auto shownIn = window())
+        shownIn->invalidateCursorRectsForView(*this);
 }
 
 void DarkHighlightButton::resetCursorRects()

@@ -27,7 +27,8 @@ public:
 
     // Shown while the pointer is over the button.
     const std::shared_ptr<AppKit::NSCursor>& customCursor() const { return cursor; }
-    void setCustomCursor(std::shared_ptr<AppKit::NSCursor> customCursor) { cursor = std::move(customCursor); }
+    // Its window takes the new cursor at the pointer's next move.
+    void setCustomCursor(std::shared_ptr<AppKit::NSCursor> customCursor);
 
     // A cursor rect over the bounds with the custom cursor.
     void resetCursorRects() override;

@@ -42,6 +42,8 @@ public:
     NSCellClass cellClass() const override { return {}; }
     bool isFlipped() const override { return true; }
     bool acceptsFirstResponder() const override { return true; }
+    // A click into a window that is not key selects its row at once.
+    bool acceptsFirstMouse(const NSEvent*) const override { return true; }
 
     // Both held weakly. A new data source reloads the rows.
     void setDataSource(std::weak_ptr<NSTableViewDataSource> dataSource);

@@ -47,6 +47,7 @@ void NSView::setFrame(CGRect frame)
     if (resized) {
         layout();
         updateTrackingAreas();
+        invalidateCursorRects();
     }
     if (postsFrameChanges)
         postNotification(NSViewFrameDidChangeNotification);
@@ -60,6 +61,7 @@ void NSView::setBoundsOrigin(CGPoint origin)
         return;
     boundsOrigin = origin;
     setNeedsDisplay(true);
+    invalidateCursorRects();
     if (postsBoundsChanges)
         postNotification(NSViewBoundsDidChangeNotification);
 }
@@ -88,8 +90,10 @@ void NSView::tellWillMoveToWindow(NSWindow* newWindow)
 void NSView::tellDidMoveToWindow()
 {
     viewDidMoveToWindow();
-    if (window())
+    if (window()) {
         updateTrackingAreas();
+        invalidateCursorRects();
+    }
     for (const auto& child : std::vector(children))
         child->tellDidMoveToWindow();
 }
@@ -129,6 +133,12 @@ void NSView::setNextKeyView(const std::shared_ptr<NSView>& view)
     nextKey = view;
     if (view)
         view->previousKey = std::static_pointer_cast<NSView>(weak_from_this().lock());
+}
+
+void NSView::invalidateCursorRects()
+{
+    if (const auto shownIn = window())
+        shownIn->invalidateCursorRectsForView(*this);
 }
 
 void NSView::giveUpKeyboard(NSWindow& window)
@@ -257,6 +267,7 @@ void NSView::setHidden(bool isHidden)
     if (hidden == isHidden)
         return;
     hidden = isHidden;
+    invalidateCursorRects();
     if (hidden) {
         // A hidden view cannot keep the keyboard.
         const auto window = this->window();

@@ -150,8 +150,9 @@ public:
     virtual void updateTrackingAreas() {}
 
     // Rectangles (in the view's space) over which the pointer shows a cursor of their own. The
-    // window asks its views for them afresh, through resetCursorRects, as the pointer moves, so
-    // they follow the current frames; the base adds none.
+    // window asks its views for them afresh, through resetCursorRects, once they are invalid: when
+    // a view comes into it, is resized, has its bounds moved or is named to
+    // invalidateCursorRectsForView. The base adds none.
     virtual void resetCursorRects() {}
     void addCursorRect(CoreGraphics::CGRect rect, std::shared_ptr<NSCursor> cursor);
     void discardCursorRects() { cursorAreas.clear(); }
@@ -271,6 +272,8 @@ private:
     void tellWillMoveToWindow(NSWindow* newWindow);
     void tellDidMoveToWindow();
     void giveUpKeyboard(NSWindow& window);
+    // Tells the window, if any, that the view's cursor rects are out of date.
+    void invalidateCursorRects();
     void detachFromSuperview();
 
     CoreGraphics::CGRect viewFrame;

@@ -111,14 +111,6 @@ std::shared_ptr<NSResponder> NSWindow::firstResponder() const
 
 namespace {
 
-bool acceptsFirstMouseAround(const NSView& hit, const NSEvent& event)
-{
-    for (const NSView* view = &hit; view != nullptr; view = view->superview())
-        if (view->acceptsFirstMouse(&event))
-            return true;
-    return false;
-}
-
 // How far a focus ring reaches outside its mask, as the platform's exterior rings do.
 constexpr CGFloat focusRingReach = 4;
 
@@ -285,9 +277,7 @@ void NSWindow::sendEvent(const NSEvent& event)
         const bool activates = canBecomeKeyWindow() && !isKeyWindow();
         makeKey();
         NSView* hit = content ? content->hitTest(event.locationInWindow()) : nullptr;
-        // The click that makes the window key reaches only a view that accepts the first mouse, or
-        // one inside such a view: a table's cell views pass their clicks on to the table.
-        if (hit == nullptr || (activates && !acceptsFirstMouseAround(*hit, event)))
+        if (hit == nullptr || (activates && !acceptsFirstMouse(*hit, event)))
             return;
         const auto view = std::static_pointer_cast<NSView>(hit->shared_from_this());
         const auto editing = std::dynamic_pointer_cast<NSText>(firstResponder());
@@ -372,6 +362,16 @@ void NSWindow::sendEvent(const NSEvent& event)
     }
 }
 
+bool NSWindow::acceptsFirstMouse(const NSView& hit, const NSEvent& event)
+{
+    // The click that makes the window key reaches a view only when it, or a view it lies in (a
+    // table for its cells), accepts the first mouse.
+    for (const NSView* view = &hit; view != nullptr; view = view->superview())
+        if (view->acceptsFirstMouse(&event))
+            return true;
+    return false;
+}
+
 void NSWindow::deliverLeftMouse(NSView& view, const NSEvent& event)
 {
     if (event.type() == NSEventType::leftMouseDown)
@@ -385,9 +385,10 @@ void NSWindow::deliverLeftMouse(NSView& view, const NSEvent& event)
 void NSWindow::trackPointer(const NSEvent& event, std::optional<CGPoint> location)
 {
     // The areas under the point, of the shown views, front views last, and the cursor of the
-    // front-most cursor rect there.
+    // front-most cursor rect there. The views' cursor rects are made again only once invalid.
     std::vector<std::shared_ptr<NSTrackingArea>> under;
     std::shared_ptr<NSCursor> rectCursor;
+    const bool remakeCursorRects = !std::exchange(cursorRectsValid, true);
     const auto visit = [&](const auto& self, NSView& view) -> void {
         if (view.isHidden())
             return;
@@ -396,8 +397,10 @@ void NSWindow::trackPointer(const NSEvent& event, std::optional<CGPoint> locatio
             if (location && view.convert(rect, nullptr).contains(*location))
                 under.push_back(area);
         }
-        view.discardCursorRects();
-        view.resetCursorRects();
+        if (remakeCursorRects) {
+            view.discardCursorRects();
+            view.resetCursorRects();
+        }
         for (const auto& [rect, cursor] : view.cursorRects())
             if (location && cursor && view.convert(rect, nullptr).contains(*location))
                 rectCursor = cursor;
@@ -446,6 +449,8 @@ void NSWindow::trackPointer(const NSEvent& event, std::optional<CGPoint> locatio
         if (const auto owner = area->owner(); owner && (area->options() & NSTrackingAreaOptions::mouseMoved) != 0)
             owner->mouseMoved(event);
 }
+
+void NSWindow::invalidateCursorRectsForView(NSView&) { cursorRectsValid = false; }
 
 void NSWindow::keyDown(const NSEvent& event)
 {

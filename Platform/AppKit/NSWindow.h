@@ -147,7 +147,8 @@ public:
     // not ends text editing); its drags and mouse-up go to the same view. Keys go to the first
     // responder, and on along the responder chain; the window itself takes Tab and Shift-Tab
     // through the key view loop and Escape as cancelOperation. The window becomes key at a click;
-    // the click that makes it key reaches the view only when the view accepts the first mouse.
+    // the click that makes it key reaches the view only when the view, or one it lies in, accepts
+    // the first mouse.
     // The event is the application's current event meanwhile. Main thread.
     virtual void sendEvent(const NSEvent& event);
     void keyDown(const NSEvent& event) override;
@@ -234,6 +235,10 @@ public:
     std::shared_ptr<NSWindow> transientParent() const { return transientOwner.lock(); }
     void setTransientParent(const std::shared_ptr<NSWindow>& window) { transientOwner = window; }
 
+    // The cursor rects the views gave are out of date: the window asks its views for them again
+    // before the pointer next moves over it.
+    void invalidateCursorRectsForView(NSView& view);
+
     // Whether the display shows the window, on its own or inside its parent.
     bool isOnDisplay() const;
 
@@ -250,6 +255,8 @@ private:
     // Sends entered, exited and moved events to the tracking areas' owners for the pointer at the
     // point, and shows the cursor of the cursor rect there; a point of none has left the window.
     void trackPointer(const NSEvent& event, std::optional<CoreGraphics::CGPoint> location);
+    // Whether the click into the window that is not yet key reaches the view under it.
+    static bool acceptsFirstMouse(const NSView& hit, const NSEvent& event);
     // A press, drag or release of the left button, to the view that took the press.
     static void deliverLeftMouse(NSView& view, const NSEvent& event);
     void setResponder(const std::shared_ptr<NSResponder>& responder);
@@ -293,6 +300,7 @@ private:
     std::weak_ptr<NSWindowDelegate> windowDelegate;
     std::vector<std::weak_ptr<NSTrackingArea>> pointerInside;
     std::weak_ptr<NSCursor> cursorShownByRect;
+    bool cursorRectsValid = false;
     detail::PressRecognition pressRecognition;
 };
 

@@ -139,6 +139,11 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
             y += rowHeight;
         }
     }
+    // Tab goes down each sheet's rows, sheet after sheet, as the page reads, and comes round.
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        const auto& next = placed[(index + 1) % placed.size()].clickTarget;
+        placed[index].clickTarget->setNextKeyView(std::static_pointer_cast<AppKit::NSView>(next->shared_from_this()));
+    }
     const auto choices = Foundation::NotificationCenter::defaultCenter().addObserver(
         AppKit::NSComboBoxSelectionDidChangeNotification, nullptr, [&](const Foundation::Notification& notification) {
             if (const auto* box = dynamic_cast<const AppKit::NSComboBox*>(notification.object.get()))

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace AppKit {
 namespace detail {
@@ -129,27 +132,105 @@ std::shared_ptr<NSWindow> makePopUpMenuWindow(const std::vector<MenuEntry>& entr
 
 namespace detail {
 
-std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntry>& entries,
-                                                      std::optional<std::size_t> positionedEntry, CGPoint location,
-                                                      CGFloat minimumWidth, const std::shared_ptr<NSWindow>& window)
-{
-    if (!window || entries.empty())
-        return std::nullopt;
-    const auto root = makePopUpMenuWindow(entries, positionedEntry, location, minimumWidth, *window);
-    root->orderFront();
-    const CGPoint opened = window->convertToScreen(CGRect{location, {}}).origin;
-    // The menus on screen, the top level first and each open submenu after the menu it opened from.
-    std::vector<OpenMenu> menus{{std::static_pointer_cast<PopUpMenuView>(root->contentView()), root, 0}};
+namespace {
 
-    const auto closeMenusAfter = [&menus](std::size_t level) {
+// How long the pointer may cross other entries while it heads for an open submenu.
+constexpr double menuAimSeconds = 0.3;
+
+// Whether the point lies in the triangle (either way round).
+bool inTriangle(CGPoint point, CGPoint a, CGPoint b, CGPoint c)
+{
+    const auto side = [point](CGPoint from, CGPoint to) { return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x); };
+    const CGFloat ab = side(a, b);
+    const CGFloat bc = side(b, c);
+    const CGFloat ca = side(c, a);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+// One run of a pop-up menu, from showing it until the user chooses or dismisses it.
+class MenuTracking {
+public:
+    MenuTracking(const std::shared_ptr<NSWindow>& root, CGPoint opened)
+        : menus{{std::static_pointer_cast<PopUpMenuView>(root->contentView()), root, 0}}
+    {
+        // A menu that a press opens (the event being handled) keeps its button held until the release.
+        const std::optional<NSEvent> opening = NSApplication::shared()->currentEvent();
+        if (opening && (opening->type() == NSEventType::leftMouseDown || opening->type() == NSEventType::rightMouseDown))
+            state = State::openingClickHeld;
+        pressedAt = opening ? opening->timestamp() : 0;
+        pressedWhere = opening ? screenPoint(*opening).value_or(opened) : opened;
+    }
+
+    // Takes the events until the run ends; the number of the entry chosen.
+    std::optional<std::size_t> run()
+    {
+        while (state == State::openingClickHeld || state == State::tracking) {
+            const std::optional<Foundation::Date> until =
+                aimingPointer ? std::optional(Foundation::Date::now().addingTimeInterval(menuAimSeconds)) : std::nullopt;
+            const std::optional<NSEvent> event =
+                NSApplication::shared()->nextEvent(NSEventMaskAny, until, Foundation::RunLoop::Mode::eventTracking, true);
+            if (event)
+                take(*event);
+            else if (aimingPointer)
+                // The pointer stopped short of the submenu: the entry under it lights.
+                point(*std::exchange(aimingPointer, std::nullopt), false);
+            else
+                state = State::dismissed;
+        }
+        closeMenusAfter(0);
+        menus.front().window->orderOut();
+        return state == State::chosen ? std::optional(chosen) : std::nullopt;
+    }
+
+private:
+    // Where the run stands: the press that opened the menu still held, then following the pointer
+    // and the keys, until it ends with a choice or without one.
+    enum class State { openingClickHeld, tracking, chosen, dismissed };
+
+    void take(const NSEvent& event)
+    {
+        NSEvent::noteModifierFlags(event.eventModifierFlags());
+        const std::optional<CGPoint> onScreen = screenPoint(event);
+        switch (event.type()) {
+        case NSEventType::mouseMoved:
+        case NSEventType::leftMouseDragged:
+        case NSEventType::rightMouseDragged:
+            if (onScreen)
+                point(*onScreen, true);
+            break;
+        case NSEventType::leftMouseDown:
+        case NSEventType::rightMouseDown:
+        case NSEventType::otherMouseDown:
+            state = State::tracking;
+            if (!onScreen || !levelAt(*onScreen))
+                state = State::dismissed;
+            else
+                point(*onScreen, false);
+            break;
+        case NSEventType::leftMouseUp:
+        case NSEventType::rightMouseUp:
+            release(event, onScreen);
+            break;
+        case NSEventType::keyDown:
+            key(event);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void closeMenusAfter(std::size_t level)
+    {
         while (menus.size() > level + 1) {
             menus.back().window->orderOut();
             menus.pop_back();
         }
-    };
-    // Opens the submenu of the entry of the menu at the level, closing any deeper one; nothing for
-    // an entry that opens none or one without entries.
-    const auto openSubmenu = [&menus, &closeMenusAfter](std::size_t level, std::size_t entry) {
+    }
+
+    // Opens the submenu of the entry of the menu at the level, closing any deeper one; nothing
+    // for an entry that opens none or one without entries.
+    void openSubmenu(std::size_t level, std::size_t entry)
+    {
         closeMenusAfter(level);
         const OpenMenu& parent = menus[level];
         if (!parent.view->opensSubmenu(entry) || parent.view->entry(entry).submenu.empty())
@@ -158,18 +239,41 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
         const auto shown = menuWindow(view, submenuFrame(parent, entry, *view, NSScreen::main()));
         shown->orderFront();
         menus.push_back({view, shown, parent.number(entry) + 1});
-    };
+    }
+
     // The deepest menu under a point on screen; none outside them all.
-    const auto levelAt = [&menus](CGPoint onScreen) -> std::optional<std::size_t> {
+    std::optional<std::size_t> levelAt(CGPoint onScreen) const
+    {
         for (std::size_t level = menus.size(); level-- > 0;)
             if (menus[level].window->frame().contains(onScreen))
                 return level;
         return std::nullopt;
-    };
+    }
+
+    // Whether the pointer, moving from its last place to the point, heads for the deepest submenu:
+    // the point lies in the triangle from the last place to the submenu's near edge.
+    bool headsForSubmenu(CGPoint onScreen) const
+    {
+        if (!lastPointer || menus.size() < 2)
+            return false;
+        const CGRect submenu = menus.back().window->frame();
+        const CGRect parent = menus[menus.size() - 2].window->frame();
+        const CGFloat nearEdge = submenu.minX() >= parent.midX() ? submenu.minX() : submenu.maxX();
+        return inTriangle(onScreen, *lastPointer, {nearEdge, submenu.minY()}, {nearEdge, submenu.maxY()});
+    }
+
     // The pointer lights the entry under it, opening its submenu; off every menu it puts out the
-    // deepest menu's light.
-    const auto point = [&](CGPoint onScreen) {
+    // deepest menu's light. While it heads for an open submenu (`aiming`), that submenu stays.
+    void point(CGPoint onScreen, bool aiming)
+    {
         const std::optional<std::size_t> level = levelAt(onScreen);
+        const bool heading = aiming && level && *level + 2 == menus.size() && headsForSubmenu(onScreen);
+        lastPointer = onScreen;
+        if (heading) {
+            aimingPointer = onScreen;
+            return;
+        }
+        aimingPointer.reset();
         if (!level) {
             menus.back().view->setLitEntry(std::nullopt);
             return;
@@ -182,16 +286,20 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
         under.view->setLitEntry(entry);
         if (entry)
             openSubmenu(*level, *entry);
-    };
-    // The keys work in the deepest menu with a lit entry (the top level when none has one).
-    const auto keyLevel = [&menus] {
+    }
+
+    // The deepest menu with a lit entry (the top level when none has one): where the keys work.
+    std::size_t keyLevel() const
+    {
         std::size_t level = menus.size() - 1;
         while (level > 0 && !menus[level].view->litEntry())
             --level;
         return level;
-    };
+    }
+
     // Opens the lit entry's submenu from the keyboard, lighting its first entry.
-    const auto enterSubmenu = [&](std::size_t level) {
+    void enterSubmenu(std::size_t level)
+    {
         const std::optional<std::size_t> lit = menus[level].view->litEntry();
         if (!lit || !menus[level].view->opensSubmenu(*lit))
             return;
@@ -199,87 +307,83 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
             openSubmenu(level, *lit);
         if (menus.size() > level + 1)
             menus[level + 1].view->setLitEntry(menus[level + 1].view->neighbour(true));
-    };
+    }
 
-    // A menu that a press opens (the event being handled) keeps its button held until the release.
-    const std::optional<NSEvent> opening = NSApplication::shared()->currentEvent();
-    bool openingClickHeld = opening && (opening->type() == NSEventType::leftMouseDown || opening->type() == NSEventType::rightMouseDown);
-    const double pressedAt = opening ? opening->timestamp() : 0;
-    const CGPoint pressedWhere = opening ? screenPoint(*opening).value_or(opened) : opened;
-    std::optional<std::size_t> chosen;
-    for (bool tracking = true; tracking;) {
-        const std::optional<NSEvent> event =
-            NSApplication::shared()->nextEvent(NSEventMaskAny, std::nullopt, Foundation::RunLoop::Mode::eventTracking, true);
-        if (!event)
-            break;
-        NSEvent::noteModifierFlags(event->eventModifierFlags());
-        const std::optional<CGPoint> onScreen = screenPoint(*event);
-        switch (event->type()) {
-        case NSEventType::mouseMoved:
-        case NSEventType::leftMouseDragged:
-        case NSEventType::rightMouseDragged:
-            if (onScreen)
-                point(*onScreen);
-            break;
-        case NSEventType::leftMouseDown:
-        case NSEventType::rightMouseDown:
-        case NSEventType::otherMouseDown:
-            openingClickHeld = false;
-            if (!onScreen || !levelAt(*onScreen))
-                tracking = false;
-            else
-                point(*onScreen);
-            break;
-        case NSEventType::leftMouseUp:
-        case NSEventType::rightMouseUp: {
-            const bool endsOpeningClick = openingClickHeld && event->timestamp() - pressedAt < openingClickSeconds && onScreen
-                                          && std::hypot(onScreen->x - pressedWhere.x, onScreen->y - pressedWhere.y) < openingClickSlop;
-            openingClickHeld = false;
-            if (endsOpeningClick)
-                break;
-            const std::optional<std::size_t> level = onScreen ? levelAt(*onScreen) : std::nullopt;
-            if (level) {
-                const std::optional<std::size_t> entry = menus[*level].entryAt(*onScreen);
-                if (entry && menus[*level].view->isChoosable(*entry))
-                    chosen = menus[*level].number(*entry);
-            }
-            // A release on a menu's padding, a separator or a submenu's entry leaves the menus open;
-            // one off them ends a drag that chose nothing.
-            tracking = !chosen && level;
-            break;
+    // Chooses the entry when it means anything; whether it did.
+    bool choose(std::size_t level, std::size_t entry)
+    {
+        if (!menus[level].view->isChoosable(entry))
+            return false;
+        chosen = menus[level].number(entry);
+        state = State::chosen;
+        return true;
+    }
+
+    void release(const NSEvent& event, std::optional<CGPoint> onScreen)
+    {
+        const bool endsOpeningClick = state == State::openingClickHeld && event.timestamp() - pressedAt < openingClickSeconds
+                                      && onScreen
+                                      && std::hypot(onScreen->x - pressedWhere.x, onScreen->y - pressedWhere.y) < openingClickSlop;
+        state = State::tracking;
+        if (endsOpeningClick)
+            return;
+        const std::optional<std::size_t> level = onScreen ? levelAt(*onScreen) : std::nullopt;
+        // A release on a menu's padding, a separator or a submenu's entry leaves the menus open;
+        // one off them ends a drag that chose nothing.
+        if (!level) {
+            state = State::dismissed;
+            return;
         }
-        case NSEventType::keyDown: {
-            const std::string& keys = event->characters();
-            const std::size_t level = keyLevel();
-            const PopUpMenuView& view = *menus[level].view;
-            if (keys == "\x1b" || event->specialKey() == NSEventSpecialKey::leftArrow) {
-                // Each closes the deepest submenu; Escape on the top level dismisses it all.
-                if (menus.size() > 1)
-                    closeMenusAfter(menus.size() - 2);
-                else if (keys == "\x1b")
-                    tracking = false;
-            } else if (event->specialKey() == NSEventSpecialKey::upArrow || event->specialKey() == NSEventSpecialKey::downArrow) {
-                closeMenusAfter(level);
-                menus[level].view->setLitEntry(view.neighbour(event->specialKey() == NSEventSpecialKey::downArrow));
-            } else if (event->specialKey() == NSEventSpecialKey::rightArrow) {
+        if (const std::optional<std::size_t> entry = menus[*level].entryAt(*onScreen))
+            choose(*level, *entry);
+    }
+
+    void key(const NSEvent& event)
+    {
+        const std::string& keys = event.characters();
+        const std::size_t level = keyLevel();
+        const PopUpMenuView& view = *menus[level].view;
+        if (keys == "\x1b" || event.specialKey() == NSEventSpecialKey::leftArrow) {
+            // Each closes the deepest submenu; Escape on the top level dismisses it all.
+            if (menus.size() > 1)
+                closeMenusAfter(menus.size() - 2);
+            else if (keys == "\x1b")
+                state = State::dismissed;
+        } else if (event.specialKey() == NSEventSpecialKey::upArrow || event.specialKey() == NSEventSpecialKey::downArrow) {
+            closeMenusAfter(level);
+            menus[level].view->setLitEntry(view.neighbour(event.specialKey() == NSEventSpecialKey::downArrow));
+        } else if (event.specialKey() == NSEventSpecialKey::rightArrow) {
+            enterSubmenu(level);
+        } else if (keys == "\r" || keys == " " || event.specialKey() == NSEventSpecialKey::enter) {
+            const std::optional<std::size_t> lit = view.litEntry();
+            if (!lit || !choose(level, *lit))
                 enterSubmenu(level);
-            } else if (keys == "\r" || keys == " " || event->specialKey() == NSEventSpecialKey::enter) {
-                const std::optional<std::size_t> lit = view.litEntry();
-                if (lit && view.isChoosable(*lit))
-                    chosen = menus[level].number(*lit);
-                else
-                    enterSubmenu(level);
-                tracking = !chosen;
-            }
-            break;
-        }
-        default:
-            break;
         }
     }
-    closeMenusAfter(0);
-    menus.front().window->orderOut();
-    return chosen;
+
+    // The menus on screen, the top level first and each open submenu after the menu it opened from.
+    std::vector<OpenMenu> menus;
+    State state = State::tracking;
+    double pressedAt = 0;
+    CGPoint pressedWhere;
+    std::optional<CGPoint> lastPointer;
+    // Where the pointer is while it heads for the deepest submenu across its parent's other
+    // entries, which light only once it stops short.
+    std::optional<CGPoint> aimingPointer;
+    std::size_t chosen = 0;
+};
+
+} // namespace
+
+std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntry>& entries,
+                                                      std::optional<std::size_t> positionedEntry, CGPoint location,
+                                                      CGFloat minimumWidth, const std::shared_ptr<NSWindow>& window)
+{
+    if (!window || entries.empty())
+        return std::nullopt;
+    const auto root = makePopUpMenuWindow(entries, positionedEntry, location, minimumWidth, *window);
+    root->orderFront();
+    return MenuTracking(root, window->convertToScreen(CGRect{location, {}}).origin).run();
 }
 
 } // namespace detail

@@ -12,7 +12,9 @@ namespace AppKit::detail {
 //   chooses it, except the release that ends the click which opened the menu, which leaves it
 //   open. A press outside the menu dismisses it.
 // - Submenus: pointing at a submenu's entry opens it beside its row; pointing at another entry of
-//   that menu closes it. Releasing the button on a submenu's entry leaves the menus open.
+//   that menu closes it, unless the pointer heads for the submenu (it moves within the triangle
+//   from where it was to the submenu's near edge) and goes on within a short while. Releasing
+//   the button on a submenu's entry leaves the menus open.
 // - The keyboard works in the deepest menu with a lit entry: the up and down arrows light the
 //   previous and next enabled command or submenu entry, Return, Enter or Space choose the lit
 //   command, and the right arrow (or those keys) open the lit submenu with its first entry lit.

@@ -41,6 +41,9 @@ NSStringAttributes attributes(const MenuEntry& entry, bool lit)
 PopUpMenuView::PopUpMenuView(std::vector<MenuEntry> entries, CGFloat minimumWidth)
     : entries(std::move(entries)), leastWidth(std::max(minimumWidth, CGFloat(120)))
 {
+    // Laying text out is the dearest part of showing a menu: each title is measured once.
+    for (const MenuEntry& entry : this->entries)
+        titleSizes.push_back(NSString(entry.title).size(attributes(entry, false)));
 }
 
 CGFloat PopUpMenuView::rowHeight(std::size_t entry) const
@@ -54,8 +57,7 @@ CGSize PopUpMenuView::fittingSize() const
     CGFloat height = 2 * verticalPadding;
     for (std::size_t entry = 0; entry < entries.size(); ++entry) {
         height += rowHeight(entry);
-        const CGFloat title = NSString(entries[entry].title).size(attributes(entries[entry], false)).width;
-        width = std::max(width, std::ceil(leadingInset + title + trailingInset));
+        width = std::max(width, std::ceil(leadingInset + titleSizes[entry].width + trailingInset));
     }
     return {width, height};
 }
@@ -135,8 +137,7 @@ void PopUpMenuView::drawRect(CGRect)
             context.fill(row.insetBy(4, 0));
         }
         const NSStringAttributes look = attributes(shown, isLit);
-        const CGFloat textHeight = NSString(shown.title).size(look).height;
-        const CGFloat textTop = row.minY() + (row.size.height - textHeight) / 2;
+        const CGFloat textTop = row.minY() + (row.size.height - titleSizes[entry].height) / 2;
         NSString(shown.title).draw({shown.kind == MenuEntry::Kind::header ? 10 : leadingInset, textTop}, look);
         if (shown.kind == MenuEntry::Kind::submenu) {
             // A small triangle pointing right, in the title's colour.

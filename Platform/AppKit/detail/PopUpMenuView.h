@@ -43,6 +43,8 @@ private:
 
     std::vector<MenuEntry> entries;
     CoreGraphics::CGFloat leastWidth;
+    // Each entry's title laid out, as the entries are numbered.
+    std::vector<CoreGraphics::CGSize> titleSizes;
     std::optional<std::size_t> lit;
 };
 

@@ -118,6 +118,16 @@ bool XDisplayTester::waitForWindows(std::size_t count, double seconds) const
     return true;
 }
 
+bool XDisplayTester::escapeUntilWindows(std::size_t count, double patience) const
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (waitForWindows(count, patience))
+            return true;
+        xdotool({"key", "Escape"});
+    }
+    return waitForWindows(count, patience);
+}
+
 XDisplayTester::Geometry XDisplayTester::geometry(unsigned long window) const
 {
     XWindowAttributes attributes;

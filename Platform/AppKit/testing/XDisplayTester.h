@@ -44,6 +44,10 @@ public:
     // Whether `count` top-level windows show within `seconds`: input meant for a window that is
     // still on its way would go elsewhere.
     bool waitForWindows(std::size_t count, double seconds) const;
+    // Waits up to `patience` seconds for only `count` top-level windows to show (menus to close),
+    // and presses Escape when they do not, a few times at the most: a key lost on a loaded machine
+    // would leave a menu open for ever. Whether they come to show.
+    bool escapeUntilWindows(std::size_t count, double patience) const;
     Geometry geometry(unsigned long window) const;
     // Whether the window shows in front of the other one (both shown).
     bool isAbove(unsigned long window, unsigned long other) const;

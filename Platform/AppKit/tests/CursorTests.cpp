@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,16 +68,18 @@ TEST_F(CursorTest, pushShowsACursorAndPopShowsTheOneUnderIt)
 }
 
 // Shows the crosshair over its right half (whatever its size now) and notes when its tracking
-// areas are asked for.
+// areas and cursor rects are asked for.
 class HalfCrosshairView : public NSView {
 public:
     using NSView::NSView;
     void resetCursorRects() override
     {
+        ++cursorRectResets;
         addCursorRect({{bounds().midX(), 0}, {bounds().width() / 2, bounds().height()}}, NSCursor::crosshairCursor());
     }
     void updateTrackingAreas() override { ++trackingUpdates; }
     int trackingUpdates = 0;
+    int cursorRectResets = 0;
 };
 
 TEST_F(CursorTest, thePointerInACursorRectShowsItsCursorAndLeavingEveryRectShowsTheArrow)
@@ -114,6 +117,35 @@ TEST_F(CursorTest, thePointerInACursorRectShowsItsCursorAndLeavingEveryRectShows
     EXPECT_EQ(NSCursor::currentCursor(), NSCursor::arrowCursor());
     tester.moveTo(*view, {110, 20});
     EXPECT_EQ(NSCursor::currentCursor(), NSCursor::crosshairCursor());
+}
+
+TEST_F(CursorTest, cursorRectsAreMadeAgainOnlyOnceAViewInvalidatesThem)
+{
+    WindowTester tester({200, 100});
+    const auto view = std::make_shared<HalfCrosshairView>(CGRect{{0, 0}, {100, 50}});
+    tester.content().addSubview(view);
+    for (const double x : {10, 30, 60, 80})
+        tester.moveTo(*view, {x, 20});
+    EXPECT_EQ(view->cursorRectResets, 1) << "once, at the first move";
+
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Change changes[] = {
+        {"named to the window", [&] { tester.window().invalidateCursorRectsForView(*view); }},
+        {"resized", [&] { view->setFrame({{0, 0}, {120, 50}}); }},
+        {"bounds moved", [&] { view->setBoundsOrigin({5, 0}); }},
+        {"shown again", [&] { view->setHidden(true), view->setHidden(false); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const int before = view->cursorRectResets;
+        change.change();
+        tester.moveTo(*view, {70, 20});
+        tester.moveTo(*view, {75, 20});
+        EXPECT_EQ(view->cursorRectResets, before + 1);
+    }
 }
 
 TEST(NSViewLayer, theLayersOpacityIsTheViewsAlphaAndDimsWhatTheViewDraws)

@@ -228,10 +228,8 @@ TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardOrMouseAndClosesOnEscapeOrACli
             // A connection of its own: the test's is not for two threads at once.
             const XDisplayTester watcher;
             const bool sent = watcher.waitForWindows(2, 20) && xdotool(c.input);
-            // A key lost on a loaded machine would leave the menu open for ever: Escape closes it,
-            // so that the test fails on the choice instead.
-            for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 10); ++attempt)
-                xdotool({"key", "Escape"});
+            // Should the menu stay open, the test fails on the choice instead.
+            watcher.escapeUntilWindows(1, 10);
             return sent;
         });
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;

@@ -1,3 +1,4 @@
+#include "AppKit/MenuDriver.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSWindow.h"
@@ -10,10 +11,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unistd.h>
+#include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace AppKit {
 namespace {
@@ -24,7 +29,7 @@ using CoreGraphics::CGSize;
 
 constexpr CGSize contentSize{240, 160};
 
-// One colour over the whole view, and what reaches it.
+// One colour over the whole view, and the wheel's turns (x, y) that reach it.
 class PlainView final : public NSView {
 public:
     using NSView::NSView;
@@ -36,7 +41,10 @@ public:
         NSGraphicsContext::current()->cgContext().fill(bounds());
     }
 
+    void scrollWheel(const NSEvent& event) override { turns.push_back({event.scrollingDeltaX(), event.scrollingDeltaY()}); }
+
     CoreGraphics::CGColor colour{0.9, 0.2, 0.1, 1};
+    std::vector<std::pair<CoreGraphics::CGFloat, CoreGraphics::CGFloat>> turns;
 };
 
 // A window of the test's own process on the X server, run through the application's event loop
@@ -92,6 +100,61 @@ TEST_P(WindowOnScreen, drawnToAFileOrOffscreenStillShowsWhatChangedOnScreen)
     const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(contentSize, GetParam());
     window->displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(bitmap, false));
     EXPECT_TRUE(runEventLoopUntil([this] { return showsOffscreenRender(); }, 5)) << "after an offscreen render";
+}
+
+TEST_P(WindowOnScreen, theWheelTurnsUpDownLeftAndRightByALineEach)
+{
+    const auto geometry = xserver.geometry(xWindow);
+    ASSERT_TRUE(xdotoolWhileRunning({"mousemove", "--sync", std::to_string(geometry.x + 40), std::to_string(geometry.y + 40), "click", "--delay",
+                                     "60", "4", "click", "--delay", "60", "5", "click", "--delay", "60", "6", "click", "--delay", "60", "7"},
+                                    [this] { return view->turns.size() >= 4; }));
+    // Buttons 4 and 5 turn the wheel up and down; 6 and 7 turn it left and right, and the content
+    // follows a left turn to the right: positive x.
+    const std::vector<std::pair<CoreGraphics::CGFloat, CoreGraphics::CGFloat>> expected{{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    EXPECT_EQ(view->turns, expected);
+}
+
+TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntries)
+{
+    const auto driver = MenuDriver::current();
+    ASSERT_TRUE(driver);
+    // Numbered First 0, More 1, A 2, B 3, C 4, Second 5, Third 6. The menu's top left is at the
+    // view's (20, 30), 120 points wide; its rows are 22 points high below a padding of 5. The
+    // submenu opens at its right edge, its first row level with More's.
+    const std::vector<MenuEntry> entries = {
+        {"First"}, {"More", MenuEntry::Kind::submenu, true, {{"A"}, {"B"}, {"C"}}}, {"Second"}, {"Third"}};
+    const int scale = GetParam();
+    const auto geometry = xserver.geometry(xWindow);
+    // A point of the menu, from its top left in points, as a screen pixel for xdotool.
+    const auto at = [&](double x, double y) {
+        return std::vector<std::string>{"mousemove", "--sync", std::to_string(geometry.x + int((20 + x) * scale)),
+                                        std::to_string(geometry.y + int((30 + y) * scale))};
+    };
+    struct Case {
+        const char* name;
+        double toX, toY;
+        std::optional<std::size_t> chosen;
+    };
+    const Case cases[] = {
+        {"diagonally across Second to the submenu's third row", 150, 82, 4},
+        {"straight down to Third, away from the submenu", 30, 82, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto input = std::async(std::launch::async, [&] {
+            const XDisplayTester watcher;
+            bool sent = watcher.waitForWindows(2, 20) && xdotool(at(30, 38)) && watcher.waitForWindows(3, 20);
+            // In ten steps, each far quicker than the menu's patience.
+            for (int step = 1; step <= 10 && sent; ++step)
+                sent = xdotool(at(30 + (c.toX - 30) * step / 10, 38 + (c.toY - 38) * step / 10));
+            sent = sent && xdotool({"click", "1"});
+            watcher.escapeUntilWindows(1, 10);
+            return sent;
+        });
+        const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
+        EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, location, 0, window), c.chosen);
+        EXPECT_TRUE(input.get());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WindowOnScreen, testing::Values(1, 2),

@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -246,7 +248,7 @@ TEST_F(GalleryWindow, aDragOnTheSliderStartsGoesOnAndCompletes)
 
 // The gallery at a scale on an X server of the test's own, whose screen takes the whole window at
 // 2x too, so that every control can be clicked.
-class EveryGalleryControl : public testing::TestWithParam<int> {
+class GalleryAtScale : public testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
@@ -269,6 +271,40 @@ protected:
         setenv("DISPLAY", shared.c_str(), 1);
     }
 
+    // A click at the middle of a control.
+    void click(const Frame& frame) const
+    {
+        const XDisplayTester::Geometry at = xserver->geometry(window);
+        const int x = at.x + int((frame.x + frame.width / 2) * GetParam());
+        const int y = at.y + int((frame.y + frame.height / 2) * GetParam());
+        ASSERT_GE(x, 0);
+        ASSERT_LT(x, screenWidth) << "the window lies on the screen";
+        ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}));
+    }
+    // The window's pixels inside a control's frame, rows from the top.
+    std::vector<std::uint32_t> pixelsIn(const Frame& frame) const
+    {
+        const int scale = GetParam();
+        const XDisplayTester::Geometry at = xserver->geometry(window);
+        const std::vector<std::uint32_t> all = xserver->pixels(window);
+        std::vector<std::uint32_t> inside;
+        for (int y = int(frame.y * scale); y < int((frame.y + frame.height) * scale) && y < at.height; ++y)
+            for (int x = int(frame.x * scale); x < int((frame.x + frame.width) * scale) && x < at.width; ++x)
+                inside.push_back(all[std::size_t(y) * std::size_t(at.width) + std::size_t(x)]);
+        return inside;
+    }
+    // Whether the condition holds within the seconds, looking every 50 ms.
+    static bool eventually(const std::function<bool()>& holds, double seconds)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!holds()) {
+            if (std::chrono::steady_clock::now() >= until)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
     static constexpr int screenWidth = 2900;
     AppKit::PrivateXServer server{std::to_string(screenWidth) + "x1700"};
     std::string shared;
@@ -277,31 +313,64 @@ protected:
     unsigned long window = 0;
 };
 
-TEST_P(EveryGalleryControl, isClickedOnceAndTheProgramStillRuns)
+TEST_P(GalleryAtScale, everyControlIsClickedOnceAndTheProgramStillRuns)
 {
-    const int scale = GetParam();
     const auto frames = gallery->frames();
     ASSERT_FALSE(frames.empty());
-    const XDisplayTester::Geometry at = xserver->geometry(window);
     for (const auto& [row, frame] : frames) {
         SCOPED_TRACE(row);
-        const int x = at.x + int((frame.x + frame.width / 2) * scale);
-        const int y = at.y + int((frame.y + frame.height / 2) * scale);
-        ASSERT_GE(x, 0);
-        ASSERT_LT(x, screenWidth) << "the window lies on the screen";
-        ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}));
+        click(frame);
         // A menu the click opened closes on Escape; a control that opens none is left as it is. A
         // menu that shows only after the wait closes at the next click, outside it.
-        if (xserver->waitForWindows(2, 0.4)) {
-            for (int attempt = 0; attempt < 10 && !xserver->waitForWindows(1, 1); ++attempt)
-                xdotool({"key", "Escape"});
-        }
+        if (xserver->waitForWindows(2, 0.4))
+            xserver->escapeUntilWindows(1, 1);
         ASSERT_TRUE(gallery->running()) << "the click ended the program";
     }
     EXPECT_EQ(xserver->waitForWindow("Lintel gallery", 1), window) << "its window still shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, EveryGalleryControl, testing::Values(1, 2),
+TEST_P(GalleryAtScale, aButtonThatGaveUpTheKeyboardShowsNoRing)
+{
+    const auto frames = gallery->frames();
+    const Frame apply = frames.at("StyledButton");
+    // The pointer off the controls, the window drawn: the button shows more than its ground.
+    const XDisplayTester::Geometry at = xserver->geometry(window);
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + 2), std::to_string(at.y + 2)}));
+    ASSERT_TRUE(eventually([&] { const auto shown = pixelsIn(apply); return std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to{}) != shown.end(); }, 10));
+    const auto plain = pixelsIn(apply);
+    click(apply);
+    ASSERT_TRUE(eventually([&] { return pixelsIn(apply) != plain; }, 10)) << "the button shows its ring";
+    click(frames.at("StyledButton, fixed width 150"));
+    click(frames.at("CornerButton"));
+    EXPECT_TRUE(eventually([&] { return pixelsIn(apply) == plain; }, 10)) << "after two other buttons took the keyboard";
+}
+
+TEST_P(GalleryAtScale, tabFromTheFirstTextFieldThenTypingChangesTheNextField)
+{
+    click(gallery->frames().at("StyledTextField"));
+    ASSERT_TRUE(xdotool({"key", "--delay", "100", "Tab"}));
+    ASSERT_TRUE(xdotool({"type", "--delay", "50", "42"}));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    EXPECT_TRUE(gallery->waitForLine("ValidatingTextField action: 42"));
+    for (const auto& line : gallery->lines())
+        EXPECT_EQ(line.rfind("StyledTextField ", 0), std::string::npos) << line;
+}
+
+TEST_P(GalleryAtScale, aPopUpsMenuIsAtLeastAsWideAsItsButton)
+{
+    const Frame popUp = gallery->frames().at("StyledPopUpButton");
+    const auto before = xserver->windows();
+    click(popUp);
+    ASSERT_TRUE(xserver->waitForWindows(2, 10)) << "the menu shows";
+    for (const unsigned long shown : xserver->windows()) {
+        if (std::find(before.begin(), before.end(), shown) == before.end()) {
+            EXPECT_GE(xserver->geometry(shown).width, popUp.width * GetParam());
+        }
+    }
+    EXPECT_TRUE(xserver->escapeUntilWindows(1, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, GalleryAtScale, testing::Values(1, 2),
                          [](const testing::TestParamInfo<int>& info) { return "at" + std::to_string(info.param) + "x"; });
 
 } // namespace
