@@ -16,10 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -361,17 +358,9 @@ TEST_F(ApplicationWindowTest, theURLSentAgainWhileTheAlertShowsBringsTheAlertFor
 
 TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEscapeCancelsIt)
 {
-    // A feed server that takes the connection and never answers.
-    const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(silent, 4), 0);
-    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const Foundation::SilentHTTPServer silent;
     std::ranges::replace_if(environment, [](const std::string& entry) { return entry.starts_with("ZENTROPE_UPDATE_FEED="); },
-                            "ZENTROPE_UPDATE_FEED=http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/zentrope.xml");
+                            "ZENTROPE_UPDATE_FEED=" + silent.url("/zentrope/zentrope.xml"));
 
     launch({"zentrope://openAndUpdate"});
     const unsigned long window = mainWindow();
@@ -388,7 +377,6 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
 
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not cancel the check";
-    close(silent);
 }
 
 TEST_F(ApplicationWindowTest, theDesktopStartsItForItsURLAndItChecksOnce)
