@@ -9,7 +9,7 @@
 namespace Varnholt {
 
 MultiModelProcessor::MultiModelProcessor(std::int32_t slotCount)
-    : models(static_cast<std::size_t>(slotCount)), loadedSlots(models.size(), false)
+    : models(static_cast<std::size_t>(slotCount)), loadedSlots(models.size(), false), makeUpGains(models.size(), 1.0f)
 {
     for (auto& model : models) {
         model = std::make_unique<ModelProcessor>();
@@ -41,6 +41,12 @@ void MultiModelProcessor::loadModel(std::int32_t slot, const char* data, std::ui
     loadedSlots[static_cast<std::size_t>(slot)] = true;
 }
 
+void MultiModelProcessor::setMakeUpGain(std::int32_t slot, float gain) noexcept
+{
+    if (isValidSlot(slot))
+        makeUpGains[static_cast<std::size_t>(slot)] = gain;
+}
+
 void MultiModelProcessor::setActiveModel(std::int32_t index, std::int32_t fadeSamples) noexcept
 {
     if (index == active)
@@ -63,7 +69,7 @@ void MultiModelProcessor::processStereo(const float* const* inputs, float* const
     const ScopedDenormalFlush denormalFlush;
     const int n = std::max(frames, 0);
     if (!isFading()) {
-        play(inputs, outputs, n);
+        play(active, inputs, outputs, n);
         return;
     }
     // A block beyond the set-up maximum fades as consecutive blocks that fit the scratch buffers;
@@ -81,7 +87,7 @@ void MultiModelProcessor::processStereo(const float* const* inputs, float* const
         if (isFading())
             fade(sliceInputs, sliceOutputs, length);
         else
-            play(sliceInputs, sliceOutputs, length);
+            play(active, sliceInputs, sliceOutputs, length);
         offset += length;
     } while (offset < n);
 }
@@ -91,22 +97,33 @@ bool MultiModelProcessor::isFading() const noexcept
     return isValidSlot(previous) && remaining > 0;
 }
 
-void MultiModelProcessor::play(const float* const* inputs, float* const* outputs, int n) noexcept
+void MultiModelProcessor::play(std::int32_t slot, const float* const* inputs, float* const* outputs, int n) noexcept
 {
-    if (isValidSlot(active) && loadedSlots[static_cast<std::size_t>(active)])
-        models[static_cast<std::size_t>(active)]->processStereo(inputs, outputs, n);
+    if (!isValidSlot(slot)) {
+        passThrough(inputs, outputs, n);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(slot);
+    if (loadedSlots[index])
+        models[index]->processStereo(inputs, outputs, n);
     else
         passThrough(inputs, outputs, n);
+    const float gain = makeUpGains[index];
+    if (gain == 1.0f)
+        return;
+    for (int channel = 0; channel < (outputs[1] == outputs[0] ? 1 : 2); ++channel)
+        for (int i = 0; i < n; ++i)
+            outputs[channel][i] *= gain;
 }
 
-// Both sides render the block once each, the old one into the scratch buffers and the new one into
-// the outputs, and one pass mixes them. The new side's weight is 0 on the first sample after the
-// switch and (L - 1) / L on the L-th; once the fade ends, the old slot stops.
+// Both sides render the block once each at their own make-up gain, the old one into the scratch
+// buffers and the new one into the outputs, and one pass mixes them. The new side's weight is 0
+// on the first sample after the switch and (L - 1) / L on the L-th; once the fade ends, the old slot stops.
 void MultiModelProcessor::fade(const float* const* inputs, float* const* outputs, int n) noexcept
 {
     float* const scratch[] = {scratchLeft.data(), scratchRight.data()};
-    models[static_cast<std::size_t>(previous)]->processStereo(inputs, scratch, n);
-    play(inputs, outputs, n);
+    play(previous, inputs, scratch, n);
+    play(active, inputs, outputs, n);
 
     const int fading = std::min(n, remaining);
     const auto length = static_cast<float>(fadeLength);

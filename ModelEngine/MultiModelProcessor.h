@@ -8,9 +8,10 @@
 
 namespace Varnholt {
 
-// A fixed set of model slots, each a ModelProcessor, of which at most one plays. A change of
-// slot crossfades linearly from the old slot's output to the new one's over a given number of
-// samples; a change to none (-1) fades to the dry input.
+// A fixed set of model slots, each a ModelProcessor, of which at most one plays, scaled by its own
+// make-up gain. A change of slot crossfades linearly from the old slot's scaled output to the new
+// one's over a given number of samples, so the level moves from one to the other without a step;
+// a change to none (-1) fades to the dry input.
 //
 // Used by one thread at a time: construction, set-up, loading and reset while nothing renders;
 // setActiveModel and processStereo on the render thread, between blocks.
@@ -43,6 +44,10 @@ public:
     [[zentrope::render_thread]]
     void processStereo(const float* const* inputs, float* const* outputs, std::int32_t frames) noexcept;
 
+    // The linear gain the slot's output is scaled by, 1 until set; an index out of range is
+    // ignored. Set up while nothing renders.
+    void setMakeUpGain(std::int32_t slot, float gain) noexcept;
+
     // Every slot's limiter threshold, a linear level.
     void setInputLimiterThreshold(float threshold) noexcept;
 
@@ -60,8 +65,9 @@ private:
     bool isValidSlot(std::int32_t index) const noexcept;
     // Whether a slot is fading out. Runs on the render thread.
     bool isFading() const noexcept;
-    // The active slot, or the dry input where none plays, over one block. Runs on the render thread.
-    void play(const float* const* inputs, float* const* outputs, int n) noexcept;
+    // The slot scaled by its make-up gain, or the dry input for none, over one block. Runs on the
+    // render thread.
+    void play(std::int32_t slot, const float* const* inputs, float* const* outputs, int n) noexcept;
     // One block, of at most the scratch buffers' size, during a fade. Runs on the render thread.
     void fade(const float* const* inputs, float* const* outputs, int n) noexcept;
 
@@ -71,6 +77,7 @@ private:
     std::int32_t remaining = 0;
     std::int32_t fadeLength = 0;
     std::vector<bool> loadedSlots;
+    std::vector<float> makeUpGains;
     // The fading-out slot's output, left and right.
     std::vector<float> scratchLeft;
     std::vector<float> scratchRight;

@@ -8,8 +8,8 @@
 // - The CPU that `zentrope-host edit` uses, silent, with its editor idle for 10 s, as a share of
 //   one core.
 // - `zentrope-host edit --preset "Distort A Lot"` playing the demo phrase at 44.1 kHz on SDL's
-//   disk driver, in callbacks of 256 frames, for 60 s of the driver's clock: the callbacks that
-//   came late and how long the longest took.
+//   disk driver, in callbacks of 256 frames, for its first 2 s (where a cold start shows) and for
+//   60 s: the callbacks that came late and how long the longest took.
 #include "ZentropeExtension/Editor/MainView.h"
 #include "zentrope-host/tests/support/HostProgram.h"
 
@@ -186,10 +186,11 @@ void idleEditorWindowCpu(benchmark::State& state)
 
 void editorAudioCallbacks(benchmark::State& state)
 {
+    const auto seconds = std::chrono::seconds(state.range(0));
     for (auto _ : state) {
         const std::optional<HostRun> run =
             runEditor(state, {"edit", "--preset", "Distort A Lot"}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}},
-                      [](const HostProcess&) { std::this_thread::sleep_for(std::chrono::seconds(60)); });
+                      [seconds](const HostProcess&) { std::this_thread::sleep_for(seconds); });
         if (!run)
             return;
         std::smatch found;
@@ -211,4 +212,4 @@ void editorAudioCallbacks(benchmark::State& state)
 
 BENCHMARK(editorKnobDragStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(idleEditorWindowCpu)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
-BENCHMARK(editorAudioCallbacks)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+BENCHMARK(editorAudioCallbacks)->ArgName("seconds")->Arg(2)->Arg(60)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();

@@ -19,6 +19,11 @@ namespace {
 constexpr double seconds = 60;
 constexpr AudioToolbox::AUAudioFrameCount block = 512;
 
+// Where the rendered audio goes: nowhere, so that only the render is timed.
+struct Discarded : AudioSink {
+    void write(const float* const*, std::size_t) override {}
+};
+
 void hostRenderDistortALot(benchmark::State& state)
 {
     const auto rate = static_cast<double>(state.range(0));
@@ -29,9 +34,13 @@ void hostRenderDistortALot(benchmark::State& state)
         parameter->setValue(value);
     }
     allocateForRendering(*hosted.unit, rate, 2, block);
-    OfflineRenderer renderer(*hosted.unit, input, {}, block);
 
     for (auto _ : state) {
+        state.PauseTiming();
+        AudioInMemory source(input);
+        Discarded output;
+        OfflineRenderer renderer(*hosted.unit, source, output, {}, block);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(renderer.render());
     }
     hosted.unit->deallocateRenderResources();

@@ -39,6 +39,18 @@ function(zentrope_bundle_resources target)
     add_dependencies(${target} ${copy_target})
 endfunction()
 
+# zentrope_resource_bundle_accessor(<module> FUNCTION <name>)
+# Gives a kit module Festoon::<name>(), declared in its ResourceBundleAccessor.h: the module's
+# resource bundle "Festoon_<module>.bundle", found on first use from any thread and then kept.
+function(zentrope_resource_bundle_accessor module)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FUNCTION" "")
+    set(MODULE ${module})
+    set(FUNCTION ${arg_FUNCTION})
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/ResourceBundleAccessor.cpp)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/ResourceBundleAccessor.cpp.in ${source} @ONLY)
+    target_sources(${module} PRIVATE ${source})
+endfunction()
+
 # Writes both bundles' Info.plist files and their folders.
 function(zentrope_lay_out_bundles)
     foreach(bundle IN ITEMS App Extension)

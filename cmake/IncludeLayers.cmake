@@ -1,6 +1,6 @@
 # zentrope_write_include_layers(): writes build/<name>/include-layers.txt, the map that
-# scripts/check-include-layers.py checks the tree's includes against. Called once every target is
-# defined. One line each:
+# scripts/check-include-layers.py checks the tree's links and includes against. Called once every
+# target is defined. One line each:
 #   target <name> <folder>     a target and the folder whose CMakeLists.txt defines it
 #   source <name> <file>       one of its own files
 #   links <name> <target>      a target its own files may include (LINK_LIBRARIES; for a

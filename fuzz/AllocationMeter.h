@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-// Counts what the program holds on the heap through operator new, so that an input which makes a
+// Watches what the program holds on the heap through operator new, so that an input which makes a
 // reader hold far more than it should is caught as it asks, before the memory is taken.
 namespace Fuzz::AllocationMeter {
 

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Checks that the tree's includes keep to its layers.
+"""Checks that the tree's links and includes keep to its layers.
 
     check-include-layers.py <source folder> <build folder>
 
 The build folder's include-layers.txt (written when CMake configures it) says which targets there
-are, which files each compiles, and what each links. A file belongs to the targets that compile
-files in its folder, or in the nearest folder above it that has any. A file may include a header
-of the tree only when one of its own targets is the header's, or links it: directly, or through
-the targets that those pass on to whatever links them. A header inside a `detail/` folder belongs
-to the files of that folder's parent alone. Every include that breaks a rule is listed, and the
-exit status is 1; it is 0 when there is none.
+are, which files each compiles, and what each links. The links are checked first, against
+LINK_RULES below, since the include rule takes every link as allowed. A file belongs to the
+targets that compile files in its folder, or in the nearest folder above it that has any. A file
+may include a header of the tree only when one of its own targets is the header's, or links it:
+directly, or through the targets that those pass on to whatever links them. A header inside a
+`detail/` folder belongs to the files of that folder's parent alone. Every link and include that
+breaks a rule is listed, and the exit status is 1; it is 0 when there is none.
 """
 
 import os
@@ -17,6 +18,21 @@ import re
 import sys
 
 SOURCE_SUFFIXES = (".cpp", ".h", ".hpp", ".tpp", ".inl")
+# The layers, which no link list can loosen. Each rule binds the targets defined in its folders:
+# they never link, directly or through whatever they link, a target defined in a forbidden folder
+# or an outside library of a forbidden name.
+UI_FRAMEWORKS = (
+    "Platform/AppKit", "Platform/SwiftUI", "Platform/CoreAudioKit", "Platform/QuartzCore",
+    "Platform/CoreGraphics", "Platform/Metal", "Platform/MetalKit", "PkgConfig::SDL2",
+)
+PRODUCT = ("ModelEngine", "Festoon", "ZentropeExtension", "Zentrope", "TesselShaders")
+LINK_RULES = (
+    ("the engine, the parameters and the kernel never link a UI framework or SDL",
+     ("ModelEngine", "ZentropeExtension/Parameters", "ZentropeExtension/Kernel"), UI_FRAMEWORKS),
+    ("Lintel never links product code", ("Lintel",), PRODUCT),
+    ("the platform never links up", ("Platform",), PRODUCT + ("Lintel", "tools")),
+)
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 LINK_ONLY = re.compile(r"^\$<LINK_ONLY:(.+)>$")
 
@@ -93,6 +109,26 @@ class Layers:
             self._visible[target] = seen
         return self._visible[target]
 
+    def linked(self, target):
+        """Everything `target` ends up linking, each with the target that links it directly."""
+        via = {}
+        pending = [(target, name) for name in self.links.get(target, [])]
+        while pending:
+            linker, name = pending.pop()
+            only = LINK_ONLY.match(name)
+            name = only.group(1) if only else name
+            if name in via or name == target:
+                continue
+            via[name] = linker
+            for passed in self.links.get(name, []) + self.passes.get(name, []):
+                pending.append((name, passed))
+        return via
+
+    def folder_of(self, target):
+        """The tree folder that defines `target`, relative to the tree; None for outside libraries."""
+        folder = self.folders.get(target)
+        return os.path.relpath(folder, self.source_root) if folder and self.in_tree(folder) else None
+
     def resolve(self, including, name, quoted):
         """The tree's file that an include names, or None for one from outside the tree."""
         folders = ([os.path.dirname(including)] if quoted else []) + self.roots
@@ -127,7 +163,32 @@ def files_of(source_root, build_root):
                 yield os.path.realpath(os.path.join(folder, name))
 
 
-def violations(layers, path):
+def within(name, folders):
+    """Whether the tree folder `name` is one of `folders` or lies in one."""
+    return name is not None and any(name == folder or name.startswith(folder + "/") for folder in folders)
+
+
+def link_violations(layers):
+    """Each link that crosses a rule, named once: by the bound target nearest the crossing."""
+    for rule, bound, forbidden in LINK_RULES:
+        def binds(target):
+            return within(layers.folder_of(target), bound)
+
+        def forbids(name):
+            folder = layers.folder_of(name)
+            return within(folder, forbidden) if name in layers.folders else name in forbidden
+
+        for target in sorted(filter(binds, layers.folders)):
+            via = layers.linked(target)
+            for name in sorted(filter(forbids, via)):
+                linker = via[name]
+                if forbids(linker) or (linker != target and binds(linker)):
+                    continue  # reported where the crossing is
+                through = "" if linker == target else f" through {linker}"
+                yield f"{target} links {name}{through}: {rule}"
+
+
+def include_violations(layers, path):
     relative = os.path.relpath(path, layers.source_root)
     compilers = layers.compilers(path)
     if not compilers:
@@ -164,13 +225,15 @@ def main(arguments):
         return 2
     source_root, build_root = arguments
     layers = Layers(os.path.join(build_root, "include-layers.txt"), source_root)
-    found = [v for path in files_of(layers.source_root, build_root) for v in violations(layers, path)]
-    for violation in found:
+    links = list(link_violations(layers))
+    includes = [v for path in files_of(layers.source_root, build_root) for v in include_violations(layers, path)]
+    for violation in links + includes:
         print(violation)
-    if found:
-        print(f"include layers: {len(found)} include(s) break the layers")
-        return 1
-    return 0
+    if links:
+        print(f"include layers: {len(links)} link(s) break the layers")
+    if includes:
+        print(f"include layers: {len(includes)} include(s) break the layers")
+    return 1 if links or includes else 0
 
 
 if __name__ == "__main__":

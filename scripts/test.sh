@@ -16,9 +16,12 @@ export LSAN_OPTIONS=print_suppressions=0
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/thread-sanitizer.supp"
 
 # The tests run on a virtual X server of their own, so the display tests always have one and never
-# show windows on a desktop; each run gets a free display number.
+# show windows on a desktop; each run gets a free display number. The server keeps running when
+# its last client leaves (-noreset), so a test that connects in that moment still finds it, and a
+# display test that finds no display fails instead of skipping.
+export ZENTROPE_REQUIRE_DISPLAY=1
 run_tests() {
-    xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24" \
+    xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24 -noreset" \
         ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --output-on-failure --timeout 600
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Lintel {
 
@@ -25,8 +26,12 @@ public:
     const std::optional<std::string>& label() const { return cellLabel; }
     void setLabel(std::optional<std::string> label) { cellLabel = std::move(label); }
 
-    AppKit::NSBackgroundStyle interiorBackgroundStyle() const override { return this->classStyle()->interiorBackgroundStyle(); }
+    AppKit::NSBackgroundStyle interiorBackgroundStyle() const override;
     void drawBezelWithFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) override;
+
+protected:
+    // The file its main-thread checks name: the concrete cell's.
+    virtual std::string_view sourceFile() const = 0;
 
 private:
     std::optional<std::string> cellLabel;

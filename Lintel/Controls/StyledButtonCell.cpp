@@ -6,6 +6,12 @@
 
 namespace Lintel {
 
+namespace {
+
+constexpr std::string_view sourceFile = "Lintel/StyledButtonCell";
+
+} // namespace
+
 using CoreGraphics::CGRect;
 
 std::shared_ptr<ButtonCellStyle> StyledButtonCell::style()
@@ -16,7 +22,7 @@ std::shared_ptr<ButtonCellStyle> StyledButtonCell::style()
 
 void StyledButtonCell::initTextCell(const std::string& string)
 {
-    Foundation::MainActor::assertIsolated("Lintel/StyledButtonCell");
+    Foundation::MainActor::assertIsolated(sourceFile);
     selected = false;
     centreTitle = true;
     NSButtonCell::initTextCell(string);
@@ -25,7 +31,7 @@ void StyledButtonCell::initTextCell(const std::string& string)
 
 void StyledButtonCell::initImageCell(std::shared_ptr<AppKit::NSImage> image)
 {
-    Foundation::MainActor::assertIsolated("Lintel/StyledButtonCell");
+    Foundation::MainActor::assertIsolated(sourceFile);
     selected = false;
     centreTitle = true;
     NSButtonCell::initImageCell(std::move(image));
@@ -47,6 +53,7 @@ AppKit::NSAttributedString StyledButtonCell::attributedTitle(const std::string& 
 
 CGRect StyledButtonCell::drawingRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     if (!isBezeled() && !isBordered())
         return rect;
     return detail::insetIntegral(rect, classStyle()->edgeInsets());
@@ -54,6 +61,7 @@ CGRect StyledButtonCell::drawingRectForBounds(CGRect rect) const
 
 CGRect StyledButtonCell::imageRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const CGRect inset = detail::insetIntegral(rect, classStyle()->imageEdgeInsets());
     if (imagePosition() == AppKit::NSCellImagePosition::imageOnly)
         return inset;
@@ -62,18 +70,20 @@ CGRect StyledButtonCell::imageRectForBounds(CGRect rect) const
 
 CGRect StyledButtonCell::titleRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const CGRect title = NSButtonCell::titleRectForBounds(detail::insetIntegral(rect, classStyle()->titleEdgeInsets()));
     return centreTitle ? detail::centredVertically(title, rect) : title;
 }
 
 CGRect StyledButtonCell::focusRingMaskBoundsForFrame(CGRect frame, AppKit::NSView&) const
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     return isBezeled() || isBordered() ? frame : drawingRectForBounds(frame);
 }
 
 void StyledButtonCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
 {
-    Foundation::MainActor::assertIsolated("Lintel/StyledButtonCell");
+    Foundation::MainActor::assertIsolated(sourceFile);
     if (isBordered() || isBezeled())
         drawBezelWithFrame(frame, view);
     NSButtonCell::drawInteriorWithFrame(frame, view);
@@ -81,16 +91,19 @@ void StyledButtonCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
 
 void StyledButtonCell::drawBezelWithFrame(CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     detail::drawBezelImage(styledBezelImage(), frame, view, isEnabled());
 }
 
 CGRect StyledButtonCell::drawTitle(const AppKit::NSAttributedString& title, CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     return NSButtonCell::drawTitle(attributedTitle(title.string, styledTextColor()), frame, view);
 }
 
 void StyledButtonCell::drawImage(const std::shared_ptr<AppKit::NSImage>& image, CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const double fraction = isHighlighted() || !isEnabled() ? 0.5 : 1.0;
     detail::drawPlacedImage(image, frame, view, imageScaling(), fraction);
 }

@@ -27,12 +27,14 @@ StyledControlState StyledPopDownButtonCell::controlState() const { return cellCo
 
 CGRect StyledPopDownButtonCell::titleRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(sourceFile());
     const CGRect inset = detail::insetIntegral(NSPopUpButtonCell::titleRectForBounds(rect), classStyle()->titleEdgeInsets());
     return detail::centredVertically(inset, rect);
 }
 
 CGRect StyledPopDownButtonCell::drawTitle(const AppKit::NSAttributedString& title, CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(sourceFile());
     const auto text = detail::popUpTitle(title.wholeString(), styledTextColor(), label(), AppKit::NSColor::secondaryLabelColor(), *classStyle());
     return NSPopUpButtonCell::drawTitle(text, frame, view);
 }

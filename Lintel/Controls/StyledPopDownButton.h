@@ -26,6 +26,9 @@ public:
     // The title's text rebuilt as the pop-up's title is (the label in the secondary label colour),
     // drawn by the pop-up cell.
     CoreGraphics::CGRect drawTitle(const AppKit::NSAttributedString& title, CoreGraphics::CGRect frame, AppKit::NSView& view) override;
+
+protected:
+    std::string_view sourceFile() const override { return "Lintel/StyledPopDownButtonCell"; }
 };
 
 // The library's button that looks like a pull-down menu and acts like a push button: a fixed

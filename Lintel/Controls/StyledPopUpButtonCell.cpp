@@ -38,6 +38,7 @@ std::shared_ptr<ToolPopUpButtonCellStyle> ToolPopUpButtonCell::style()
 
 void StyledPopUpButtonCell::initTextCell(const std::string& string, bool pullsDown)
 {
+    Foundation::MainActor::assertIsolated(sourceFile());
     LabelledPopUpButtonCell::initTextCell(string, pullsDown);
     setHighlightsBy(AppKit::NSNoCellMask);
 }
@@ -56,6 +57,7 @@ AppKit::NSAttributedString StyledPopUpButtonCell::attributedTitle(const std::str
 
 CGRect StyledPopUpButtonCell::titleRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(sourceFile());
     if (imagePosition() == AppKit::NSCellImagePosition::imageOnly || title().empty())
         return CGRect::zero();
     return CGRect{{10, detail::roundedHalfAway(rect.midY() - 7)}, {rect.width() - 24, 14}}.integral();
@@ -63,6 +65,7 @@ CGRect StyledPopUpButtonCell::titleRectForBounds(CGRect rect) const
 
 CGRect StyledPopUpButtonCell::drawTitle(const AppKit::NSAttributedString& title, CGRect frame, AppKit::NSView&)
 {
+    Foundation::MainActor::assertIsolated(sourceFile());
     const std::string text = title.wholeString();
     if (imagePosition() == AppKit::NSCellImagePosition::imageOnly || text.empty())
         return CGRect::zero();
@@ -72,6 +75,7 @@ CGRect StyledPopUpButtonCell::drawTitle(const AppKit::NSAttributedString& title,
 
 void StyledPopUpButtonCell::highlight(bool flag, CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(sourceFile());
     NSPopUpButtonCell::highlight(flag, frame, view);
     setHighlighted(flag);
     view.setNeedsDisplay(true);

@@ -51,6 +51,9 @@ public:
     CoreGraphics::CGRect drawTitle(const AppKit::NSAttributedString& title, CoreGraphics::CGRect frame, AppKit::NSView& view) override;
     // The pop-up cell's, then the highlighted flag, and a redraw.
     void highlight(bool flag, CoreGraphics::CGRect frame, AppKit::NSView& view) override;
+
+protected:
+    std::string_view sourceFile() const override { return "Lintel/StyledPopUpButtonCell"; }
 };
 
 // The pop-up cell drawn with the tool style. Main thread.

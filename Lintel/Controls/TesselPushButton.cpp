@@ -9,6 +9,13 @@
 
 namespace Lintel {
 
+namespace {
+
+constexpr std::string_view cellFile = "Lintel/TesselPushButtonCell";
+constexpr std::string_view buttonFile = "Lintel/TesselPushButton";
+
+} // namespace
+
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGRect;
 
@@ -20,14 +27,14 @@ std::shared_ptr<ButtonCellStyle> TesselPushButtonCell::style()
 
 void TesselPushButtonCell::initTextCell(const std::string& string)
 {
-    Foundation::MainActor::assertIsolated("Lintel/TesselPushButtonCell");
+    Foundation::MainActor::assertIsolated(cellFile);
     NSButtonCell::initTextCell(string);
     setHighlightsBy(AppKit::NSNoCellMask);
 }
 
 void TesselPushButtonCell::initImageCell(std::shared_ptr<AppKit::NSImage> image)
 {
-    Foundation::MainActor::assertIsolated("Lintel/TesselPushButtonCell");
+    Foundation::MainActor::assertIsolated(cellFile);
     NSButtonCell::initImageCell(std::move(image));
     setHighlightsBy(AppKit::NSNoCellMask);
 }
@@ -39,16 +46,19 @@ StyledControlState TesselPushButtonCell::controlState() const
 
 CGRect TesselPushButtonCell::drawingRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(cellFile);
     return isBezeled() || isBordered() ? NSButtonCell::drawingRectForBounds(rect) : rect;
 }
 
 CGRect TesselPushButtonCell::focusRingMaskBoundsForFrame(CGRect frame, AppKit::NSView&) const
 {
+    Foundation::MainActor::assertIsolated(cellFile);
     return isBezeled() || isBordered() ? frame : drawingRectForBounds(frame);
 }
 
 CGRect TesselPushButtonCell::imageRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(cellFile);
     const CGRect inset = detail::insetIntegral(rect, imageInsets);
     if (imagePosition() == AppKit::NSCellImagePosition::imageOnly)
         return inset;
@@ -57,12 +67,13 @@ CGRect TesselPushButtonCell::imageRectForBounds(CGRect rect) const
 
 CGRect TesselPushButtonCell::titleRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(cellFile);
     return detail::insetIntegral(NSButtonCell::titleRectForBounds(rect), titleInsets);
 }
 
 void TesselPushButtonCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
 {
-    Foundation::MainActor::assertIsolated("Lintel/TesselPushButtonCell");
+    Foundation::MainActor::assertIsolated(cellFile);
     if (isBordered() || isBezeled())
         drawBezelWithFrame(frame, view);
     drawInteriorWithFrame(frame, view);
@@ -70,6 +81,7 @@ void TesselPushButtonCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
 
 void TesselPushButtonCell::drawBezelWithFrame(CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(cellFile);
     const auto bezel = styledBezelImage();
     if (!bezel)
         return;
@@ -91,6 +103,7 @@ void TesselPushButtonCell::drawBezelWithFrame(CGRect frame, AppKit::NSView& view
 
 CGRect TesselPushButtonCell::drawTitle(const AppKit::NSAttributedString& title, CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(cellFile);
     auto paragraph = std::make_shared<AppKit::NSParagraphStyle>(
         AppKit::NSParagraphStyle{AppKit::NSTextAlignment::center, AppKit::NSLineBreakMode::byTruncatingTail, false});
     return NSButtonCell::drawTitle({title.string, {Styles::Control::font(), styledTextColor(), paragraph}}, frame, view);
@@ -98,6 +111,7 @@ CGRect TesselPushButtonCell::drawTitle(const AppKit::NSAttributedString& title, 
 
 void TesselPushButtonCell::drawImage(const std::shared_ptr<AppKit::NSImage>& image, CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(cellFile);
     const CGFloat fraction = isHighlighted() || !isEnabled() ? 0.5 : 1.0;
     detail::drawPlacedImage(image, frame, view, imageScaling(), fraction);
 }
@@ -111,7 +125,7 @@ std::shared_ptr<TesselPushButton> TesselPushButton::make(CGRect frame, std::opti
 
 void TesselPushButton::initWithFrame(CGRect frame, std::optional<CGFloat> fixedHeight, std::optional<CGFloat> fixedWidth)
 {
-    Foundation::MainActor::assertIsolated("Lintel/TesselPushButton");
+    Foundation::MainActor::assertIsolated(buttonFile);
     height = fixedHeight;
     width = fixedWidth;
     NSButton::initWithFrame(frame);
@@ -120,6 +134,18 @@ void TesselPushButton::initWithFrame(CGRect frame, std::optional<CGFloat> fixedH
 }
 
 void TesselPushButton::initWithFrame(CGRect frame) { TesselPushButton::initWithFrame(frame, std::nullopt, std::nullopt); }
+
+AppKit::NSCellClass TesselPushButton::cellClass() const
+{
+    Foundation::MainActor::assertIsolated(buttonFile);
+    return AppKit::NSCellClass::of<TesselPushButtonCell>();
+}
+
+void TesselPushButton::setCellClass(AppKit::NSCellClass cellClass)
+{
+    Foundation::MainActor::assertIsolated(buttonFile);
+    NSButton::setCellClass(cellClass);
+}
 
 bool TesselPushButton::isSelected() const { return pushCell() && pushCell()->isSelected(); }
 
@@ -132,13 +158,20 @@ void TesselPushButton::setSelected(bool isSelected)
 
 CoreGraphics::CGSize TesselPushButton::intrinsicContentSize() const
 {
+    Foundation::MainActor::assertIsolated(buttonFile);
     const CoreGraphics::CGSize base = NSButton::intrinsicContentSize();
     return {width.value_or(base.width), height.value_or(base.height)};
 }
 
+CoreGraphics::CGRect TesselPushButton::focusRingMaskBounds() const
+{
+    Foundation::MainActor::assertIsolated(buttonFile);
+    return bounds();
+}
+
 void TesselPushButton::drawRect(CGRect dirtyRect)
 {
-    Foundation::MainActor::assertIsolated("Lintel/TesselPushButton");
+    Foundation::MainActor::assertIsolated(buttonFile);
     NSButton::drawRect(dirtyRect);
     const auto* cell = pushCell();
     if (!cell || !detail::showsFocusRing(*this))

@@ -71,8 +71,8 @@ public:
                                std::optional<CoreGraphics::CGFloat> fixedWidth);
     void initWithFrame(CoreGraphics::CGRect frame) override;
 
-    AppKit::NSCellClass cellClass() const override { return AppKit::NSCellClass::of<TesselPushButtonCell>(); }
-    static void setCellClass(AppKit::NSCellClass cellClass) { NSButton::setCellClass(cellClass); }
+    AppKit::NSCellClass cellClass() const override;
+    static void setCellClass(AppKit::NSCellClass cellClass);
     TesselPushButtonCell* pushCell() const { return dynamic_cast<TesselPushButtonCell*>(cell().get()); }
 
     std::optional<CoreGraphics::CGFloat> fixedHeight() const { return height; }
@@ -84,7 +84,7 @@ public:
 
     // The button's size with the fixed width and height where they are set.
     CoreGraphics::CGSize intrinsicContentSize() const override;
-    CoreGraphics::CGRect focusRingMaskBounds() const override { return bounds(); }
+    CoreGraphics::CGRect focusRingMaskBounds() const override;
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
 
 private:

@@ -22,6 +22,8 @@ std::optional<std::string> shortVersionString(const Foundation::Bundle& bundle)
     return infoString(bundle, "CFBundleShortVersionString");
 }
 
-std::optional<std::string> buildVersion(const Foundation::Bundle& bundle) { return infoString(bundle, "CFBundleVersion"); }
+std::optional<std::string> bundleVersion(const Foundation::Bundle& bundle) { return infoString(bundle, "CFBundleVersion"); }
+
+std::optional<std::string> buildVersion(const Foundation::Bundle& bundle) { return bundleVersion(bundle); }
 
 } // namespace Lintel

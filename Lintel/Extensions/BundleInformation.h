@@ -15,6 +15,8 @@ std::optional<std::string> teamIdentifierPrefix(const Foundation::Bundle& bundle
 std::optional<std::string> displayName(const Foundation::Bundle& bundle);          // "CFBundleDisplayName"
 std::optional<std::string> name(const Foundation::Bundle& bundle);                 // "CFBundleName"
 std::optional<std::string> shortVersionString(const Foundation::Bundle& bundle);   // "CFBundleShortVersionString"
-std::optional<std::string> buildVersion(const Foundation::Bundle& bundle);         // "CFBundleVersion"
+std::optional<std::string> bundleVersion(const Foundation::Bundle& bundle);        // "CFBundleVersion"
+// The bundle version, under the name the version line reads it by.
+std::optional<std::string> buildVersion(const Foundation::Bundle& bundle);
 
 } // namespace Lintel

@@ -9,7 +9,10 @@ namespace Lintel {
 // Main thread.
 class BaseStyle : public Style {
 public:
-    // Dark aqua, emphasized backgrounds, not opaque, on "Background/Normal".
+    BaseStyle(std::optional<AppKit::NSAppearanceName> appearanceName, AppKit::NSBackgroundStyle backgroundStyle,
+              AppKit::NSBackgroundStyle interiorBackgroundStyle, bool opaque, std::shared_ptr<AppKit::NSColor> backgroundColor);
+    // Dark aqua, emphasized backgrounds, not opaque, on "Background/Normal": the control and
+    // window styles' look.
     BaseStyle();
 
     std::optional<AppKit::NSAppearanceName> appearanceName() const override { return stored.appearanceName; }

@@ -18,14 +18,12 @@ Color textColor(bool pressed, bool dimmed)
     return {red, green, blue, dimmed ? alpha * 0.5 : alpha};
 }
 
-// The bezel spans the label, as a push button's does: stretched between the catalogue's cap insets
-// over a title wider than the art, which would otherwise spill past it, and never narrower than the
-// art itself.
-View bezel(bool pressed)
+const Image& bezel(bool pressed) { return pressed ? LTImages::buttonDown() : LTImages::button(); }
+
+CGFloat bezelArtWidth(bool pressed)
 {
     const auto& art = pressed ? LTImagesAK::buttonDown() : LTImagesAK::button();
-    const Image& image = pressed ? LTImages::buttonDown() : LTImages::button();
-    return image.resizable().frame(FlexibleFrame{.minWidth = art ? art->size().width : 0});
+    return art ? art->size().width : 0;
 }
 
 } // namespace
@@ -37,7 +35,11 @@ View tesselButtonBody(const ButtonStyleConfiguration& configuration, const Font&
         .font(font)
         .foregroundColor(textColor(pressed, dimmed))
         .frame(std::nullopt, 24, Alignment{})
-        .background(bezel(pressed), Alignment{})
+        // The bezel spans the label, stretched between the catalogue's cap insets under a long title;
+        // a short title still gets the whole art, and the button widens to hold it rather than have
+        // the bezel spill into its neighbours.
+        .frame(FlexibleFrame{.minWidth = bezelArtWidth(pressed)})
+        .background(bezel(pressed).resizable(), Alignment{})
         .padding(Edge::horizontal, -2);
 }
 

@@ -1,6 +1,16 @@
 #include "Lintel/Tables/FieldEditorStyling.h"
 
+#include "Lintel/Extensions/EdgeInsetsArithmetic.h"
+
 namespace Lintel {
+
+CoreGraphics::CGRect paddedDrawingRect(const AppKit::NSCell& cell, bool placingFieldEditor, CoreGraphics::CGRect bounds,
+                                       const AppKit::NSEdgeInsets& padding)
+{
+    if (placingFieldEditor || !(cell.isBezeled() || cell.isBordered()))
+        return bounds;
+    return insetIntegral(bounds, padding);
+}
 
 void applyFieldEditorStyle(AppKit::NSText& editor, const TextFieldCellStyle& style, std::shared_ptr<AppKit::NSColor> background)
 {

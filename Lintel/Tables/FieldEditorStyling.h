@@ -4,9 +4,11 @@
 
 #include "AppKit/NSCell.h"
 #include "AppKit/NSColor.h"
+#include "AppKit/NSEdgeInsets.h"
 #include "AppKit/NSFont.h"
 #include "AppKit/NSString.h"
 #include "AppKit/NSText.h"
+#include "CoreGraphics/CGRect.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +26,11 @@ void whilePlacingFieldEditor(bool& flag, InheritedCall&& inherited)
     std::forward<InheritedCall>(inherited)();
     flag = false;
 }
+
+// A field cell's drawing rectangle: inside its style's padding, made integral, when the cell is
+// bezeled or bordered and no field editor is being placed in it; else the bounds.
+CoreGraphics::CGRect paddedDrawingRect(const AppKit::NSCell& cell, bool placingFieldEditor, CoreGraphics::CGRect bounds,
+                                       const AppKit::NSEdgeInsets& padding);
 
 // Gives a field editor that is a text view the style's look: no background of its own (the colour
 // given stays behind it), the style's text and insertion point colour, and the style's colours for

@@ -3,12 +3,16 @@
 #include "Lintel/Extensions/EdgeInsetsArithmetic.h"
 #include "Lintel/Tables/FocusRing.h"
 
+#include "Foundation/MainActor.h"
+#include "Foundation/NumberObject.h"
 
 #include <algorithm>
 
 namespace Lintel {
 
 namespace {
+
+constexpr std::string_view sourceFile = "Lintel/StyledComboBox";
 
 // The smallest width the box reports, and its height, before the alignment insets come off.
 constexpr CoreGraphics::CGFloat minimumWidth = 47;
@@ -20,6 +24,7 @@ StyledComboBox::~StyledComboBox() { Foundation::NotificationCenter::defaultCente
 
 void StyledComboBox::initWithFrame(CoreGraphics::CGRect frame)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     NSComboBox::initWithFrame(frame);
     // Only its own notifications: another box's list leaves this one alone.
     auto& center = Foundation::NotificationCenter::defaultCenter();
@@ -32,58 +37,68 @@ void StyledComboBox::initWithFrame(CoreGraphics::CGRect frame)
                        AppKit::NSComboBoxSelectionDidChangeNotification, this);
 }
 
-void StyledComboBox::setCellClass(AppKit::NSCellClass cellClass) { NSComboBox::setCellClass(cellClass); }
+AppKit::NSCellClass StyledComboBox::cellClass() const
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    return AppKit::NSCellClass::of<StyledComboBoxCell>();
+}
+
+void StyledComboBox::setCellClass(AppKit::NSCellClass cellClass)
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    NSComboBox::setCellClass(cellClass);
+}
 
 void StyledComboBox::willPopUp(const Foundation::Notification&)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     if (auto* cell = styledCell())
         cell->setPopupOpen(true);
 }
 
 void StyledComboBox::willDismiss(const Foundation::Notification&)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     if (auto* cell = styledCell())
         cell->setPopupOpen(false);
 }
 
 void StyledComboBox::selectionDidChange(const Foundation::Notification&)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const long index = indexOfSelectedItem();
     if (index == -1)
         return;
-    const std::any object = itemObjectValueAtIndex(index);
-    double number = 0;
-    if (const auto* real = std::any_cast<double>(&object))
-        number = *real;
-    else if (const auto* integer = std::any_cast<long>(&object))
-        number = static_cast<double>(*integer);
-    else if (const auto* small = std::any_cast<int>(&object))
-        number = *small;
-    else
+    const std::optional<double> number = Foundation::doubleValue(itemObjectValueAtIndex(index));
+    if (!number)
         return;
-    setDoubleValue(number);
+    setDoubleValue(*number);
     sendAction(action(), target());
 }
 
 AppKit::NSEdgeInsets StyledComboBox::alignmentRectInsets() const
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     return styledCell() ? StyledComboBoxCell::style()->alignmentRectInsets() : NSComboBox::alignmentRectInsets();
 }
 
 CoreGraphics::CGSize StyledComboBox::intrinsicContentSize() const
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const AppKit::NSEdgeInsets insets = alignmentRectInsets();
     return {std::max(NSComboBox::intrinsicContentSize().width, minimumWidth) - horizontal(insets), height - vertical(insets)};
 }
 
 CoreGraphics::CGRect StyledComboBox::focusRingMaskBounds() const
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const auto* cell = styledCell();
     return cell ? cell->bodyRect(bounds()) : NSComboBox::focusRingMaskBounds();
 }
 
 void StyledComboBox::drawRect(CoreGraphics::CGRect dirtyRect)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     NSComboBox::drawRect(dirtyRect);
     if (const auto* cell = styledCell(); cell && showsFocusRing(*this))
         drawFocusRing(focusRingMaskBounds(), 1, *StyledComboBoxCell::style()->focusRingColorFor(cell->controlState()));

@@ -18,7 +18,7 @@ public:
     void initWithFrame(CoreGraphics::CGRect frame) override;
 
     // StyledComboBoxCell; setting a cell class hands it to the combo box's class setter.
-    AppKit::NSCellClass cellClass() const override { return AppKit::NSCellClass::of<StyledComboBoxCell>(); }
+    AppKit::NSCellClass cellClass() const override;
     static void setCellClass(AppKit::NSCellClass cellClass);
     // The cell as the styled one; null when it is not.
     StyledComboBoxCell* styledCell() const { return dynamic_cast<StyledComboBoxCell*>(cell().get()); }

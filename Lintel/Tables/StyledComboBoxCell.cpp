@@ -9,10 +9,17 @@
 
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSText.h"
+#include "Foundation/MainActor.h"
 
 #include <cmath>
 
 namespace Lintel {
+
+namespace {
+
+constexpr std::string_view sourceFile = "Lintel/StyledComboBoxCell";
+
+} // namespace
 
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGRect;
@@ -25,13 +32,18 @@ std::shared_ptr<ComboBoxStyle> StyledComboBoxCell::style()
 
 void StyledComboBoxCell::initTextCell(const std::string& string)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     popupOpen = false;
     NSComboBoxCell::initTextCell(string);
 }
 
 StyledControlState StyledComboBoxCell::controlState() const { return cellControlState(*this); }
 
-AppKit::NSBackgroundStyle StyledComboBoxCell::interiorBackgroundStyle() const { return style()->interiorBackgroundStyle(); }
+AppKit::NSBackgroundStyle StyledComboBoxCell::interiorBackgroundStyle() const
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    return style()->interiorBackgroundStyle();
+}
 
 std::shared_ptr<AppKit::NSImage> StyledComboBoxCell::bodyImage() const { return AppKit::NSImage::named(ImageResources::luiCombobox()); }
 
@@ -59,6 +71,7 @@ CGRect StyledComboBoxCell::bodyRect(CGRect frame) const
 
 CGRect StyledComboBoxCell::titleRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     CGRect title = insetIntegral(NSComboBoxCell::titleRectForBounds(rect), style()->titleEdgeInsets());
     title.origin.y = std::round(rect.midY() - title.size.height / 2);
     return title.integral();
@@ -66,6 +79,7 @@ CGRect StyledComboBoxCell::titleRectForBounds(CGRect rect) const
 
 void StyledComboBoxCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const auto context = AppKit::NSGraphicsContext::current();
     if ((isBezeled() || isBordered()) && context) {
         AppKit::NSGraphicsContext::saveGraphicsState();
@@ -84,6 +98,7 @@ void StyledComboBoxCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
 
 AppKit::NSText& StyledComboBoxCell::setUpFieldEditorAttributes(AppKit::NSText& textObject)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     AppKit::NSText& editor = NSComboBoxCell::setUpFieldEditorAttributes(textObject);
     editor.setDrawsBackground(false);
     return editor;
@@ -93,12 +108,14 @@ CGRect StyledComboBoxCell::textRect(CGRect frame) const { return titleRectForBou
 
 CGRect StyledComboBoxCell::drawingRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     return placingEditor ? rect : NSComboBoxCell::drawingRectForBounds(rect);
 }
 
 void StyledComboBoxCell::editWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                                        const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const CGRect text = textRect(rect);
     whilePlacingFieldEditor(placingEditor, [&] { NSComboBoxCell::editWithFrame(text, view, editor, delegate, event); });
 }
@@ -106,6 +123,7 @@ void StyledComboBoxCell::editWithFrame(CGRect rect, AppKit::NSView& view, AppKit
 void StyledComboBoxCell::selectWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                                          const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const CGRect text = textRect(rect);
     whilePlacingFieldEditor(placingEditor, [&] { NSComboBoxCell::selectWithFrame(text, view, editor, delegate, start, length); });
 }

@@ -18,7 +18,7 @@ public:
     void initWithFrame(CoreGraphics::CGRect frame) override;
 
     // StyledSearchFieldCell; setting a cell class hands it to the search field's class setter.
-    AppKit::NSCellClass cellClass() const override { return AppKit::NSCellClass::of<StyledSearchFieldCell>(); }
+    AppKit::NSCellClass cellClass() const override;
     static void setCellClass(AppKit::NSCellClass cellClass);
     // A StyledSearchFieldCell or none: any other cell stops the process.
     void setCell(std::shared_ptr<AppKit::NSCell> cell) override;
@@ -34,7 +34,7 @@ public:
     AppKit::NSEdgeInsets alignmentRectInsets() const override;
     // When bezeled, at least the bezel image's size, less the alignment insets.
     CoreGraphics::CGSize intrinsicContentSize() const override;
-    CoreGraphics::CGRect focusRingMaskBounds() const override { return bounds(); }
+    CoreGraphics::CGRect focusRingMaskBounds() const override;
     // The cell, then the ring when the field has the keyboard in a key window.
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
 

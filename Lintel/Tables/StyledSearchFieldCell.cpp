@@ -1,6 +1,5 @@
 #include "Lintel/Tables/StyledSearchFieldCell.h"
 
-#include "Lintel/Extensions/EdgeInsetsArithmetic.h"
 #include "Lintel/Extensions/ImageOperations.h"
 #include "Lintel/Extensions/TextAndContextDrawing.h"
 #include "Lintel/Styles/CellControlState.h"
@@ -10,6 +9,7 @@
 
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSText.h"
+#include "Foundation/MainActor.h"
 
 #include <cmath>
 
@@ -19,6 +19,8 @@ using CoreGraphics::CGFloat;
 using CoreGraphics::CGRect;
 
 namespace {
+
+constexpr std::string_view sourceFile = "Lintel/StyledSearchFieldCell";
 
 // Where the text starts: this far in without the search icon, this far back into the search
 // button's strip with it, and how far it reaches into the cancel button's strip.
@@ -36,6 +38,7 @@ std::shared_ptr<SearchFieldCellStyle> StyledSearchFieldCell::style()
 
 void StyledSearchFieldCell::initTextCell(const std::string& string)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     searchIcon = true;
     centred = true;
     internalPlaceholderString.reset();
@@ -58,14 +61,26 @@ StyledControlState StyledSearchFieldCell::controlState() const { return cellCont
 
 void StyledSearchFieldCell::setBackgroundStyle(AppKit::NSBackgroundStyle style)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     NSSearchFieldCell::setBackgroundStyle(style);
     setTextColor(StyledSearchFieldCell::style()->textColorFor(controlState()));
 }
 
-AppKit::NSBackgroundStyle StyledSearchFieldCell::interiorBackgroundStyle() const { return style()->interiorBackgroundStyle(); }
+AppKit::NSBackgroundStyle StyledSearchFieldCell::interiorBackgroundStyle() const
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    return style()->interiorBackgroundStyle();
+}
+
+std::optional<std::string> StyledSearchFieldCell::placeholderString() const
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    return internalPlaceholderString;
+}
 
 void StyledSearchFieldCell::setPlaceholderString(std::optional<std::string> string)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     internalPlaceholderString = std::move(string);
     if (internalPlaceholderString)
         setPlaceholderAttributedString(attributedString(*internalPlaceholderString, Styles::TextInput::placeholderTextColor()));
@@ -80,13 +95,13 @@ std::shared_ptr<AppKit::NSImage> StyledSearchFieldCell::currentBezelImage() cons
 
 CGRect StyledSearchFieldCell::drawingRectForBounds(CGRect rect) const
 {
-    if (beingEdited || beingSelected || !(isBezeled() || isBordered()))
-        return rect;
-    return insetIntegral(rect, style()->padding());
+    Foundation::MainActor::assertIsolated(sourceFile);
+    return paddedDrawingRect(*this, beingEdited || beingSelected, rect, style()->padding());
 }
 
 CGRect StyledSearchFieldCell::searchTextRectForBounds(CGRect rect) const
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     CGRect text = NSSearchFieldCell::searchTextRectForBounds(rect);
     const CGRect search = searchButtonRectForBounds(rect);
     const CGRect cancel = cancelButtonRectForBounds(rect);
@@ -107,6 +122,7 @@ CGRect StyledSearchFieldCell::searchTextRectForBounds(CGRect rect) const
 
 void StyledSearchFieldCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const auto context = AppKit::NSGraphicsContext::current();
     if (!context)
         return;
@@ -121,6 +137,7 @@ void StyledSearchFieldCell::drawWithFrame(CGRect frame, AppKit::NSView& view)
 
 void StyledSearchFieldCell::drawInteriorWithFrame(CGRect frame, AppKit::NSView& view)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const std::string value = stringValue();
     if (!(showsFirstResponder() || beingEdited || beingSelected)) {
         std::optional<AppKit::NSAttributedString> text;
@@ -150,6 +167,7 @@ void StyledSearchFieldCell::clearBackground(AppKit::NSText& editor)
 void StyledSearchFieldCell::editWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                                           const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const CGRect text = searchTextRectForBounds(rect);
     whilePlacingFieldEditor(beingEdited, [&] { NSSearchFieldCell::editWithFrame(text, view, editor, delegate, event); });
     clearBackground(editor);
@@ -158,6 +176,7 @@ void StyledSearchFieldCell::editWithFrame(CGRect rect, AppKit::NSView& view, App
 void StyledSearchFieldCell::selectWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                                             const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const CGRect text = searchTextRectForBounds(rect);
     whilePlacingFieldEditor(beingSelected, [&] { NSSearchFieldCell::selectWithFrame(text, view, editor, delegate, start, length); });
     clearBackground(editor);
@@ -165,6 +184,7 @@ void StyledSearchFieldCell::selectWithFrame(CGRect rect, AppKit::NSView& view, A
 
 AppKit::NSText& StyledSearchFieldCell::setUpFieldEditorAttributes(AppKit::NSText& textObject)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     AppKit::NSText& result = NSSearchFieldCell::setUpFieldEditorAttributes(textObject);
     applyFieldEditorStyle(textObject, *style(), AppKit::NSColor::clear());
     return result;

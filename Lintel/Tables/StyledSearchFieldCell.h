@@ -45,7 +45,7 @@ public:
 
     // The placeholder the cell draws; setting text also sets the attributed placeholder in the
     // placeholder colour, setting none keeps the attributed one but draws nothing.
-    std::optional<std::string> placeholderString() const override { return internalPlaceholderString; }
+    std::optional<std::string> placeholderString() const override;
     void setPlaceholderString(std::optional<std::string> string) override;
 
     // The bezel for the state; null when the catalogue lacks it.

@@ -41,9 +41,9 @@ public:
 };
 
 // A styled slider that the scroll wheel or a touchpad moves too: each event moves the value by a
-// quarter of a percent of the range per point of its delta, the two axes combined (up and left
-// raise it, or up and right in a right-to-left layout; a vertical slider takes the vertical delta
-// alone), against the user's inverted scrolling. A circular slider wraps past its ends; a linear
+// quarter of a percent of the range per point of its delta, the two axes combined (scrolling up or
+// right raises it, down or left lowers it; left raises it in a right-to-left layout; a vertical
+// slider takes the vertical delta alone), against the user's inverted scrolling. A circular slider wraps past its ends; a linear
 // one keeps within its range. Each change sends the action and is complete at once. A disabled
 // slider drops the event, and no event goes further. Main thread.
 class StyledScrollableSlider : public StyledSlider {

@@ -1,6 +1,5 @@
 #include "Lintel/Tables/StyledTextFieldCell.h"
 
-#include "Lintel/Extensions/EdgeInsetsArithmetic.h"
 #include "Lintel/Extensions/ImageOperations.h"
 #include "Lintel/Extensions/TextAndContextDrawing.h"
 #include "Lintel/Styles/CellControlState.h"
@@ -69,9 +68,7 @@ AppKit::NSBackgroundStyle StyledTextFieldCell::interiorBackgroundStyle() const {
 
 CGRect StyledTextFieldCell::drawingRectForBounds(CGRect rect) const
 {
-    if (beingEdited || beingSelected || !(isBezeled() || isBordered()))
-        return rect;
-    return insetIntegral(rect, classStyle()->padding());
+    return paddedDrawingRect(*this, beingEdited || beingSelected, rect, classStyle()->padding());
 }
 
 CGRect StyledTextFieldCell::titleRectForBounds(CGRect rect) const

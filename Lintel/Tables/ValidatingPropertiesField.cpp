@@ -1,5 +1,6 @@
 #include "Lintel/Tables/ValidatingPropertiesField.h"
 
+#include "Lintel/Extensions/ControlPublishers.h"
 #include "Lintel/Extensions/ViewLayout.h"
 #include "Lintel/Styles/LTImagesAK.h"
 #include "Lintel/Styles/LintelResources.h"
@@ -20,6 +21,30 @@ std::shared_ptr<ValidatingPropertiesField> ValidatingPropertiesField::make()
     view->field = AppKit::make<FirstResponderAwareTextField>({});
     view->addSubview(view->field);
     pinEdges(*view->field, view.get());
+    view->configureTextField();
+    return view;
+}
+
+std::shared_ptr<ValidatingPropertiesField> ValidatingPropertiesField::make(std::shared_ptr<AppKit::NSImage> image)
+{
+    auto view = std::shared_ptr<ValidatingPropertiesField>(new ValidatingPropertiesField);
+    auto& icon = view->iconSlider = AppKit::NSImageView::imageViewWithImage<TrackingSlider>(std::move(image));
+    icon->setContinuous(true);
+    auto& field = view->field = AppKit::make<FirstResponderAwareTextField>({});
+    view->addSubview(icon);
+    view->addSubview(field);
+    icon->setTranslatesAutoresizingMaskIntoConstraints(false);
+    field->setTranslatesAutoresizingMaskIntoConstraints(false);
+    AppKit::NSLayoutConstraint::activate({
+        icon->leadingAnchor().constraint(view->leadingAnchor(), 3),
+        icon->centerYAnchor().constraint(view->centerYAnchor()),
+        icon->widthAnchor().constraint(14),
+        icon->heightAnchor().constraint(24),
+        field->leadingAnchor().constraint(icon->trailingAnchor(), 8),
+        field->trailingAnchor().constraint(view->trailingAnchor(), -3),
+        field->centerYAnchor().constraint(view->centerYAnchor()),
+    });
+    focusOnReceive(*icon->clicked, *field).store(view->cancellables);
     view->configureTextField();
     return view;
 }

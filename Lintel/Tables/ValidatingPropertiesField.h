@@ -4,6 +4,7 @@
 #include "Lintel/Styles/ValidatingField.h"
 #include "Lintel/Tables/FirstResponderAwareTextField.h"
 #include "Lintel/Tables/SimpleTextViewPopover.h"
+#include "Lintel/Tables/TrackingSlider.h"
 
 #include "AppKit/NSView.h"
 #include "Combine/AnyCancellable.h"
@@ -18,11 +19,20 @@ namespace Lintel {
 // A plain text field inside a bezel of the view's own: "lui-textfield" with a focus ring while
 // the field has the keyboard ("Highlight/System", or the invalid ring colour when invalid), and
 // "lui-textfield-error" without one when invalid and unfocused. Its owner's message shows in a
-// popover above the view while the field has the focus. Unflipped. Main thread.
+// popover above the view while the field has the focus. Made with an image, the view puts an icon
+// showing it at its left, which works as a stepper for a value its owner binds, and whose click
+// gives the text field the keyboard. Unflipped. Main thread.
 class ValidatingPropertiesField : public AppKit::NSView, public Selectable, public ValidatingField {
 public:
     // The view with its text field pinned to its edges.
     static std::shared_ptr<ValidatingPropertiesField> make();
+    // The view with a continuous 14 x 24 icon showing the image, 3 points in from its left and
+    // centred on it, and the text field from 8 points past the icon to 3 points short of the right,
+    // centred too.
+    static std::shared_ptr<ValidatingPropertiesField> make(std::shared_ptr<AppKit::NSImage> image);
+
+    // Null when made without an image.
+    const std::shared_ptr<TrackingSlider>& icon() const { return iconSlider; }
 
     std::shared_ptr<AppKit::NSTextField> textField() const override { return field; }
     const std::shared_ptr<FirstResponderAwareTextField>& focusAwareTextField() const { return field; }
@@ -59,6 +69,7 @@ private:
     std::optional<std::string> currentMessage;
     std::optional<std::string> overrideText;
     std::shared_ptr<FirstResponderAwareTextField> field;
+    std::shared_ptr<TrackingSlider> iconSlider;
     std::vector<Combine::AnyCancellable> cancellables;
     SimpleTextViewPopoverController controller;
 };

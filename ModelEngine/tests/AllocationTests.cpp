@@ -1,88 +1,13 @@
 #include "ModelEngine/MultiModelProcessor.h"
 #include "ModelEngine/tests/EngineFactory.h"
+#include "testing/AllocationHook.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Every global allocation of this test binary goes through these, so a test can count the
-// allocations a stretch of code makes.
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocationCount{0};
-
-void* allocate(std::size_t size, std::size_t alignment = 0) noexcept
-{
-    if (counting.load(std::memory_order_relaxed))
-        allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0)
-        size = 1;
-    if (alignment <= alignof(std::max_align_t))
-        return std::malloc(size);
-    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-}
-
-void* allocateOrThrow(std::size_t size, std::size_t alignment = 0)
-{
-    void* pointer = allocate(size, alignment);
-    if (pointer == nullptr)
-        throw std::bad_alloc();
-    return pointer;
-}
-
-// Counts the allocations made while it lives.
-class AllocationCounter {
-public:
-    AllocationCounter()
-    {
-        allocationCount = 0;
-        counting = true;
-    }
-    ~AllocationCounter() { counting = false; }
-    long count() const { return allocationCount.load(); }
-};
-
-} // namespace
-
-void* operator new(std::size_t size) { return allocateOrThrow(size); }
-void* operator new[](std::size_t size) { return allocateOrThrow(size); }
-void* operator new(std::size_t size, std::align_val_t alignment)
-{
-    return allocateOrThrow(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment)
-{
-    return allocateOrThrow(size, static_cast<std::size_t>(alignment));
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
-{
-    return allocate(size, static_cast<std::size_t>(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
-{
-    return allocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* pointer) noexcept { std::free(pointer); }
-void operator delete[](void* pointer) noexcept { std::free(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { std::free(pointer); }
-void operator delete(void* pointer, std::align_val_t) noexcept { std::free(pointer); }
-void operator delete[](void* pointer, std::align_val_t) noexcept { std::free(pointer); }
-void operator delete(void* pointer, std::size_t, std::align_val_t) noexcept { std::free(pointer); }
-void operator delete[](void* pointer, std::size_t, std::align_val_t) noexcept { std::free(pointer); }
-void operator delete(void* pointer, const std::nothrow_t&) noexcept { std::free(pointer); }
-void operator delete[](void* pointer, const std::nothrow_t&) noexcept { std::free(pointer); }
-void operator delete(void* pointer, std::align_val_t, const std::nothrow_t&) noexcept { std::free(pointer); }
-void operator delete[](void* pointer, std::align_val_t, const std::nothrow_t&) noexcept { std::free(pointer); }
 
 namespace {
 
 using namespace ModelEngineTesting;
+using AllocationHook::Counter;
 
 class AllocationAtRate : public testing::TestWithParam<double> {};
 
@@ -104,7 +29,7 @@ TEST_P(AllocationAtRate, processStereoAllocatesNothingForBlocksUpToTheSetUpMaxim
     float* outputs[] = {outLeft.data(), outRight.data()};
 
     {
-        const AllocationCounter counter;
+        const Counter counter;
         // Playing, fading from slot to slot over several blocks, fading to none.
         const std::pair<int, int> selections[] = {{0, 0}, {1, 2048}, {0, 700}, {-1, 1500}};
         for (const auto& [slot, fade] : selections) {
@@ -139,7 +64,7 @@ TEST_P(AllocationAtRate, processStereoAllocatesNothingForBlocksBeyondTheSetUpMax
     float* outputs[] = {outLeft.data(), outRight.data()};
 
     {
-        const AllocationCounter counter;
+        const Counter counter;
         single->processStereo(inputs, outputs, 5 * maximumFrames);
         slots.processStereo(inputs, outputs, 2 * maximumFrames + 100);
         slots.setActiveModel(1, 3 * maximumFrames);
@@ -150,7 +75,7 @@ TEST_P(AllocationAtRate, processStereoAllocatesNothingForBlocksBeyondTheSetUpMax
         EXPECT_EQ(counter.count(), 0);
     }
 
-    const AllocationCounter counter;
+    const Counter counter;
     ::operator delete(::operator new(16));
     EXPECT_EQ(counter.count(), 1) << "the count sees an allocation";
 }

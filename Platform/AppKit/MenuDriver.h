@@ -40,11 +40,13 @@ public:
     static void setCurrent(std::shared_ptr<MenuDriver> driver);
 
     // Shows the entries at a point of the window's space: the positioned entry (one of the top
-    // level) over the point, or else the menu's top left at it; submenus open from their entries.
+    // level) over the point, or else the menu's top left at it; the top level at least
+    // `minimumWidth` points wide (the control it opens from); submenus open from their entries.
     // Returns the number of the entry chosen (an enabled command at any depth), or none when the
     // user dismisses the menu.
     virtual std::optional<std::size_t> popUpMenu(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
-                                                 CoreGraphics::CGPoint location, const std::shared_ptr<NSWindow>& window) = 0;
+                                                 CoreGraphics::CGPoint location, CoreGraphics::CGFloat minimumWidth,
+                                                 const std::shared_ptr<NSWindow>& window) = 0;
 };
 
 // The window a pop-up menu shows in on screen: borderless, at the pop-up menus' level, its entries
@@ -52,6 +54,6 @@ public:
 // ordered front. The presenter's driver runs its menus in it; a picture of a menu can show it as
 // a child window. Main thread.
 std::shared_ptr<NSWindow> makePopUpMenuWindow(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
-                                              CoreGraphics::CGPoint location, const NSWindow& window);
+                                              CoreGraphics::CGPoint location, CoreGraphics::CGFloat minimumWidth, const NSWindow& window);
 
 } // namespace AppKit

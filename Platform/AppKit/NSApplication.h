@@ -18,6 +18,10 @@ namespace AppKit {
 
 class NSWindow;
 
+namespace detail {
+class Display;
+}
+
 // The application cannot show windows: there is no display to connect to. The message says why.
 class DisplayUnavailableError : public std::runtime_error {
 public:
@@ -30,8 +34,12 @@ class NSApplication : public NSResponder {
 public:
     // The application object, made on first use.
     static std::shared_ptr<NSApplication> shared();
-    // Replaces the application object (tests install a recording subclass); null removes it.
+    // Replaces the application object (tests install a recording subclass); null removes it, and
+    // with it its connection to the display.
     static void setShared(std::shared_ptr<NSApplication> application);
+
+    NSApplication();
+    ~NSApplication() override;
 
     // The window that takes key events; null when none.
     std::shared_ptr<NSWindow> keyWindow() const { return key.lock(); }
@@ -95,7 +103,7 @@ public:
     };
 
     // Connects to the display, so that visible windows show on screen and the input arrives as
-    // events; once per process (later calls do nothing). Throws DisplayUnavailableError.
+    // events; once per application object (later calls do nothing). Throws DisplayUnavailableError.
     void finishLaunching();
     // Whether it has connected to a display.
     bool hasDisplay() const;
@@ -125,7 +133,16 @@ public:
                             const std::shared_ptr<NSObject>& sender);
 
 private:
+    // The display and the current input state are the application's own.
+    friend class detail::Display;
+    friend class NSEvent;
+
     std::optional<NSEvent> takeEvent(NSEventMask mask, bool dequeue);
+
+    std::unique_ptr<detail::Display> display;
+    // The modifier keys and mouse buttons of the latest event taken from the input.
+    NSEventModifierFlags heldModifiers = 0;
+    unsigned pressedButtons = 0;
 
     std::deque<NSEvent> events;
     bool running = false;

@@ -20,9 +20,17 @@ Dispatch::DispatchTime dispatchTime(Foundation::Date date)
 
 } // namespace
 
-void NSApplication::finishLaunching() { detail::Display::connect(); }
+NSApplication::NSApplication() = default;
 
-bool NSApplication::hasDisplay() const { return detail::Display::current() != nullptr; }
+NSApplication::~NSApplication() = default;
+
+void NSApplication::finishLaunching()
+{
+    if (!display)
+        display = detail::Display::connect();
+}
+
+bool NSApplication::hasDisplay() const { return display != nullptr; }
 
 void NSApplication::run()
 {
@@ -80,19 +88,19 @@ void NSApplication::postEvent(const NSEvent& event, bool atStart)
 
 void NSApplication::sendEvent(const NSEvent& event)
 {
-    NSEvent::noteModifierFlags(event.eventModifierFlags());
+    heldModifiers = event.eventModifierFlags();
     // The buttons held as this event happened, not as the display reports them now.
     const unsigned button = 1u << event.buttonNumber();
     switch (event.type()) {
     case NSEventType::leftMouseDown:
     case NSEventType::rightMouseDown:
     case NSEventType::otherMouseDown:
-        NSEvent::notePressedMouseButtons(NSEvent::pressedMouseButtons() | button);
+        pressedButtons |= button;
         break;
     case NSEventType::leftMouseUp:
     case NSEventType::rightMouseUp:
     case NSEventType::otherMouseUp:
-        NSEvent::notePressedMouseButtons(NSEvent::pressedMouseButtons() & ~button);
+        pressedButtons &= ~button;
         break;
     default:
         break;

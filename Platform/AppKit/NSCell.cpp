@@ -5,6 +5,7 @@
 #include "AppKit/NSText.h"
 #include "AppKit/NSTextFieldCell.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/NumberObject.h"
 
 #include <charconv>
 #include <cmath>
@@ -22,9 +23,11 @@ namespace {
 // A bezeled or bordered cell's content starts this far in from each edge.
 constexpr CGFloat frameInset = 2;
 
-std::string shortestText(double value)
+// The shortest text that reads back as the number, at the number's own type.
+template <class Number>
+std::string shortestText(Number value)
 {
-    char buffer[32];
+    char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
@@ -43,12 +46,8 @@ void NSCell::setObjectValue(std::any value)
 {
     if (const auto* text = std::any_cast<std::string>(&value))
         contents = *text;
-    else if (const auto* number = std::any_cast<double>(&value))
-        contents = shortestText(*number);
-    else if (const auto* integer = std::any_cast<long>(&value))
-        contents = std::to_string(*integer);
-    else if (const auto* small = std::any_cast<int>(&value))
-        contents = std::to_string(*small);
+    else
+        Foundation::visitNumber(value, [this](auto number) { contents = shortestText(number); });
     object = std::move(value);
 }
 

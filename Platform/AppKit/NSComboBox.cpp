@@ -84,7 +84,8 @@ void NSComboBox::popUpList()
     // The list hangs from the field's bottom left corner.
     const CoreGraphics::CGPoint bottomLeft{0, isFlipped() ? bounds().size.height : 0};
     const CoreGraphics::CGPoint location = convert(CoreGraphics::CGRect{bottomLeft, {}}, nullptr).origin;
-    const std::optional<std::size_t> chosen = driver->popUpMenu(entries, std::nullopt, location, window);
+    // As wide as the box, at least.
+    const std::optional<std::size_t> chosen = driver->popUpMenu(entries, std::nullopt, location, frame().size.width, window);
     if (chosen && *chosen < cell->numberOfItems()) {
         selectItemAtIndex(static_cast<long>(*chosen));
         center.post(NSComboBoxSelectionDidChangeNotification, self);

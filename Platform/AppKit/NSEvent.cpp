@@ -1,11 +1,10 @@
 #include "AppKit/NSEvent.h"
 
+#include "AppKit/NSApplication.h"
+
 namespace AppKit {
 
 namespace {
-
-NSEventModifierFlags currentFlags = 0;
-unsigned currentButtons = 0;
 
 int defaultButtonNumber(NSEventType type)
 {
@@ -114,12 +113,20 @@ std::string NSEvent::characters(NSEventSpecialKey key)
             static_cast<char>(0x80 | (code & 0x3F))};
 }
 
-NSEventModifierFlags NSEvent::modifierFlags() { return currentFlags; }
+NSEventModifierFlags NSEvent::modifierFlags()
+{
+    const NSApplication* application = NSApp();
+    return application != nullptr ? application->heldModifiers : 0;
+}
 
-void NSEvent::noteModifierFlags(NSEventModifierFlags flags) { currentFlags = flags; }
+void NSEvent::noteModifierFlags(NSEventModifierFlags flags) { NSApplication::shared()->heldModifiers = flags; }
 
-unsigned NSEvent::pressedMouseButtons() { return currentButtons; }
+unsigned NSEvent::pressedMouseButtons()
+{
+    const NSApplication* application = NSApp();
+    return application != nullptr ? application->pressedButtons : 0;
+}
 
-void NSEvent::notePressedMouseButtons(unsigned buttons) { currentButtons = buttons; }
+void NSEvent::notePressedMouseButtons(unsigned buttons) { NSApplication::shared()->pressedButtons = buttons; }
 
 } // namespace AppKit

@@ -2,12 +2,12 @@
 
 #include "AppKit/NSButtonCell.h"
 #include "AppKit/NSControl.h"
+#include "AppKit/NSImage.h"
 
+#include <concepts>
 #include <memory>
 
 namespace AppKit {
-
-class NSImage;
 
 // A view that shows an image, placed in its bounds by its scaling and centred, upright in flipped
 // and unflipped views alike, at half strength while disabled. A press and a release do nothing
@@ -16,6 +16,16 @@ class NSImage;
 class NSImageView : public NSControl {
 public:
     using NSControl::NSControl;
+
+    // A new view of the class showing the image, its frame at the origin and of the image's size
+    // (empty without an image).
+    template <std::derived_from<NSImageView> View = NSImageView>
+    static std::shared_ptr<View> imageViewWithImage(std::shared_ptr<NSImage> image)
+    {
+        auto view = make<View>({{0, 0}, image ? image->size() : CoreGraphics::CGSize{}});
+        view->setImage(std::move(image));
+        return view;
+    }
 
     // Null when none.
     const std::shared_ptr<NSImage>& image() const { return shown; }

@@ -94,7 +94,7 @@ std::shared_ptr<NSMenuItem> NSMenu::popUpChoosing(const std::shared_ptr<NSMenuIt
         if (positioningItem && items[number] == positioningItem)
             positioned = number;
     const CoreGraphics::CGRect inWindow = view->convert(CoreGraphics::CGRect{location, {}}, nullptr);
-    const std::optional<std::size_t> chosen = driver->popUpMenu(entries, positioned, inWindow.origin, window);
+    const std::optional<std::size_t> chosen = driver->popUpMenu(entries, positioned, inWindow.origin, menuMinimumWidth, window);
     return chosen && *chosen < items.size() ? items[*chosen] : nullptr;
 }
 

@@ -36,6 +36,9 @@ public:
     // are given either way.
     bool autoenablesItems() const { return autoenables; }
     void setAutoenablesItems(bool autoenables) { this->autoenables = autoenables; }
+    // The least width the menu shows at, in points; 0 when created.
+    CoreGraphics::CGFloat minimumWidth() const { return menuMinimumWidth; }
+    void setMinimumWidth(CoreGraphics::CGFloat width) { menuMinimumWidth = width; }
     // Held weakly.
     std::shared_ptr<NSMenuDelegate> delegate() const { return menuDelegate.lock(); }
     void setDelegate(const std::shared_ptr<NSMenuDelegate>& delegate) { menuDelegate = delegate; }
@@ -60,6 +63,7 @@ private:
     std::string menuTitle;
     std::vector<std::shared_ptr<NSMenuItem>> menuItems;
     bool autoenables = true;
+    CoreGraphics::CGFloat menuMinimumWidth = 0;
     std::weak_ptr<NSMenuDelegate> menuDelegate;
 };
 

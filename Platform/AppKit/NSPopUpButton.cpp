@@ -134,8 +134,11 @@ void NSPopUpButton::popUpMenu()
         const auto& items = menu->items();
         const auto shown = std::make_shared<NSMenu>(menu->title());
         shown->setItems(items.empty() ? items : std::vector(items.begin() + 1, items.end()));
+        shown->setMinimumWidth(frame().size.width);
         chosen = shown->popUpChoosing(nullptr, {bounds().minX(), bounds().maxY()}, self);
     } else {
+        // The menu covers the button, at least as wide as it.
+        menu->setMinimumWidth(frame().size.width);
         chosen = menu->popUpChoosing(cell->selectedItem(), {bounds().minX(), bounds().midY()}, self);
     }
     highlight(false);

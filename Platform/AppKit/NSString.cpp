@@ -2,6 +2,8 @@
 
 #include "AppKit/NSGraphicsContext.h"
 
+#include "CoreGraphics/TextBoundaries.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -57,22 +59,12 @@ void NSString::draw(CoreGraphics::CGPoint point, const NSStringAttributes& attri
 
 namespace {
 
-// Where each character starts, the end included: a multi-byte sequence is one character.
-std::vector<std::size_t> characterStarts(const std::string& text)
-{
-    std::vector<std::size_t> starts;
-    for (std::size_t index = 0; index < text.size(); ++index)
-        if ((static_cast<unsigned char>(text[index]) & 0xC0) != 0x80)
-            starts.push_back(index);
-    starts.push_back(text.size());
-    return starts;
-}
-
 // The longest cut of the text with an ellipsis that fits the width, cut where the mode says.
 std::string truncated(const std::string& text, NSLineBreakMode mode, CGFloat width, const NSStringAttributes& attributes)
 {
     const std::string ellipsis = "\u2026";
-    const std::vector<std::size_t> starts = characterStarts(text);
+    const CoreGraphics::TextBoundaries boundaries(text);
+    const std::vector<std::size_t>& starts = boundaries.characterBoundaries();
     const std::size_t count = starts.size() - 1;
     const auto candidate = [&](std::size_t kept) {
         switch (mode) {

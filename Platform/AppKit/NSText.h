@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppKit/LineEditor.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSString.h"
 #include "AppKit/NSView.h"
@@ -9,7 +10,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace AppKit {
 
@@ -36,32 +36,26 @@ public:
 };
 
 // One line of editable text: a window's field editor, which edits whichever text field is being
-// edited and takes the keyboard in its place. Ranges count bytes of the UTF-8 text and always
-// fall between whole characters (a base character with the marks that join it). Its space is
-// flipped. Main thread.
-//
-// Keys: typed text replaces the selection; Delete and forward Delete remove the selection or one
-// character; Left and Right move by character, with Control by word, with Shift extending the
-// selection; Home, End, Up and Down go to either end. Control or Command with A selects all, with
-// X, C and V cuts, copies and pastes through the general pasteboard, with Z undoes and with
-// Shift-Z (or Y) redoes. Return, Tab, Shift-Tab and Escape end editing. A click places the
-// insertion point, Shift-click extends, a double click selects a word, a triple click all; a drag
-// extends the selection from where it started. Text longer than the view scrolls to keep the
-// insertion point in sight.
+// edited and takes the keyboard in its place. It edits, takes keys and clicks, and scrolls as
+// LineEditor says; Return, Tab, Shift-Tab and Escape end editing. Ranges count bytes of the UTF-8
+// text and always fall between whole characters. Its space is flipped. Main thread.
 class NSText : public NSView {
 public:
-    using NSView::NSView;
+    explicit NSText(CoreGraphics::CGRect frame = {});
 
-    const std::string& string() const { return text; }
+    const std::string& string() const { return editor.string(); }
     // Replaces the whole text, selecting nothing at its end, and forgets what could be undone.
     void setString(const std::string& string);
-    Foundation::NSRange selectedRange() const { return {selectionStart(), selectionEnd() - selectionStart()}; }
+    Foundation::NSRange selectedRange() const
+    {
+        return {editor.selectionStart(), editor.selectionEnd() - editor.selectionStart()};
+    }
     // Clamped to the text and widened to whole characters.
     void setSelectedRange(Foundation::NSRange range);
 
-    std::shared_ptr<NSFont> font() const { return attributes.font; }
+    std::shared_ptr<NSFont> font() const { return editor.attributes().font; }
     void setFont(std::shared_ptr<NSFont> font);
-    std::shared_ptr<NSColor> textColor() const { return attributes.foregroundColor; }
+    std::shared_ptr<NSColor> textColor() const { return editor.attributes().foregroundColor; }
     void setTextColor(std::shared_ptr<NSColor> color);
     NSTextAlignment alignment() const { return textAlignment; }
     void setAlignment(NSTextAlignment alignment);
@@ -70,8 +64,8 @@ public:
     // Whether the view fills its bounds with the background colour first; true when created.
     bool drawsBackground() const { return backgroundDrawn; }
     void setDrawsBackground(bool draws) { backgroundDrawn = draws; }
-    bool isEditable() const { return editable; }
-    void setEditable(bool isEditable) { editable = isEditable; }
+    bool isEditable() const { return editor.isEditable(); }
+    void setEditable(bool isEditable) { editor.setEditable(isEditable); }
 
     // Held weakly.
     NSTextDelegate* delegate() const;
@@ -92,18 +86,18 @@ public:
     void paste();
     void undo();
     void redo();
-    bool canUndo() const { return !undoStack.empty(); }
-    bool canRedo() const { return !redoStack.empty(); }
+    bool canUndo() const { return editor.canUndo(); }
+    bool canRedo() const { return editor.canRedo(); }
     // Ends editing as the movement says: posts the end notification and tells the delegate.
     // Nothing happens while the text view edits nothing.
     void endEditing(NSTextMovement movement);
 
     // How far the text is scrolled to the left to keep the insertion point in sight, in points.
-    CoreGraphics::CGFloat horizontalScrollOffset() const { return scrollOffset; }
+    CoreGraphics::CGFloat horizontalScrollOffset() const { return editor.horizontalScrollOffset(); }
     // The byte offset nearest a point in the view's space.
     std::size_t characterIndexForPoint(CoreGraphics::CGPoint point) const;
     // Where the insertion point is drawn for the offset, in the view's space.
-    CoreGraphics::CGFloat locationOfCharacter(std::size_t index) const;
+    CoreGraphics::CGFloat locationOfCharacter(std::size_t index) const { return editor.locationOfCharacter(index); }
 
     bool isFlipped() const override { return true; }
     bool acceptsFirstResponder() const override { return true; }
@@ -123,43 +117,17 @@ protected:
     virtual std::shared_ptr<NSColor> insertionPointDrawColor() const;
 
 private:
-    struct Snapshot {
-        std::string text;
-        std::size_t anchor;
-        std::size_t caret;
-    };
-    enum class Edit { none, typing, deleting, other };
-
-    std::size_t selectionStart() const { return std::min(anchor, caret); }
-    std::size_t selectionEnd() const { return std::max(anchor, caret); }
-    // Replaces the selection, remembering the text before for undo.
-    void replaceSelection(const std::string& with, Edit kind);
-    void changed();
-    void moveCaret(std::size_t to, bool extend);
-    void scrollToCaret();
-    std::size_t wordStart(std::size_t index) const;
-    std::size_t wordEnd(std::size_t index) const;
-    CoreGraphics::CGFloat widthOf(std::size_t end) const;
-    CoreGraphics::CGFloat textOrigin() const;
+    // Redraws after the editor acted, and tells of a change.
+    void edited(bool changed);
     void post(const std::string& name, NSTextMovement movement = NSTextMovement::other);
 
-    std::string text;
-    std::size_t anchor = 0;
-    std::size_t caret = 0;
-    NSStringAttributes attributes;
+    LineEditor editor;
     NSTextAlignment textAlignment = NSTextAlignment::natural;
     std::shared_ptr<NSColor> background = NSColor::white();
     bool backgroundDrawn = true;
-    bool editable = true;
     bool fieldEditor = false;
     std::weak_ptr<NSObject> delegateReference;
     bool began = false;
-    std::vector<Snapshot> undoStack;
-    std::vector<Snapshot> redoStack;
-    Edit lastEdit = Edit::none;
-    CoreGraphics::CGFloat scrollOffset = 0;
-    std::size_t dragOrigin = 0;
-    int dragClicks = 1;
 };
 
 // The text view: an NSText with the colours of its insertion point and selection. The field

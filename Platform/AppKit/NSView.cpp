@@ -121,6 +121,15 @@ void NSView::addSubview(std::shared_ptr<NSView> view)
     setNeedsDisplay(true);
 }
 
+void NSView::setNextKeyView(const std::shared_ptr<NSView>& view)
+{
+    if (const auto old = nextKey.lock(); old && old->previousKey.lock().get() == this)
+        old->previousKey.reset();
+    nextKey = view;
+    if (view)
+        view->previousKey = std::static_pointer_cast<NSView>(weak_from_this().lock());
+}
+
 void NSView::giveUpKeyboard(NSWindow& window)
 {
     // A view leaving its window takes the keyboard with it: the window gets it back, before the
@@ -438,40 +447,70 @@ void NSLayoutConstraint::activate(const std::vector<std::shared_ptr<NSLayoutCons
 
 void NSView::addConstraint(std::shared_ptr<NSLayoutConstraint> constraint)
 {
-    if (&constraint->secondItem != parent) {
-        Foundation::fatalError("a constraint relates a view to its superview only");
+    const NSView* second = constraint->secondItem;
+    const auto isEarlierSibling = [this, second] {
+        if (parent == nullptr || second == nullptr)
+            return false;
+        for (const auto& child : parent->children) {
+            if (child.get() == this)
+                return false;
+            if (child.get() == second)
+                return true;
+        }
+        return false;
+    };
+    const bool constantLength = second == nullptr && (constraint->firstAttribute == NSLayoutAttribute::width ||
+                                                      constraint->firstAttribute == NSLayoutAttribute::height);
+    if (second != parent && !constantLength && !isEarlierSibling()) {
+        Foundation::fatalError("a constraint relates a view to its superview or to a sibling before it only");
     }
     ownConstraints.push_back(std::move(constraint));
 }
 
 CGRect NSView::constrainedFrame(const NSView& subview) const
 {
-    // Edges measured from this view's left and top, as constraints measure them.
-    const CGRect current = subview.frame();
-    CGFloat left = current.origin.x;
-    CGFloat right = left + current.size.width;
-    CGFloat top = isFlipped() ? current.origin.y : viewFrame.size.height - current.origin.y - current.size.height;
-    CGFloat bottom = top + current.size.height;
+    // Edges measured from this view's left and top, as constraints measure them. Siblings come
+    // before the subview, so their frames are already this pass's.
+    const auto topDown = [this](const NSView& view) -> CGRect {
+        if (&view == this)
+            return {{0, 0}, viewFrame.size};
+        const CGRect frame = view.frame();
+        return isFlipped() ? frame : CGRect{{frame.origin.x, viewFrame.size.height - frame.maxY()}, frame.size};
+    };
+    const auto value = [&topDown](const NSLayoutConstraint& constraint) {
+        if (!constraint.secondItem)
+            return constraint.constant;
+        const CGRect other = topDown(*constraint.secondItem);
+        switch (constraint.secondAttribute) {
+        case NSLayoutAttribute::leading:
+            return other.minX() + constraint.constant;
+        case NSLayoutAttribute::trailing:
+            return other.maxX() + constraint.constant;
+        case NSLayoutAttribute::top:
+            return other.minY() + constraint.constant;
+        case NSLayoutAttribute::bottom:
+            return other.maxY() + constraint.constant;
+        case NSLayoutAttribute::centerY:
+            return other.midY() + constraint.constant;
+        case NSLayoutAttribute::width:
+            return other.width() + constraint.constant;
+        case NSLayoutAttribute::height:
+            return other.height() + constraint.constant;
+        }
+        return constraint.constant;
+    };
+    std::optional<CGFloat> leading, trailing, width, top, bottom, centerY, height;
     for (const auto& constraint : subview.ownConstraints) {
-        const auto edge = [this](NSLayoutAttribute attribute) {
-            switch (attribute) {
-            case NSLayoutAttribute::leading:
-            case NSLayoutAttribute::top:
-                return CGFloat(0);
-            case NSLayoutAttribute::trailing:
-                return viewFrame.size.width;
-            case NSLayoutAttribute::bottom:
-                return viewFrame.size.height;
-            }
-            return CGFloat(0);
-        };
-        const CGFloat at = edge(constraint->secondAttribute) + constraint->constant;
+        const CGFloat at = value(*constraint);
         switch (constraint->firstAttribute) {
         case NSLayoutAttribute::leading:
-            left = at;
+            leading = at;
             break;
         case NSLayoutAttribute::trailing:
-            right = at;
+            trailing = at;
+            break;
+        case NSLayoutAttribute::width:
+            width = at;
             break;
         case NSLayoutAttribute::top:
             top = at;
@@ -479,10 +518,25 @@ CGRect NSView::constrainedFrame(const NSView& subview) const
         case NSLayoutAttribute::bottom:
             bottom = at;
             break;
+        case NSLayoutAttribute::centerY:
+            centerY = at;
+            break;
+        case NSLayoutAttribute::height:
+            height = at;
+            break;
         }
     }
-    const CGFloat height = bottom - top;
-    return {{left, isFlipped() ? top : viewFrame.size.height - bottom}, {right - left, height}};
+    // A length no rule gives is the view's intrinsic one, or else the one it has.
+    const CGRect current = topDown(subview);
+    const CoreGraphics::CGSize intrinsic = subview.intrinsicContentSize();
+    const auto open = [](CGFloat intrinsicLength, CGFloat currentLength) {
+        return intrinsicLength != NSViewNoIntrinsicMetric ? intrinsicLength : currentLength;
+    };
+    const CGFloat w = leading && trailing ? *trailing - *leading : width.value_or(open(intrinsic.width, current.width()));
+    const CGFloat x = leading ? *leading : trailing ? *trailing - w : current.minX();
+    const CGFloat h = top && bottom ? *bottom - *top : height.value_or(open(intrinsic.height, current.height()));
+    const CGFloat y = top ? *top : bottom ? *bottom - h : centerY ? *centerY - h / 2 : current.minY();
+    return {{x, isFlipped() ? y : viewFrame.size.height - y - h}, {w, h}};
 }
 
 void NSView::layout()

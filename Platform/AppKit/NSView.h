@@ -107,9 +107,7 @@ public:
     virtual NSView* hitTest(CoreGraphics::CGPoint point);
 
     // Whether a click into a window that is not key should reach the view as well as making the
-    // window key (`event` the click, null when asked in general); the base answers false. This
-    // layer's windows hand on every click, the one that makes them key too (the programs and their
-    // tests rely on it), so the answer is kept for the views that give it.
+    // window key (`event` the click, null when asked in general); the base answers false.
     virtual bool acceptsFirstMouse(const NSEvent* event) const
     {
         (void)event;
@@ -219,8 +217,11 @@ public:
     const std::string& identifier() const { return userInterfaceIdentifier; }
     void setIdentifier(std::string identifier) { userInterfaceIdentifier = std::move(identifier); }
     // The view that takes the keyboard after this one when the user presses Tab; held weakly.
+    // Setting it makes this view the other's previous key view.
     std::shared_ptr<NSView> nextKeyView() const { return nextKey.lock(); }
-    void setNextKeyView(const std::shared_ptr<NSView>& view) { nextKey = view; }
+    void setNextKeyView(const std::shared_ptr<NSView>& view);
+    // The view whose next key view this one is: it takes the keyboard at Shift-Tab; null when none.
+    std::shared_ptr<NSView> previousKeyView() const { return previousKey.lock(); }
 
     // Off: the view's active constraints decide its frame, not the frame it is given.
     bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask; }
@@ -229,6 +230,9 @@ public:
     NSLayoutAnchor trailingAnchor() { return {*this, NSLayoutAttribute::trailing}; }
     NSLayoutAnchor topAnchor() { return {*this, NSLayoutAttribute::top}; }
     NSLayoutAnchor bottomAnchor() { return {*this, NSLayoutAttribute::bottom}; }
+    NSLayoutAnchor centerYAnchor() { return {*this, NSLayoutAttribute::centerY}; }
+    NSLayoutDimension widthAnchor() { return {*this, NSLayoutAttribute::width}; }
+    NSLayoutDimension heightAnchor() { return {*this, NSLayoutAttribute::height}; }
     // The active constraints whose first item is this view.
     const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints() const { return ownConstraints; }
     void addConstraint(std::shared_ptr<NSLayoutConstraint> constraint);
@@ -281,6 +285,7 @@ private:
     std::string userInterfaceIdentifier;
     NSUserInterfaceLayoutDirection layoutDirection = NSUserInterfaceLayoutDirection::leftToRight;
     std::weak_ptr<NSView> nextKey;
+    std::weak_ptr<NSView> previousKey;
     NSLayoutPriority hugging[2] = {250, 250};
     NSLayoutPriority compressionResistance[2] = {750, 750};
     bool hidden = false;

@@ -109,8 +109,28 @@ std::shared_ptr<NSResponder> NSWindow::firstResponder() const
     return std::const_pointer_cast<NSResponder>(shared_from_this());
 }
 
+namespace {
+
+// How far a focus ring reaches outside its mask, as the platform's exterior rings do.
+constexpr CGFloat focusRingReach = 4;
+
+} // namespace
+
+void NSWindow::markFocusRing(const NSResponder* responder)
+{
+    const auto* view = dynamic_cast<const NSView*>(responder);
+    if (view == nullptr || view->window().get() != this)
+        return;
+    const CGRect mask = view->focusRingMaskBounds();
+    const CGRect ringArea = mask.isEmpty() ? view->bounds() : view->bounds().unionWith(mask);
+    invalidate(view->convert(ringArea.insetBy(-focusRingReach, -focusRingReach), nullptr));
+}
+
 void NSWindow::setResponder(const std::shared_ptr<NSResponder>& responder)
 {
+    // The ring leaves the old responder and shows around the new one.
+    markFocusRing(keyboardResponder.lock().get());
+    markFocusRing(responder.get());
     if (responder.get() == this)
         keyboardResponder.reset();
     else
@@ -163,12 +183,70 @@ const std::shared_ptr<NSText>& NSWindow::fieldEditor()
     return editor;
 }
 
-void NSWindow::selectKeyView(NSView& from, bool forward)
+namespace {
+
+// The view and the shown views inside it, at any depth.
+void collectShownViews(NSView& view, std::vector<std::shared_ptr<NSView>>& into)
 {
-    // The loop as the next key views link it; going back means finding the view whose next is this.
-    std::vector<std::shared_ptr<NSView>> loop{std::static_pointer_cast<NSView>(from.shared_from_this())};
-    for (auto view = from.nextKeyView(); view && std::find(loop.begin(), loop.end(), view) == loop.end(); view = view->nextKeyView())
-        loop.push_back(view);
+    if (view.isHidden())
+        return;
+    into.push_back(std::static_pointer_cast<NSView>(view.shared_from_this()));
+    for (const auto& subview : view.subviews())
+        collectShownViews(*subview, into);
+}
+
+// The views top to bottom, and left to right along a row: a view whose top lies above the middle
+// of a row's first view is in that row.
+void orderByPlace(std::vector<std::shared_ptr<NSView>>& views)
+{
+    std::vector<std::pair<CGRect, std::shared_ptr<NSView>>> placed;
+    for (auto& view : views)
+        placed.emplace_back(view->convert(view->bounds(), nullptr), std::move(view));
+    std::ranges::stable_sort(placed, std::ranges::greater{}, [](const auto& entry) { return entry.first.maxY(); });
+    for (auto row = placed.begin(); row != placed.end();) {
+        const CGFloat middle = row->first.midY();
+        const auto rowEnd = std::find_if(row, placed.end(), [middle](const auto& entry) { return entry.first.maxY() <= middle; });
+        std::stable_sort(row, rowEnd, [](const auto& a, const auto& b) { return a.first.minX() < b.first.minX(); });
+        row = rowEnd == row ? row + 1 : rowEnd;
+    }
+    views.clear();
+    for (auto& entry : placed)
+        views.push_back(std::move(entry.second));
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<NSView>> NSWindow::keyViewLoop(NSView* from, bool forward) const
+{
+    std::vector<std::shared_ptr<NSView>> views;
+    if (content)
+        collectShownViews(*content, views);
+    const bool linked = !recalculatesKeyViewLoop && std::ranges::any_of(views, [](const auto& view) { return view->nextKeyView() != nullptr; });
+    if (linked && from != nullptr) {
+        // As the links run, forwards or backwards, until they come round.
+        std::vector<std::shared_ptr<NSView>> loop;
+        const auto step = [forward](const NSView& view) { return forward ? view.nextKeyView() : view.previousKeyView(); };
+        for (auto view = step(*from); view && view.get() != from && std::ranges::find(loop, view) == loop.end(); view = step(*view))
+            loop.push_back(view);
+        return loop;
+    }
+    // Only the views that can take the keyboard make the rows: a view holding others would make
+    // one row of them all.
+    std::erase_if(views, [from](const auto& view) { return !view->acceptsFirstResponder() && view.get() != from; });
+    orderByPlace(views);
+    // From the view after `from` round to the one before it.
+    const auto at = std::ranges::find_if(views, [from](const auto& view) { return view.get() == from; });
+    if (at != views.end()) {
+        std::rotate(views.begin(), at + 1, views.end());
+        views.pop_back();
+    }
+    if (!forward)
+        std::ranges::reverse(views);
+    return views;
+}
+
+void NSWindow::selectKeyView(NSView* from, bool forward)
+{
     const auto takes = [this](const NSView& view) {
         if (view.window().get() != this || !view.acceptsFirstResponder())
             return false;
@@ -177,19 +255,16 @@ void NSWindow::selectKeyView(NSView& from, bool forward)
                 return false;
         return true;
     };
-    const std::size_t count = loop.size();
-    for (std::size_t step = 1; step < count; ++step) {
-        const auto& candidate = loop[forward ? step : count - step];
+    for (const auto& candidate : keyViewLoop(from, forward))
         if (takes(*candidate)) {
             makeFirstResponder(candidate);
             return;
         }
-    }
 }
 
-void NSWindow::selectKeyViewFollowingView(NSView& view) { selectKeyView(view, true); }
+void NSWindow::selectKeyViewFollowingView(NSView& view) { selectKeyView(&view, true); }
 
-void NSWindow::selectKeyViewPrecedingView(NSView& view) { selectKeyView(view, false); }
+void NSWindow::selectKeyViewPrecedingView(NSView& view) { selectKeyView(&view, false); }
 
 void NSWindow::sendEvent(const NSEvent& event)
 {
@@ -199,9 +274,11 @@ void NSWindow::sendEvent(const NSEvent& event)
     switch (event.type()) {
     case NSEventType::leftMouseDown:
     case NSEventType::rightMouseDown: {
+        const bool activates = canBecomeKeyWindow() && !isKeyWindow();
         makeKey();
         NSView* hit = content ? content->hitTest(event.locationInWindow()) : nullptr;
-        if (hit == nullptr)
+        // The click that makes the window key reaches only a view that accepts the first mouse.
+        if (hit == nullptr || (activates && !hit->acceptsFirstMouse(&event)))
             return;
         const auto view = std::static_pointer_cast<NSView>(hit->shared_from_this());
         const auto editing = std::dynamic_pointer_cast<NSText>(firstResponder());
@@ -364,10 +441,10 @@ void NSWindow::trackPointer(const NSEvent& event, std::optional<CGPoint> locatio
 void NSWindow::keyDown(const NSEvent& event)
 {
     const auto key = event.specialKey();
-    const auto focused = std::dynamic_pointer_cast<NSView>(firstResponder());
     const bool backwards = (event.eventModifierFlags() & NSEventModifierFlagShift) != 0;
-    if ((key == NSEventSpecialKey::tab || key == NSEventSpecialKey::backTab) && focused) {
-        selectKeyView(*focused, key == NSEventSpecialKey::tab && !backwards);
+    // With no view holding the keyboard, Tab starts at the loop's first view, Shift-Tab at its last.
+    if (key == NSEventSpecialKey::tab || key == NSEventSpecialKey::backTab) {
+        selectKeyView(std::dynamic_pointer_cast<NSView>(firstResponder()).get(), key == NSEventSpecialKey::tab && !backwards);
         return;
     }
     if (event.characters() == "\x1b")
@@ -416,7 +493,9 @@ void NSWindow::displayContent(const std::shared_ptr<NSGraphicsContext>& context)
 
 void NSWindow::displayContent(const std::shared_ptr<NSGraphicsContext>& context, CGRect area)
 {
-    setViewsNeedDisplay(false);
+    // Drawn anywhere else, a window on the display keeps what the display has still to draw.
+    if (!isOnDisplay())
+        setViewsNeedDisplay(false);
     if (!content)
         return;
     content->layoutSubtreeIfNeeded();

@@ -133,20 +133,28 @@ public:
     const std::shared_ptr<NSText>& fieldEditor();
     // Gives the keyboard to the next view of the key view loop after (or before) the view that
     // takes it: shown, in this window, and accepting first responder. Nothing when none does.
+    // The loop runs along the views' next key views; while the window recalculates it, or none of
+    // its views names a next one, it runs through the shown views by their places: top to bottom,
+    // and left to right along a row.
     void selectKeyViewFollowingView(NSView& view);
     void selectKeyViewPrecedingView(NSView& view);
+    // Off when created.
+    bool autorecalculatesKeyViewLoop() const { return recalculatesKeyViewLoop; }
+    void setAutorecalculatesKeyViewLoop(bool recalculates) { recalculatesKeyViewLoop = recalculates; }
 
     // Routes an event of this window (locations in its space): a mouse-down goes to the deepest
     // view under it, which first takes the keyboard if it accepts it (a click on a view that does
     // not ends text editing); its drags and mouse-up go to the same view. Keys go to the first
     // responder, and on along the responder chain; the window itself takes Tab and Shift-Tab
-    // through the key view loop and Escape as cancelOperation. The window becomes key at a click.
+    // through the key view loop and Escape as cancelOperation. The window becomes key at a click;
+    // the click that makes it key reaches the view only when the view accepts the first mouse.
     // The event is the application's current event meanwhile. Main thread.
     virtual void sendEvent(const NSEvent& event);
     void keyDown(const NSEvent& event) override;
 
     // Whether a view was marked for display since the window last drew. Marking the window marks
-    // all its content; unmarking it forgets what the views marked.
+    // all its content; unmarking it forgets what the views marked. Only the display clears the
+    // marks of a window it shows; drawing another window clears them.
     bool viewsNeedDisplay() const { return displayPending; }
     void setViewsNeedDisplay(bool needed);
     // What the views of the window and of its child windows marked, in the window's space: the
@@ -182,7 +190,7 @@ public:
     void setDelegate(const std::shared_ptr<NSWindowDelegate>& delegate) { windowDelegate = delegate; }
 
     // Shown windows are on screen once the application has a display (see NSApplication), and
-    // stay logical windows without one.
+    // stay logical windows without one; a window with a screen is shown within its visible area.
     bool isVisible() const { return visible; }
     void orderFront();
     void makeKeyAndOrderFront();
@@ -192,8 +200,13 @@ public:
     // As the close button does: closes the window unless the delegate refuses.
     void performClose();
     // Puts the window at the middle of its screen (the main screen when it has none), a little
-    // above the middle as the platform does; nothing without a screen.
+    // above the middle as the platform does, within the screen's visible area; nothing without a
+    // screen.
     void center();
+    // The frame moved as little as it takes to lie within the screen's visible area: one wider
+    // than the area starts at its left edge, one taller at its top. Unchanged without a screen.
+    // Ordering a window front places it so.
+    CoreGraphics::CGRect constrainFrameRect(CoreGraphics::CGRect frame, const NSScreen* screen) const;
 
     // Escape or Command-period that no responder took; the base does nothing.
     virtual void cancelOperation() {}
@@ -221,6 +234,9 @@ public:
     std::shared_ptr<NSWindow> transientParent() const { return transientOwner.lock(); }
     void setTransientParent(const std::shared_ptr<NSWindow>& window) { transientOwner = window; }
 
+    // Whether the display shows the window, on its own or inside its parent.
+    bool isOnDisplay() const;
+
     // Whether the application's key events go to this window.
     bool isKeyWindow() const;
     virtual void makeKey();
@@ -237,7 +253,12 @@ private:
     // A press, drag or release of the left button, to the view that took the press.
     static void deliverLeftMouse(NSView& view, const NSEvent& event);
     void setResponder(const std::shared_ptr<NSResponder>& responder);
-    void selectKeyView(NSView& from, bool forward);
+    // Marks where the responder's focus ring shows or showed, when it is a view of this window.
+    void markFocusRing(const NSResponder* responder);
+    // The views after `from` in the key view loop, in the direction, up to `from` itself; with no
+    // view to start from, the whole loop.
+    std::vector<std::shared_ptr<NSView>> keyViewLoop(NSView* from, bool forward) const;
+    void selectKeyView(NSView* from, bool forward);
     // Draws the part of the content in `area` (the window's space).
     void displayContent(const std::shared_ptr<NSGraphicsContext>& context, CoreGraphics::CGRect area);
     // Where the child window lies in this window's space.
@@ -259,6 +280,7 @@ private:
     std::shared_ptr<Combine::PassthroughSubject<std::shared_ptr<NSResponder>, Combine::Never>> firstResponderChanges =
         std::make_shared<Combine::PassthroughSubject<std::shared_ptr<NSResponder>, Combine::Never>>();
     int changingResponder = 0;
+    bool recalculatesKeyViewLoop = false;
     std::vector<std::shared_ptr<NSWindow>> children;
     std::weak_ptr<NSWindow> parentOfChild;
     std::weak_ptr<NSWindow> transientOwner;

@@ -3,6 +3,8 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/detail/Display.h"
 
+#include <algorithm>
+
 namespace AppKit {
 
 using CoreGraphics::CGRect;
@@ -27,14 +29,23 @@ void NSWindow::setContentMinSize(CoreGraphics::CGSize size)
         display->windowDidChange(*this);
 }
 
+bool NSWindow::isOnDisplay() const
+{
+    if (const auto parent = parentOfChild.lock())
+        return parent->isOnDisplay();
+    return visible && detail::Display::current() != nullptr;
+}
+
 void NSWindow::orderFront()
 {
     visible = true;
-    if (detail::Display* display = detail::Display::current()) {
-        if (!onScreen)
-            onScreen = display->mainScreen();
+    detail::Display* display = detail::Display::current();
+    if (display && !onScreen)
+        onScreen = display->mainScreen();
+    if (const CGRect placed = constrainFrameRect(windowFrame, onScreen.get()); placed != windowFrame)
+        setFrameOrigin(placed.origin);
+    if (display)
         display->show(*this);
-    }
 }
 
 void NSWindow::makeKeyAndOrderFront()
@@ -79,8 +90,20 @@ void NSWindow::center()
     const CGRect frame = windowFrame;
     // Across the middle, and a sixth of the room above it, as the platform places new windows.
     const CoreGraphics::CGFloat room = visibleFrame.size.height - frame.size.height;
-    setFrameOrigin({visibleFrame.minX() + (visibleFrame.size.width - frame.size.width) / 2,
-                    visibleFrame.minY() + room / 2 + room / 6});
+    const CGRect centred{{visibleFrame.minX() + (visibleFrame.size.width - frame.size.width) / 2, visibleFrame.minY() + room / 2 + room / 6},
+                         frame.size};
+    setFrameOrigin(constrainFrameRect(centred, screen.get()).origin);
+}
+
+CGRect NSWindow::constrainFrameRect(CGRect frame, const NSScreen* screen) const
+{
+    if (screen == nullptr)
+        return frame;
+    const CGRect visibleFrame = screen->visibleFrame();
+    // A frame wider than the area starts at its left edge; one taller hangs from its top.
+    frame.origin.x = std::max(visibleFrame.minX(), std::min(frame.origin.x, visibleFrame.maxX() - frame.size.width));
+    frame.origin.y = std::min(visibleFrame.maxY() - frame.size.height, std::max(frame.origin.y, visibleFrame.minY()));
+    return frame;
 }
 
 } // namespace AppKit

@@ -40,16 +40,16 @@ bool NSWorkspace::open(const Foundation::URL& url)
 {
     URLOpener opener;
     {
-        std::lock_guard lock(mutex_);
-        opener = opener_;
+        std::lock_guard lock(openerMutex);
+        opener = testOpener;
     }
     return opener ? opener(url) : handToDesktop(url);
 }
 
 NSWorkspace::URLOpener NSWorkspace::setURLOpenerForTesting(URLOpener opener)
 {
-    std::lock_guard lock(mutex_);
-    std::swap(opener, opener_);
+    std::lock_guard lock(openerMutex);
+    std::swap(opener, testOpener);
     return opener;
 }
 

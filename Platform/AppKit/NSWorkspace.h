@@ -30,8 +30,8 @@ public:
 private:
     NSWorkspace() = default;
 
-    std::mutex mutex_;
-    URLOpener opener_;
+    std::mutex openerMutex;
+    URLOpener testOpener;
 };
 
 } // namespace AppKit

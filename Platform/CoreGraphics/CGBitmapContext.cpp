@@ -1,5 +1,6 @@
 #include "CoreGraphics/CGBitmapContext.h"
 
+#include "CoreGraphics/detail/ImageSurface.h"
 #include "CoreGraphics/detail/PangoText.h"
 
 #include <cairo.h>
@@ -77,254 +78,11 @@ void blurAlpha(unsigned char* pixels, int width, int height, int stride, double 
         blurLine(pixels + x, height, stride);
 }
 
-} // namespace
-
-CGBitmapContext::CGBitmapContext(CGSize size, CGFloat scale)
-    : CGContext(scale)
-    , surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(size.width * scale)),
-                                         static_cast<int>(std::ceil(size.height * scale))))
-    , cr(cairo_create(surface))
-{}
-
-CGBitmapContext::~CGBitmapContext()
-{
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-}
-
-int CGBitmapContext::pixelsWide() const { return cairo_image_surface_get_width(surface); }
-
-int CGBitmapContext::pixelsHigh() const { return cairo_image_surface_get_height(surface); }
-
-const unsigned char* CGBitmapContext::data() const
-{
-    cairo_surface_flush(surface);
-    return cairo_image_surface_get_data(surface);
-}
-
-int CGBitmapContext::bytesPerRow() const { return cairo_image_surface_get_stride(surface); }
-
-CGBitmapContext::Pixel CGBitmapContext::pixel(int x, int y) const
-{
-    if (x < 0 || y < 0 || x >= pixelsWide() || y >= pixelsHigh())
-        return {0, 0, 0, 0};
-    cairo_surface_flush(surface);
-    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    std::uint32_t argb;
-    std::memcpy(&argb, row + 4 * x, sizeof argb);
-    const auto alpha = static_cast<std::uint8_t>(argb >> 24);
-    const auto unpremultiply = [alpha](std::uint32_t component) {
-        return static_cast<std::uint8_t>(alpha == 0 ? 0 : (component * 255 + alpha / 2) / alpha);
-    };
-    return {unpremultiply((argb >> 16) & 0xFF), unpremultiply((argb >> 8) & 0xFF), unpremultiply(argb & 0xFF), alpha};
-}
-
-std::shared_ptr<CGImage> CGBitmapContext::makeImage(const std::string& name) const
-{
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide(), pixelsHigh());
-    cairo_t* copier = cairo_create(copy);
-    cairo_set_source_surface(copier, surface, 0, 0);
-    cairo_set_operator(copier, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(copier);
-    cairo_destroy(copier);
-    return std::make_shared<CGImage>(copy, name);
-}
-
-bool CGBitmapContext::writePNG(const std::string& path) const
-{
-    return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-}
-
-bool CGBitmapContext::applyTransform(const CGAffineTransform& ctm)
-{
-    const cairo_matrix_t user{ctm.a, ctm.b, ctm.c, ctm.d, ctm.tx, ctm.ty};
-    cairo_matrix_t device;
-    cairo_matrix_init(&device, backingScale(), 0, 0, -backingScale(), 0, pixelsHigh());
-    cairo_matrix_t combined;
-    cairo_matrix_multiply(&combined, &user, &device);
-    // Cairo stops drawing for good after a singular matrix, so such a call is dropped here.
-    cairo_matrix_t inverse = combined;
-    if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS)
-        return false;
-    cairo_set_matrix(cr, &combined);
-    return true;
-}
-
-void CGBitmapContext::replay(const CGPath& path)
-{
-    // Points go to Cairo in device pixels, limited to a range its fixed-point numbers hold, so
-    // that a huge shape (an infinite rectangle, say) still covers the whole bitmap.
-    static constexpr double limit = 4e6;
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
-    const auto device = [&matrix](CGPoint point) {
-        double x = point.x;
-        double y = point.y;
-        cairo_matrix_transform_point(&matrix, &x, &y);
-        return std::pair{std::clamp(x, -limit, limit), std::clamp(y, -limit, limit)};
-    };
-
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    CGPoint last;
-    CGPoint subpathStart;
-    for (const CGPathElement& element : path.elements()) {
-        const auto& p = element.points;
-        switch (element.type) {
-        case CGPathElementType::moveToPoint: {
-            const auto [x, y] = device(p[0]);
-            cairo_move_to(cr, x, y);
-            last = subpathStart = p[0];
-            break;
-        }
-        case CGPathElementType::addLineToPoint: {
-            const auto [x, y] = device(p[0]);
-            cairo_line_to(cr, x, y);
-            last = p[0];
-            break;
-        }
-        case CGPathElementType::addQuadCurveToPoint:
-        case CGPathElementType::addCurveToPoint: {
-            // A quadratic curve is the cubic with its control point two thirds of the way
-            // from each end.
-            const bool quad = element.type == CGPathElementType::addQuadCurveToPoint;
-            const CGPoint end = quad ? p[1] : p[2];
-            const CGPoint c1 = quad ? CGPoint{last.x + 2.0 / 3 * (p[0].x - last.x), last.y + 2.0 / 3 * (p[0].y - last.y)} : p[0];
-            const CGPoint c2 = quad ? CGPoint{end.x + 2.0 / 3 * (p[0].x - end.x), end.y + 2.0 / 3 * (p[0].y - end.y)} : p[1];
-            const auto [x1, y1] = device(c1);
-            const auto [x2, y2] = device(c2);
-            const auto [x3, y3] = device(end);
-            cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
-            last = end;
-            break;
-        }
-        case CGPathElementType::closeSubpath:
-            cairo_close_path(cr);
-            last = subpathStart;
-            break;
-        }
-    }
-    cairo_set_matrix(cr, &matrix);
-}
-
-void CGBitmapContext::renderSave() { cairo_save(cr); }
-
-void CGBitmapContext::renderRestore() { cairo_restore(cr); }
-
-void CGBitmapContext::renderClip(const CGPath& path, CGPathFillRule rule, const GraphicsState& state)
-{
-    if (applyTransform(state.ctm)) {
-        replay(path);
-    } else {
-        cairo_identity_matrix(cr);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 0, 0, 0);
-    }
-    cairo_set_fill_rule(cr, cairoRule(rule));
-    cairo_clip(cr);
-}
-
-void CGBitmapContext::renderFill(const CGPath& path, CGPathFillRule rule, const GraphicsState& state)
-{
-    if (!applyTransform(state.ctm))
-        return;
-    replay(path);
-    cairo_set_fill_rule(cr, cairoRule(rule));
-    setSource(cr, state.fillColor, state.alpha);
-    cairo_fill(cr);
-}
-
-void CGBitmapContext::renderStroke(const CGPath& path, const GraphicsState& state)
-{
-    if (!applyTransform(state.ctm))
-        return;
-    replay(path);
-    cairo_set_line_width(cr, state.lineWidth);
-    cairo_set_line_cap(cr, cairoCap(state.lineCap));
-    cairo_set_line_join(cr, cairoJoin(state.lineJoin));
-    setSource(cr, state.strokeColor, state.alpha);
-    cairo_stroke(cr);
-}
-
-void CGBitmapContext::paintImage(const CGImage& image, CGRect rect, const GraphicsState& state, bool asMask)
-{
-    if (!applyTransform(state.ctm))
-        return;
-    cairo_save(cr);
-    cairo_translate(cr, rect.minX(), rect.maxY());
-    cairo_scale(cr, rect.width() / image.width(), -rect.height() / image.height());
-    cairo_matrix_t toDevice;
-    cairo_get_matrix(cr, &toDevice);
-    const double shrink = std::min(std::hypot(toDevice.xx, toDevice.yx), std::hypot(toDevice.xy, toDevice.yy));
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, 0, image.width(), image.height());
-    cairo_clip(cr);
-    // Padding repeats the edge pixels, so that scaled edges stay as sharp as the clip.
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image.surface());
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    // Bilinear sampling is plenty at one device pixel per image pixel or more, and many times
-    // faster than the box filter that shrinking needs to keep its detail from aliasing.
-    cairo_pattern_set_filter(pattern, shrink < 0.75 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
-    if (asMask) {
-        setSource(cr, state.fillColor, state.alpha);
-        cairo_mask(cr, pattern);
-    } else {
-        cairo_set_source(cr, pattern);
-        cairo_paint_with_alpha(cr, state.alpha);
-    }
-    cairo_pattern_destroy(pattern);
-    cairo_restore(cr);
-}
-
-void CGBitmapContext::renderImage(const CGImage& image, CGRect rect, const GraphicsState& state)
-{
-    paintImage(image, rect, state, false);
-}
-
-void CGBitmapContext::renderMask(const CGImage& mask, CGRect rect, const GraphicsState& state)
-{
-    paintImage(mask, rect, state, true);
-}
-
-void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, const GraphicsState& state)
-{
-    if (!applyTransform(state.ctm))
-        return;
-    // Pango lays out with y down; flipping about the baseline keeps the glyphs upright in user space.
-    cairo_translate(cr, baselineOrigin.x, baselineOrigin.y);
-    cairo_scale(cr, 1, -1);
-    PangoContext* context = detail::threadContext();
-    pango_cairo_update_context(cr, context);
-    PangoLayout* layout = detail::makeLayout(context, run);
-    cairo_move_to(cr, 0, -static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE);
-    setSource(cr, state.fillColor, state.alpha);
-    pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
-}
-
-void CGBitmapContext::renderBeginLayer()
-{
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_push_group(cr);
-}
-
-void CGBitmapContext::renderEndLayer(const GraphicsState& state)
-{
-    cairo_pattern_t* layer = cairo_pop_group(cr);
-    if (state.shadow)
-        paintShadow(layer, *state.shadow, state.alpha);
-    cairo_set_source(cr, layer);
-    cairo_paint_with_alpha(cr, state.alpha);
-    cairo_pattern_destroy(layer);
-    cairo_restore(cr);
-}
-
-void CGBitmapContext::paintShadow(cairo_pattern_t* layer, const CGShadow& shadow, CGFloat alpha)
+// Paints the shadow that the layer's coverage casts, at `scale` pixels per point.
+void paintShadow(cairo_t* cr, cairo_pattern_t* layer, const CGShadow& shadow, CGFloat alpha, double scale)
 {
     // Only what can reach the clip is worked on: its extents, widened by the shadow's offset and
     // three deviations of blur.
-    const double scale = backingScale();
     const double deviation = shadow.blur * scale / 2;
     const double dx = shadow.offset.width * scale;
     const double dy = -shadow.offset.height * scale; // device space runs down
@@ -351,6 +109,261 @@ void CGBitmapContext::paintShadow(cairo_pattern_t* layer, const CGShadow& shadow
     setSource(cr, shadow.color, alpha);
     cairo_mask_surface(cr, coverage, x0 + dx, y0 + dy);
     cairo_surface_destroy(coverage);
+}
+
+} // namespace
+
+// Released in the order Cairo needs: the drawing state before the surface it draws on.
+struct CGBitmapContext::Canvas {
+    Canvas(int width, int height)
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
+        , cr(cairo_create(surface))
+    {}
+    ~Canvas()
+    {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_surface_t* const surface;
+    cairo_t* const cr;
+};
+
+CGBitmapContext::CGBitmapContext(CGSize size, CGFloat scale)
+    : CGContext(scale)
+    , canvas(std::make_unique<Canvas>(static_cast<int>(std::ceil(size.width * scale)), static_cast<int>(std::ceil(size.height * scale))))
+{}
+
+CGBitmapContext::~CGBitmapContext() = default;
+
+int CGBitmapContext::pixelsWide() const { return cairo_image_surface_get_width(canvas->surface); }
+
+int CGBitmapContext::pixelsHigh() const { return cairo_image_surface_get_height(canvas->surface); }
+
+const unsigned char* CGBitmapContext::data() const
+{
+    cairo_surface_flush(canvas->surface);
+    return cairo_image_surface_get_data(canvas->surface);
+}
+
+int CGBitmapContext::bytesPerRow() const { return cairo_image_surface_get_stride(canvas->surface); }
+
+CGBitmapContext::Pixel CGBitmapContext::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= pixelsWide() || y >= pixelsHigh())
+        return {0, 0, 0, 0};
+    cairo_surface_flush(canvas->surface);
+    const unsigned char* row = cairo_image_surface_get_data(canvas->surface) + y * cairo_image_surface_get_stride(canvas->surface);
+    std::uint32_t argb;
+    std::memcpy(&argb, row + 4 * x, sizeof argb);
+    const auto alpha = static_cast<std::uint8_t>(argb >> 24);
+    const auto unpremultiply = [alpha](std::uint32_t component) {
+        return static_cast<std::uint8_t>(alpha == 0 ? 0 : (component * 255 + alpha / 2) / alpha);
+    };
+    return {unpremultiply((argb >> 16) & 0xFF), unpremultiply((argb >> 8) & 0xFF), unpremultiply(argb & 0xFF), alpha};
+}
+
+std::shared_ptr<CGImage> CGBitmapContext::makeImage(const std::string& name) const
+{
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide(), pixelsHigh());
+    cairo_t* copier = cairo_create(copy);
+    cairo_set_source_surface(copier, canvas->surface, 0, 0);
+    cairo_set_operator(copier, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(copier);
+    cairo_destroy(copier);
+    return std::make_shared<CGImage>(std::make_unique<detail::ImageSurface>(copy), name);
+}
+
+bool CGBitmapContext::writePNG(const std::string& path) const
+{
+    return cairo_surface_write_to_png(canvas->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+bool CGBitmapContext::applyTransform(const CGAffineTransform& ctm)
+{
+    const cairo_matrix_t user{ctm.a, ctm.b, ctm.c, ctm.d, ctm.tx, ctm.ty};
+    cairo_matrix_t device;
+    cairo_matrix_init(&device, backingScale(), 0, 0, -backingScale(), 0, pixelsHigh());
+    cairo_matrix_t combined;
+    cairo_matrix_multiply(&combined, &user, &device);
+    // Cairo stops drawing for good after a singular matrix, so such a call is dropped here.
+    cairo_matrix_t inverse = combined;
+    if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS)
+        return false;
+    cairo_set_matrix(canvas->cr, &combined);
+    return true;
+}
+
+void CGBitmapContext::replay(const CGPath& path)
+{
+    // Points go to Cairo in device pixels, limited to a range its fixed-point numbers hold, so
+    // that a huge shape (an infinite rectangle, say) still covers the whole bitmap.
+    static constexpr double limit = 4e6;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(canvas->cr, &matrix);
+    const auto device = [&matrix](CGPoint point) {
+        double x = point.x;
+        double y = point.y;
+        cairo_matrix_transform_point(&matrix, &x, &y);
+        return std::pair{std::clamp(x, -limit, limit), std::clamp(y, -limit, limit)};
+    };
+
+    cairo_identity_matrix(canvas->cr);
+    cairo_new_path(canvas->cr);
+    CGPoint last;
+    CGPoint subpathStart;
+    for (const CGPathElement& element : path.elements()) {
+        const auto& p = element.points;
+        switch (element.type) {
+        case CGPathElementType::moveToPoint: {
+            const auto [x, y] = device(p[0]);
+            cairo_move_to(canvas->cr, x, y);
+            last = subpathStart = p[0];
+            break;
+        }
+        case CGPathElementType::addLineToPoint: {
+            const auto [x, y] = device(p[0]);
+            cairo_line_to(canvas->cr, x, y);
+            last = p[0];
+            break;
+        }
+        case CGPathElementType::addQuadCurveToPoint:
+        case CGPathElementType::addCurveToPoint: {
+            // A quadratic curve is the cubic with its control point two thirds of the way
+            // from each end.
+            const bool quad = element.type == CGPathElementType::addQuadCurveToPoint;
+            const CGPoint end = quad ? p[1] : p[2];
+            const CGPoint c1 = quad ? CGPoint{last.x + 2.0 / 3 * (p[0].x - last.x), last.y + 2.0 / 3 * (p[0].y - last.y)} : p[0];
+            const CGPoint c2 = quad ? CGPoint{end.x + 2.0 / 3 * (p[0].x - end.x), end.y + 2.0 / 3 * (p[0].y - end.y)} : p[1];
+            const auto [x1, y1] = device(c1);
+            const auto [x2, y2] = device(c2);
+            const auto [x3, y3] = device(end);
+            cairo_curve_to(canvas->cr, x1, y1, x2, y2, x3, y3);
+            last = end;
+            break;
+        }
+        case CGPathElementType::closeSubpath:
+            cairo_close_path(canvas->cr);
+            last = subpathStart;
+            break;
+        }
+    }
+    cairo_set_matrix(canvas->cr, &matrix);
+}
+
+void CGBitmapContext::renderSave() { cairo_save(canvas->cr); }
+
+void CGBitmapContext::renderRestore() { cairo_restore(canvas->cr); }
+
+void CGBitmapContext::renderClip(const CGPath& path, CGPathFillRule rule, const GraphicsState& state)
+{
+    if (applyTransform(state.ctm)) {
+        replay(path);
+    } else {
+        cairo_identity_matrix(canvas->cr);
+        cairo_new_path(canvas->cr);
+        cairo_rectangle(canvas->cr, 0, 0, 0, 0);
+    }
+    cairo_set_fill_rule(canvas->cr, cairoRule(rule));
+    cairo_clip(canvas->cr);
+}
+
+void CGBitmapContext::renderFill(const CGPath& path, CGPathFillRule rule, const GraphicsState& state)
+{
+    if (!applyTransform(state.ctm))
+        return;
+    replay(path);
+    cairo_set_fill_rule(canvas->cr, cairoRule(rule));
+    setSource(canvas->cr, state.fillColor, state.alpha);
+    cairo_fill(canvas->cr);
+}
+
+void CGBitmapContext::renderStroke(const CGPath& path, const GraphicsState& state)
+{
+    if (!applyTransform(state.ctm))
+        return;
+    replay(path);
+    cairo_set_line_width(canvas->cr, state.lineWidth);
+    cairo_set_line_cap(canvas->cr, cairoCap(state.lineCap));
+    cairo_set_line_join(canvas->cr, cairoJoin(state.lineJoin));
+    setSource(canvas->cr, state.strokeColor, state.alpha);
+    cairo_stroke(canvas->cr);
+}
+
+void CGBitmapContext::paintImage(const CGImage& image, CGRect rect, const GraphicsState& state, bool asMask)
+{
+    if (!applyTransform(state.ctm))
+        return;
+    cairo_save(canvas->cr);
+    cairo_translate(canvas->cr, rect.minX(), rect.maxY());
+    cairo_scale(canvas->cr, rect.width() / image.width(), -rect.height() / image.height());
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(canvas->cr, &toDevice);
+    const double shrink = std::min(std::hypot(toDevice.xx, toDevice.yx), std::hypot(toDevice.xy, toDevice.yy));
+    cairo_new_path(canvas->cr);
+    cairo_rectangle(canvas->cr, 0, 0, image.width(), image.height());
+    cairo_clip(canvas->cr);
+    // Padding repeats the edge pixels, so that scaled edges stay as sharp as the clip.
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image.surface().handle);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    // Bilinear sampling is plenty at one device pixel per image pixel or more, and many times
+    // faster than the box filter that shrinking needs to keep its detail from aliasing.
+    cairo_pattern_set_filter(pattern, shrink < 0.75 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    if (asMask) {
+        setSource(canvas->cr, state.fillColor, state.alpha);
+        cairo_mask(canvas->cr, pattern);
+    } else {
+        cairo_set_source(canvas->cr, pattern);
+        cairo_paint_with_alpha(canvas->cr, state.alpha);
+    }
+    cairo_pattern_destroy(pattern);
+    cairo_restore(canvas->cr);
+}
+
+void CGBitmapContext::renderImage(const CGImage& image, CGRect rect, const GraphicsState& state)
+{
+    paintImage(image, rect, state, false);
+}
+
+void CGBitmapContext::renderMask(const CGImage& mask, CGRect rect, const GraphicsState& state)
+{
+    paintImage(mask, rect, state, true);
+}
+
+void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, const GraphicsState& state)
+{
+    if (!applyTransform(state.ctm))
+        return;
+    // Pango lays out with y down; flipping about the baseline keeps the glyphs upright in user space.
+    cairo_translate(canvas->cr, baselineOrigin.x, baselineOrigin.y);
+    cairo_scale(canvas->cr, 1, -1);
+    PangoContext* context = detail::threadContext();
+    pango_cairo_update_context(canvas->cr, context);
+    PangoLayout* layout = detail::makeLayout(context, run);
+    cairo_move_to(canvas->cr, 0, -static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE);
+    setSource(canvas->cr, state.fillColor, state.alpha);
+    pango_cairo_show_layout(canvas->cr, layout);
+    g_object_unref(layout);
+}
+
+void CGBitmapContext::renderBeginLayer()
+{
+    cairo_save(canvas->cr);
+    cairo_identity_matrix(canvas->cr);
+    cairo_push_group(canvas->cr);
+}
+
+void CGBitmapContext::renderEndLayer(const GraphicsState& state)
+{
+    cairo_pattern_t* layer = cairo_pop_group(canvas->cr);
+    if (state.shadow)
+        paintShadow(canvas->cr, layer, *state.shadow, state.alpha, backingScale());
+    cairo_set_source(canvas->cr, layer);
+    cairo_paint_with_alpha(canvas->cr, state.alpha);
+    cairo_pattern_destroy(layer);
+    cairo_restore(canvas->cr);
 }
 
 } // namespace CoreGraphics

@@ -6,13 +6,9 @@
 #include <memory>
 #include <string>
 
-struct _cairo;
-struct _cairo_surface;
-struct _cairo_pattern;
-
 namespace CoreGraphics {
 
-// A context that draws into pixels, through Cairo.
+// A context that draws into pixels.
 class CGBitmapContext final : public CGContext {
 public:
     // One pixel, not premultiplied.
@@ -50,17 +46,16 @@ private:
     void renderText(const CGTextRun& run, CGPoint baselineOrigin, const GraphicsState& state) override;
     void renderBeginLayer() override;
     void renderEndLayer(const GraphicsState& state) override;
-    // Paints the shadow that the layer's coverage casts.
-    void paintShadow(_cairo_pattern* layer, const CGShadow& shadow, CGFloat alpha);
 
-    // Sets Cairo's matrix to the CTM followed by the device mapping; false when the result
+    // Sets the back end's matrix to the CTM followed by the device mapping; false when the result
     // cannot be inverted (a zero scale), so that nothing is drawn.
     bool applyTransform(const CGAffineTransform& ctm);
     void replay(const CGPath& path);
     void paintImage(const CGImage& image, CGRect rect, const GraphicsState& state, bool asMask);
 
-    _cairo_surface* surface;
-    _cairo* cr;
+    // The drawing back end's pixels and its drawing state on them.
+    struct Canvas;
+    std::unique_ptr<Canvas> canvas;
 };
 
 } // namespace CoreGraphics

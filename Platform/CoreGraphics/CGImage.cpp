@@ -1,5 +1,7 @@
 #include "CoreGraphics/CGImage.h"
 
+#include "CoreGraphics/detail/ImageSurface.h"
+
 #include <cairo.h>
 
 namespace CoreGraphics {
@@ -11,19 +13,39 @@ std::shared_ptr<CGImage> CGImage::fromPNG(const std::string& path, const std::st
         cairo_surface_destroy(surface);
         return nullptr;
     }
-    return std::make_shared<CGImage>(surface, name.empty() ? path : name);
+    return std::make_shared<CGImage>(std::make_unique<detail::ImageSurface>(surface), name.empty() ? path : name);
 }
 
-CGImage::CGImage(cairo_surface_t* surface, std::string name)
-    : imageSurface(surface)
+std::shared_ptr<CGImage> CGImage::fromRows(int width, int height, std::string name,
+                                           const std::function<void(int y, std::uint32_t* row)>& writeRow)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* pixels = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < height; ++y)
+        writeRow(y, reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride));
+    cairo_surface_mark_dirty(surface);
+    return std::make_shared<CGImage>(std::make_unique<detail::ImageSurface>(surface), std::move(name));
+}
+
+CGImage::CGImage(std::unique_ptr<detail::ImageSurface> surface, std::string name)
+    : imageSurface(std::move(surface))
     , imageName(std::move(name))
 {}
 
-CGImage::~CGImage() { cairo_surface_destroy(imageSurface); }
+CGImage::~CGImage() = default;
 
-int CGImage::width() const { return cairo_image_surface_get_width(imageSurface); }
+int CGImage::width() const { return cairo_image_surface_get_width(imageSurface->handle); }
 
-int CGImage::height() const { return cairo_image_surface_get_height(imageSurface); }
+int CGImage::height() const { return cairo_image_surface_get_height(imageSurface->handle); }
+
+const unsigned char* CGImage::data() const
+{
+    cairo_surface_flush(imageSurface->handle);
+    return cairo_image_surface_get_data(imageSurface->handle);
+}
+
+int CGImage::bytesPerRow() const { return cairo_image_surface_get_stride(imageSurface->handle); }
 
 std::shared_ptr<CGImage> CGImage::cropping(CGRect rect) const
 {
@@ -34,16 +56,16 @@ std::shared_ptr<CGImage> CGImage::cropping(CGRect rect) const
     // its own edge pixels, never with the neighbouring pixels of the whole image.
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(part.width()), int(part.height()));
     cairo_t* cr = cairo_create(copy);
-    cairo_set_source_surface(cr, imageSurface, -part.minX(), -part.minY());
+    cairo_set_source_surface(cr, imageSurface->handle, -part.minX(), -part.minY());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_destroy(cr);
-    return std::make_shared<CGImage>(copy, imageName);
+    return std::make_shared<CGImage>(std::make_unique<detail::ImageSurface>(copy), imageName);
 }
 
 bool CGImage::writePNG(const std::string& path) const
 {
-    return cairo_surface_write_to_png(imageSurface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return cairo_surface_write_to_png(imageSurface->handle, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 std::vector<std::uint8_t> CGImage::pngEncoded() const
@@ -54,7 +76,7 @@ std::vector<std::uint8_t> CGImage::pngEncoded() const
         out.insert(out.end(), data, data + length);
         return CAIRO_STATUS_SUCCESS;
     };
-    if (cairo_surface_write_to_png_stream(imageSurface, append, &bytes) != CAIRO_STATUS_SUCCESS)
+    if (cairo_surface_write_to_png_stream(imageSurface->handle, append, &bytes) != CAIRO_STATUS_SUCCESS)
         bytes.clear();
     return bytes;
 }

@@ -3,13 +3,16 @@
 #include "CoreGraphics/CGRect.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-struct _cairo_surface;
-
 namespace CoreGraphics {
+
+namespace detail {
+struct ImageSurface;
+}
 
 // A bitmap image: width by height pixels, 8-bit premultiplied RGBA. Immutable once made.
 class CGImage {
@@ -17,8 +20,13 @@ public:
     // Reads a PNG file; nullptr when it cannot be read. Unnamed, the image is named after the path.
     static std::shared_ptr<CGImage> fromPNG(const std::string& path, const std::string& name = {});
 
-    // Takes over one reference to an image surface; made by the drawing back end.
-    CGImage(_cairo_surface* surface, std::string name);
+    // An image whose rows `writeRow` fills, from the top: `width` pixels to a row, each 32-bit
+    // pixel premultiplied ARGB in the machine's byte order (0xAARRGGBB as a 32-bit integer).
+    static std::shared_ptr<CGImage> fromRows(int width, int height, std::string name,
+                                             const std::function<void(int y, std::uint32_t* row)>& writeRow);
+
+    // Made by the drawing back end, over its pixels.
+    CGImage(std::unique_ptr<detail::ImageSurface> surface, std::string name);
     ~CGImage();
     CGImage(const CGImage&) = delete;
     CGImage& operator=(const CGImage&) = delete;
@@ -37,11 +45,16 @@ public:
     // The image as the bytes of a PNG file, 8 bits per sample; empty when it cannot be encoded.
     std::vector<std::uint8_t> pngEncoded() const;
 
+    // The pixels: rows from the top, each 32-bit pixel premultiplied ARGB in the machine's byte
+    // order (0xAARRGGBB as a 32-bit integer).
+    const unsigned char* data() const;
+    int bytesPerRow() const;
+
     // The pixels, for the drawing back end.
-    _cairo_surface* surface() const { return imageSurface; }
+    const detail::ImageSurface& surface() const { return *imageSurface; }
 
 private:
-    _cairo_surface* imageSurface;
+    std::unique_ptr<detail::ImageSurface> imageSurface;
     std::string imageName;
 };
 

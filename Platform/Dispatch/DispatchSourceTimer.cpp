@@ -1,6 +1,6 @@
 #include "Dispatch/DispatchSourceTimer.h"
 
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/StandInClock.h"
 
 #include <chrono>
 #include <cmath>
@@ -14,7 +14,7 @@ namespace Dispatch {
 namespace {
 
 // The armed timers and the thread that waits for their fire times on the monotonic clock. Under a
-// VirtualClock the thread waits for the clock to be advanced, which fires due timers itself.
+// stand-in clock the thread waits for the clock to be advanced, which fires due timers itself.
 class TimerService {
 public:
     static TimerService& shared()
@@ -65,14 +65,14 @@ private:
                 std::optional<DispatchTime> earliest;
                 for (const auto& entry : armed)
                     earliest = earliest ? std::min(*earliest, entry.fireTime) : entry.fireTime;
-                if (VirtualClock::isActive() || !earliest) {
+                if (StandInClock::installed() != nullptr || !earliest) {
                     changed.wait_for(lock, std::chrono::milliseconds(100));
                 } else {
                     const std::chrono::steady_clock::time_point until{std::chrono::nanoseconds(earliest->uptimeNanoseconds)};
                     changed.wait_until(lock, until);
                 }
             }
-            if (!VirtualClock::isActive())
+            if (StandInClock::installed() == nullptr)
                 DispatchSourceTimer::fireDueTimers();
         }
     }

@@ -5,7 +5,7 @@
 namespace Dispatch {
 
 // A point on the monotonic clock that queues, the run loop and its timers work by. While a
-// VirtualClock exists, it reads that clock instead.
+// StandInClock is installed, it reads that clock instead.
 struct DispatchTime {
     std::uint64_t uptimeNanoseconds = 0;
 

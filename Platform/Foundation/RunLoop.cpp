@@ -3,7 +3,7 @@
 #include "Foundation/MainActor.h"
 
 #include "Dispatch/DispatchQueue.h"
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/StandInClock.h"
 #include "Dispatch/MainQueue.h"
 
 #include <algorithm>
@@ -92,9 +92,9 @@ bool RunLoop::runUntil(std::optional<Dispatch::DispatchTime> deadline, Mode mode
         for (const auto& limit : {deadline, service.nextTurn})
             if (limit)
                 wakeAt = wakeAt ? std::min(*wakeAt, *limit) : *limit;
-        if (Dispatch::VirtualClock::isActive() && deadline)
-            Dispatch::VirtualClock::advance(*wakeAt);
-        else if (Dispatch::VirtualClock::isActive())
+        if (Dispatch::StandInClock* clock = Dispatch::StandInClock::installed(); clock && deadline)
+            clock->advance(*wakeAt);
+        else if (clock)
             queue.wait(std::nullopt);
         else if (source_)
             source_->wait(wakeAt);

@@ -27,10 +27,10 @@ public:
     // already waiting there.
     void perform(std::function<void()> block);
 
-    // Main thread: runs until stop() is called. Under a VirtualClock time stands still meanwhile.
+    // Main thread: runs until stop() is called. Under a stand-in clock time stands still meanwhile.
     void run();
     // Main thread: runs while the clock moves on by `seconds` in `mode` (default or event
-    // tracking), then returns; 0 runs what is due now. Under a VirtualClock it returns at once,
+    // tracking), then returns; 0 runs what is due now. Under a stand-in clock it returns at once,
     // having moved the clock to each timer's fire time in turn.
     void runFor(TimeInterval seconds, Mode mode = Mode::defaultMode);
     // Main thread: runs in `mode` until the event source has taken an event in, stop() is called

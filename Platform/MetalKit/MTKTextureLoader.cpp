@@ -3,8 +3,6 @@
 #include "CoreGraphics/CGColorConversion.h"
 #include "CoreGraphics/CGImage.h"
 
-#include <cairo.h>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -49,10 +47,8 @@ std::shared_ptr<Metal::MTLTexture> MTKTextureLoader::newTexture(std::string_view
 
     const int width = picture->width();
     const int height = picture->height();
-    cairo_surface_t* surface = picture->surface();
-    cairo_surface_flush(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = picture->bytesPerRow();
+    const unsigned char* data = picture->data();
     const auto& linear = linearOfCode();
 
     std::vector<half> pixels(std::size_t(width) * std::size_t(height) * 4);
@@ -61,7 +57,7 @@ std::shared_ptr<Metal::MTLTexture> MTKTextureLoader::newTexture(std::string_view
         for (int x = 0; x < width; ++x) {
             const std::uint32_t argb = row[x];
             const std::uint32_t alpha = argb >> 24;
-            // Cairo keeps colours premultiplied; the texture does not.
+            // The image keeps colours premultiplied; the texture does not.
             const auto straight = [alpha](std::uint32_t c) { return alpha == 0 ? 0u : std::min(255u, (c * 255 + alpha / 2) / alpha); };
             half* pixel = &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
             pixel[0] = half(linear[straight((argb >> 16) & 0xff)]);

@@ -3,8 +3,6 @@
 #include "CoreGraphics/CGColorConversion.h"
 #include "CoreGraphics/CGColorSpace.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -78,9 +76,6 @@ std::shared_ptr<CoreGraphics::CGImage> sRGBImage(const Metal::MTLTexture& textur
     const int width = texture.width();
     const int height = texture.height();
     std::vector<half> row(std::size_t(width) * 4);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    const int stride = cairo_image_surface_get_stride(surface);
-    unsigned char* pixels = cairo_image_surface_get_data(surface);
     const bool displayP3 = colorspace == CoreGraphics::CGColorSpace::extendedLinearDisplayP3;
     const auto& fromHalf = codeOfHalf();
     const auto& m = CoreGraphics::linearSRGBFromLinearDisplayP3;
@@ -88,9 +83,8 @@ std::shared_ptr<CoreGraphics::CGImage> sRGBImage(const Metal::MTLTexture& textur
                             {float(m[1][0]), float(m[1][1]), float(m[1][2])},
                             {float(m[2][0]), float(m[2][1]), float(m[2][2])}};
 
-    for (int y = 0; y < height; ++y) {
+    return CoreGraphics::CGImage::fromRows(width, height, name, [&](int y, std::uint32_t* out) {
         texture.getBytes(row.data(), row.size() * sizeof(half), {0, y, width, 1});
-        auto* out = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride);
         for (int x = 0; x < width; ++x) {
             const half* pixel = &row[std::size_t(x) * 4];
             std::uint16_t bits[3];
@@ -105,9 +99,7 @@ std::shared_ptr<CoreGraphics::CGImage> sRGBImage(const Metal::MTLTexture& textur
                                         codeOf(p3[1][0] * r + p3[1][1] * g + p3[1][2] * b),
                                         codeOf(p3[2][0] * r + p3[2][1] * g + p3[2][2] * b), alpha);
         }
-    }
-    cairo_surface_mark_dirty(surface);
-    return std::make_shared<CoreGraphics::CGImage>(surface, name);
+    });
 }
 
 } // namespace MetalKit

@@ -1,5 +1,6 @@
 #include "SwiftUI/NSHostingView.h"
 
+#include "SwiftUI/detail/ModifierKeys.h"
 #include "SwiftUI/detail/Node.h"
 #include "SwiftUI/detail/ViewGraph.h"
 
@@ -17,20 +18,6 @@ namespace {
 
 // Layout that keeps changing what it shows would otherwise go on for ever.
 constexpr int maximumLayoutRounds = 8;
-
-EventModifiers eventModifiers(AppKit::NSEventModifierFlags flags)
-{
-    EventModifiers modifiers;
-    if (flags & AppKit::NSEventModifierFlagShift)
-        modifiers = modifiers | EventModifiers::shift();
-    if (flags & AppKit::NSEventModifierFlagControl)
-        modifiers = modifiers | EventModifiers::control();
-    if (flags & AppKit::NSEventModifierFlagOption)
-        modifiers = modifiers | EventModifiers::option();
-    if (flags & AppKit::NSEventModifierFlagCommand)
-        modifiers = modifiers | EventModifiers::command();
-    return modifiers;
-}
 
 } // namespace
 
@@ -53,7 +40,7 @@ std::optional<std::size_t> NSHostingView::popUpMenu(const std::vector<std::strin
     std::vector<AppKit::MenuEntry> entries;
     for (const std::string& title : titles)
         entries.push_back({title});
-    return driver->popUpMenu(entries, std::nullopt, convert(CGRect{point, {}}, nullptr).origin, shownIn);
+    return driver->popUpMenu(entries, std::nullopt, convert(CGRect{point, {}}, nullptr).origin, 0, shownIn);
 }
 
 NSHostingView::~NSHostingView()
@@ -141,7 +128,7 @@ void NSHostingView::mouseDown(const AppKit::NSEvent& event)
     Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     AppKit::NSEvent::noteModifierFlags(event.eventModifierFlags());
     layoutSubtreeIfNeeded();
-    router.mouseDown(hostPoint(event), eventModifiers(event.eventModifierFlags()), event.clickCount());
+    router.mouseDown(hostPoint(event), detail::eventModifiers(event.eventModifierFlags()), event.clickCount());
     layoutSubtreeIfNeeded();
 }
 
@@ -179,7 +166,7 @@ void NSHostingView::keyEvent(const AppKit::NSEvent& event)
     const KeyPress::Phases phase = event.type() == AppKit::NSEventType::keyUp ? KeyPress::Phases::up()
                                    : event.isARepeat()                        ? KeyPress::Phases::repeat()
                                                                               : KeyPress::Phases::down();
-    router.keyPress({{event.characters()}, event.characters(), eventModifiers(event.eventModifierFlags()), phase});
+    router.keyPress({{event.characters()}, event.characters(), detail::eventModifiers(event.eventModifierFlags()), phase});
     layoutSubtreeIfNeeded();
 }
 

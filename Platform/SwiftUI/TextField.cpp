@@ -1,8 +1,10 @@
 #include "SwiftUI/TextField.h"
 
 #include "SwiftUI/detail/NodeDrawing.h"
+#include "SwiftUI/detail/ModifierKeys.h"
 #include "SwiftUI/detail/TextFieldNode.h"
 
+#include "AppKit/NSEvent.h"
 #include "CoreGraphics/CGPath.h"
 
 #include <algorithm>
@@ -38,13 +40,16 @@ CoreGraphics::CGPath roundedRect(CGRect rect, CGFloat radius)
     return path;
 }
 
-// Where a UTF-8 text's last character starts.
-std::size_t lastCharacterStart(const std::string& text)
+AppKit::NSTextAlignment lineAlignment(TextAlignment alignment)
 {
-    std::size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
-        --start;
-    return start;
+    switch (alignment) {
+    case TextAlignment::center:
+        return AppKit::NSTextAlignment::center;
+    case TextAlignment::trailing:
+        return AppKit::NSTextAlignment::right;
+    default:
+        return AppKit::NSTextAlignment::left;
+    }
 }
 
 } // namespace
@@ -54,14 +59,21 @@ std::unique_ptr<Node> TextFieldDescription::makeNode(ViewGraph& graph) const { r
 void TextFieldNode::updateContent()
 {
     const EnvironmentValues& environment = this->environment();
+    AppKit::NSStringAttributes attributes;
     attributes.font = environment.font.resolve();
     attributes.foregroundColor = std::make_shared<AppKit::NSColor>(environment.foregroundColor.value_or(Color::black()).resolve());
-    currentText = typedDescription().text.wrappedValue();
+    editor.setAttributes(std::move(attributes));
+    editor.setAlignment(lineAlignment(environment.multilineTextAlignment));
+    // The field's own edits come back through the binding: those keep the selection and undo.
+    if (const std::string& bound = typedDescription().text.wrappedValue(); bound != editor.string())
+        editor.setString(bound);
 }
+
+void TextFieldNode::placeChildren() { editor.setRoom(frame().width() - 2 * horizontalInset); }
 
 CGSize TextFieldNode::measure(ProposedViewSize proposal)
 {
-    const CGSize text = AppKit::NSString(currentText).size(attributes);
+    const CGSize text = AppKit::NSString(editor.string()).size(editor.attributes());
     return {proposal.width.value_or(text.width + 2 * horizontalInset), std::ceil(text.height) + 2 * verticalInset};
 }
 
@@ -90,29 +102,21 @@ void TextFieldNode::draw() const
     context.addPath(roundedRect(bezel.insetBy(0.5, 0.5), radius));
     context.strokePath();
 
-    const bool showsPlaceholder = currentText.empty() && !hasFocus;
-    const AppKit::NSString text(showsPlaceholder ? typedDescription().placeholder : currentText);
-    AppKit::NSStringAttributes look = attributes;
-    if (showsPlaceholder)
-        look.foregroundColor = std::make_shared<AppKit::NSColor>(placeholderColor);
-    const CGSize size = text.size(look);
-    const CGFloat room = bezel.width() - 2 * horizontalInset;
-    const TextAlignment alignment = environment().multilineTextAlignment;
-    const CGFloat x = bezel.minX() + horizontalInset +
-                      (alignment == TextAlignment::center     ? (room - size.width) / 2
-                       : alignment == TextAlignment::trailing ? room - size.width
-                                                              : 0);
-    const CGPoint origin{x, bezel.midY() - size.height / 2};
     context.saveGState();
     context.clip(bezel.insetBy(1, 1));
-    if (hasFocus && allSelected && !currentText.empty()) {
-        context.setFillColor(selection);
-        context.fill({origin, size});
-    }
-    text.draw(origin, look);
-    if (hasFocus && !allSelected) {
-        context.setFillColor(attributes.foregroundColor->cgColor());
-        context.fill({{origin.x + size.width, origin.y}, {1, size.height}});
+    const CGPoint origin{bezel.minX() + horizontalInset, bezel.midY() - editor.lineHeight() / 2};
+    if (editor.string().empty() && !hasFocus) {
+        AppKit::NSStringAttributes look = editor.attributes();
+        look.foregroundColor = std::make_shared<AppKit::NSColor>(placeholderColor);
+        const AppKit::NSString placeholder(typedDescription().placeholder);
+        const CGFloat room = bezel.width() - 2 * horizontalInset;
+        const CGFloat width = placeholder.size(look).width;
+        const TextAlignment alignment = environment().multilineTextAlignment;
+        const CGFloat shift = alignment == TextAlignment::center ? (room - width) / 2 : alignment == TextAlignment::trailing ? room - width : 0;
+        placeholder.draw({origin.x + shift, origin.y}, look);
+    } else {
+        editor.draw(context, origin,
+                    {std::make_shared<AppKit::NSColor>(selection), nullptr, hasFocus ? editor.attributes().foregroundColor : nullptr});
     }
     context.restoreGState();
 }
@@ -120,28 +124,38 @@ void TextFieldNode::draw() const
 void TextFieldNode::focusDidChange(bool focused)
 {
     hasFocus = focused;
-    allSelected = focused;
+    // Taking the focus selects the whole text, ready to be typed over.
+    if (focused)
+        editor.selectAll();
 }
 
-void TextFieldNode::setText(std::string text)
+void TextFieldNode::edited(bool changed)
 {
-    currentText = std::move(text);
-    typedDescription().text.setWrappedValue(currentText);
+    setNeedsRedraw();
+    if (changed)
+        typedDescription().text.setWrappedValue(editor.string());
 }
 
-void TextFieldNode::insert(const std::string& typed)
+AppKit::LineEditor::KeyResult::Action TextFieldNode::keyDown(const KeyPress& press)
 {
-    setText(allSelected ? typed : currentText + typed);
-    allSelected = false;
+    const AppKit::LineEditor::KeyResult result =
+        editor.keyDown(AppKit::NSEvent::keyEvent(AppKit::NSEventType::keyDown, modifierFlags(press.modifiers), 0, press.characters, false));
+    edited(result.changed);
+    return result.action;
 }
 
-void TextFieldNode::deleteBackward()
+CGFloat TextFieldNode::positionOnLine(CGPoint hostPoint) const { return localPoint(hostPoint).x - horizontalInset; }
+
+void TextFieldNode::mouseDown(CGPoint hostPoint, int clickCount, bool extend)
 {
-    if (allSelected)
-        setText({});
-    else if (!currentText.empty())
-        setText(currentText.substr(0, lastCharacterStart(currentText)));
-    allSelected = false;
+    editor.mouseDown(positionOnLine(hostPoint), clickCount, extend);
+    edited(false);
+}
+
+void TextFieldNode::mouseDragged(CGPoint hostPoint)
+{
+    editor.mouseDragged(positionOnLine(hostPoint));
+    edited(false);
 }
 
 } // namespace detail

@@ -4,7 +4,7 @@
 
 #include "AppKit/NSWindow.h"
 #include "CoreGraphics/CGColorSpace.h"
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 #include "Foundation/RunLoop.h"
 #include "Metal/MTLError.h"
 #include "MetalKit/MTKTextureLoader.h"

@@ -6,7 +6,7 @@
 #include "TesselShaders/FrameEncoding.h"
 #include "TesselShaders/ModuleBundle.h"
 
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 #include "Foundation/RunLoop.h"
 #include "Metal/MTLError.h"
 #include "MetalKit/TextureImage.h"

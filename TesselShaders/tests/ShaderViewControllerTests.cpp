@@ -7,7 +7,7 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
 #include "CoreGraphics/CGColorSpace.h"
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 

@@ -1,6 +1,7 @@
 #include "ZentropeExtension/Editor/Settings.h"
 
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
+#include "ZentropeExtension/Parameters/ParameterRange.h"
 
 #include "Foundation/Bundle.h"
 #include "Foundation/FatalError.h"
@@ -51,6 +52,19 @@ constexpr std::array<ParameterDefinition, parameterCount> parameterDefinitions{{
     {pitchEnvelopeAttack, "pitchEnvelopeAttack", "Decay", kAudioUnitParameterUnit_Milliseconds, {0, 200}, 0, nullptr},
 }};
 static_assert(listsEveryAddressInOrder(parameterDefinitions));
+
+// Each row gives its parameter the range and default that the kernel assumes.
+constexpr bool agreesWithTheKernel()
+{
+    for (const ParameterDefinition& definition : parameterDefinitions) {
+        const ParameterRange& range = parameterRanges[definition.address];
+        if (definition.valueRange != ClosedRange<AUValue>{range.minimum, range.maximum}
+            || definition.defaultValue != range.defaultValue)
+            return false;
+    }
+    return true;
+}
+static_assert(agreesWithTheKernel());
 
 // Marks this module's code, whose file is the extension's.
 const char ownCodeMarker = 0;

@@ -183,6 +183,9 @@ void DSPKernel::initialize(double rate)
     for (int slot = 0; slot < 2; ++slot)
         modelProcessor->loadModel(slot, modelDocuments[static_cast<std::size_t>(slot)].bytes,
                                   modelDocuments[static_cast<std::size_t>(slot)].size);
+    // Each model at its own level, inside a crossfade too, so a switch moves from one to the other.
+    modelProcessor->setMakeUpGain(0, 4.0f);
+    modelProcessor->setMakeUpGain(1, 1.6f);
     modelProcessor->setActiveModel(modelIndexFor(mirror[distortion].load(relaxed)), 0);
 }
 

@@ -201,15 +201,6 @@ void DSPKernel::distort(float* const* outputs, std::size_t channels, std::uint32
     }
     float* stereo[2] = {outputs[0], right};
     engine->processStereo(stereo, stereo, static_cast<int>(frameCount));
-
-    // Make-up gain of the model now playing; a fade out to no model is left unscaled.
-    const std::int32_t active = engine->activeIndex();
-    if (active == -1)
-        return;
-    const float gain = active == 0 ? 4.0f : active == 1 ? 1.6f : 1.0f;
-    for (std::size_t channel = 0; channel < channels; ++channel)
-        for (std::uint32_t i = 0; i < frameCount; ++i)
-            outputs[channel][i] *= gain;
 }
 
 } // namespace Zentrope

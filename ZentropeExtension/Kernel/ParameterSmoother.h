@@ -5,16 +5,25 @@
 
 namespace Zentrope {
 
-// A one-pole glide towards a target. The main thread may set the time and target while the
-// render thread steps the smoother, so those fields (and the coefficient derived from the time)
-// are relaxed 32-bit atomics; `current` belongs to the render thread, `sampleRate` to the
+// A one-pole glide towards a target. Any thread may set the time and target while the render
+// thread steps the smoother; the time and the coefficient derived from it travel together in one
+// lock-free atomic, so that two threads setting the time at once never leave the coefficient of
+// one beside the time of the other. `current` belongs to the render thread, `sampleRate` to the
 // lifecycle calls made outside rendering.
 struct ParameterSmoother {
-    std::atomic<float> time{200.0f};      // time constant, ms
-    std::atomic<float> coefficient{0.0f}; // share of the remaining distance covered per step
-    float current = 0.0f;                 // present value
-    std::atomic<float> target{0.0f};      // value approached
-    double sampleRate = 44100.0;          // Hz
+    struct Glide {
+        float timeMs = 200.0f;     // time constant
+        float coefficient = 0.0f;  // share of the remaining distance covered per step
+    };
+    static_assert(std::atomic<Glide>::is_always_lock_free);
+
+    std::atomic<Glide> glide{Glide{}};
+    float current = 0.0f;            // present value
+    std::atomic<float> target{0.0f}; // value approached
+    double sampleRate = 44100.0;     // Hz
+
+    float time() const noexcept { return glide.load(std::memory_order_relaxed).timeMs; }
+    float coefficient() const noexcept { return glide.load(std::memory_order_relaxed).coefficient; }
 
     // 1 - e^(-1000 / (sampleRate * ms)), in single precision.
     static float coefficientFor(double sampleRate, float timeMs) noexcept
@@ -25,15 +34,14 @@ struct ParameterSmoother {
     // Any thread: stores the time and recomputes the coefficient at the smoother's own rate.
     void setTime(float timeMs) noexcept
     {
-        time.store(timeMs, std::memory_order_relaxed);
-        coefficient.store(coefficientFor(sampleRate, timeMs), std::memory_order_relaxed);
+        glide.store({timeMs, coefficientFor(sampleRate, timeMs)}, std::memory_order_relaxed);
     }
 
     // Outside rendering: a new rate, with the coefficient recomputed from the present time.
     void setSampleRate(double rate) noexcept
     {
         sampleRate = rate;
-        setTime(time.load(std::memory_order_relaxed));
+        setTime(time());
     }
 
     // Jumps to a value with nothing left to glide.
@@ -48,7 +56,7 @@ struct ParameterSmoother {
     float step() noexcept
     {
         const float goal = target.load(std::memory_order_relaxed);
-        current = (goal - current) * coefficient.load(std::memory_order_relaxed) + current;
+        current = (goal - current) * coefficient() + current;
         if (std::fabs(current - goal) < 0.00001f)
             current = goal;
         return current;

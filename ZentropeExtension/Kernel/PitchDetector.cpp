@@ -36,6 +36,8 @@ int lagFrom(double lag) noexcept
 
 std::size_t pitchDecimation(double sampleRate) noexcept
 {
+    // At most 24 kHz after decimating: a mend for high rates, where halving alone would leave the
+    // analysis too short a span for the lowest pitches. 44.1 and 48 kHz still halve.
     constexpr double highestAnalysisRate = 24000.0;
     constexpr std::size_t largest = 32;
     std::size_t decimation = 2;

@@ -47,20 +47,55 @@ FILES = {
 }
 
 
+# The layers the checker holds fixed, in small: a kernel over the platform's audio library, AppKit,
+# a library of Lintel, and a product library above them.
+RULED_LAYERS = """\
+target AudioToolbox {root}/Platform/AudioToolbox
+source AudioToolbox {root}/Platform/AudioToolbox/AudioToolbox.cpp
+target AppKit {root}/Platform/AppKit
+source AppKit {root}/Platform/AppKit/AppKit.cpp
+target ZentropeKernel {root}/ZentropeExtension/Kernel
+source ZentropeKernel {root}/ZentropeExtension/Kernel/Kernel.cpp
+links ZentropeKernel AudioToolbox
+target LintelStyles {root}/Lintel/Styles
+source LintelStyles {root}/Lintel/Styles/Styles.cpp
+links LintelStyles AppKit
+target ZentropeEditor {root}/ZentropeExtension/Editor
+source ZentropeEditor {root}/ZentropeExtension/Editor/Editor.cpp
+links ZentropeEditor ZentropeKernel
+links ZentropeEditor AppKit
+root {root}
+"""
+
+RULED_FILES = {
+    "Platform/AudioToolbox/AudioToolbox.h": "#pragma once\n",
+    "Platform/AudioToolbox/AudioToolbox.cpp": '#include "Platform/AudioToolbox/AudioToolbox.h"\n',
+    "Platform/AppKit/AppKit.h": "#pragma once\n",
+    "Platform/AppKit/AppKit.cpp": '#include "Platform/AppKit/AppKit.h"\n',
+    "ZentropeExtension/Kernel/Kernel.cpp": '#include "Platform/AudioToolbox/AudioToolbox.h"\n',
+    "Lintel/Styles/Styles.cpp": '#include "Platform/AppKit/AppKit.h"\n',
+    "ZentropeExtension/Editor/Editor.cpp": '#include "Platform/AppKit/AppKit.h"\n',
+}
+
+
+def run_checker(layers, files):
+    """Runs the checker on a tree of `files` (path: text) whose build wrote `layers`."""
+    with tempfile.TemporaryDirectory() as root:
+        build = os.path.join(root, "build")
+        os.makedirs(build)
+        with open(os.path.join(build, "include-layers.txt"), "w", encoding="utf-8") as written:
+            written.write(layers.format(root=root))
+        for path, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), "w", encoding="utf-8") as file:
+                file.write(text)
+        run = subprocess.run([sys.executable, CHECKER, root, build], capture_output=True, text=True)
+        return run.returncode, run.stdout
+
+
 class IncludeLayerCheck(unittest.TestCase):
     def check(self, changes):
-        """Runs the checker on the tree with `changes` (path: text) applied."""
-        with tempfile.TemporaryDirectory() as root:
-            build = os.path.join(root, "build")
-            os.makedirs(build)
-            with open(os.path.join(build, "include-layers.txt"), "w", encoding="utf-8") as layers:
-                layers.write(LAYERS.format(root=root))
-            for path, text in {**FILES, **changes}.items():
-                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as file:
-                    file.write(text)
-            run = subprocess.run([sys.executable, CHECKER, root, build], capture_output=True, text=True)
-            return run.returncode, run.stdout
+        return run_checker(LAYERS, {**FILES, **changes})
 
     def test_passesOnATreeThatKeepsItsLayers(self):
         self.assertEqual(self.check({}), (0, ""))
@@ -89,6 +124,40 @@ class IncludeLayerCheck(unittest.TestCase):
     def test_letsAModuleAndItsTestsReachItsOwnDetailFolder(self):
         changes = {"Side/tests/SideTests.cpp": '#include "Side/detail/Inner.h"\n'}
         self.assertEqual(self.check(changes), (0, ""))
+
+
+class LinkLayerCheck(unittest.TestCase):
+    def test_passesOnLinksThatKeepTheLayers(self):
+        self.assertEqual(run_checker(RULED_LAYERS, RULED_FILES), (0, ""))
+
+    def test_findsLinksThatBreakTheLayers(self):
+        cases = [
+            ("a kernel that links AppKit and includes its header",
+             "links ZentropeKernel AppKit\n", ("ZentropeExtension/Kernel/Kernel.cpp", '#include "Platform/AppKit/AppKit.h"\n'),
+             "ZentropeKernel links AppKit: the engine, the parameters and the kernel never link a UI framework or SDL"),
+            ("a kernel that gets AppKit through a library it links",
+             "links AudioToolbox AppKit\npasses AudioToolbox $<LINK_ONLY:AppKit>\n", None,
+             "ZentropeKernel links AppKit through AudioToolbox: the engine, the parameters and the kernel never link a UI framework or SDL"),
+            ("a kernel that links SDL",
+             "links ZentropeKernel PkgConfig::SDL2\n", None,
+             "ZentropeKernel links PkgConfig::SDL2: the engine, the parameters and the kernel never link a UI framework or SDL"),
+            ("Lintel linking product code",
+             "links LintelStyles ZentropeKernel\n", None,
+             "LintelStyles links ZentropeKernel: Lintel never links product code"),
+            ("the platform linking up",
+             "links AppKit LintelStyles\n", None,
+             "AppKit links LintelStyles: the platform never links up"),
+        ]
+        for name, link, include, message in cases:
+            with self.subTest(name):
+                files = dict(RULED_FILES)
+                if include:
+                    files[include[0]] = include[1]
+                status, output = run_checker(RULED_LAYERS + link, files)
+                self.assertEqual(status, 1)
+                self.assertIn(message + "\n", output)
+                self.assertNotIn("include(s) break", output)
+                self.assertTrue(output.endswith("include layers: 1 link(s) break the layers\n"), output)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-#include "BezelPainting.h"
+#include "LintelPainting.h"
 #include "LintelArt.h"
 
 #include <cmath>
@@ -16,14 +16,10 @@ void sunkenField(cairo_t* cr, Box box, double radius, Rgba fill, Rgba border, do
     roundedRect(cr, body, radius);
     setColour(cr, fill);
     cairo_fill_preserve(cr);
-    setColour(cr, border);
-    cairo_set_line_width(cr, borderWidth);
-    cairo_stroke(cr);
+    stroke(cr, border, borderWidth);
     cairo_move_to(cr, body.x + radius, body.y + borderWidth + 0.5);
     cairo_line_to(cr, body.maxX() - radius, body.y + borderWidth + 0.5);
-    setColour(cr, hex(0x000000, 0.45));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, hex(0x000000, 0.45), 1);
 }
 
 // A combo box is drawn from two images 26 high, its field 20 high inside them: the body, a sunken
@@ -61,10 +57,7 @@ ImageAsset searchField(std::string name, bool focused)
                          cairo_arc(cr, 7, 10, 3, 0, 2 * pi);
                          cairo_move_to(cr, 9.2, 12.2);
                          cairo_line_to(cr, 11.5, 14.5);
-                         setColour(cr, grey(0.5));
-                         cairo_set_line_width(cr, 1.4);
-                         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                         cairo_stroke(cr);
+                         strokeRound(cr, grey(0.5), 1.4);
                      }};
     image.capInsets = {4, 22, 4, 8};
     return image;
@@ -97,9 +90,7 @@ ImageAsset windowTab(std::string name, Look look)
                          cairo_fill(cr);
                          cairo_move_to(cr, 0, 23.5);
                          cairo_line_to(cr, 60, 23.5);
-                         setColour(cr, look == Look::selected ? highlight : edge);
-                         cairo_set_line_width(cr, 1);
-                         cairo_stroke(cr);
+                         stroke(cr, look == Look::selected ? highlight : edge, 1);
                          // No divider at either end: the segments abut, and a line at the last
                          // one's end would stand after the control as a sliver.
                      }};

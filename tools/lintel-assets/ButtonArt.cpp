@@ -1,4 +1,4 @@
-#include "BezelPainting.h"
+#include "LintelPainting.h"
 #include "LintelArt.h"
 
 #include <cmath>
@@ -8,15 +8,6 @@ namespace LintelAssets {
 namespace {
 
 using namespace Assets;
-
-void strokeRound(cairo_t* cr, Rgba colour, double width)
-{
-    setColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 // A push button's bezel. Its rounded corners are caps, so it stretches over a button of any size.
 ImageAsset button(std::string name, Look look)
@@ -39,9 +30,7 @@ ImageAsset checkbox(std::string name, Tick tick, bool pressed)
                     fillVertical(cr, box, hex(pressed ? 0x2a2a2a : 0x454545), hex(pressed ? 0x303030 : 0x383838));
                 else
                     fillVertical(cr, box, shade(highlight, pressed ? -0.25 : 0.05), shade(highlight, pressed ? -0.35 : -0.1));
-                setColour(cr, edge);
-                cairo_set_line_width(cr, 1);
-                cairo_stroke(cr);
+                stroke(cr, edge, 1);
                 const Rgba ink = grey(pressed ? 0.7 : 1.0);
                 if (tick == Tick::on) {
                     cairo_move_to(cr, 5.7, 8.2);
@@ -70,10 +59,8 @@ ImageAsset star(std::string name, bool filled)
                     setColour(cr, tesselYellow);
                     cairo_fill(cr);
                 } else {
-                    setColour(cr, grey(0.5));
-                    cairo_set_line_width(cr, 1);
                     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-                    cairo_stroke(cr);
+                    stroke(cr, grey(0.5), 1);
                 }
             }};
 }
@@ -87,9 +74,7 @@ ImageAsset popUp(std::string name, bool pressed, bool bothArrows)
                          raisedBezel(cr, {2, 3, 56, 18}, 4, pressed ? Look::pressed : Look::normal);
                          cairo_move_to(cr, 45.5, 7);
                          cairo_line_to(cr, 45.5, 17);
-                         setColour(cr, hex(0x000000, 0.3));
-                         cairo_set_line_width(cr, 1);
-                         cairo_stroke(cr);
+                         stroke(cr, hex(0x000000, 0.3), 1);
                          const Rgba ink = grey(pressed ? 0.6 : 0.85);
                          if (bothArrows) {
                              chevron(cr, 51, 9.5, 2.5, true, ink);
@@ -130,9 +115,7 @@ ImageAsset cornerTool(std::string name, Look look)
                          setColour(cr, fill);
                          cairo_fill(cr);
                          cairo_rectangle(cr, 0.5, 0.5, 23, 23);
-                         setColour(cr, edge);
-                         cairo_set_line_width(cr, 1);
-                         cairo_stroke(cr);
+                         stroke(cr, edge, 1);
                      }};
     image.capInsets = {4, 4, 4, 4};
     return image;
@@ -143,16 +126,8 @@ ImageAsset cornerTool(std::string name, Look look)
 // when drawn.
 ImageAsset cornerToolMore()
 {
-    ImageAsset image{"corner-tool-more", 24, 24, [](cairo_t* cr) {
-                         cairo_move_to(cr, 17.5, 21.5);
-                         cairo_line_to(cr, 21.5, 21.5);
-                         cairo_line_to(cr, 21.5, 17.5);
-                         cairo_close_path(cr);
-                         setColour(cr, hex(0x000000));
-                         cairo_fill(cr);
-                     }};
+    ImageAsset image = templateTriangle("corner-tool-more", 24, 24, 17.5, 21.5, 21.5, 21.5, 21.5, 17.5);
     image.capInsets = {2, 2, 8, 8};
-    image.isTemplate = true;
     return image;
 }
 

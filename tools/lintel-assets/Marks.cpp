@@ -1,4 +1,4 @@
-#include "BezelPainting.h"
+#include "LintelPainting.h"
 #include "LintelArt.h"
 #include "MakerMark.h"
 
@@ -7,15 +7,6 @@ namespace LintelAssets {
 namespace {
 
 using namespace Assets;
-
-void strokeRound(cairo_t* cr, Rgba colour, double width)
-{
-    setColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-}
 
 // Two greys in squares, for showing transparency; drawn tiled.
 ImageAsset checkerboard(std::string name, int size)
@@ -42,9 +33,7 @@ ImageAsset knob(std::string name, int size, bool pressed)
                 cairo_fill(cr);
                 cairo_arc(cr, c, c, r, 0, 2 * pi);
                 fillVertical(cr, {0, 0, double(size), double(size)}, grey(pressed ? 0.62 : 0.88), grey(pressed ? 0.5 : 0.7));
-                setColour(cr, edge);
-                cairo_set_line_width(cr, 1);
-                cairo_stroke(cr);
+                stroke(cr, edge, 1);
             }};
 }
 
@@ -59,26 +48,8 @@ ImageAsset pointerKnob(std::string name)
                 cairo_line_to(cr, 2, 7);
                 cairo_close_path(cr);
                 fillVertical(cr, {0, 0, 12, 12}, grey(0.88), grey(0.7));
-                setColour(cr, edge);
-                cairo_set_line_width(cr, 1);
-                cairo_stroke(cr);
+                stroke(cr, edge, 1);
             }};
-}
-
-// A solid triangle in black, for template pictures tinted when drawn.
-ImageAsset triangle(std::string name, int width, int height, double x0, double y0, double x1, double y1, double x2,
-                    double y2)
-{
-    ImageAsset image{std::move(name), width, height, [=](cairo_t* cr) {
-                         cairo_move_to(cr, x0, y0);
-                         cairo_line_to(cr, x1, y1);
-                         cairo_line_to(cr, x2, y2);
-                         cairo_close_path(cr);
-                         setColour(cr, hex(0x000000));
-                         cairo_fill(cr);
-                     }};
-    image.isTemplate = true;
-    return image;
 }
 
 ImageAsset plus(std::string name, bool pressed)
@@ -154,8 +125,8 @@ std::vector<ImageAsset> marks()
         knob("lui-slider-handle-down", 12, true),
         pointerKnob("lui-slider-handle-multi"),
         trackingCursor(),
-        triangle("organiser-icon-disclose", 9, 9, 2, 1, 8, 4.5, 2, 8),
-        triangle("organiser-icon-disclose-open", 9, 9, 1, 2, 8, 2, 4.5, 8),
+        templateTriangle("organiser-icon-disclose", 9, 9, 2, 1, 8, 4.5, 2, 8),
+        templateTriangle("organiser-icon-disclose-open", 9, 9, 1, 2, 8, 2, 4.5, 8),
         plus("properties-table-add", false),
         plus("properties-table-add-down", true),
         overflow("properties-tableheader-overflow", false),

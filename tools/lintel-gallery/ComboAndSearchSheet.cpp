@@ -42,9 +42,10 @@ const State disable = [](WindowTester&, const Placed& control) {
 class ShowingMenuDriver final : public AppKit::MenuDriver {
 public:
     std::optional<std::size_t> popUpMenu(const std::vector<AppKit::MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
-                                         CoreGraphics::CGPoint location, const std::shared_ptr<AppKit::NSWindow>& window) override
+                                         CoreGraphics::CGPoint location, CoreGraphics::CGFloat minimumWidth,
+                                         const std::shared_ptr<AppKit::NSWindow>& window) override
     {
-        window->addChildWindow(AppKit::makePopUpMenuWindow(entries, positionedEntry, location, *window));
+        window->addChildWindow(AppKit::makePopUpMenuWindow(entries, positionedEntry, location, minimumWidth, *window));
         return std::nullopt;
     }
 };

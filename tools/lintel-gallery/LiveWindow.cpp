@@ -127,7 +127,8 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
                 slider->onSlideOngoing = report("ongoing");
                 slider->onSlideComplete = report("complete");
             }
-            if (auto* target = dynamic_cast<AppKit::NSControl*>(control.clickTarget); target && !target->action()) {
+            // A control wired to a target of its own (the cycler to its pop-up button) keeps it.
+            if (auto* target = dynamic_cast<AppKit::NSControl*>(control.clickTarget); target && !target->action() && !target->target()) {
                 target->setTarget(reporter);
                 target->setAction(Reporter::action);
             }

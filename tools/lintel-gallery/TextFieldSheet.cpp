@@ -1,5 +1,6 @@
 #include "TextFieldSheet.h"
 
+#include "Lintel/Styles/LTImagesAK.h"
 #include "Lintel/Tables/StyledTableGroupRowLabel.h"
 #include "Lintel/Tables/StyledTableRowLabel.h"
 #include "Lintel/Tables/StyledTextLabel.h"
@@ -7,8 +8,12 @@
 #include "Lintel/Tables/ValidatingPropertiesField.h"
 #include "Lintel/Tables/ValidatingTextField.h"
 
+#include "AppKit/NSText.h"
 #include "Foundation/RunLoop.h"
 #include "SwiftUI/NSHostingView.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace LintelGallery {
 
@@ -80,6 +85,32 @@ void invalidate(WindowTester& tester, const Placed& control)
 
 const State normal = [](WindowTester&, const Placed&) {};
 
+// A field that checks what is typed, as an owner would: a number from 0 to 10, or invalid with a
+// message, shown while the field has the keyboard.
+class NumberField final : public Lintel::ValidatingTextField {
+public:
+    void textDidChange(const Foundation::Notification& notification) override
+    {
+        // Judged before the field takes the editor's text and updates its popover.
+        const auto editor = currentEditor();
+        const std::string text = editor ? editor->string() : stringValue();
+        char* end = nullptr;
+        const double number = std::strtod(text.c_str(), &end);
+        const bool valid = !text.empty() && *end == '\0' && number >= 0 && number <= 10;
+        setValid(valid);
+        setMessage(valid ? std::nullopt : std::optional<std::string>("Enter a number from 0 to 10"));
+        ValidatingTextField::textDidChange(notification);
+    }
+};
+
+Placed propertiesField(std::shared_ptr<Lintel::ValidatingPropertiesField> view, AppKit::NSView& content, CGRect where)
+{
+    content.addSubview(view);
+    view->setFrame({where.origin, {where.size.width, 24}});
+    view->textField()->setStringValue("0.25");
+    return Placed{view, view->textField().get()};
+}
+
 // The SwiftUI field, hosted over the control's frame; its text lives in a string its binding keeps.
 Placed hostedField(AppKit::NSView& content, CGRect where, bool disabled)
 {
@@ -113,15 +144,14 @@ ContactSheet textFieldSheet()
     sheet.rows = {
         {"StyledTextField", [](AppKit::NSView& c, CGRect r) { return field<Lintel::StyledTextField>(c, r, sampleText); },
          {normal, focus, editWithSelection, disable, nullptr, select}},
-        {"ValidatingTextField", [](AppKit::NSView& c, CGRect r) { return field<Lintel::ValidatingTextField>(c, r, "12x"); },
+        {"ValidatingTextField", [](AppKit::NSView& c, CGRect r) { return field<NumberField>(c, r, "7.5"); },
          {normal, focus, editWithSelection, disable, invalidate, select}},
         {"ValidatingPropertiesField",
+         [](AppKit::NSView& c, CGRect r) { return propertiesField(Lintel::ValidatingPropertiesField::make(), c, r); },
+         {normal, focus, editWithSelection, nullptr, invalidate, nullptr}},
+        {"ValidatingPropertiesField, icon",
          [](AppKit::NSView& c, CGRect r) {
-             auto view = Lintel::ValidatingPropertiesField::make();
-             c.addSubview(view);
-             view->setFrame({r.origin, {r.size.width, 24}});
-             view->textField()->setStringValue("0.25");
-             return Placed{view, view->textField().get()};
+             return propertiesField(Lintel::ValidatingPropertiesField::make(Lintel::LTImagesAK::trackingSliderCursor()), c, r);
          },
          {normal, focus, editWithSelection, nullptr, invalidate, nullptr}},
         {"TesselStyledTextField", [](AppKit::NSView& c, CGRect r) { return hostedField(c, r, false); },

@@ -1,6 +1,7 @@
 #include "zentrope-host/AudioFile.h"
 
 #include "zentrope-host/HostError.h"
+#include "zentrope-host/RemovedOnSignal.h"
 
 #include <sndfile.h>
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -77,6 +79,7 @@ public:
             std::error_code ignored;
             fs::remove(filePath, ignored);
         }
+        stopRemovingOnSignal();
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -89,18 +92,29 @@ private:
     bool isKept = false;
 };
 
-// Opens a new file beside the destination, named so that no other writer picks it.
+// Opens a new file beside the destination, named so that no other writer picks it, and removed
+// should a signal end the program before it is put in place.
 int createTemporaryBeside(const fs::path& destination, fs::path& temporary)
 {
     std::string stem(".");
     stem.append(destination.filename().string()).append(".").append(std::to_string(getpid()));
     for (int attempt = 0;; ++attempt) {
         temporary = destination.parent_path() / (stem + "." + std::to_string(attempt) + ".part");
-        const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int descriptor = createFileRemovedOnSignal(temporary);
         if (descriptor >= 0 || errno != EEXIST) {
             return descriptor;
         }
     }
+}
+
+std::uint16_t littleEndian16(const unsigned char* bytes)
+{
+    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+std::uint16_t bigEndian16(const unsigned char* bytes)
+{
+    return static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
 }
 
 std::uint32_t littleEndian32(const unsigned char* bytes)
@@ -113,106 +127,250 @@ std::uint32_t bigEndian32(const unsigned char* bytes)
     return static_cast<std::uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
 }
 
-// The frame count that a WAV or AIFF file's header states, found by walking its chunks up to the
-// audio: a WAV's data size over its frame size, an AIFF's COMM frame count. Nothing for another
-// format, a header that states no length, or one that cannot be read.
-std::optional<std::uint64_t> statedFrameCount(int descriptor, int format)
+// An AIFF rate: an 80-bit extended float, sign and exponent then a 64-bit mantissa.
+double extendedFloat(const unsigned char* bytes)
 {
-    const int major = format & SF_FORMAT_TYPEMASK;
-    const bool wav = major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX;
-    if (!wav && major != SF_FORMAT_AIFF) {
-        return std::nullopt;
+    const int exponent = (bytes[0] & 0x7f) << 8 | bytes[1];
+    const std::uint64_t mantissa = static_cast<std::uint64_t>(bigEndian32(bytes + 2)) << 32 | bigEndian32(bytes + 6);
+    const double magnitude = std::ldexp(static_cast<double>(mantissa), exponent - 16383 - 63);
+    return (bytes[0] & 0x80) != 0 ? -magnitude : magnitude;
+}
+
+// What a WAV or AIFF header says of its audio, read from the file itself: libsndfile refuses
+// some absurd fields without naming them, takes others, and counts frames by the file's size.
+struct HeaderFields {
+    std::optional<double> sampleRate;
+    std::optional<unsigned> channels;
+    std::optional<unsigned> bitsPerSample;
+    // A WAV's data size over its frame size, an AIFF's COMM frame count; none when the header
+    // states no length (a writer that streams leaves it so).
+    std::optional<std::uint64_t> frames;
+};
+
+// Walks the chunks up to the audio. Nothing for another format or a header that cannot be read.
+HeaderFields readHeaderFields(int descriptor)
+{
+    HeaderFields fields;
+    unsigned char form[12];
+    if (pread(descriptor, form, sizeof form, 0) != sizeof form) {
+        return fields;
     }
+    const std::string_view container(reinterpret_cast<const char*>(form), 4);
+    const std::string_view kind(reinterpret_cast<const char*>(form + 8), 4);
+    const bool wav = (container == "RIFF" || container == "RF64") && kind == "WAVE";
+    if (!wav && !(container == "FORM" && (kind == "AIFF" || kind == "AIFC"))) {
+        return fields;
+    }
+    const auto read16 = wav ? littleEndian16 : bigEndian16;
     const auto read32 = wav ? littleEndian32 : bigEndian32;
     std::uint64_t frameSize = 0;
     for (off_t offset = 12;;) {
-        unsigned char chunk[8 + 16];
+        unsigned char chunk[8 + 18];
         if (pread(descriptor, chunk, sizeof chunk, offset) < 8) {
-            return std::nullopt;
+            return fields;
         }
         const std::uint32_t size = read32(chunk + 4);
         const std::string_view id(reinterpret_cast<const char*>(chunk), 4);
+        const unsigned char* body = chunk + 8;
         if (wav && id == "fmt " && size >= 16) {
-            frameSize = static_cast<std::uint64_t>(chunk[8 + 12] | chunk[8 + 13] << 8);
-        } else if (wav && id == "data") {
-            // Writers that stream leave the size unknown: all ones, or none.
-            if (frameSize == 0 || size == 0 || size == 0xffffffff) {
-                return std::nullopt;
+            const std::uint16_t encoding = read16(body);
+            fields.channels = read16(body + 2);
+            fields.sampleRate = read32(body + 4);
+            frameSize = read16(body + 12);
+            // Compressed encodings may leave the sample size unstated.
+            if (encoding == 1 || encoding == 3 || encoding == 0xfffe) {
+                fields.bitsPerSample = read16(body + 14);
             }
-            return size / frameSize;
-        } else if (!wav && id == "COMM" && size >= 6) {
-            return read32(chunk + 8 + 2);
+        } else if (wav && id == "data") {
+            if (frameSize != 0 && size != 0 && size != 0xffffffff) {
+                fields.frames = size / frameSize;
+            }
+            return fields;
+        } else if (!wav && id == "COMM" && size >= 18) {
+            fields.channels = read16(body);
+            fields.frames = read32(body + 2);
+            if (kind == "AIFF") {
+                fields.bitsPerSample = read16(body + 6);
+            }
+            fields.sampleRate = extendedFloat(body + 8);
+            return fields;
         }
         offset += 8 + static_cast<off_t>(size) + (size & 1);
     }
 }
 
+// Rates outside these no audio file uses; a header that names one is broken.
+constexpr double lowestRate = 1000;
+constexpr double highestRate = 768000;
+
+std::string rateText(double rate)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.10g Hz", rate);
+    return text;
+}
+
+// Throws HostError naming the first absurd field of the header.
+void refuseAbsurdFields(const fs::path& path, const HeaderFields& fields)
+{
+    const auto absurd = [&](const std::string& field) {
+        return errorAbout(path, "its header says " + field + ", which no audio file has");
+    };
+    if (fields.sampleRate && !(*fields.sampleRate >= lowestRate && *fields.sampleRate <= highestRate)) {
+        throw errorAbout(path, "its header says " + rateText(*fields.sampleRate) + "; audio files run at 1 kHz to 768 kHz");
+    }
+    if (fields.channels == 0u) {
+        throw absurd("0 channels");
+    }
+    if (fields.bitsPerSample == 0u) {
+        throw absurd("0 bits a sample");
+    }
+}
+
 } // namespace
 
-AudioFile readAudioFile(const fs::path& path)
+// The file open for reading: its descriptor (libsndfile is told to leave it open), libsndfile's
+// handle, what was found when it was opened, and room for one chunk of interleaved samples.
+struct AudioFileReader::Open {
+    explicit Open(int fileDescriptor) : descriptor(fileDescriptor) {}
+
+    FileDescriptor descriptor;
+    SoundFile file;
+    SF_INFO info{};
+    std::size_t frames = 0;
+    std::size_t missing = 0;
+    std::vector<float> interleaved;
+};
+
+std::unique_ptr<AudioFileReader::Open> AudioFileReader::openForReading(const fs::path& path)
 {
     std::error_code error;
     if (fs::is_directory(path, error)) {
         throw errorAbout(path, "is a folder, not an audio file");
     }
-    const FileDescriptor descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (descriptor.get() < 0) {
+    auto open = std::make_unique<AudioFileReader::Open>(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (open->descriptor.get() < 0) {
         throw errorAbout(path, std::strerror(errno));
     }
-    SF_INFO info{};
-    const SoundFile file(sf_open_fd(descriptor.get(), SFM_READ, &info, SF_FALSE));
-    if (!file || !isReadableFormat(info.format)) {
+    const HeaderFields header = readHeaderFields(open->descriptor.get());
+    refuseAbsurdFields(path, header);
+    SF_INFO& info = open->info;
+    open->file.reset(sf_open_fd(open->descriptor.get(), SFM_READ, &info, SF_FALSE));
+    if (!open->file || !isReadableFormat(info.format)) {
         throw errorAbout(path, "not a WAV, AIFF or FLAC file");
     }
+    refuseAbsurdFields(path, {static_cast<double>(info.samplerate), {}, {}, {}});
     if (info.channels > 2) {
         throw errorAbout(path, "has " + std::to_string(info.channels) + " channels; the plug-in takes mono or stereo");
     }
+    open->interleaved.resize(static_cast<std::size_t>(chunkFrames) * static_cast<std::size_t>(info.channels));
 
-    AudioFile audio;
-    audio.format = info.format;
-    audio.sampleRate = info.samplerate;
-    const auto channelCount = static_cast<std::size_t>(info.channels);
-    audio.channels.resize(channelCount);
-    // The header's frame count is a promise, not a size: the channels grow with what is read, so a
-    // header that promises more than the file holds costs nothing.
+    // libsndfile counts the frames a WAV or AIFF file holds. For a FLAC file it gives the header's
+    // total, or the largest count there is when the header leaves it unknown (a stream written to a
+    // pipe), so the frames it holds are counted by decoding them once.
+    const bool flac = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC;
+    const bool lengthKnown = info.frames != SF_COUNT_MAX;
     const auto stated = static_cast<std::uint64_t>(std::max<sf_count_t>(info.frames, 0));
-    std::vector<float> interleaved(static_cast<std::size_t>(chunkFrames) * channelCount);
-    std::uint64_t position = 0;
-    while (position < stated) {
-        const auto wanted = static_cast<sf_count_t>(std::min<std::uint64_t>(chunkFrames, stated - position));
-        const sf_count_t frames = sf_readf_float(file.get(), interleaved.data(), wanted);
-        if (frames <= 0) {
-            break; // cut short: what was read is all there is
+    std::uint64_t held = stated;
+    if (flac) {
+        held = 0;
+        for (sf_count_t frames; (frames = sf_readf_float(open->file.get(), open->interleaved.data(), chunkFrames)) > 0;) {
+            held += static_cast<std::uint64_t>(frames);
         }
-        for (std::size_t channel = 0; channel < channelCount; ++channel) {
-            std::vector<float>& samples = audio.channels[channel];
-            for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame) {
-                samples.push_back(interleaved[frame * channelCount + channel]);
-            }
-        }
-        position += static_cast<std::uint64_t>(frames);
     }
-    // libsndfile counts the frames a WAV or AIFF file holds, a FLAC file's those its header states.
-    const std::uint64_t promised = std::max(statedFrameCount(descriptor.get(), info.format).value_or(0), stated);
-    audio.framesMissing = static_cast<std::size_t>(promised - position);
-    if (position == 0) {
+    open->frames = static_cast<std::size_t>(held);
+    const std::uint64_t promised = lengthKnown ? std::max(header.frames.value_or(0), stated) : held;
+    open->missing = static_cast<std::size_t>(promised - std::min(promised, held));
+    if (held == 0) {
         char promise[96] = "";
-        if (audio.framesMissing > 0) {
+        if (open->missing > 0) {
             std::snprintf(promise, sizeof promise, "; it ends before any of the %.2f s its header promises",
-                          static_cast<double>(audio.framesMissing) / audio.sampleRate);
+                          static_cast<double>(open->missing) / info.samplerate);
         }
         throw errorAbout(path, std::string("holds no audio") + promise);
+    }
+    if (flac && sf_seek(open->file.get(), 0, SEEK_SET) != 0) {
+        throw errorAbout(path, std::string("cannot read: ") + sf_strerror(open->file.get()));
+    }
+    return open;
+}
+
+AudioFileReader::AudioFileReader(const fs::path& path) : AudioFileReader(openForReading(path)) {}
+
+AudioFileReader::AudioFileReader(std::unique_ptr<Open> open)
+    : AudioSource(open->info.format, open->info.samplerate, static_cast<std::size_t>(open->info.channels), open->frames,
+                  open->missing),
+      openFile(std::move(open))
+{
+}
+
+AudioFileReader::~AudioFileReader() = default;
+
+std::size_t AudioFileReader::read(float* const* channelData, std::size_t frameLimit)
+{
+    const std::size_t channels = channelCount();
+    std::size_t done = 0;
+    while (done < frameLimit) {
+        const auto wanted = static_cast<sf_count_t>(std::min<std::size_t>(static_cast<std::size_t>(chunkFrames), frameLimit - done));
+        const sf_count_t frames = sf_readf_float(openFile->file.get(), openFile->interleaved.data(), wanted);
+        if (frames <= 0) {
+            break; // the end of what the file holds
+        }
+        for (std::size_t channel = 0; channel < channels; ++channel) {
+            float* const samples = channelData[channel] + done;
+            for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame) {
+                samples[frame] = openFile->interleaved[frame * channels + channel];
+            }
+        }
+        done += static_cast<std::size_t>(frames);
+    }
+    return done;
+}
+
+AudioInMemory::AudioInMemory(AudioFile audioFile)
+    : AudioSource(audioFile.format, audioFile.sampleRate, audioFile.channels.size(), audioFile.frameCount(),
+                  audioFile.framesMissing),
+      audio(std::move(audioFile))
+{
+}
+
+std::size_t AudioInMemory::read(float* const* channelData, std::size_t frameLimit)
+{
+    const std::size_t frames = std::min(frameLimit, frameCount() - position);
+    for (std::size_t channel = 0; channel < channelCount(); ++channel) {
+        std::copy_n(audio.channels[channel].data() + position, frames, channelData[channel]);
+    }
+    position += frames;
+    return frames;
+}
+
+AudioFile readAudioFile(const fs::path& path)
+{
+    AudioFileReader reader(path);
+    AudioFile audio{reader.format(), reader.sampleRate(),
+                    std::vector<std::vector<float>>(reader.channelCount(), std::vector<float>(reader.frameCount())),
+                    reader.framesMissing()};
+    std::vector<float*> channels;
+    for (std::vector<float>& channel : audio.channels) {
+        channels.push_back(channel.data());
+    }
+    const std::size_t frames = reader.read(channels.data(), reader.frameCount());
+    for (std::vector<float>& channel : audio.channels) {
+        channel.resize(frames);
     }
     return audio;
 }
 
-// The temporary file: its descriptor, its name (removed unless kept) and libsndfile's handle.
+// The temporary file: its descriptor, its name (removed unless kept), libsndfile's handle and room
+// for one chunk of interleaved samples.
 struct AudioFileWriter::Open {
     Open(int descriptor, fs::path temporaryPath) : descriptor(descriptor), temporary(std::move(temporaryPath)) {}
 
     FileDescriptor descriptor;
     TemporaryFile temporary;
     SoundFile file;
+    int channels = 0;
+    std::vector<float> interleaved; // one chunk
 };
 
 AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double sampleRate, std::size_t channels)
@@ -233,29 +391,34 @@ AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double
         throw errorAbout(destination, std::string("cannot write: ") + sf_strerror(nullptr));
     }
     sf_command(openFile->file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    openFile->channels = info.channels;
+    openFile->interleaved.resize(static_cast<std::size_t>(chunkFrames) * channels);
 }
 
 AudioFileWriter::~AudioFileWriter() = default;
 
-void AudioFileWriter::finish(const AudioFile& audio)
+void AudioFileWriter::write(const float* const* channelData, std::size_t frameCount)
 {
-    const std::unique_ptr<Open> open = std::move(openFile);
-    SoundFile file = std::move(open->file);
-    const std::size_t channelCount = audio.channels.size();
-    std::vector<float> interleaved(static_cast<std::size_t>(chunkFrames) * channelCount);
-    for (std::size_t position = 0; position < audio.frameCount(); position += static_cast<std::size_t>(chunkFrames)) {
-        const std::size_t frames = std::min(static_cast<std::size_t>(chunkFrames), audio.frameCount() - position);
+    Open& open = *openFile;
+    const auto channels = static_cast<std::size_t>(open.channels);
+    for (std::size_t position = 0; position < frameCount; position += static_cast<std::size_t>(chunkFrames)) {
+        const std::size_t frames = std::min(static_cast<std::size_t>(chunkFrames), frameCount - position);
         for (std::size_t frame = 0; frame < frames; ++frame) {
-            for (std::size_t channel = 0; channel < channelCount; ++channel) {
-                interleaved[frame * channelCount + channel] = audio.channels[channel][position + frame];
+            for (std::size_t channel = 0; channel < channels; ++channel) {
+                open.interleaved[frame * channels + channel] = channelData[channel][position + frame];
             }
         }
-        if (sf_writef_float(file.get(), interleaved.data(), static_cast<sf_count_t>(frames))
+        if (sf_writef_float(open.file.get(), open.interleaved.data(), static_cast<sf_count_t>(frames))
             != static_cast<sf_count_t>(frames)) {
-            throw errorAbout(destinationPath, std::string("cannot write: ") + sf_strerror(file.get()));
+            throw errorAbout(destinationPath, std::string("cannot write: ") + sf_strerror(open.file.get()));
         }
     }
-    if (sf_close(file.release()) != 0) {
+}
+
+void AudioFileWriter::finish()
+{
+    const std::unique_ptr<Open> open = std::move(openFile);
+    if (sf_close(open->file.release()) != 0) {
         throw errorAbout(destinationPath, "cannot write: the file could not be completed");
     }
     std::error_code error;
@@ -268,7 +431,13 @@ void AudioFileWriter::finish(const AudioFile& audio)
 
 void writeAudioFile(const fs::path& path, const AudioFile& audio)
 {
-    AudioFileWriter(path, audio.format, audio.sampleRate, audio.channels.size()).finish(audio);
+    AudioFileWriter writer(path, audio.format, audio.sampleRate, audio.channels.size());
+    std::vector<const float*> channels;
+    for (const std::vector<float>& channel : audio.channels) {
+        channels.push_back(channel.data());
+    }
+    writer.write(channels.data(), audio.frameCount());
+    writer.finish();
 }
 
 } // namespace Zentrope

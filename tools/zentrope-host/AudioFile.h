@@ -19,28 +19,99 @@ struct AudioFile {
     std::size_t frameCount() const noexcept { return channels.empty() ? 0 : channels.front().size(); }
 };
 
-// Reads a WAV, AIFF or FLAC file of one or two channels, as much of it as there is when it ends
-// before its header says (see framesMissing). Throws HostError, saying which, when the file is
-// missing or unreadable, of another format, has more than two channels or holds no audio.
+// Audio taken a chunk at a time, so that its length costs no memory: a file being read, or audio
+// in memory.
+class AudioSource {
+public:
+    virtual ~AudioSource() = default;
+
+    int format() const noexcept { return sourceFormat; }
+    double sampleRate() const noexcept { return rate; }
+    std::size_t channelCount() const noexcept { return channels; }
+    std::size_t frameCount() const noexcept { return frames; }
+    // Frames the file's header promised beyond those it holds: a file cut short.
+    std::size_t framesMissing() const noexcept { return missing; }
+
+    // Fills each of the channels with the next frames, up to `frameLimit`; returns how many, fewer
+    // only at the end. Throws HostError when it cannot.
+    virtual std::size_t read(float* const* channelData, std::size_t frameLimit) = 0;
+
+protected:
+    AudioSource(int format, double sampleRate, std::size_t channelCount, std::size_t frameCount, std::size_t framesMissing)
+        : sourceFormat(format), rate(sampleRate), channels(channelCount), frames(frameCount), missing(framesMissing)
+    {
+    }
+
+private:
+    int sourceFormat;
+    double rate;
+    std::size_t channels;
+    std::size_t frames;
+    std::size_t missing;
+};
+
+// Audio in memory, taken from the start.
+class AudioInMemory : public AudioSource {
+public:
+    explicit AudioInMemory(AudioFile audio);
+    std::size_t read(float* const* channelData, std::size_t frameLimit) override;
+
+private:
+    AudioFile audio;
+    std::size_t position = 0;
+};
+
+// A WAV, AIFF or FLAC file of one or two channels, read from the start; as much of it as there is
+// when it ends before its header says (see framesMissing). Everything that can be wrong with the
+// file, bar a failing disk, is found when it is opened.
+class AudioFileReader : public AudioSource {
+public:
+    // Throws HostError, saying which, when the file is missing or unreadable, of another format,
+    // has a header field no audio file has, has more than two channels or holds no audio.
+    explicit AudioFileReader(const std::filesystem::path& path);
+    ~AudioFileReader() override;
+    AudioFileReader(const AudioFileReader&) = delete;
+    AudioFileReader& operator=(const AudioFileReader&) = delete;
+
+    std::size_t read(float* const* channelData, std::size_t frameLimit) override;
+
+private:
+    struct Open;
+    static std::unique_ptr<Open> openForReading(const std::filesystem::path& path);
+    explicit AudioFileReader(std::unique_ptr<Open> open);
+    std::unique_ptr<Open> openFile;
+};
+
+// Where audio goes a chunk at a time: a file being written, say.
+class AudioSink {
+public:
+    virtual ~AudioSink() = default;
+    // Appends the frames of each channel. Throws HostError when it cannot.
+    virtual void write(const float* const* channelData, std::size_t frameCount) = 0;
+};
+
+// Reads a whole file into memory, as an AudioFileReader reads it.
 AudioFile readAudioFile(const std::filesystem::path& path);
 
 // A file being written. It is opened when the writer is made, as a temporary file beside the
 // destination, so that a destination that cannot be written is known before any audio is made;
-// finish() fills it and puts it in place. Until then, and after any failure, the destination is
-// as it was and the temporary file is removed.
-class AudioFileWriter {
+// it grows as audio is written, and finish() puts it in place. Until then, and after any failure,
+// the destination is as it was and the temporary file is removed.
+class AudioFileWriter : public AudioSink {
 public:
     // Opens the temporary file for audio of this format, rate and channel count. Throws
     // HostError ("<path>: cannot write: ...") when it cannot.
     AudioFileWriter(const std::filesystem::path& destination, int format, double sampleRate, std::size_t channels);
-    ~AudioFileWriter();
+    ~AudioFileWriter() override;
     AudioFileWriter(const AudioFileWriter&) = delete;
     AudioFileWriter& operator=(const AudioFileWriter&) = delete;
 
-    // Writes the audio's samples (as many channels as the writer was opened for), clipping what
-    // the format cannot hold, and replaces the destination with the complete file. Throws
-    // HostError. Once only.
-    void finish(const AudioFile& audio);
+    // Appends the frames of each channel (as many channels as the writer was opened for),
+    // clipping what the format cannot hold. Throws HostError.
+    void write(const float* const* channelData, std::size_t frameCount) override;
+
+    // Completes the file and replaces the destination with it. Throws HostError. Once only.
+    void finish();
 
 private:
     struct Open;

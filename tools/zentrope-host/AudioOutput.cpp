@@ -7,7 +7,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <future>
+#include <thread>
 #include <cstdio>
 #include <string>
 
@@ -45,6 +48,14 @@ private:
 
 } // namespace
 
+// Rates to ask the device for: a file's rate outside them is resampled to the nearest. A device
+// driven at a few hertz would take minutes over each callback.
+constexpr double lowestDeviceRate = 8000;
+constexpr double highestDeviceRate = 192000;
+
+// How long closing may wait for the driver to let its thread go.
+constexpr auto closingDeadline = std::chrono::milliseconds(500);
+
 AudioOutput::AudioOutput(int channels, int callbackFrames, double preferredRate) : channelCount(channels)
 {
     const QuietStandardError quiet;
@@ -52,7 +63,7 @@ AudioOutput::AudioOutput(int channels, int callbackFrames, double preferredRate)
         throw HostError(std::string("no audio output: ") + SDL_GetError());
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = static_cast<int>(preferredRate);
+    wanted.freq = static_cast<int>(std::clamp(preferredRate, lowestDeviceRate, highestDeviceRate));
     wanted.format = AUDIO_F32SYS;
     wanted.channels = static_cast<Uint8>(channels);
     wanted.samples = static_cast<Uint16>(callbackFrames);
@@ -72,8 +83,23 @@ AudioOutput::AudioOutput(int channels, int callbackFrames, double preferredRate)
 
 AudioOutput::~AudioOutput()
 {
-    SDL_CloseAudioDevice(device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Closing waits for the device's thread, which the driver may hold for as long as it likes
+    // (a disk driver sleeps for a callback's length), so it is left to a thread of its own. Once
+    // the device is paused no callback comes, so a close that outlasts the deadline is left to
+    // finish, or to end with the program.
+    SDL_PauseAudioDevice(device, 1);
+    std::promise<void> closed;
+    std::future<void> closing = closed.get_future();
+    std::thread closer([device = device, done = std::move(closed)]() mutable {
+        SDL_CloseAudioDevice(device);
+        done.set_value();
+    });
+    if (closing.wait_for(closingDeadline) == std::future_status::ready) {
+        closer.join();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        closer.detach();
+    }
 }
 
 void AudioOutput::start(LoopRenderer& renderer)

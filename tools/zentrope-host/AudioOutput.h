@@ -14,9 +14,11 @@ namespace Zentrope {
 class AudioOutput {
 public:
     // Main thread: opens the default output, paused, for `channels` channels of 32-bit float in
-    // callbacks of `callbackFrames` frames, at `preferredRate` if the device takes it, else at its
-    // own. Throws HostError, with SDL's reason, when there is no output to open.
+    // callbacks of `callbackFrames` frames, at `preferredRate` (brought within the rates audio
+    // devices run at) if the device takes it, else at its own. Throws HostError, with SDL's
+    // reason, when there is no output to open.
     AudioOutput(int channels, int callbackFrames, double preferredRate);
+    // Main thread: closes the output, waiting for its driver at most half a second.
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;

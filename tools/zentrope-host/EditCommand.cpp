@@ -31,6 +31,9 @@ namespace {
 // Frames per audio callback: short, so an edit is heard within a few milliseconds.
 constexpr int callbackFrames = 256;
 
+// Audio rendered before the device starts, to warm what the first callbacks touch.
+constexpr double warmUpSeconds = 0.25;
+
 // The host's window of the editor: closing it ends the session.
 class EditorWindowDelegate final : public AppKit::NSWindowDelegate {
 public:
@@ -117,6 +120,7 @@ void edit(const EditOptions& options, const fs::path& applicationBundle, std::os
         played = resampled(input, output->sampleRate());
         allocateForRendering(*hosted.unit, output->sampleRate(), static_cast<std::uint32_t>(channels), callbackFrames);
         renderer = std::make_unique<LoopRenderer>(*hosted.unit, *played, callbackFrames);
+        renderer->warmUp(static_cast<std::size_t>(warmUpSeconds * output->sampleRate()));
     }
 
     const auto delegate = std::make_shared<EditorWindowDelegate>();

@@ -7,7 +7,8 @@ namespace Zentrope {
 using namespace AudioToolbox;
 
 LoopRenderer::LoopRenderer(AUAudioUnit& unit, const AudioFile& input, AUAudioFrameCount blockFrames)
-    : looped(input),
+    : renderedUnit(unit),
+      looped(input),
       blockLimit(blockFrames),
       renderBlock(unit.renderBlock()),
       pullInputBlock([this](AudioUnitRenderActionFlags*, const AudioTimeStamp*, AUAudioFrameCount frameCount, std::int64_t,
@@ -15,6 +16,16 @@ LoopRenderer::LoopRenderer(AUAudioUnit& unit, const AudioFile& input, AUAudioFra
       outputList(static_cast<std::uint32_t>(input.channels.size())),
       block(input.channels.size(), std::vector<float>(blockFrames))
 {
+}
+
+void LoopRenderer::warmUp(std::size_t frames)
+{
+    std::vector<float> discarded(frames * block.size());
+    render(discarded.data(), frames);
+    renderedUnit.reset();
+    loopPosition = 0;
+    sampleTime = 0;
+    failedBlockCount.store(0, std::memory_order_relaxed);
 }
 
 void LoopRenderer::render(float* interleaved, std::size_t frames) noexcept

@@ -25,6 +25,11 @@ public:
     LoopRenderer(const LoopRenderer&) = delete;
     LoopRenderer& operator=(const LoopRenderer&) = delete;
 
+    // Main thread, before playing starts: renders the loop's first `frames` frames into memory of
+    // its own, so that the first callbacks find the unit's code, its model and its memory warm
+    // rather than paying for them late; then resets the unit and starts the loop over.
+    void warmUp(std::size_t frames);
+
     // Render thread: fills `frames` frames of interleaved samples, as many channels as the input
     // has. A block the unit fails to render is silence, and counted.
     void render(float* interleaved, std::size_t frames) noexcept;
@@ -36,6 +41,7 @@ private:
     AudioToolbox::OSStatus pullInput(AudioToolbox::AUAudioFrameCount frameCount,
                                      AudioToolbox::AudioBufferList& inputData) noexcept;
 
+    AudioToolbox::AUAudioUnit& renderedUnit;
     const AudioFile& looped;
     AudioToolbox::AUAudioFrameCount blockLimit;
     AudioToolbox::AURenderBlock renderBlock;

@@ -11,7 +11,7 @@
 #include "Foundation/RunLoop.h"
 #include "Foundation/Timer.h"
 
-#include <atomic>
+#include <exception>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -59,7 +59,7 @@ struct ParameterPlan {
 
 // Throws HostError for an unknown preset, parameter or value, or a time past the input's end, so
 // nothing is set unless everything can be.
-ParameterPlan planParameters(const AUParameterTree& tree, const RenderOptions& options, const AudioFile& input)
+ParameterPlan planParameters(const AUParameterTree& tree, const RenderOptions& options, const AudioSource& input)
 {
     ParameterPlan plan;
     const std::optional<std::string> presetName =
@@ -67,7 +67,7 @@ ParameterPlan planParameters(const AUParameterTree& tree, const RenderOptions& o
     if (presetName) {
         plan.valuesBefore = presetValues(tree, findPreset(*presetName));
     }
-    const double duration = static_cast<double>(input.frameCount()) / input.sampleRate;
+    const double duration = static_cast<double>(input.frameCount()) / input.sampleRate();
     for (const ParameterSetting& setting : options.settings) {
         auto parameter = findParameter(tree, setting.parameter);
         const AUValue value = parameterValue(*parameter, setting.value);
@@ -75,7 +75,7 @@ ParameterPlan planParameters(const AUParameterTree& tree, const RenderOptions& o
             plan.valuesBefore.emplace_back(std::move(parameter), value);
             continue;
         }
-        const auto sampleTime = static_cast<AUEventSampleTime>(std::llround(*setting.seconds * input.sampleRate));
+        const auto sampleTime = static_cast<AUEventSampleTime>(std::llround(*setting.seconds * input.sampleRate()));
         if (sampleTime >= static_cast<AUEventSampleTime>(input.frameCount())) {
             throw HostError("--set " + setting.text + ": " + seconds(*setting.seconds) + " is past the input's end, at "
                             + seconds(duration));
@@ -87,23 +87,31 @@ ParameterPlan planParameters(const AUParameterTree& tree, const RenderOptions& o
 
 // Runs the render on a thread of its own while this thread runs the main run loop, as a host's
 // main thread does (the plug-in's timers and main-queue work run there meanwhile); returns the
-// unit's status once the render thread has finished.
-OSStatus renderOnRenderThread(OfflineRenderer& renderer, const AudioFile& input)
+// unit's status once the render thread has finished, or throws what the render threw.
+OSStatus renderOnRenderThread(OfflineRenderer& renderer, const AudioSource& input)
 {
-    ProgressBar progress(input.frameCount(), input.sampleRate);
+    ProgressBar progress(input.frameCount(), input.sampleRate());
     auto progressTimer = std::make_shared<Foundation::Timer>(
         0.1, true, [&](Foundation::Timer&) { progress.update(renderer.framesRendered()); });
     Foundation::RunLoop::main().add(progressTimer, Foundation::RunLoop::Mode::common);
 
-    std::atomic<OSStatus> status{noErr};
+    OSStatus status = noErr;
+    std::exception_ptr failure;
     std::thread renderThread([&] {
-        status.store(renderer.render());
+        try {
+            status = renderer.render();
+        } catch (...) {
+            failure = std::current_exception();
+        }
         Foundation::RunLoop::main().stop();
     });
     Foundation::RunLoop::main().run();
     renderThread.join();
     progressTimer->invalidate();
-    return status.load();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    return status;
 }
 
 // Where the job's output goes; throws HostError when that would replace the input.
@@ -116,16 +124,30 @@ fs::path outputPathFor(const RenderOptions& options)
     return output;
 }
 
+// Deallocates the unit's render resources when the render is over, however it ends.
+struct RenderResourcesHeld {
+    AUAudioUnit& unit;
+    ~RenderResourcesHeld() { unit.deallocateRenderResources(); }
+};
+
+std::unique_ptr<AudioSource> openInput(const RenderOptions& options)
+{
+    if (options.input) {
+        return std::make_unique<AudioFileReader>(*options.input);
+    }
+    return std::make_unique<AudioInMemory>(makeDemoPhrase());
+}
+
 } // namespace
 
 RenderJob::RenderJob(const RenderOptions& options)
     : jobOptions(options),
-      inputFile(options.input ? readAudioFile(*options.input) : makeDemoPhrase()),
+      input(openInput(options)),
       destination(outputPathFor(options)),
       outputFormat(options.output
-                        ? outputFormatFor(*options.output, inputFile.format, inputFile.sampleRate, inputFile.channels.size())
-                        : inputFile.format),
-      writer(destination, outputFormat, inputFile.sampleRate, inputFile.channels.size())
+                        ? outputFormatFor(*options.output, input->format(), input->sampleRate(), input->channelCount())
+                        : input->format()),
+      writer(destination, outputFormat, input->sampleRate(), input->channelCount())
 {
 }
 
@@ -135,29 +157,31 @@ RenderSummary RenderJob::run(AUAudioUnit& unit)
     if (!tree) {
         throw HostError("the plug-in has no parameter tree");
     }
-    ParameterPlan plan = planParameters(*tree, jobOptions, inputFile);
+    ParameterPlan plan = planParameters(*tree, jobOptions, *input);
     for (const auto& [parameter, value] : plan.valuesBefore) {
         parameter->setValue(value);
     }
-    allocateForRendering(unit, inputFile.sampleRate, static_cast<std::uint32_t>(inputFile.channels.size()),
+    allocateForRendering(unit, input->sampleRate(), static_cast<std::uint32_t>(input->channelCount()),
                          jobOptions.blockFrames);
-    OfflineRenderer renderer(unit, inputFile, std::move(plan.changesDuring), jobOptions.blockFrames);
-    const OSStatus status = renderOnRenderThread(renderer, inputFile);
-    unit.deallocateRenderResources();
+    OfflineRenderer renderer(unit, *input, writer, std::move(plan.changesDuring), jobOptions.blockFrames);
+    const OSStatus status = [&] {
+        const RenderResourcesHeld held{unit};
+        return renderOnRenderThread(renderer, *input);
+    }();
     if (status != noErr) {
         throw HostError("the plug-in stopped rendering with status " + std::to_string(status));
     }
 
-    writer.finish(renderer.output());
+    writer.finish();
     RenderSummary summary;
     summary.outputPath = fs::absolute(destination);
-    summary.frames = inputFile.frameCount();
-    summary.sampleRate = inputFile.sampleRate;
-    summary.channels = inputFile.channels.size();
+    summary.frames = renderer.framesRendered();
+    summary.sampleRate = input->sampleRate();
+    summary.channels = input->channelCount();
     summary.renderSeconds = renderer.renderSeconds();
-    summary.inputFramesMissing = inputFile.framesMissing;
-    summary.inputLevels = measureLevels(inputFile);
-    summary.outputLevels = measureLevels(renderer.output());
+    summary.inputFramesMissing = input->framesMissing();
+    summary.inputLevels = renderer.inputLevels();
+    summary.outputLevels = renderer.outputLevels();
     summary.clippedSamples = clipsAtFullScale(outputFormat) ? summary.outputLevels.samplesBeyondFullScale : 0;
     return summary;
 }

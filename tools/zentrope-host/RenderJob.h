@@ -7,6 +7,7 @@
 #include "AudioToolbox/AUAudioUnit.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace Zentrope {
 
@@ -16,21 +17,22 @@ namespace Zentrope {
 // the render has succeeded. Main thread.
 class RenderJob {
 public:
-    // Reads the input (or makes the demo phrase), settles where the output goes and in what
+    // Opens the input (or makes the demo phrase), settles where the output goes and in what
     // format (that which -o's extension names, else the input's) and opens it. Throws HostError
     // for an input it cannot read, an output that would replace the input, an output name that
     // names no format, or an output that cannot be written.
     explicit RenderJob(const RenderOptions& options);
 
     // Sets the preset and parameters through the unit's parameter tree, renders on a render
-    // thread of its own while this thread runs the main run loop, then writes the output.
+    // thread of its own while this thread runs the main run loop, writing the output as it goes,
+    // then puts the output in place.
     // Throws HostError for an unknown preset, parameter or value, a change timed past the
     // input's end, a format the unit refuses, a failed render or a failed write.
     RenderSummary run(AudioToolbox::AUAudioUnit& unit);
 
 private:
     const RenderOptions& jobOptions;
-    AudioFile inputFile;
+    std::unique_ptr<AudioSource> input;
     std::filesystem::path destination;
     int outputFormat;
     AudioFileWriter writer;

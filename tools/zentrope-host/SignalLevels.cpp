@@ -15,22 +15,30 @@ double decibels(double amplitude)
 
 } // namespace
 
+void LevelMeter::add(const float* samples, std::size_t count) noexcept
+{
+    for (std::size_t index = 0; index < count; ++index) {
+        const float sample = samples[index];
+        peak = std::max(peak, static_cast<double>(std::fabs(sample)));
+        sumOfSquares += static_cast<double>(sample) * sample;
+        beyondFullScale += std::fabs(sample) > 1.0f ? 1 : 0;
+    }
+    sampleCount += count;
+}
+
+SignalLevels LevelMeter::levels() const noexcept
+{
+    const double rms = sampleCount > 0 ? std::sqrt(sumOfSquares / static_cast<double>(sampleCount)) : 0;
+    return {decibels(peak), decibels(rms), beyondFullScale};
+}
+
 SignalLevels measureLevels(const AudioFile& audio)
 {
-    double peak = 0;
-    double sumOfSquares = 0;
-    std::size_t samples = 0;
-    std::size_t beyondFullScale = 0;
+    LevelMeter meter;
     for (const auto& channel : audio.channels) {
-        for (const float sample : channel) {
-            peak = std::max(peak, static_cast<double>(std::fabs(sample)));
-            sumOfSquares += static_cast<double>(sample) * sample;
-            beyondFullScale += std::fabs(sample) > 1.0f ? 1 : 0;
-        }
-        samples += channel.size();
+        meter.add(channel.data(), channel.size());
     }
-    const double rms = samples > 0 ? std::sqrt(sumOfSquares / static_cast<double>(samples)) : 0;
-    return {decibels(peak), decibels(rms), beyondFullScale};
+    return meter.levels();
 }
 
 } // namespace Zentrope

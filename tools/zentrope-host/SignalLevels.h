@@ -14,6 +14,19 @@ struct SignalLevels {
     std::size_t samplesBeyondFullScale = 0;
 };
 
+// Measures the levels of audio that arrives a piece at a time.
+class LevelMeter {
+public:
+    void add(const float* samples, std::size_t count) noexcept;
+    SignalLevels levels() const noexcept;
+
+private:
+    double peak = 0;
+    double sumOfSquares = 0;
+    std::size_t sampleCount = 0;
+    std::size_t beyondFullScale = 0;
+};
+
 SignalLevels measureLevels(const AudioFile& audio);
 
 } // namespace Zentrope

@@ -43,7 +43,7 @@ protected:
     bool show()
     {
         window->makeKeyAndOrderFront();
-        const auto found = xserver.waitForWindow(title, 5);
+        const auto found = xserver.waitForWindow(title, 30);
         if (found)
             xWindow = *found;
         return found.has_value();

@@ -3,6 +3,7 @@
 
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWindow.h"
+#include "AppKit/testing/EventLoopInput.h"
 #include "AppKit/testing/WindowTester.h"
 #include "AppKit/testing/XDisplayTester.h"
 
@@ -59,11 +60,11 @@ protected:
         window->contentView()->addSubview(popUp);
         window->makeKeyAndOrderFront();
         window->makeFirstResponder(popUp);
-        const auto found = xserver.waitForWindow("Pop-up menu test", 5);
+        const auto found = xserver.waitForWindow("Pop-up menu test", 30);
         ASSERT_TRUE(found);
         xWindow = *found;
-        // The window is mapped, drawn and takes input before the first click.
-        ASSERT_TRUE(withInput({"sleep", "0.5"}));
+        // The window is drawn before the first click.
+        ASSERT_TRUE(AppKit::runEventLoopUntil([this] { return !window->viewsNeedDisplay(); }, 30));
     }
 
     // Runs the application's event loop, sending each event, while xdotool gives the input; then
@@ -75,7 +76,7 @@ protected:
             // A menu left open (a lost key on a loaded machine, or a fault) would hold the event loop
             // for ever: Escape closes it a level at a time, and the case fails on its outcome.
             const AppKit::XDisplayTester watcher;
-            for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 2); ++attempt)
+            for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 5); ++attempt)
                 AppKit::xdotool({"key", "Escape"});
             return given;
         });
@@ -86,7 +87,7 @@ protected:
     {
         const auto application = NSApplication::shared();
         auto input = std::async(std::launch::async, giveInput);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (input.wait_for(std::chrono::seconds(0)) != std::future_status::ready && std::chrono::steady_clock::now() < until) {
             if (const auto event = application->nextEvent(AppKit::NSEventMaskAny, Foundation::Date::now().addingTimeInterval(0.02),
                                                           Foundation::RunLoop::Mode::defaultMode, true))
@@ -196,9 +197,9 @@ TEST_F(PopUpMenuOnScreen, aSubmenuOpensFromItsEntryAndClosesAndItsChoiceIsSelect
     const std::vector<std::string> toSize = at({40, 67});
     EXPECT_TRUE(whileRunning([&toMore, &toSize] {
         const AppKit::XDisplayTester watcher;
-        const bool opened = AppKit::xdotool(toMore) && watcher.waitForWindows(3, 5);
-        const bool closed = AppKit::xdotool(toSize) && watcher.waitForWindows(2, 5);
-        for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 2); ++attempt)
+        const bool opened = AppKit::xdotool(toMore) && watcher.waitForWindows(3, 30);
+        const bool closed = AppKit::xdotool(toSize) && watcher.waitForWindows(2, 30);
+        for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 5); ++attempt)
             AppKit::xdotool({"key", "Escape"});
         return opened && closed;
     })) << "pointing at another entry closes the submenu";

@@ -4,7 +4,7 @@
 
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSEvent.h"
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 
 #include <algorithm>
 

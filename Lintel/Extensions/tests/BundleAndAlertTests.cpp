@@ -46,6 +46,7 @@ TEST(BundleInformation, readsTextEntriesOnly)
     ASSERT_TRUE(bundle);
     EXPECT_EQ(teamIdentifierPrefix(*bundle), "ZT1234.");
     EXPECT_EQ(name(*bundle), "Zentrope");
+    EXPECT_EQ(bundleVersion(*bundle), "42");
     EXPECT_EQ(buildVersion(*bundle), "42");
     EXPECT_EQ(shortVersionString(*bundle), std::nullopt); // a number, not text
     EXPECT_EQ(displayName(*bundle), std::nullopt);
@@ -58,7 +59,7 @@ TEST(BundleInformation, aBundleWithoutInfoGivesNothing)
     const BundleFolder folder("");
     const auto bundle = Foundation::Bundle::open(folder.path);
     ASSERT_TRUE(bundle);
-    for (auto read : {teamIdentifierPrefix, displayName, name, shortVersionString, buildVersion})
+    for (auto read : {teamIdentifierPrefix, displayName, name, shortVersionString, bundleVersion, buildVersion})
         EXPECT_EQ(read(*bundle), std::nullopt);
 }
 

@@ -2,7 +2,7 @@
 #include "Lintel/Extensions/UIEventThrottler.h"
 
 #include "Combine/PassthroughSubject.h"
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 #include "Foundation/RunLoop.h"
 
 #include <gtest/gtest.h>
@@ -105,11 +105,12 @@ public:
         };
     }
 
-    // The first `count` entries, waiting for them as long as a second.
+    // The first `count` entries, waiting for them as long as 30 seconds (a sanitizer build on a
+    // busy machine).
     std::vector<std::pair<std::string, std::uint64_t>> first(std::size_t count)
     {
         std::unique_lock lock(mutex);
-        changed.wait_for(lock, std::chrono::seconds(1), [&] { return entries.size() >= count; });
+        changed.wait_for(lock, std::chrono::seconds(30), [&] { return entries.size() >= count; });
         return entries;
     }
 

@@ -1,10 +1,15 @@
 #include "Lintel/Extensions/ViewHierarchy.h"
 #include "Lintel/Extensions/ViewLayout.h"
+#include "Lintel/Extensions/ViewSnapshot.h"
 #include "Lintel/Extensions/XiblessVC.h"
 #include "Lintel/Extensions/XiblessView.h"
 
+#include "AppKit/NSColor.h"
+#include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSTextField.h"
 #include "AppKit/NSWindow.h"
+#include "AppKit/testing/WindowTester.h"
+#include "CoreGraphics/CGBitmapContext.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +37,68 @@ TEST(PinEdges, insetsEachEdgeInwardsSoTheSuperviewPlacesTheView)
     ASSERT_EQ(view->constraints().size(), 4u);
     superview.layout();
     EXPECT_EQ(view->frame(), (CGRect{{10, 30}, {170, 65}}));
+}
+
+// Fills a rectangle of its own space with a colour.
+class Patch : public NSView {
+public:
+    Patch(CGRect frame, CGRect patch, CoreGraphics::CGColor color) : NSView(frame), patch(patch), color(color) {}
+    void drawRect(CGRect) override
+    {
+        AppKit::NSColor(color).setFill();
+        AppKit::NSGraphicsContext::current()->cgContext().fill(patch);
+    }
+
+private:
+    CGRect patch;
+    CoreGraphics::CGColor color;
+};
+
+// A 20 x 10 view over a green window: red in its top left quarter, a subview blue in its bottom
+// right one, nothing elsewhere. Its snapshot holds just that, upright, at the window's scale.
+TEST(Snapshot, holdsWhatTheViewAndItsSubviewsDrawInPixelsAtTheWindowsScale)
+{
+    using Pixel = CoreGraphics::CGBitmapContext::Pixel;
+    const CoreGraphics::CGColor red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    for (const CGFloat scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        AppKit::WindowTester tester({100, 80}, scale);
+        tester.content().addSubview(std::make_shared<Patch>(CGRect{{0, 0}, {100, 80}}, CGRect{{0, 0}, {100, 80}}, green));
+        const auto view = std::make_shared<Patch>(CGRect{{30, 40}, {20, 10}}, CGRect{{0, 5}, {10, 5}}, red);
+        view->addSubview(std::make_shared<Patch>(CGRect{{10, 0}, {10, 5}}, CGRect{{0, 0}, {10, 5}}, blue));
+        tester.content().addSubview(view);
+
+        const auto image = snapshot(*view);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->size(), (CoreGraphics::CGSize{20, 10}));
+        const auto pixels = image->cgImage(scale);
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(pixels->width(), 20 * scale);
+        EXPECT_EQ(pixels->height(), 10 * scale);
+        CoreGraphics::CGBitmapContext readBack({20, 10}, scale);
+        readBack.draw(*pixels, {{0, 0}, {20, 10}});
+        const auto at = [&](double x, double y) { return readBack.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale)); };
+        EXPECT_EQ(at(2, 2), (Pixel{255, 0, 0, 255})) << "top left";
+        EXPECT_EQ(at(18, 8), (Pixel{0, 0, 255, 255})) << "bottom right, the subview";
+        EXPECT_EQ(at(18, 2).alpha, 0) << "top right: nothing of the window behind";
+        EXPECT_EQ(at(2, 8).alpha, 0) << "bottom left";
+        // The edges of the quarters fall on whole pixels at either scale.
+        EXPECT_EQ(at(9.5, 4.5), (Pixel{255, 0, 0, 255}));
+        EXPECT_EQ(at(10, 5), (Pixel{0, 0, 255, 255}));
+
+        const auto imageView = snapshotImageView(*view);
+        ASSERT_TRUE(imageView);
+        EXPECT_EQ(imageView->frame(), view->frame());
+        ASSERT_TRUE(imageView->image());
+        EXPECT_EQ(imageView->image()->size(), (CoreGraphics::CGSize{20, 10}));
+    }
+}
+
+TEST(Snapshot, ofAViewWithEmptyBoundsIsNothing)
+{
+    NSView view;
+    EXPECT_FALSE(snapshot(view));
+    EXPECT_FALSE(snapshotImageView(view));
 }
 
 TEST(ChainKeyViews, closesTheLoopFromTheLastViewToTheFirst)

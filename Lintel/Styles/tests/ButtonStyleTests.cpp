@@ -85,20 +85,20 @@ TEST(TesselButtonStyles, dressTheLabelByPressAndEnabledState)
     }
 }
 
-TEST(TesselButtonStyles, layOutFourPointsNarrowerThanTheLabelAndTwentyFourHigh)
+TEST(TesselButtonStyles, layOutFourPointsNarrowerThanTheirBackgroundAndTwentyFourHigh)
 {
     useBuiltApplicationAsMainBundle();
     for (Look look : {Look::defaultTessel, Look::varnholt}) {
         HostedButton hosted(look, true);
         const SwiftUI::FoundView button = hosted.button();
-        const SwiftUI::FoundView label = hosted.label();
-        EXPECT_DOUBLE_EQ(button.frame.width(), label.frame.width() - 4);
+        const SwiftUI::FoundView background = *hosted.tester.findImage("");
+        EXPECT_DOUBLE_EQ(button.frame.width(), background.frame.width() - 4);
         EXPECT_DOUBLE_EQ(button.frame.height(), 24);
-        EXPECT_DOUBLE_EQ(hosted.tester.findImage("")->center().x, label.center().x);
+        EXPECT_DOUBLE_EQ(background.center().x, hosted.label().center().x);
     }
 }
 
-TEST(TesselButtonStyles, theBezelSpansAWideLabelAndKeepsTheWidthOfItsArtBehindANarrowOne)
+TEST(TesselButtonStyles, theBezelSpansAWideLabelAndAShortTitleWidensTheButtonToTheArt)
 {
     useBuiltApplicationAsMainBundle();
     const SwiftUI::CGFloat art = LTImagesAK::button()->size().width;
@@ -107,9 +107,12 @@ TEST(TesselButtonStyles, theBezelSpansAWideLabelAndKeepsTheWidthOfItsArtBehindAN
             SCOPED_TRACE(testing::Message() << "varnholt " << (look == Look::varnholt) << " label " << labelWidth);
             HostedButton hosted(look, true, labelWidth);
             const SwiftUI::FoundView bezel = *hosted.tester.findImage("");
+            const SwiftUI::FoundView button = hosted.button();
             EXPECT_DOUBLE_EQ(bezel.frame.width(), std::max(labelWidth, art));
             EXPECT_DOUBLE_EQ(bezel.frame.height(), 24);
-            EXPECT_DOUBLE_EQ(bezel.center().x, hosted.button().center().x);
+            // Only the 2-point overhang on each side reaches past the button, never more.
+            EXPECT_DOUBLE_EQ(button.frame.width(), bezel.frame.width() - 4);
+            EXPECT_DOUBLE_EQ(bezel.center().x, button.center().x);
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "Lintel/Styles/BaseStyle.h"
 #include "Lintel/Styles/CheckBoxCellStyle.h"
 #include "Lintel/Styles/ComboBoxStyle.h"
 #include "Lintel/Styles/LintelResources.h"
@@ -136,6 +137,24 @@ TEST_F(WindowStyles, padTheirContentAndKeepTheBaseLook)
     EXPECT_EQ(style.textColor()->cgColor(), catalogueColor(ColorResources::grey85()));
     EXPECT_EQ(style.backgroundColor()->cgColor(), catalogueColor(ColorResources::backgroundNormal()));
     EXPECT_EQ(style.appearanceName(), AppKit::NSAppearanceNameDarkAqua);
+}
+
+TEST_F(WindowStyles, aBaseStyleMadeFromItsFiveValuesKeepsEachInItsPlace)
+{
+    const auto color = AppKit::NSColor::named(ColorResources::grey20());
+    const BaseStyle style(std::nullopt, AppKit::NSBackgroundStyle::normal, AppKit::NSBackgroundStyle::emphasized, true, color);
+    EXPECT_EQ(style.appearanceName(), std::nullopt);
+    EXPECT_EQ(style.backgroundStyle(), AppKit::NSBackgroundStyle::normal);
+    EXPECT_EQ(style.interiorBackgroundStyle(), AppKit::NSBackgroundStyle::emphasized);
+    EXPECT_TRUE(style.opaque());
+    EXPECT_EQ(style.backgroundColor(), color);
+
+    const BaseStyle defaults;
+    EXPECT_EQ(defaults.appearanceName(), AppKit::NSAppearanceNameDarkAqua);
+    EXPECT_EQ(defaults.backgroundStyle(), AppKit::NSBackgroundStyle::emphasized);
+    EXPECT_EQ(defaults.interiorBackgroundStyle(), AppKit::NSBackgroundStyle::emphasized);
+    EXPECT_FALSE(defaults.opaque());
+    EXPECT_EQ(defaults.backgroundColor()->cgColor(), catalogueColor(ColorResources::backgroundNormal()));
 }
 
 } // namespace

@@ -70,6 +70,44 @@ TEST_F(StyledComboBoxTest, aNumberChosenFromTheListBecomesTheValueAndSendsTheAct
     EXPECT_EQ(owner->actions, 0) << "dismissed";
 }
 
+TEST_F(StyledComboBoxTest, anItemOfAnyNumberTypeCountsAsANumberAndShowsAsOne)
+{
+    struct Row {
+        std::any item;
+        std::string title;
+        bool number;
+    };
+    const Row rows[] = {
+        {1.25f, "1.25", true},
+        {2.5, "2.5", true},
+        {0.5L, "0.5", true},
+        {short(-7), "-7", true},
+        {static_cast<unsigned short>(7), "7", true},
+        {8, "8", true},
+        {9u, "9", true},
+        {10L, "10", true},
+        {11UL, "11", true},
+        {-12LL, "-12", true},
+        {std::size_t(13), "13", true},
+        {std::string("14"), "14", false},
+        {'5', "", false},
+        {true, "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.title + " of type " + row.item.type().name());
+        box->removeAllItems();
+        box->addItemsWithObjectValues({row.item});
+        EXPECT_EQ(box->styledCell()->itemTitleAtIndex(0), row.title);
+        box->setDoubleValue(-1);
+        owner->actions = 0;
+        choose(0);
+        EXPECT_EQ(owner->actions, row.number ? 1 : 0);
+        if (row.number) {
+            EXPECT_EQ(box->stringValue(), row.title);
+        }
+    }
+}
+
 TEST_F(StyledComboBoxTest, theArrowShowsWhetherItsOwnListIsOpenAtTheNextDrawing)
 {
     auto other = AppKit::make<StyledComboBox>(CGRect{{20, 80}, {100, 26}});

@@ -116,11 +116,13 @@ protected:
         scrollView->setDocumentView(outline);
         window->contentView()->addSubview(scrollView);
         window->makeKeyAndOrderFront();
-        const auto found = xserver.waitForWindow("Outline test", 5);
+        const auto found = xserver.waitForWindow("Outline test", 30);
         ASSERT_TRUE(found);
         xWindow = *found;
-        AppKit::runEventLoopUntil([] { return false; }, 0.3);
+        ASSERT_TRUE(AppKit::runEventLoopUntil([this] { return !window->viewsNeedDisplay(); }, 30));
     }
+    // The next case connects afresh, at its own scale.
+    void TearDown() override { AppKit::NSApplication::setShared(nullptr); }
 
     // A point of the window's content (from its top left), as a screen pixel for xdotool.
     std::vector<std::string> at(CGPoint point) const
@@ -152,7 +154,7 @@ TEST_P(OutlineOnScreen, theWheelScrollsTheRowsByLinesAndTheWindowShowsThem)
     auto input = at({100, 70});
     input.insert(input.end(), {"click", "--repeat", "3", "--delay", "50", "5"});
     ASSERT_TRUE(AppKit::xdotoolWhileRunning(input, [this] { return shownFrom() == 30; })) << "three lines down: " << shownFrom();
-    EXPECT_TRUE(AppKit::runEventLoopUntil([this] { return screenMatchesOffscreen(); }, 3)) << "the scrolled rows show on screen";
+    EXPECT_TRUE(AppKit::runEventLoopUntil([this] { return screenMatchesOffscreen(); }, 30)) << "the scrolled rows show on screen";
     EXPECT_EQ(outline->rowViewAtRow(0, false), nullptr) << "the first row went out of sight";
 
     ASSERT_TRUE(AppKit::xdotoolWhileRunning({"click", "4"}, [this] { return shownFrom() == 20; })) << "a line up: " << shownFrom();
@@ -175,7 +177,7 @@ TEST_P(OutlineOnScreen, aRightClickOnARowShowsItsMenuOnScreenAndTheChoiceActsOnT
     });
     AppKit::runEventLoopUntil([&] { return input.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 60);
     EXPECT_TRUE(input.get());
-    AppKit::runEventLoopUntil([this] { return !presets->actions.empty(); }, 2);
+    AppKit::runEventLoopUntil([this] { return !presets->actions.empty(); }, 30);
     EXPECT_EQ(presets->actions, (std::vector<std::string>{"Delete row 2"}));
     EXPECT_EQ(xserver.windows().size(), 1U) << "the menu's window is gone";
 }

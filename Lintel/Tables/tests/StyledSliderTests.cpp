@@ -132,9 +132,9 @@ TEST_F(StyledScrollableSliderTest, theWheelMovesTheValueByAQuarterPercentPerPoin
     const ScrollCase cases[] = {
         {"up", 0, 4, false, false, true, 51},
         {"down", 0, -2, false, false, true, 49.5},
-        {"left raises", 4, 0, false, false, true, 49},
+        {"left lowers", 4, 0, false, false, true, 49},
         {"both axes", -4, 4, false, false, true, 52},
-        {"right to left", 4, 0, false, true, true, 51},
+        {"left raises right to left", 4, 0, false, true, true, 51},
         {"inverted", 0, 4, true, false, true, 49},
         {"beyond the end", 0, 400, false, false, true, 100},
         {"disabled", 0, 4, false, false, false, 50},

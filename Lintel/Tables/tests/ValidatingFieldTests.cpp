@@ -1,5 +1,7 @@
 #include "Lintel/Tables/tests/TextFieldWindow.h"
 
+#include "Lintel/Extensions/ViewHierarchy.h"
+#include "Lintel/Styles/LTImagesAK.h"
 #include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Styles/Styles.h"
 #include "Lintel/Tables/ValidatingPropertiesField.h"
@@ -155,6 +157,50 @@ TEST_F(PropertiesField, drawsItsBezelAndRingBySelectionAndValidity)
             EXPECT_TRUE(strokes.empty());
         }
     }
+}
+
+class PropertiesFieldWithIcon : public TextFieldWindow {
+protected:
+    void SetUp() override
+    {
+        tester.content().addSubview(view);
+        view->setFrame({{20, 60}, {160, 30}});
+        tester.content().addSubview(other);
+    }
+
+    std::shared_ptr<ValidatingPropertiesField> view = ValidatingPropertiesField::make(LTImagesAK::trackingSliderCursor());
+    std::shared_ptr<StyledTextField> other = AppKit::make<StyledTextField>(CGRect{{20, 150}, {160, 22}});
+};
+
+TEST_F(PropertiesFieldWithIcon, putsAContinuousIconAtTheLeftAndTheFieldBesideItBothCentred)
+{
+    EXPECT_FALSE(ValidatingPropertiesField::make()->icon());
+    ASSERT_TRUE(view->icon());
+    EXPECT_EQ(view->icon()->image(), LTImagesAK::trackingSliderCursor());
+    EXPECT_TRUE(view->icon()->isContinuous());
+    EXPECT_EQ(view->icon()->frame(), (CGRect{{3, 3}, {14, 24}}));
+    const CGRect field = view->textField()->frame();
+    EXPECT_DOUBLE_EQ(field.minX(), 3 + 14 + 8);
+    EXPECT_DOUBLE_EQ(field.maxX(), 160 - 3);
+    EXPECT_DOUBLE_EQ(field.midY(), 15);
+    EXPECT_EQ(field.height(), view->textField()->intrinsicContentSize().height);
+
+    view->setFrame({{20, 60}, {200, 40}});
+    EXPECT_EQ(view->icon()->frame(), (CGRect{{3, 8}, {14, 24}})) << "follows the view";
+    EXPECT_DOUBLE_EQ(view->textField()->frame().maxX(), 200 - 3);
+}
+
+TEST_F(PropertiesFieldWithIcon, aClickOnTheIconGivesTheTextFieldTheKeyboard)
+{
+    view->setMessage("Needs a number");
+    tester.click(*other);
+    ASSERT_FALSE(view->isSelected());
+    tester.click(*view->icon());
+    EXPECT_TRUE(isFirstResponder(*view->textField()));
+    EXPECT_TRUE(view->isSelected());
+    EXPECT_TRUE(view->popoverController().popover()->isShown()) << "the message shows with the focus";
+    tester.type("7");
+    EXPECT_EQ(view->textField()->stringValue(), "7") << "typing goes to the field";
 }
 
 } // namespace

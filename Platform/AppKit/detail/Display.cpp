@@ -44,12 +44,6 @@ int noteVanishedWindow(::Display* connection, XErrorEvent* error)
     return otherErrorHandler != nullptr ? otherErrorHandler(connection, error) : 0;
 }
 
-std::unique_ptr<Display>& connection()
-{
-    static std::unique_ptr<Display> display;
-    return display;
-}
-
 // Points to the display's units that ZENTROPE_SCALE asks for (2 for a high-density picture on a
 // display that does not say it is one); 1 otherwise.
 double requestedScale()
@@ -98,14 +92,13 @@ std::shared_ptr<NSWindow> windowOf(ScreenWindow& screenWindow)
 
 } // namespace
 
-Display& Display::connect()
-{
-    if (!connection())
-        connection().reset(new Display);
-    return *connection();
-}
+std::unique_ptr<Display> Display::connect() { return std::unique_ptr<Display>(new Display); }
 
-Display* Display::current() { return connection().get(); }
+Display* Display::current()
+{
+    const NSApplication* application = NSApp();
+    return application != nullptr ? application->display.get() : nullptr;
+}
 
 Display::Display() : scale(requestedScale())
 {
@@ -137,8 +130,11 @@ Display::Display() : scale(requestedScale())
         CoreGraphics::CGRect{{usable.x / scale, height - (usable.y + usable.h) / scale}, {usable.w / scale, usable.h / scale}},
         scale);
     x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
-    if (x11)
-        otherErrorHandler = XSetErrorHandler(noteVanishedWindow);
+    if (x11) {
+        // A display made after another finds its own handler in place, unless SDL put Xlib's back.
+        if (const auto previous = XSetErrorHandler(noteVanishedWindow); previous != noteVanishedWindow)
+            otherErrorHandler = previous;
+    }
     wakeDescriptor = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     wakeEventType = SDL_RegisterEvents(1);
     NSPasteboard::setGeneral(std::make_shared<ClipboardPasteboard>());

@@ -23,17 +23,17 @@ namespace AppKit::detail {
 
 class ScreenWindow;
 
-// The process's connection to the display, through SDL2: made once, when the application
-// finishes launching, and kept. It shows every visible window as a window of the display, draws
-// what the windows mark for display into them at most once per display frame, and turns the
-// display's input into events on the application's queue. The main run loop serves it and waits
-// on it. Main thread.
+// The application's connection to the display, through SDL2: made when the application finishes
+// launching, and kept while the application lives. It shows every visible window as a window of
+// the display, draws what the windows mark for display into them at most once per display frame,
+// and turns the display's input into events on the application's queue. The main run loop serves
+// it and waits on it. Main thread.
 class Display final : public Foundation::RunLoopEventSource {
 public:
     // Connects, and installs itself as the main run loop's event source. Throws
     // DisplayUnavailableError when SDL opens no video.
-    static Display& connect();
-    // The connection once made; null before.
+    static std::unique_ptr<Display> connect();
+    // The shared application's connection; null before it finishes launching.
     static Display* current();
 
     ~Display() override;

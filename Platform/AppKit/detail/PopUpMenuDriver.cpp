@@ -117,9 +117,9 @@ CGRect submenuFrame(const OpenMenu& parent, std::size_t entry, const PopUpMenuVi
 } // namespace detail
 
 std::shared_ptr<NSWindow> makePopUpMenuWindow(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
-                                              CoreGraphics::CGPoint location, const NSWindow& window)
+                                              CoreGraphics::CGPoint location, CoreGraphics::CGFloat minimumWidth, const NSWindow& window)
 {
-    const auto view = std::make_shared<detail::PopUpMenuView>(entries);
+    const auto view = std::make_shared<detail::PopUpMenuView>(entries, minimumWidth);
     const std::optional<std::size_t> positioned = detail::topLevelIndex(entries, positionedEntry);
     const CoreGraphics::CGPoint onScreen = window.convertToScreen(CoreGraphics::CGRect{location, {}}).origin;
     const auto menu = detail::menuWindow(view, detail::menuFrame(*view, positioned, onScreen, NSScreen::main()));
@@ -131,11 +131,11 @@ namespace detail {
 
 std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntry>& entries,
                                                       std::optional<std::size_t> positionedEntry, CGPoint location,
-                                                      const std::shared_ptr<NSWindow>& window)
+                                                      CGFloat minimumWidth, const std::shared_ptr<NSWindow>& window)
 {
     if (!window || entries.empty())
         return std::nullopt;
-    const auto root = makePopUpMenuWindow(entries, positionedEntry, location, *window);
+    const auto root = makePopUpMenuWindow(entries, positionedEntry, location, minimumWidth, *window);
     root->orderFront();
     const CGPoint opened = window->convertToScreen(CGRect{location, {}}).origin;
     // The menus on screen, the top level first and each open submenu after the menu it opened from.

@@ -22,7 +22,8 @@ namespace AppKit::detail {
 class PopUpMenuDriver final : public MenuDriver {
 public:
     std::optional<std::size_t> popUpMenu(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
-                                         CoreGraphics::CGPoint location, const std::shared_ptr<NSWindow>& window) override;
+                                         CoreGraphics::CGPoint location, CoreGraphics::CGFloat minimumWidth,
+                                         const std::shared_ptr<NSWindow>& window) override;
 };
 
 } // namespace AppKit::detail

@@ -24,7 +24,6 @@ constexpr CGFloat verticalPadding = 5;
 // Room left and right of the titles.
 constexpr CGFloat leadingInset = 22;
 constexpr CGFloat trailingInset = 18;
-constexpr CGFloat minimumWidth = 120;
 
 NSStringAttributes attributes(const MenuEntry& entry, bool lit)
 {
@@ -39,7 +38,10 @@ NSStringAttributes attributes(const MenuEntry& entry, bool lit)
 
 } // namespace
 
-PopUpMenuView::PopUpMenuView(std::vector<MenuEntry> entries) : entries(std::move(entries)) {}
+PopUpMenuView::PopUpMenuView(std::vector<MenuEntry> entries, CGFloat minimumWidth)
+    : entries(std::move(entries)), leastWidth(std::max(minimumWidth, CGFloat(120)))
+{
+}
 
 CGFloat PopUpMenuView::rowHeight(std::size_t entry) const
 {
@@ -48,7 +50,7 @@ CGFloat PopUpMenuView::rowHeight(std::size_t entry) const
 
 CGSize PopUpMenuView::fittingSize() const
 {
-    CGFloat width = minimumWidth;
+    CGFloat width = leastWidth;
     CGFloat height = 2 * verticalPadding;
     for (std::size_t entry = 0; entry < entries.size(); ++entry) {
         height += rowHeight(entry);

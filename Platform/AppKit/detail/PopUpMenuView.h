@@ -13,7 +13,8 @@ namespace AppKit::detail {
 // Its space is flipped (origin top left, y down), in points. Main thread.
 class PopUpMenuView final : public NSView {
 public:
-    explicit PopUpMenuView(std::vector<MenuEntry> entries);
+    // At least `minimumWidth` points wide, and never narrower than the menus' own least width.
+    PopUpMenuView(std::vector<MenuEntry> entries, CoreGraphics::CGFloat minimumWidth = 0);
 
     bool isFlipped() const override { return true; }
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
@@ -41,6 +42,7 @@ private:
     bool canBeLit(std::size_t entry) const { return isChoosable(entry) || opensSubmenu(entry); }
 
     std::vector<MenuEntry> entries;
+    CoreGraphics::CGFloat leastWidth;
     std::optional<std::size_t> lit;
 };
 

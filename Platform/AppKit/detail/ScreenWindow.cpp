@@ -159,13 +159,13 @@ void ScreenWindow::display()
     // Whole pixels, so that what is drawn again covers what was drawn before.
     const CGFloat scale = backing->backingScale();
     const CGRect marked = (fresh ? bounds : shown.dirtyRect()).intersection(bounds);
-    if (marked.isNull() || marked.isEmpty()) {
-        // Marked outside the content only (a child window beyond its parent's edge).
-        shown.setViewsNeedDisplay(false);
-        for (const auto& child : shown.childWindows())
-            child->setViewsNeedDisplay(false);
+    // What is marked now is drawn now; what the drawing marks waits for the next frame.
+    shown.setViewsNeedDisplay(false);
+    for (const auto& child : shown.childWindows())
+        child->setViewsNeedDisplay(false);
+    // Marked outside the content only (a child window beyond its parent's edge).
+    if (marked.isNull() || marked.isEmpty())
         return;
-    }
     const CGRect dirty = CGRect{{marked.minX() * scale, marked.minY() * scale}, {marked.width() * scale, marked.height() * scale}}.integral();
     const CGRect area{{dirty.minX() / scale, dirty.minY() / scale}, {dirty.width() / scale, dirty.height() / scale}};
     backing->saveGState();
@@ -173,8 +173,6 @@ void ScreenWindow::display()
     backing->setFillColor(windowBackground);
     backing->fill(area);
     shown.displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(backing, false), area);
-    for (const auto& child : shown.childWindows())
-        child->setViewsNeedDisplay(false);
     backing->restoreGState();
     // In pixels from the content's top left.
     const SDL_Rect pixels{static_cast<int>(dirty.minX()), static_cast<int>(backing->pixelsHigh() - dirty.maxY()),

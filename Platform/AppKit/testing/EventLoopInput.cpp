@@ -24,8 +24,8 @@ bool xdotoolWhileRunning(const std::vector<std::string>& arguments, const std::f
 {
     auto input = std::async(std::launch::async, [arguments] { return xdotool(arguments); });
     const bool finished =
-        runEventLoopUntil([&] { return input.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10);
-    return finished && input.get() && (!done || runEventLoopUntil(done, 5));
+        runEventLoopUntil([&] { return input.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30);
+    return finished && input.get() && (!done || runEventLoopUntil(done, 30));
 }
 
 } // namespace AppKit

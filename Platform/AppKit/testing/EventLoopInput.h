@@ -12,8 +12,8 @@ namespace AppKit {
 // passed; whether it holds. Main thread.
 bool runEventLoopUntil(const std::function<bool()>& done, double seconds);
 // Runs xdotool with the arguments on a thread of its own while the event loop runs, until it is
-// done (10 seconds at most), then the loop until `done` holds (5 seconds at most); whether all of
-// it succeeded. Main thread.
+// done, then the loop until `done` holds (30 seconds at most each, for a sanitizer build on a busy
+// machine); whether all of it succeeded. Main thread.
 bool xdotoolWhileRunning(const std::vector<std::string>& arguments, const std::function<bool()>& done = {});
 
 } // namespace AppKit

@@ -1,5 +1,7 @@
 #include "AppKit/testing/PrivateXServer.h"
 
+#include "AppKit/testing/DisplayRequirement.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,7 +12,7 @@
 
 namespace AppKit {
 
-PrivateXServer::PrivateXServer()
+PrivateXServer::PrivateXServer(const std::string& screenSize)
 {
     int ready[2];
     if (pipe(ready) != 0)
@@ -23,7 +25,8 @@ PrivateXServer::PrivateXServer()
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
         const std::string descriptor = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        const std::string screen = screenSize + "x24";
+        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(), "-noreset", "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -34,10 +37,12 @@ PrivateXServer::PrivateXServer()
     while (server > 0 && poll(&readable, 1, 10'000) > 0 && read(ready[0], &digit, 1) == 1 && digit != '\n')
         number += digit;
     close(ready[0]);
-    if (!number.empty())
+    if (!number.empty()) {
         name = ":" + number;
-    else
+    } else {
         end();
+        noteMissingDisplay("no X server of the test's own: scripts/setup.sh installs Xvfb");
+    }
 }
 
 PrivateXServer::~PrivateXServer() { end(); }

@@ -10,9 +10,9 @@ namespace AppKit {
 // An X server (Xvfb) of a test's own, which the test can take away from the programs that use it.
 class PrivateXServer {
 public:
-    // Starts Xvfb on a free display number and waits up to 10 s for it to take connections; none
-    // runs when Xvfb is missing or does not start.
-    PrivateXServer();
+    // Starts Xvfb on a free display number with a screen of the size ("1280x1024", in pixels) and
+    // waits up to 10 s for it to take connections; none runs when Xvfb is missing or does not start.
+    explicit PrivateXServer(const std::string& screenSize = "1280x1024");
     // Ends the server if it still runs.
     ~PrivateXServer();
     PrivateXServer(const PrivateXServer&) = delete;

@@ -9,12 +9,15 @@
 namespace AppKit {
 
 // A menu driver for tests: answers each menu with the entry the script chose (none dismisses
-// it), noting what it was shown and where, and runs `whileOpen` while the menu shows.
+// it), noting what it was shown, where and at what least width, and runs `whileOpen` while the
+// menu shows.
 class ScriptedMenuDriver final : public MenuDriver {
 public:
     std::optional<std::size_t> popUpMenu(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positioned,
-                                         CoreGraphics::CGPoint at, const std::shared_ptr<NSWindow>&) override
+                                         CoreGraphics::CGPoint at, CoreGraphics::CGFloat minimumWidth,
+                                         const std::shared_ptr<NSWindow>&) override
     {
+        width = minimumWidth;
         ++menus;
         titles.clear();
         for (const auto& entry : entries)
@@ -32,6 +35,7 @@ public:
     std::vector<std::string> titles;
     std::optional<std::size_t> positionedEntry;
     CoreGraphics::CGPoint location;
+    CoreGraphics::CGFloat width = 0;
 };
 
 } // namespace AppKit

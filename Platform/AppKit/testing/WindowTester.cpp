@@ -2,6 +2,7 @@
 
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSScreen.h"
+#include "CoreGraphics/TextBoundaries.h"
 
 #include "Foundation/RunLoop.h"
 
@@ -70,17 +71,9 @@ void WindowTester::scrollWheel(const NSView& view, CGPoint point, CoreGraphics::
 
 void WindowTester::type(std::string_view text)
 {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = start + 1;
-        // The rest of the sequence, then any combining marks (U+0300 to U+036F) joined to it.
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-        while (end + 1 < text.size() && (static_cast<unsigned char>(text[end]) == 0xCC || static_cast<unsigned char>(text[end]) == 0xCD))
-            end += 2;
-        press(std::string(text.substr(start, end - start)));
-        start = end;
-    }
+    // One key per character, as a keyboard or an input method sends a cluster.
+    for (const std::string_view character : CoreGraphics::characters(text))
+        press(std::string(character));
 }
 
 void WindowTester::press(NSEventSpecialKey key, NSEventModifierFlags modifiers)

@@ -46,8 +46,8 @@ public:
     // positive deltas move the content down and right, unless the user inverted them.
     void scrollWheel(const NSView& view, CoreGraphics::CGPoint point, CoreGraphics::CGFloat deltaX, CoreGraphics::CGFloat deltaY,
                      bool precise = false, bool isDirectionInvertedFromDevice = false);
-    // Each character (a whole UTF-8 sequence with the marks that follow it) as one key-down
-    // event, the way a presenter hands on typed text.
+    // Each character (a base with its marks, a flag, a joined emoji) as one key-down event, the
+    // way a presenter hands on typed text.
     void type(std::string_view text);
     void press(NSEventSpecialKey key, NSEventModifierFlags modifiers = 0);
     // A key with its characters, such as "a" with Control held, or "\x1b" for Escape.

@@ -1,5 +1,7 @@
 #include "AppKit/testing/XDisplayTester.h"
 
+#include "AppKit/testing/DisplayRequirement.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -40,6 +42,13 @@ bool onPath(const std::string& program)
 } // namespace
 
 XDisplayTester::XDisplayTester()
+{
+    connect();
+    if (!unavailable.empty())
+        noteMissingDisplay(unavailable);
+}
+
+void XDisplayTester::connect()
 {
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0') {

@@ -15,7 +15,8 @@ namespace AppKit {
 // The X server that windows show on, for the tests that need a real display: it finds the windows
 // a program opened, reads their pixels back and closes them as a window manager would; input
 // comes through xdotool, as real pointer and key events. Without a server (or without xdotool)
-// it is unavailable and says why, so such tests skip.
+// it is unavailable and says why, so such tests skip, or fail where
+// the display tests must run.
 class XDisplayTester {
 public:
     // The top-level windows on screen: the X window, and its inside on the screen in pixels.
@@ -68,6 +69,9 @@ public:
     std::optional<Cursor> cursor() const;
 
 private:
+    // Opens the display, or says in `unavailable` why not.
+    void connect();
+
     _XDisplay* display = nullptr;
     std::string unavailable;
 };

@@ -73,7 +73,7 @@ TEST_F(ApplicationMenuTest, functionKeyTenOpensTheFirstMenuBelowItsTitleAndChoos
     class ChoosingDriver final : public MenuDriver {
     public:
         std::optional<std::size_t> popUpMenu(const std::vector<MenuEntry>& entries, std::optional<std::size_t>,
-                                             CoreGraphics::CGPoint location, const std::shared_ptr<NSWindow>&) override
+                                             CoreGraphics::CGPoint location, CoreGraphics::CGFloat, const std::shared_ptr<NSWindow>&) override
         {
             shown.push_back(entries);
             at = location;

@@ -110,6 +110,7 @@ TEST_F(ComboBoxList, aClickOnTheArrowOpensTheListUnderTheFieldAndAChoiceSelectsW
         EXPECT_FALSE(driver->positionedEntry);
         // The window's space is not flipped: the field's bottom edge is 200 - 30 - 22 up.
         EXPECT_EQ(driver->location, (CGPoint{20, 148})) << "the list hangs from the field's bottom left corner";
+        EXPECT_EQ(driver->width, 150) << "at least as wide as the field";
         EXPECT_EQ(owner->log, row.log) << "no action of the box's own";
         EXPECT_EQ(box->stringValue(), row.text);
         EXPECT_EQ(box->indexOfSelectedItem(), row.selected);

@@ -148,7 +148,7 @@ public:
     explicit ScriptedMenuDriver(std::optional<std::size_t> choice) : choice(choice) {}
 
     std::optional<std::size_t> popUpMenu(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
-                                         CGPoint location, const std::shared_ptr<NSWindow>&) override
+                                         CGPoint location, CoreGraphics::CGFloat, const std::shared_ptr<NSWindow>&) override
     {
         for (const MenuEntry& entry : entries)
             shown.push_back(describe(entry));

@@ -55,5 +55,25 @@ TEST(NSImageView, centresItsImageScaledAsAskedAndDrawsItAtHalfStrengthWhileDisab
     }
 }
 
+struct InitialisedImageView : NSImageView {
+    void initWithFrame(CGRect frame) override
+    {
+        NSImageView::initWithFrame(frame);
+        initialised = true;
+    }
+    bool initialised = false;
+};
+
+TEST(NSImageView, imageViewWithImageMakesAViewOfTheAskedClassAtTheImagesSize)
+{
+    const auto image = std::make_shared<NSImage>("icon", CGSize{14, 24}, false, NSEdgeInsets{},
+                                                 CoreGraphics::CGBitmapContext({14, 24}, 1).makeImage("icon"), nullptr);
+    const std::shared_ptr<InitialisedImageView> view = NSImageView::imageViewWithImage<InitialisedImageView>(image);
+    EXPECT_TRUE(view->initialised);
+    EXPECT_EQ(view->image(), image);
+    EXPECT_EQ(view->frame(), (CGRect{{0, 0}, {14, 24}}));
+    EXPECT_EQ(NSImageView::imageViewWithImage(nullptr)->frame(), CGRect{});
+}
+
 } // namespace
 } // namespace AppKit

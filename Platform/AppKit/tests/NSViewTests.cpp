@@ -34,6 +34,50 @@ TEST(NSView, placesASubviewByConstraintsToItsSuperviewMeasuringTopDownInAnUnflip
     EXPECT_EQ(subview->frame(), (CGRect{{10, 30}, {270, 165}})) << "resizing lays out again";
 }
 
+// A view whose content needs a fixed size, as a label's does.
+struct SizedView : NSView {
+    CoreGraphics::CGSize intrinsicContentSize() const override { return {NSViewNoIntrinsicMetric, 16}; }
+};
+
+TEST(NSView, placesSubviewsByConstantSizesCentreLinesSiblingsAndIntrinsicSizes)
+{
+    NSView superview(CGRect{{0, 0}, {200, 40}});
+    auto icon = std::make_shared<NSView>();
+    auto label = std::make_shared<SizedView>();
+    superview.addSubview(icon);
+    superview.addSubview(label);
+    icon->setTranslatesAutoresizingMaskIntoConstraints(false);
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activate({
+        icon->leadingAnchor().constraint(superview.leadingAnchor(), 3),
+        icon->centerYAnchor().constraint(superview.centerYAnchor()),
+        icon->widthAnchor().constraint(14),
+        icon->heightAnchor().constraint(24),
+        label->leadingAnchor().constraint(icon->trailingAnchor(), 8),
+        label->trailingAnchor().constraint(superview.trailingAnchor(), -3),
+        label->centerYAnchor().constraint(superview.centerYAnchor()),
+    });
+    superview.layout();
+    EXPECT_EQ(icon->frame(), (CGRect{{3, 8}, {14, 24}}));
+    EXPECT_EQ(label->frame(), (CGRect{{25, 12}, {172, 16}})) << "the open height is the intrinsic one";
+
+    superview.setFrame({{0, 0}, {100, 60}});
+    EXPECT_EQ(icon->frame(), (CGRect{{3, 18}, {14, 24}}));
+    EXPECT_EQ(label->frame(), (CGRect{{25, 22}, {72, 16}}));
+}
+
+TEST(NSViewDeathTest, refusesAConstraintToAViewOutsideTheSuperviewOrToALaterSibling)
+{
+    NSView superview(CGRect{{0, 0}, {200, 40}});
+    auto first = std::make_shared<NSView>();
+    auto second = std::make_shared<NSView>();
+    superview.addSubview(first);
+    superview.addSubview(second);
+    NSView stranger;
+    EXPECT_DEATH(NSLayoutConstraint::activate({first->leadingAnchor().constraint(stranger.leadingAnchor())}), "sibling before it");
+    EXPECT_DEATH(NSLayoutConstraint::activate({first->leadingAnchor().constraint(second->trailingAnchor())}), "sibling before it");
+}
+
 struct RefusingResponder : NSResponder {
     bool resignFirstResponder() override { return false; }
 };

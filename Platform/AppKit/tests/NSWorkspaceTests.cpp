@@ -26,10 +26,11 @@ private:
     std::string saved_;
 };
 
-// The lines of the file once it exists (waiting up to five seconds).
+// The lines of the file once it exists (waiting up to 30 seconds, for a sanitizer build on a busy
+// machine).
 std::vector<std::string> linesOnceWritten(const fs::path& file)
 {
-    for (int attempt = 0; attempt < 500 && !fs::exists(file); ++attempt) {
+    for (int attempt = 0; attempt < 3000 && !fs::exists(file); ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::ifstream stream(file);

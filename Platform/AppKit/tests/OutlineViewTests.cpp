@@ -126,6 +126,16 @@ TEST_F(OutlineInScrollView, clicksSelectRowsAndTheArrowsMoveExpandCollapseAndCli
     EXPECT_EQ(outline->selectedRow(), 1);
 }
 
+TEST_F(OutlineInScrollView, theSelectionStaysWithItsItemAsRowsAboveExpandAndCollapse)
+{
+    tester.click(*outline->viewAtColumn(0, 1, false));
+    ASSERT_EQ(outline->selectedRow(), 1);
+    tester.click(*disclosure(0));
+    EXPECT_EQ(outline->selectedRow(), 3) << "b moved down past a's children";
+    tester.click(*disclosure(0));
+    EXPECT_EQ(outline->selectedRow(), 1);
+}
+
 TEST_F(OutlineInScrollView, theWheelOverTheRowsScrollsByLinesOrPointsWithinTheDocumentAndPostsEachMove)
 {
     outline->expandItem(tree->roots[0]);

@@ -1,4 +1,7 @@
 #include "AppKit/NSPopUpButton.h"
+#include "AppKit/NSWindow.h"
+#include "AppKit/testing/ScriptedMenuDriver.h"
+#include "AppKit/testing/WindowTester.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,30 @@ TEST(NSPopUpButton, settingThePopUpsTitleSelectsAnItemButNeverAddsOne)
     pullDown->setTitle("Own");
     EXPECT_EQ(pullDown->title(), "Own");
     EXPECT_EQ(titles(*pullDown), (std::vector<std::string>{"Tools", "Copy"}));
+}
+
+TEST(NSPopUpButton, itsMenuIsAtLeastAsWideAsTheButtonPoppingUpOrPullingDown)
+{
+    const auto driver = std::make_shared<ScriptedMenuDriver>();
+    MenuDriver::setCurrent(driver);
+    for (const bool pullsDown : {false, true}) {
+        SCOPED_TRACE(pullsDown ? "pulling down" : "popping up");
+        WindowTester tester{{300, 100}};
+        const auto popUp = make<NSPopUpButton>(CGRect{{10, 10}, {150, 22}});
+        popUp->setPullsDown(pullsDown);
+        popUp->menu()->setItems({item("Title"), item("A"), item("B")});
+        tester.content().addSubview(popUp);
+        tester.click(*popUp);
+        EXPECT_EQ(driver->menus, pullsDown ? 2 : 1);
+        EXPECT_EQ(driver->width, 150);
+    }
+    MenuDriver::setCurrent(nullptr);
+
+    // The menu's window takes the least width when its entries need less, and their width else.
+    const NSWindow window(CGRect{{0, 0}, {300, 100}});
+    const std::vector<MenuEntry> shortEntries{{"A"}, {"B"}};
+    EXPECT_EQ(makePopUpMenuWindow(shortEntries, std::nullopt, {0, 0}, 150, window)->frame().size.width, 150);
+    EXPECT_EQ(makePopUpMenuWindow(shortEntries, std::nullopt, {0, 0}, 20, window)->frame().size.width, 120);
 }
 
 } // namespace

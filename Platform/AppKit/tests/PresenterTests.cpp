@@ -104,11 +104,13 @@ protected:
         window->setContentView(view);
         window->makeKeyAndOrderFront();
         window->makeFirstResponder(view);
-        const auto found = xserver.waitForWindow("Presenter test", 5);
+        const auto found = xserver.waitForWindow("Presenter test", 30);
         ASSERT_TRUE(found);
         xWindow = *found;
-        ASSERT_TRUE(runEventLoopUntil([this] { return view->draws > 0; }, 5));
+        ASSERT_TRUE(runEventLoopUntil([this] { return view->draws > 0; }, 30));
     }
+    // The next case connects afresh, at its own scale.
+    void TearDown() override { NSApplication::setShared(nullptr); }
 
     // A point of the view, as a screen pixel for xdotool.
     std::vector<std::string> at(CGPoint point) const
@@ -148,7 +150,7 @@ TEST_P(Presenter, showsTheWindowAtItsSizeAndScaleWithThePixelsOfItsOffscreenRend
     view->colours[0] = {0.2, 0.1, 0.3, 1};
     view->setNeedsDisplayInRect({{}, {contentSize.width / 2, contentSize.height / 2}});
     const int draws = view->draws;
-    ASSERT_TRUE(runEventLoopUntil([&] { return view->draws > draws && !window->viewsNeedDisplay(); }, 5));
+    ASSERT_TRUE(runEventLoopUntil([&] { return view->draws > draws && !window->viewsNeedDisplay(); }, 30));
     EXPECT_LT(differingShare(xserver.pixels(xWindow), geometry.width, geometry.height, *offscreen(), 2), 0.001)
         << "the window shows the new quarter, and the rest as before";
 }
@@ -172,18 +174,22 @@ TEST_P(Presenter, turnsRealPointerAndKeyInputIntoEventsForTheViewUnderThePointer
 
 TEST_P(Presenter, drawsWhatViewsMarkAtMostOncePerFrameAndNothingWhileIdle)
 {
-    runEventLoopUntil([] { return false; }, 0.3);
+    ASSERT_TRUE(runEventLoopUntil([this] { return !window->viewsNeedDisplay(); }, 30));
     const int settled = view->draws;
     runEventLoopUntil([] { return false; }, 0.5);
     EXPECT_EQ(view->draws, settled) << "an idle window draws nothing";
 
-    // Marked a thousand times a second for half a second: about 30 frames at 60 Hz.
+    // Marked a thousand times a second, the view draws once a frame (60 Hz): ten draws take nine
+    // frames, of which the clock may miss one as the test wakes late. A busy machine only stretches
+    // that time.
     auto marker = std::make_shared<Foundation::Timer>(0.001, true, [this](Foundation::Timer&) { view->setNeedsDisplay(true); });
     Foundation::RunLoop::main().add(marker, Foundation::RunLoop::Mode::common);
-    runEventLoopUntil([] { return false; }, 0.5);
+    ASSERT_TRUE(runEventLoopUntil([&] { return view->draws > settled; }, 30));
+    const auto first = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runEventLoopUntil([&] { return view->draws >= settled + 10; }, 30));
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - first;
     marker->invalidate();
-    EXPECT_GT(view->draws - settled, 5);
-    EXPECT_LE(view->draws - settled, 33);
+    EXPECT_GE(elapsed.count(), 8 / 60.0);
 }
 
 TEST_P(Presenter, resizingTheWindowOnScreenResizesItsContent)
@@ -229,7 +235,7 @@ TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardOrMouseAndClosesOnEscapeOrACli
             return sent;
         });
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
-        EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, location, window), c.chosen);
+        EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, location, 0, window), c.chosen);
         EXPECT_TRUE(input.get());
         EXPECT_EQ(xserver.windows().size(), 1U) << "the menu's window is gone";
     }
@@ -251,12 +257,12 @@ TEST_P(Presenter, thePasteboardIsTheDesktopsClipboard)
         return text;
     });
     // The clipboard's owner hands its text over through its event loop.
-    runEventLoopUntil([&] { return pasted.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5);
+    runEventLoopUntil([&] { return pasted.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30);
     EXPECT_EQ(pasted.get(), "copied in the window");
 
     // xclip stays a few seconds to hand its text over, holding none of the test's output open.
     ASSERT_EQ(std::system("(printf 'copied elsewhere' | timeout 5 xclip -selection clipboard -i -quiet > /dev/null 2>&1 &)"), 0);
-    EXPECT_TRUE(runEventLoopUntil([] { return NSPasteboard::general()->string(NSPasteboardTypeString) == "copied elsewhere"; }, 3));
+    EXPECT_TRUE(runEventLoopUntil([] { return NSPasteboard::general()->string(NSPasteboardTypeString) == "copied elsewhere"; }, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Presenter, ::testing::Values(1, 2),

@@ -175,6 +175,21 @@ TEST_F(TableInScrollView, theArrowKeysMoveAndExtendTheSelectionAndScrollItIntoSi
     EXPECT_EQ(table->selectedRowIndexes(), IndexSet{8}) << "from the row the keys last moved to";
 }
 
+TEST_F(TableInScrollView, theArrowKeysStopAtTheLastRow)
+{
+    rows->rows = 3;
+    table->reloadData();
+    table->setAllowsMultipleSelection(true);
+    tester.click(cell(0, 1));
+    tester.press(NSEventSpecialKey::downArrow, NSEventModifierFlagShift);
+    tester.press(NSEventSpecialKey::downArrow, NSEventModifierFlagShift);
+    EXPECT_EQ(table->selectedRowIndexes(), (IndexSet{1, 2})) << "Shift+Down past the end adds no row";
+    tester.press(NSEventSpecialKey::downArrow);
+    EXPECT_EQ(table->selectedRowIndexes(), IndexSet{2});
+    tester.press(NSEventSpecialKey::downArrow);
+    EXPECT_EQ(table->selectedRowIndexes(), IndexSet{2}) << "Down on the last row keeps it";
+}
+
 TEST_F(TableInScrollView, rowViewsHearOfTheirSelectionAndTheirNeighboursAreRedrawn)
 {
     tester.record();

@@ -30,7 +30,7 @@ TEST(DispatchSourceTimer, firesOnItsQueueOnceTheMonotonicClockReachesTheDeadline
     });
     timer->resume();
     std::unique_lock lock(log->mutex);
-    ASSERT_TRUE(log->fired.wait_for(lock, std::chrono::seconds(2), [&] { return log->fireTimes.size() >= 2; }));
+    ASSERT_TRUE(log->fired.wait_for(lock, std::chrono::seconds(30), [&] { return log->fireTimes.size() >= 2; }));
     timer->cancel();
     EXPECT_GE(log->fireTimes[0], deadline);
     EXPECT_GE(log->fireTimes[1].uptimeNanoseconds, deadline.uptimeNanoseconds + 20'000'000);

@@ -1,4 +1,4 @@
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@ TEST(VirtualClock, standsStillAndMovesOnlyForward)
         EXPECT_GE(start, before);
         EXPECT_EQ(DispatchTime::now(), start);
 
-        VirtualClock::advance({start.uptimeNanoseconds + 500});
+        clock.advance({start.uptimeNanoseconds + 500});
         EXPECT_EQ(DispatchTime::now().uptimeNanoseconds, start.uptimeNanoseconds + 500);
-        VirtualClock::advance(start);
+        clock.advance(start);
         EXPECT_EQ(DispatchTime::now().uptimeNanoseconds, start.uptimeNanoseconds + 500);
     }
-    EXPECT_FALSE(VirtualClock::isActive());
+    EXPECT_EQ(Dispatch::StandInClock::installed(), nullptr);
     EXPECT_GE(DispatchTime::now(), before);
 }

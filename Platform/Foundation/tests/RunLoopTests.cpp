@@ -2,7 +2,7 @@
 #include "Foundation/Thread.h"
 
 #include "Dispatch/DispatchQueue.h"
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +201,11 @@ public:
         woken = true;
         changed.notify_one();
     }
+    bool hasWaited()
+    {
+        std::lock_guard lock(mutex);
+        return waits > 0;
+    }
     void arrive()
     {
         std::lock_guard lock(mutex);
@@ -252,8 +257,11 @@ TEST(RunLoopEventSource, theLoopWaitsOnTheSourceAndWorkFromAnotherThreadWakesIt)
 {
     ScriptedEventSource source(0);
     const InstalledSource installed(source);
-    std::thread other([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::thread other([&source] {
+        // The work comes once the loop waits on the source.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!source.hasWaited() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         DispatchQueue::main().async([] { RunLoop::main().stop(); });
     });
     RunLoop::main().run();

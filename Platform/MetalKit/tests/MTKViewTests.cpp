@@ -5,11 +5,10 @@
 #include "AppKit/NSWindow.h"
 #include "CoreGraphics/CGColorSpace.h"
 #include "CoreGraphics/CGRecordingContext.h"
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 #include "Foundation/RunLoop.h"
 #include "Metal/testing/RecordingDevice.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 using namespace MetalKit;
@@ -51,11 +50,10 @@ struct Fixture {
     std::shared_ptr<FrameCounter> counter = std::make_shared<FrameCounter>();
 };
 
-// The pixel's 8-bit components (red, green, blue, alpha) as Cairo stores them.
+// The pixel's 8-bit components (red, green, blue, alpha), premultiplied as the image keeps them.
 std::array<int, 4> pixelOf(const CoreGraphics::CGImage& image, int x, int y)
 {
-    cairo_surface_t* surface = image.surface();
-    const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    const auto* row = image.data() + y * image.bytesPerRow();
     const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
     return {int(argb >> 16 & 0xff), int(argb >> 8 & 0xff), int(argb & 0xff), int(argb >> 24)};
 }

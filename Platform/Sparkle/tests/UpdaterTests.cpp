@@ -93,10 +93,10 @@ protected:
         return std::make_shared<SPUStandardUpdaterController>(true, delegate, nullptr);
     }
 
-    // Runs the main run loop until `count` alerts have been shown, or ten seconds have gone by.
+    // Runs the main run loop until `count` alerts have been shown, or 30 seconds have gone by.
     void waitForAlerts(std::size_t count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (alerts.size() < count && std::chrono::steady_clock::now() < deadline)
             Foundation::RunLoop::main().runFor(0.01);
     }

@@ -19,11 +19,6 @@ const DragGesture& dragOf(const Node& node) { return std::get<DragGesture>(stati
 
 const TapGesture& tapOf(const Node& node) { return std::get<TapGesture>(static_cast<const GestureNode&>(node).gesture().gesture); }
 
-bool isPrintable(const std::string& characters)
-{
-    return !characters.empty() && static_cast<unsigned char>(characters.front()) >= 0x20 && characters.front() != '\x7f';
-}
-
 } // namespace
 
 EventRouter::EventRouter(ViewGraph& graph)
@@ -34,11 +29,17 @@ void EventRouter::mouseDown(CGPoint point, EventModifiers modifiers, int clickCo
 {
     if (tracking)
         cancelMouse();
+    editingField = nullptr;
     Node* hit = graph.hitTest(point);
     if (hit == nullptr)
         return;
     for (Node* node = hit; node != nullptr; node = node->parent())
         if (node->info().role == NodeInfo::Role::textField) {
+            // The first click gives the field the focus; those after it edit.
+            if (graph.focusedField() == node) {
+                editingField = static_cast<TextFieldNode*>(node);
+                editingField->mouseDown(point, clickCount, modifiers.contains(EventModifiers::shift()));
+            }
             graph.focus(node);
             break;
         }
@@ -73,7 +74,7 @@ void EventRouter::mouseDown(CGPoint point, EventModifiers modifiers, int clickCo
             }
         }
     }
-    mouseDragged(point);
+    track(point);
 }
 
 bool EventRouter::canBegin(const Recognizer& recognizer) const
@@ -105,6 +106,13 @@ void EventRouter::beginExclusive(const Recognizer& winner)
 }
 
 void EventRouter::mouseDragged(CGPoint point)
+{
+    if (editingField)
+        editingField->mouseDragged(point);
+    track(point);
+}
+
+void EventRouter::track(CGPoint point)
 {
     if (!tracking)
         return;
@@ -188,12 +196,15 @@ void EventRouter::cancelMouse()
 
 void EventRouter::endSequence()
 {
+    editingField = nullptr;
     recognizers.clear();
     tracking = false;
 }
 
 void EventRouter::nodeWillDetach(Node& node)
 {
+    if (editingField == &node)
+        editingField = nullptr;
     // Left in place, without its node, so that a loop over the recognisers that an action led here
     // goes on safely.
     for (Recognizer& recognizer : recognizers) {
@@ -234,22 +245,18 @@ bool EventRouter::keyPress(const KeyPress& press)
                 return true;
     if (!KeyPress::Phases::down().contains(press.phase) && !KeyPress::Phases::repeat().contains(press.phase))
         return false;
-    auto& editor = static_cast<TextFieldNode&>(*field);
-    if (press.characters == "\r") {
+    using Action = AppKit::LineEditor::KeyResult::Action;
+    switch (static_cast<TextFieldNode&>(*field).keyDown(press)) {
+    case Action::handled:
+        return true;
+    case Action::returnKey:
         for (Node* node = field; node != nullptr; node = node->parent())
             if (const auto* submit = dynamic_cast<const SubmitNode*>(node); submit && submit->action())
                 submit->action()();
         return true;
+    default:
+        return false;
     }
-    if (press.characters == "\x7f") {
-        editor.deleteBackward();
-        return true;
-    }
-    if (isPrintable(press.characters)) {
-        editor.insert(press.characters);
-        return true;
-    }
-    return false;
 }
 
 } // namespace SwiftUI::detail

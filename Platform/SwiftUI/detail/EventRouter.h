@@ -13,6 +13,7 @@
 namespace SwiftUI::detail {
 
 class Node;
+class TextFieldNode;
 class ViewGraph;
 
 // Sends the host's mouse and key events to what is under the pointer and to the focused text
@@ -50,6 +51,8 @@ private:
         DragGesture::Value last{};
     };
 
+    // Moves the mouse sequence on to the point, for the recognisers.
+    void track(CGPoint point);
     bool canBegin(const Recognizer& recognizer) const;
     bool innerTapPending(const Recognizer& recognizer) const;
     void beginExclusive(const Recognizer& winner);
@@ -60,6 +63,7 @@ private:
     ViewGraph& graph;
     MenuPresenter menuPresenter;
     std::vector<Recognizer> recognizers; // innermost first
+    TextFieldNode* editingField = nullptr; // the focused field a mouse sequence edits
     bool tracking = false;
     bool exclusiveTaken = false;
     CGPoint start;

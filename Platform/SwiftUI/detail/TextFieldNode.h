@@ -1,10 +1,11 @@
 #pragma once
 
 #include "SwiftUI/Binding.h"
+#include "SwiftUI/KeyPress.h"
 #include "SwiftUI/detail/LeafNode.h"
 #include "SwiftUI/detail/ViewDescription.h"
 
-#include "AppKit/NSString.h"
+#include "AppKit/LineEditor.h"
 
 #include <string>
 
@@ -22,30 +23,35 @@ public:
     Binding<std::string> text;
 };
 
-// A text field: draws its bound text and edits it while it has the keyboard focus.
+// A text field: draws its bound text and edits it, as AppKit::LineEditor does, while it has the
+// keyboard focus.
 class TextFieldNode final : public LeafNode<TextFieldDescription> {
 public:
     using LeafNode::LeafNode;
 
     CGSize measure(ProposedViewSize proposal) override;
     void draw() const override;
-    NodeInfo info() const override { return {NodeInfo::Role::textField, currentText}; }
+    NodeInfo info() const override { return {NodeInfo::Role::textField, editor.string()}; }
     void focusDidChange(bool focused) override;
 
-    // Editing, while focused: the typed text replaces the selection or goes at the end.
-    void insert(const std::string& typed);
-    void deleteBackward();
+    // A key while focused: what it asks of the field's owner (Return submits).
+    AppKit::LineEditor::KeyResult::Action keyDown(const KeyPress& press);
+    // A click or drag in the field while it has the focus, at a point in host space.
+    void mouseDown(CGPoint hostPoint, int clickCount, bool extend);
+    void mouseDragged(CGPoint hostPoint);
 
 protected:
     void updateContent() override;
+    // The line's room follows the frame that layout has just given.
+    void placeChildren() override;
 
 private:
-    void setText(std::string text);
+    // Redraws after the editor acted, and hands a changed text to the binding.
+    void edited(bool changed);
+    CGFloat positionOnLine(CGPoint hostPoint) const;
 
-    AppKit::NSStringAttributes attributes;
-    std::string currentText;
+    AppKit::LineEditor editor;
     bool hasFocus = false;
-    bool allSelected = false;
 };
 
 } // namespace SwiftUI::detail

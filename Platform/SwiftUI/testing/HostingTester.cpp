@@ -4,6 +4,7 @@
 #include "SwiftUI/detail/ViewGraph.h"
 
 #include "AppKit/NSGraphicsContext.h"
+#include "CoreGraphics/TextBoundaries.h"
 #include "Foundation/RunLoop.h"
 
 namespace SwiftUI {
@@ -146,13 +147,8 @@ void HostingTester::pressKey(const std::string& characters)
 
 void HostingTester::type(std::string_view text)
 {
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = start + 1;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-        pressKey(std::string(text.substr(start, end - start)));
-        start = end;
-    }
+    for (const std::string_view character : CoreGraphics::characters(text))
+        pressKey(std::string(character));
 }
 
 void HostingTester::loseFocus()

@@ -204,7 +204,7 @@ TEST(Menu, inAWindowPopsUpThroughTheMenuDriverUnderItsLabel)
     class Driver final : public AppKit::MenuDriver {
     public:
         std::optional<std::size_t> popUpMenu(const std::vector<AppKit::MenuEntry>& entries, std::optional<std::size_t>, CGPoint location,
-                                             const std::shared_ptr<AppKit::NSWindow>&) override
+                                             CoreGraphics::CGFloat, const std::shared_ptr<AppKit::NSWindow>&) override
         {
             for (const AppKit::MenuEntry& entry : entries)
                 titles.push_back(entry.title);

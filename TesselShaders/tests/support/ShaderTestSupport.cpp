@@ -2,7 +2,6 @@
 
 #include "Foundation/Bundle.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,9 +18,7 @@ const auto* const environment = testing::AddGlobalTestEnvironment(new Applicatio
 
 std::uint32_t pixelAt(const CoreGraphics::CGImage& image, int x, int y)
 {
-    cairo_surface_t* surface = image.surface();
-    cairo_surface_flush(surface);
-    const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    const auto* row = image.data() + y * image.bytesPerRow();
     return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
@@ -56,8 +53,10 @@ testing::AssertionResult matchesGolden(const CoreGraphics::CGImage& image, const
 {
     const std::string path = std::string(ZENTROPE_TEST_DATA_DIR) + "/tests/golden/" + name + ".png";
     if (std::getenv("ZENTROPE_UPDATE_GOLDENS")) {
+        // A rewritten golden is never a pass, so a stray variable cannot turn a run green.
         image.writePNG(path);
-        return testing::AssertionSuccess() << "wrote " << path;
+        return testing::AssertionFailure() << "wrote the new golden " << path
+                                           << "; look at it, then run again without ZENTROPE_UPDATE_GOLDENS";
     }
     const auto golden = CoreGraphics::CGImage::fromPNG(path);
     if (!golden)

@@ -40,6 +40,6 @@ std::optional<T> fragmentBytes(const Metal::MTLCommandBuffer& commandBuffer, int
 std::shared_ptr<Metal::MTLCommandBuffer> lastCommandBuffer(const MetalKit::MTKView& view);
 
 // Compares an image with the golden PNG of the name in tests/golden, allowing `tolerance` in each
-// 8-bit component; with ZENTROPE_UPDATE_GOLDENS set, writes the image as the new golden instead.
-// Gives the largest difference found, or a failure message.
+// 8-bit component; with ZENTROPE_UPDATE_GOLDENS set, writes the image as the new golden instead
+// and fails saying so. Gives the largest difference found, or a failure message.
 testing::AssertionResult matchesGolden(const CoreGraphics::CGImage& image, const std::string& name, int tolerance = 2);

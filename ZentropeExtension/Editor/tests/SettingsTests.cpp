@@ -6,7 +6,7 @@
 #include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
 #include "AudioToolbox/AUParameterTree.h"
-#include "Dispatch/VirtualClock.h"
+#include "Dispatch/testing/VirtualClock.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/RunLoop.h"
 

@@ -5,6 +5,7 @@
 
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 
+#include "Dispatch/MainQueue.h"
 #include "Foundation/URLError.h"
 #include "Foundation/URLSession.h"
 #include "Foundation/testing/LocalHTTPServer.h"
@@ -103,11 +104,13 @@ TEST(SettingsUpdateCheck, configuringAPluginUnitChecksOnceInTheBackgroundAndTell
 
     settings->configureAudioUnit(std::make_shared<ZentropeAudioUnit>(AudioToolbox::AudioComponentDescription{}, 0));
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (server.requestCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+    // The answer is on its way to the main thread once the main queue holds it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((server.requestCount() == 0 || !Dispatch::MainQueue::shared().hasQueued())
+           && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(Dispatch::MainQueue::shared().hasQueued()) << "the check sent nothing to the main thread";
     EXPECT_FALSE(settings->updateDetails().has_value()) << "written before the main queue ran";
     ASSERT_TRUE(runMainLoopUntil([&] { return settings->updateDetails().has_value(); }));
     EXPECT_EQ(settings->updateDetails()->newVersion, "1.3.0");

@@ -3,7 +3,7 @@
 #include "ZentropeExtension/CycleBankFormat/CycleBankFormat.h"
 #include "ZentropeExtension/Kernel/CycleBankChoice.h"
 
-#include "AudioToolbox/testing/AllocationCounter.h"
+#include "testing/AllocationHook.h"
 
 #include <gtest/gtest.h>
 
@@ -375,7 +375,7 @@ TEST(CycleBankOscillator, playingAndSwitchingBanksAllocateNothingOnceReserved)
 
     CycleBankOscillator playing;
     playing.reserve(large.frames().size(), large.samples().size());
-    AudioToolbox::AllocationCounter allocations;
+    AllocationHook::Counter allocations;
     for (const CycleBankOscillator* bank : {&small, &large, &small, &large}) {
         playing.copyBank(*bank);
         for (const double note : {127.0, 60.0, 24.0})

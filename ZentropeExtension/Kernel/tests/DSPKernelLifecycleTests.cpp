@@ -53,13 +53,13 @@ TEST(DSPKernelLifecycle, initializeSizesSetsRatesSnapsSmoothersAndCreatesTheEngi
         SCOPED_TRACE(channel);
         EXPECT_EQ(internals(kernel).tracking[channel].ring, std::vector<float>(2048, 0.0f));
         EXPECT_EQ(internals(kernel).dryBuffers[channel].size(), 512u);
-        EXPECT_FLOAT_EQ(internals(kernel).glides[0][channel].time.load(), 3.6991f); // 10 %: (0.03)² × 2999 + 1
-        EXPECT_FLOAT_EQ(internals(kernel).glides[1][channel].time.load(), 270.91f);
+        EXPECT_FLOAT_EQ(internals(kernel).glides[0][channel].time(), 3.6991f); // 10 %: (0.03)² × 2999 + 1
+        EXPECT_FLOAT_EQ(internals(kernel).glides[1][channel].time(), 270.91f);
         for (const auto& glides : internals(kernel).glides) {
             EXPECT_EQ(glides[channel].current, 57.0f);
             EXPECT_EQ(glides[channel].target.load(), 57.0f);
-            EXPECT_EQ(glides[channel].coefficient.load(),
-                      ParameterSmoother::coefficientFor(48000.0, glides[channel].time.load()));
+            EXPECT_EQ(glides[channel].coefficient(),
+                      ParameterSmoother::coefficientFor(48000.0, glides[channel].time()));
         }
         for (const auto& oscillators : internals(kernel).oscillators)
             EXPECT_EQ(oscillators[channel].outputRate(), 48000.0);
@@ -77,7 +77,7 @@ TEST(DSPKernelLifecycle, initializeSizesSetsRatesSnapsSmoothersAndCreatesTheEngi
     }
     EXPECT_FLOAT_EQ(internals(kernel).drySmoother.current, decibels(-6.0f));
     EXPECT_FLOAT_EQ(internals(kernel).levelOneSmoother.current, decibels(-3.0f));
-    EXPECT_EQ(internals(kernel).drySmoother.coefficient.load(), ParameterSmoother::coefficientFor(48000.0, 200.0f));
+    EXPECT_EQ(internals(kernel).drySmoother.coefficient(), ParameterSmoother::coefficientFor(48000.0, 200.0f));
 
     ASSERT_NE(internals(kernel).modelProcessor, nullptr);
     EXPECT_EQ(internals(kernel).modelProcessor->activeIndex(), 1); // the distortion parameter's model, no fade

@@ -80,11 +80,11 @@ std::function<void(const DSPKernel&)> glideTimes(std::size_t oscillator, float m
 {
     return [=](const DSPKernel& kernel) {
         for (const ParameterSmoother& glide : internals(kernel).glides[oscillator]) {
-            EXPECT_NEAR(glide.time.load(), ms, 0.005f);
-            EXPECT_EQ(glide.coefficient.load(), ParameterSmoother::coefficientFor(44100.0, glide.time.load()));
+            EXPECT_NEAR(glide.time(), ms, 0.005f);
+            EXPECT_EQ(glide.coefficient(), ParameterSmoother::coefficientFor(44100.0, glide.time()));
         }
         for (const ParameterSmoother& untouched : internals(kernel).glides[1 - oscillator])
-            EXPECT_EQ(untouched.time.load(), 200.0f);
+            EXPECT_EQ(untouched.time(), 200.0f);
     };
 }
 
@@ -133,7 +133,7 @@ void expectUntouched(const DSPKernel& kernel)
     EXPECT_EQ(internals(kernel).pendingWaveformOne.load(), -1);
     EXPECT_EQ(internals(kernel).pendingDistortion.load(), -2);
     EXPECT_EQ(levelTarget(internals(kernel).levelOneSmoother), 0.0f);
-    EXPECT_EQ(internals(kernel).glides[0][0].time.load(), 200.0f);
+    EXPECT_EQ(internals(kernel).glides[0][0].time(), 200.0f);
 }
 
 TEST(SetParameter, ignoresAddressesFrom16AndValuesThatAreNotFinite)

@@ -3,7 +3,7 @@
 #include "ZentropeExtension/Kernel/tests/support/TestSignals.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
-#include "AudioToolbox/testing/AllocationCounter.h"
+#include "testing/AllocationHook.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST(KernelRobustness, processingAllocatesNothingThroughWaveformAndDistortionSwi
     };
     renderBlocks(8);
 
-    AudioToolbox::AllocationCounter counter;
+    AllocationHook::Counter counter;
     for (const float waveform : {1.0f, 2.0f, 0.0f}) {
         kernel->setParameter(DSPKernel::oscillatorOneWaveform, waveform, true);
         kernel->setParameter(DSPKernel::oscillatorTwoWaveform, 2.0f - waveform, false);

@@ -60,3 +60,27 @@ TEST(KernelThreads, editorEditsHostEventsAndThePollRunConcurrentlyWithoutLosingV
 }
 
 } // namespace
+
+// Two threads set a glide's time at once (the editor and the host): the time and the coefficient
+// the render thread reads always belong to one setting.
+TEST(KernelThreads, aGlidesTimeAndCoefficientChangeTogetherWhenTwoThreadsSetThem)
+{
+    ParameterSmoother smoother;
+    smoother.setSampleRate(44100.0);
+    std::atomic<int> setters{2};
+    const auto setTimes = [&](float timeMs) {
+        for (int edit = 0; edit < 20000; ++edit)
+            smoother.setTime(edit % 2 == 0 ? timeMs : timeMs + 1.0f);
+        --setters;
+    };
+    std::thread editor(setTimes, 1.0f);
+    std::thread host(setTimes, 500.0f);
+    int mismatched = 0;
+    while (setters > 0) {
+        const ParameterSmoother::Glide glide = smoother.glide.load();
+        mismatched += glide.coefficient == ParameterSmoother::coefficientFor(44100.0, glide.timeMs) ? 0 : 1;
+    }
+    editor.join();
+    host.join();
+    EXPECT_EQ(mismatched, 0);
+}

@@ -11,12 +11,12 @@ namespace {
 TEST(ParameterSmoother, computesItsCoefficientInSinglePrecisionFromItsOwnRate)
 {
     ParameterSmoother smoother;
-    EXPECT_EQ(smoother.coefficient.load(), 0.0f);
+    EXPECT_EQ(smoother.coefficient(), 0.0f);
     smoother.setSampleRate(48000.0);
-    EXPECT_EQ(smoother.coefficient.load(), 1.0f - std::exp(-1000.0f / (48000.0f * 200.0f)));
+    EXPECT_EQ(smoother.coefficient(), 1.0f - std::exp(-1000.0f / (48000.0f * 200.0f)));
     smoother.setTime(1.0f);
-    EXPECT_EQ(smoother.time.load(), 1.0f);
-    EXPECT_EQ(smoother.coefficient.load(), 1.0f - std::exp(-1000.0f / 48000.0f));
+    EXPECT_EQ(smoother.time(), 1.0f);
+    EXPECT_EQ(smoother.coefficient(), 1.0f - std::exp(-1000.0f / 48000.0f));
 }
 
 TEST(ParameterSmoother, glidesExponentiallyAndLandsOnTheTargetOnceWithin1e5)
@@ -27,7 +27,7 @@ TEST(ParameterSmoother, glidesExponentiallyAndLandsOnTheTargetOnceWithin1e5)
     smoother.snapTo(0.0f);
     smoother.target = 1.0f;
 
-    const double coefficient = smoother.coefficient.load();
+    const double coefficient = smoother.coefficient();
     int steps = 0;
     while (smoother.current != 1.0f && steps < 1000) {
         const float before = smoother.current;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 using namespace Zentrope;
 
@@ -344,9 +345,12 @@ INSTANTIATE_TEST_SUITE_P(Models, Distortion,
                                          DistortionCase{"modelB", 2.0f, 1, 1.6f}),
                          [](const testing::TestParamInfo<DistortionCase>& info) { return info.param.name; });
 
-TEST(VoiceProcessing, switchingDistortionOffFadesOutUnscaledOver2048SamplesThenSkipsTheEngine)
+// Inside the crossfade each side keeps its own level: model A at its make-up gain fades to the dry
+// mix at its own.
+TEST(VoiceProcessing, switchingDistortionOffFadesFromTheModelAtItsGainToTheDryMixThenSkipsTheEngine)
 {
     DistortionComparison kernels(1.0f, 0);
+    kernels.reference.engine.setMakeUpGain(0, 4.0f);
     DSPKernel& distorted = *kernels.distorted;
     constexpr std::size_t block = 512;
     constexpr std::size_t fadeEnd = block + 2048; // the switch is taken at the second block
@@ -360,14 +364,62 @@ TEST(VoiceProcessing, switchingDistortionOffFadesOutUnscaledOver2048SamplesThenS
             kernels.reference.engine.setActiveModel(-1, 2048);
         }
         distorted.process(input.channels(offset), 2, output.channels(offset), 2, block);
-        kernels.reference.process({expected.left.data() + offset, expected.right.data() + offset}, block,
-                                  offset < block ? 4.0f : 1.0f);
+        kernels.reference.process({expected.left.data() + offset, expected.right.data() + offset}, block, 1.0f);
     }
     EXPECT_EQ(output.left, expected.left);
     EXPECT_EQ(output.right, expected.right);
     EXPECT_NE(output.left[fadeEnd - 1], mix.left[fadeEnd - 1]); // still fading on the fade's last sample
     EXPECT_TRUE(std::equal(output.left.begin() + fadeEnd, output.left.end(), mix.left.begin() + fadeEnd));
     EXPECT_EQ(internals(distorted).modelProcessor->fadeRemaining(), 0);
+}
+
+// The largest step between neighbouring samples of the left channel over [first, end).
+float largestStep(const StereoBuffer& buffer, std::size_t first, std::size_t end)
+{
+    float largest = 0.0f;
+    for (std::size_t i = std::max<std::size_t>(first, 1); i < end; ++i)
+        largest = std::max(largest, std::fabs(buffer.left[i] - buffer.left[i - 1]));
+    return largest;
+}
+
+float rms(const StereoBuffer& buffer, std::size_t first, std::size_t end)
+{
+    double sum = 0.0;
+    for (std::size_t i = first; i < end; ++i)
+        sum += static_cast<double>(buffer.left[i]) * buffer.left[i];
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(end - first)));
+}
+
+// A switch between the models moves from one's level to the other's: no step larger than either
+// model makes alone, and no window of the fade quieter than the quieter model.
+TEST(VoiceProcessing, switchingBetweenModelsMakesNoStepAndNoDipInLevel)
+{
+    for (const auto& [from, to] : {std::pair{1.0f, 2.0f}, std::pair{2.0f, 1.0f}}) {
+        SCOPED_TRACE(from == 1.0f ? "A to B" : "B to A");
+        constexpr std::size_t block = 256;
+        constexpr std::size_t switchAt = 8 * block;
+        StereoBuffer input = StereoBuffer::tone(110.0, 0.5f, rate, switchAt + 4096);
+        const auto renderWith = [&](float first, float second) {
+            auto kernel = makeKernel(rate);
+            StereoBuffer output(input.frames());
+            for (std::size_t offset = 0; offset < input.frames(); offset += block) {
+                kernel->setParameter(DSPKernel::distortion, offset < switchAt ? first : second, true);
+                kernel->process(input.channels(offset), 2, output.channels(offset), 2, block);
+            }
+            return output;
+        };
+        const StereoBuffer fromAlone = renderWith(from, from);
+        const StereoBuffer toAlone = renderWith(to, to);
+        const StereoBuffer switched = renderWith(from, to);
+
+        const std::size_t fadeEnd = switchAt + 2048;
+        const float aloneStep = std::max(largestStep(fromAlone, switchAt - 1, fadeEnd), largestStep(toAlone, switchAt - 1, fadeEnd));
+        EXPECT_LE(largestStep(switched, switchAt - 1, fadeEnd), aloneStep * 1.05f);
+        for (std::size_t window = switchAt; window < fadeEnd; window += block) {
+            const float quieter = std::min(rms(fromAlone, window, window + block), rms(toAlone, window, window + block));
+            EXPECT_GE(rms(switched, window, window + block), quieter * 0.9f) << "window at " << window;
+        }
+    }
 }
 
 } // namespace

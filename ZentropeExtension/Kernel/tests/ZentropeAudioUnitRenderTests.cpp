@@ -4,7 +4,7 @@
 #include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
-#include "AudioToolbox/testing/AllocationCounter.h"
+#include "testing/AllocationHook.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +210,7 @@ TEST(ZentropeAudioUnitRender, oneSecondWithAutomationRendersSoundAndAllocatesNot
     std::array<OSStatus, calls> statuses{};
 
     {
-        AllocationCounter counter;
+        AllocationHook::Counter counter;
         for (std::size_t call = 0; call < calls; ++call) {
             const auto count = static_cast<AUAudioFrameCount>(std::min<std::size_t>(block, frames - host.position()));
             statuses[call] = host.renderNext(count, events[call]);

@@ -1,3 +1,4 @@
+#include "AppKit/testing/PrivateXServer.h"
 #include "AppKit/testing/XDisplayTester.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,10 +34,10 @@ struct Frame {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
-// The gallery's live window, its standard output in a file the test reads as it goes.
+// The gallery's live window at a scale, its standard output in a file the test reads as it goes.
 class GalleryProcess {
 public:
-    GalleryProcess()
+    explicit GalleryProcess(int scale = 1)
     {
         const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_t actions;
@@ -43,6 +46,7 @@ public:
         const std::string program = ZENTROPE_GALLERY_PROGRAM;
         char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--window"), nullptr};
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("ZENTROPE_SCALE", std::to_string(scale).c_str(), 1);
         spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         ::close(out);
@@ -57,6 +61,8 @@ public:
     }
 
     bool started() const { return spawned; }
+    // Whether the program has not ended.
+    bool running() const { return spawned && waitpid(child, nullptr, WNOHANG) == 0; }
     // Every line written so far.
     std::vector<std::string> lines() const
     {
@@ -66,10 +72,10 @@ public:
             all.push_back(line);
         return all;
     }
-    // Whether the line shows up within a few seconds.
+    // Whether the line shows up within 30 seconds (a sanitizer build on a busy machine).
     bool waitForLine(const std::string& wanted) const
     {
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 600; ++attempt) {
             for (const auto& line : lines())
                 if (line == wanted)
                     return true;
@@ -108,9 +114,21 @@ protected:
         const auto shown = xserver.waitForWindow("Lintel gallery", 20);
         ASSERT_TRUE(shown) << "no gallery window";
         window = *shown;
-        // The first picture drawn: the window's corners are the ground, its middle holds controls.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(waitForFirstPicture()) << "the window shows nothing drawn";
         frames = gallery.frames();
+    }
+
+    // Whether the first picture shows within 30 seconds: the ground with controls on it, where an
+    // undrawn window is one colour.
+    bool waitForFirstPicture() const
+    {
+        for (int attempt = 0; attempt < 600; ++attempt) {
+            const std::vector<std::uint32_t> shown = xserver.pixels(window);
+            if (std::any_of(shown.begin(), shown.end(), [&](std::uint32_t pixel) { return pixel != shown.front(); }))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
     }
 
     // A click at a point of the window, in points (the window is at 1x).
@@ -145,7 +163,7 @@ TEST_F(GalleryWindow, theComboBoxListOpensOnScreenAndChoosesByKeyboardAndByMouse
     const auto openList = [&] {
         const auto before = xserver.windows();
         click(box.x + box.width - 6, box.y + box.height / 2);
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 600; ++attempt) {
             for (const unsigned long shown : xserver.windows())
                 if (std::find(before.begin(), before.end(), shown) == before.end())
                     return shown;
@@ -214,7 +232,7 @@ TEST_F(GalleryWindow, aDragOnTheSliderStartsGoesOnAndCompletes)
     for (const int step : {20, 40, 60})
         ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + int(slider.x) + 6 + step), std::to_string(y)}));
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    for (int attempt = 0; attempt < 100 && (linesOf(gallery, "StyledSlider").empty() || linesOf(gallery, "StyledSlider").back().rfind("complete", 0) != 0); ++attempt)
+    for (int attempt = 0; attempt < 600 && (linesOf(gallery, "StyledSlider").empty() || linesOf(gallery, "StyledSlider").back().rfind("complete", 0) != 0); ++attempt)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
     const auto lines = linesOf(gallery, "StyledSlider");
@@ -225,5 +243,65 @@ TEST_F(GalleryWindow, aDragOnTheSliderStartsGoesOnAndCompletes)
         EXPECT_EQ(lines[index].rfind("ongoing: ", 0), 0u) << lines[index];
     EXPECT_GT(std::stod(lines.back().substr(10)), std::stod(lines.front().substr(9))) << "dragged to the right, the value rose";
 }
+
+// The gallery at a scale on an X server of the test's own, whose screen takes the whole window at
+// 2x too, so that every control can be clicked.
+class EveryGalleryControl : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        if (!server.displayName())
+            GTEST_SKIP() << "no X server of the test's own: scripts/setup.sh installs Xvfb";
+        shared = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+        setenv("DISPLAY", server.displayName()->c_str(), 1);
+        xserver.emplace();
+        ASSERT_TRUE(xserver->isAvailable()) << xserver->unavailableReason();
+        gallery.emplace(GetParam());
+        ASSERT_TRUE(gallery->started());
+        const auto shown = xserver->waitForWindow("Lintel gallery", 20);
+        ASSERT_TRUE(shown) << "no gallery window";
+        window = *shown;
+    }
+    void TearDown() override
+    {
+        gallery.reset();
+        xserver.reset();
+        setenv("DISPLAY", shared.c_str(), 1);
+    }
+
+    static constexpr int screenWidth = 2900;
+    AppKit::PrivateXServer server{std::to_string(screenWidth) + "x1700"};
+    std::string shared;
+    std::optional<XDisplayTester> xserver;
+    std::optional<GalleryProcess> gallery;
+    unsigned long window = 0;
+};
+
+TEST_P(EveryGalleryControl, isClickedOnceAndTheProgramStillRuns)
+{
+    const int scale = GetParam();
+    const auto frames = gallery->frames();
+    ASSERT_FALSE(frames.empty());
+    const XDisplayTester::Geometry at = xserver->geometry(window);
+    for (const auto& [row, frame] : frames) {
+        SCOPED_TRACE(row);
+        const int x = at.x + int((frame.x + frame.width / 2) * scale);
+        const int y = at.y + int((frame.y + frame.height / 2) * scale);
+        ASSERT_GE(x, 0);
+        ASSERT_LT(x, screenWidth) << "the window lies on the screen";
+        ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}));
+        // A menu the click opened closes on Escape; a control that opens none is left as it is. A
+        // menu that shows only after the wait closes at the next click, outside it.
+        if (xserver->waitForWindows(2, 0.4)) {
+            for (int attempt = 0; attempt < 10 && !xserver->waitForWindows(1, 1); ++attempt)
+                xdotool({"key", "Escape"});
+        }
+        ASSERT_TRUE(gallery->running()) << "the click ended the program";
+    }
+    EXPECT_EQ(xserver->waitForWindow("Lintel gallery", 1), window) << "its window still shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, EveryGalleryControl, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) { return "at" + std::to_string(info.param) + "x"; });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "zentrope-host/AudioFile.h"
 #include "zentrope-host/HostError.h"
+#include "zentrope-host/tests/support/HeaderEdits.h"
 #include "zentrope-host/tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 using namespace Zentrope;
 
@@ -79,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Formats, AudioFileRoundTrip,
                          testing::Values(RoundTrip{"wav16Mono44k", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 1.0f / 32768},
                                          RoundTrip{"wavFloatStereo48k", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 0},
                                          RoundTrip{"aiff24Stereo96k", SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 96000, 2, 1.0f / 8388608},
-                                         RoundTrip{"flac16Mono22k", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 1, 1.0f / 32768}),
+                                         RoundTrip{"flac16Mono22k", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 1, 1.0f / 32768},
+                                         RoundTrip{"wav16MonoAtTheLowestRate", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1000, 1, 1.0f / 32768},
+                                         RoundTrip{"wavFloatStereoAtTheHighestRate", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 768000, 2, 0}),
                          [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
 TEST(AudioFile, clipsWhatAnIntegerFormatCannotHoldRatherThanWrappingIt)
@@ -109,6 +115,41 @@ TEST(AudioFile, refusesWhatItCannotRenderWithALineSayingWhy)
     writeAudioFile(folder / "empty.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 0));
     writeAudioFile(folder / "cut.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 22050));
     std::filesystem::resize_file(folder / "cut.wav", std::filesystem::file_size(folder / "empty.wav"));
+    // A stream of unknown length that ends with its metadata: each block a last-flag, a type and a
+    // 24-bit length.
+    writeAudioFile(folder / "empty.flac", tone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2, 4410));
+    setFlacFrameCount(folder / "empty.flac", 0);
+    {
+        std::ifstream flac(folder / "empty.flac", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(flac)), {});
+        std::size_t end = 4;
+        for (bool last = false; !last; end += 4 + (static_cast<std::size_t>(static_cast<unsigned char>(bytes[end + 1])) << 16
+                                              | static_cast<unsigned char>(bytes[end + 2]) << 8
+                                              | static_cast<unsigned char>(bytes[end + 3]))) {
+            last = (bytes[end] & 0x80) != 0;
+        }
+        std::filesystem::resize_file(folder / "empty.flac", end);
+    }
+    // One absurd field each in a WAV's format chunk (rate at 4, channels at 2, bits at 14) or an
+    // AIFF's COMM chunk (rate, an extended float, at 8).
+    const struct {
+        const char* file;
+        const char* chunk;
+        std::size_t offset;
+        std::string_view bytes;
+    } patches[] = {{"0Hz.wav", "fmt ", 4, std::string_view("\0\0\0\0", 4)},
+                   {"1Hz.wav", "fmt ", 4, std::string_view("\1\0\0\0", 4)},
+                   {"999Hz.wav", "fmt ", 4, std::string_view("\xe7\x03\0\0", 4)},
+                   {"2^31Hz.wav", "fmt ", 4, std::string_view("\0\0\0\x80", 4)},
+                   {"no-channels.wav", "fmt ", 2, std::string_view("\0\0", 2)},
+                   {"no-bits.wav", "fmt ", 14, std::string_view("\0\0", 2)},
+                   {"1Hz.aiff", "COMM", 8, std::string_view("\x3f\xff\x80\0\0\0\0\0\0\0", 10)}};
+    for (const auto& patch : patches) {
+        const bool aiff = std::string_view(patch.file).ends_with(".aiff");
+        writeAudioFile(folder / patch.file,
+                       tone((aiff ? SF_FORMAT_AIFF : SF_FORMAT_WAV) | SF_FORMAT_PCM_16, 44100, 1, 4410));
+        patchChunk(folder / patch.file, patch.chunk, patch.offset, patch.bytes);
+    }
 
     const struct {
         const char* file;
@@ -121,6 +162,14 @@ TEST(AudioFile, refusesWhatItCannotRenderWithALineSayingWhy)
         {"surround.wav", "surround.wav: has 3 channels; the plug-in takes mono or stereo"},
         {"empty.wav", "empty.wav: holds no audio"},
         {"cut.wav", "cut.wav: holds no audio; it ends before any of the 0.50 s its header promises"},
+        {"empty.flac", "empty.flac: holds no audio"},
+        {"0Hz.wav", "0Hz.wav: its header says 0 Hz; audio files run at 1 kHz to 768 kHz"},
+        {"1Hz.wav", "1Hz.wav: its header says 1 Hz; audio files run at 1 kHz to 768 kHz"},
+        {"999Hz.wav", "999Hz.wav: its header says 999 Hz; audio files run at 1 kHz to 768 kHz"},
+        {"2^31Hz.wav", "2^31Hz.wav: its header says 2147483648 Hz; audio files run at 1 kHz to 768 kHz"},
+        {"no-channels.wav", "no-channels.wav: its header says 0 channels, which no audio file has"},
+        {"no-bits.wav", "no-bits.wav: its header says 0 bits a sample, which no audio file has"},
+        {"1Hz.aiff", "1Hz.aiff: its header says 1 Hz; audio files run at 1 kHz to 768 kHz"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
@@ -188,21 +237,27 @@ TEST(AudioFile, aHeaderPromisingFarMoreThanTheFileHoldsCostsOnlyWhatItHolds)
     const TemporaryFolder folder;
     const AudioFile whole = tone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2, 300);
     writeAudioFile(folder / "boast.flac", whole);
-    std::fstream file(folder / "boast.flac", std::ios::in | std::ios::out | std::ios::binary);
-    // The stream information's last 36 bits before its checksum: the frame count.
-    char count[5];
-    file.seekg(21);
-    file.read(count, 5);
-    count[0] = char(count[0] | 0x0f);
-    std::fill(count + 1, count + 5, char(0xff));
-    file.seekp(21);
-    file.write(count, 5);
-    file.close();
+    setFlacFrameCount(folder / "boast.flac", (std::uint64_t{1} << 36) - 1);
 
     const AudioFile read = readAudioFile(folder / "boast.flac");
     EXPECT_EQ(read.frameCount(), 300u);
     EXPECT_EQ(read.framesMissing, (std::size_t{1} << 36) - 1 - 300);
     EXPECT_LT(read.channels[0].capacity(), 8192u);
+}
+
+// A stream written to a pipe cannot go back to write its length: its header's count is 0,
+// unknown, not a promise.
+TEST(AudioFile, readsAFlacStreamOfUnknownLengthToItsEndWithNothingMissing)
+{
+    const TemporaryFolder folder;
+    const AudioFile whole = tone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2, 20000);
+    writeAudioFile(folder / "streamed.flac", whole);
+    setFlacFrameCount(folder / "streamed.flac", 0);
+
+    const AudioFile read = readAudioFile(folder / "streamed.flac");
+    EXPECT_EQ(read.frameCount(), 20000u);
+    EXPECT_EQ(read.framesMissing, 0u);
+    EXPECT_NEAR(read.channels[1][19999], whole.channels[1][19999], 1.0f / 32768);
 }
 
 TEST(AudioFile, readsAWholeFileWithNothingMissing)
@@ -228,7 +283,7 @@ TEST(AudioFile, writerOpensItsFileWhenMadeAndTouchesTheDestinationOnlyWhenItFini
     EXPECT_EQ(folder.listing(), "");
 
     folder.write("take.wav", "the previous take");
-    const AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 100);
+    const AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2, 100);
     {
         AudioFileWriter abandoned(folder / "take.wav", audio.format, audio.sampleRate, 2);
     }
@@ -238,7 +293,14 @@ TEST(AudioFile, writerOpensItsFileWhenMadeAndTouchesTheDestinationOnlyWhenItFini
     std::ifstream previous(folder / "take.wav");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), "the previous take");
 
-    writer.finish(audio);
+    const float* channels[] = {audio.channels[0].data(), audio.channels[1].data()};
+    writer.write(channels, 60);
+    writer.write(channels, 0);
+    channels[0] += 60;
+    channels[1] += 60;
+    writer.write(channels, 40);
+    EXPECT_NE(folder.listing(), "take.wav");
+    writer.finish();
     EXPECT_EQ(folder.listing(), "take.wav");
-    EXPECT_EQ(readAudioFile(folder / "take.wav").frameCount(), 100u);
+    EXPECT_EQ(readAudioFile(folder / "take.wav").channels, audio.channels) << "written in pieces, whole";
 }

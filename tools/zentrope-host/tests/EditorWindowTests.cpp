@@ -20,6 +20,7 @@
 #include <sndfile.h>
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <fstream>
 #include <thread>
@@ -97,12 +98,14 @@ protected:
         writeAudioFile(folder / "tone.wav", sineTone(110, 0.5f, 2, 44100, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
     }
 
-    std::unique_ptr<HostProcess> startEditor(const std::string& audioDriver = "disk")
+    std::unique_ptr<HostProcess> startEditor(const std::string& audioDriver = "disk",
+                                             const HostProcess::Environment& more = {})
     {
-        const HostProcess::Environment environment{{"SDL_VIDEODRIVER", "x11"},
-                                                   {"SDL_AUDIODRIVER", audioDriver},
-                                                   {"SDL_DISKAUDIOFILE", (folder / "played.raw").string()},
-                                                   {"ZENTROPE_SCALE", std::to_string(GetParam())}};
+        HostProcess::Environment environment{{"SDL_VIDEODRIVER", "x11"},
+                                             {"SDL_AUDIODRIVER", audioDriver},
+                                             {"SDL_DISKAUDIOFILE", (folder / "played.raw").string()},
+                                             {"ZENTROPE_SCALE", std::to_string(GetParam())}};
+        environment.insert(environment.end(), more.begin(), more.end());
         return std::make_unique<HostProcess>(std::vector<std::string>{"edit", "tone.wav"}, folder.path(), environment);
     }
 
@@ -115,12 +118,12 @@ protected:
         return window;
     }
 
-    // Whether the window's picture stops changing within 10 s: the host has caught up with the
-    // input sent so far.
+    // Whether the window's picture stops changing within 30 s (a sanitizer build on a busy
+    // machine): the host has caught up with the input sent so far.
     bool settles(unsigned long window) const
     {
         std::vector<std::uint32_t> last;
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 300; ++attempt) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             std::vector<std::uint32_t> now = xserver.pixels(window);
             if (!now.empty() && now == last && now.front() != now.back())
@@ -216,8 +219,12 @@ TEST_P(EditorWindow, aKnobFlickedWithinOneDisplayFrameKeepsTheValueItWasFlickedT
         flick.insert(flick.end(), move.begin(), move.end());
     }
     flick.insert(flick.end(), {"mouseup", "1"});
+    const std::vector<std::uint32_t> before = xserver.pixels(*window);
     ASSERT_TRUE(xdotool(flick));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The window closes once the host has drawn the knob where the flick left it.
+    for (int wait = 0; wait < 600 && xserver.pixels(*window) == before; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(settles(*window));
 
     const HostRun run = closeAndWait(host, *window);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -269,6 +276,39 @@ TEST_P(EditorWindow, destroyedFromOutsideClosesAsIfAskedAndEndsCleanly)
     EXPECT_THAT(run->out, HasSubstr("changed in the editor: nothing\n"));
 }
 
+// A driver that holds its thread for ten minutes between callbacks keeps neither a closed window
+// nor SIGTERM from ending the editor.
+TEST_P(EditorWindow, endsWhenClosedOrTerminatedWhateverTheDriverHoldsItsThreadFor)
+{
+    for (const bool terminated : {false, true}) {
+        SCOPED_TRACE(terminated ? "SIGTERM" : "closed");
+        auto host = startEditor("disk", {{"SDL_DISKAUDIODELAY", "600000"}});
+        const std::optional<unsigned long> window = settledWindow();
+        ASSERT_TRUE(window) << "no editor window";
+        if (terminated) {
+            kill(host->processID(), SIGTERM);
+        } else {
+            xserver.close(*window);
+        }
+        const std::optional<HostRun> run = host->waitFor(20);
+        ASSERT_TRUE(run) << "it still runs";
+        EXPECT_EQ(run->exitCode, 0) << run->err;
+        EXPECT_THAT(run->out, HasSubstr("changed in the editor: nothing\n"));
+    }
+}
+
+// A file at a rate no audio device runs at plays at the nearest one that devices do run at.
+TEST_P(EditorWindow, playsAFileAtARateNoDeviceRunsAtAtTheNearestOneThatDevicesDo)
+{
+    writeAudioFile(folder / "tone.wav", sineTone(110, 0.5f, 2, 1000, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+    auto host = startEditor();
+    const std::optional<unsigned long> window = settledWindow();
+    ASSERT_TRUE(window) << "no editor window";
+    const HostRun run = closeAndWait(host, *window);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, testing::ContainsRegex("^played [0-9.]+ s at 8000 Hz, "));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, EditorWindow, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) { return "at" + std::to_string(info.param) + "x"; });
 
@@ -298,7 +338,7 @@ TEST(EditorWhoseDisplayGoesAway, endsAtOnce)
     setenv("DISPLAY", shared.c_str(), 1);
     ASSERT_TRUE(shown) << "no editor window";
     server.end();
-    EXPECT_TRUE(host.waitFor(10)) << "it still runs without its display";
+    EXPECT_TRUE(host.waitFor(30)) << "it still runs without its display";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // from the built application bundle.
 #include "zentrope-host/AudioFile.h"
 #include "zentrope-host/SignalLevels.h"
+#include "zentrope-host/tests/support/HeaderEdits.h"
 #include "zentrope-host/tests/support/HostProgram.h"
 #include "zentrope-host/tests/support/TemporaryFolder.h"
 #include "zentrope-host/tests/support/TestSignals.h"
@@ -16,12 +17,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 using namespace Zentrope;
 
@@ -270,6 +274,53 @@ TEST(HostProgram, anInputCutShortRendersWhatItHoldsAndTheSummarySaysHowMuchWasPr
     EXPECT_THAT(run.out, HasSubstr(": 0.01 s, 44100 Hz, stereo, rendered at "));
     EXPECT_THAT(run.out, HasSubstr("; the input file ends at 0.01 s of the 7.20 s its header promises; input peak "));
     EXPECT_EQ(readAudioFile(folder / "cut-zentrope.wav").frameCount(), 250u);
+}
+
+// A FLAC stream written to a pipe states no length; it renders whole, with no word of truncation.
+TEST(HostProgram, aFlacStreamOfUnknownLengthRendersWhole)
+{
+    const TemporaryFolder folder;
+    writeAudioFile(folder / "streamed.flac", sineTone(110, 0.25f, 6.03, rate, 2, SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
+    setFlacFrameCount(folder / "streamed.flac", 0); // unknown
+
+    const HostRun run = runHost({"render", "streamed.flac"}, folder.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(": 6.03 s, 44100 Hz, stereo, rendered at "));
+    EXPECT_THAT(run.out, testing::Not(HasSubstr("header")));
+    EXPECT_EQ(readAudioFile(folder / "streamed-zentrope.flac").frameCount(), static_cast<std::size_t>(6.03 * rate));
+}
+
+// A render ended by a signal leaves nothing behind: its hidden, half-written output is removed,
+// and the program ends as the signal ends a program.
+TEST(HostProgram, aRenderEndedBySignalLeavesNothingBehind)
+{
+    const TemporaryFolder folder;
+    // Long enough, and distorted, to be rendering still when the signal comes.
+    writeSineFile(folder / "long.wav", 110, 0.25f, 300, 48000, 2);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        HostProcess host({"render", "long.wav", "--preset", "Distort A Lot"}, folder.path());
+        // The output grows beside its destination while the render runs.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto rendering = [&] {
+            for (const auto& item : fs::directory_iterator(folder.path())) {
+                if (item.path().extension() == ".part" && item.file_size() > 1000000) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        while (!rendering() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(rendering());
+        kill(host.processID(), signal);
+        const std::optional<HostRun> run = host.waitFor(60);
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run->exitCode, 128 + signal);
+        EXPECT_EQ(folder.listing(), "long.wav");
+    }
 }
 
 TEST(HostProgram, loadsAnExtensionThatExportsOnlyItsEntryPoint)

@@ -1,7 +1,6 @@
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/OfflineRenderer.h"
-
-#include "ZentropeExtension/Kernel/RenderBlock.h"
+#include "zentrope-host/tests/support/RecordingUnit.h"
 
 #include "AudioToolbox/OSStatusError.h"
 
@@ -17,76 +16,19 @@ using namespace AudioToolbox;
 
 namespace {
 
-// Copies its input to its output and notes, for every parameter it is given, the frame of the
-// render it arrived at, in room kept beforehand (rendering allocates nothing).
-struct RecordingKernel {
-    RecordingKernel() { changes.reserve(256); }
+// Keeps what it is given, as a file would.
+struct AudioCollector : AudioSink {
+    explicit AudioCollector(std::size_t channelCount) : channels(channelCount) {}
 
-    AUAudioFrameCount maximumFramesToRender() const noexcept { return frameLimit; }
-
-    void setParameter(AUParameterAddress address, AUValue value, bool markDirty) noexcept
+    void write(const float* const* channelData, std::size_t frameCount) override
     {
-        changes.push_back({static_cast<AUEventSampleTime>(framesProcessed), address, value});
-        allMarkedDirty = allMarkedDirty && markDirty;
-    }
-
-    void process(const float* const* inputs, std::uint32_t inputCount, float* const* outputs, std::uint32_t outputCount,
-                 AUAudioFrameCount frameCount) noexcept
-    {
-        for (std::uint32_t channel = 0; channel < std::min(inputCount, outputCount); ++channel) {
-            std::copy_n(inputs[channel], frameCount, outputs[channel]);
+        for (std::size_t channel = 0; channel < channels.size(); ++channel) {
+            channels[channel].insert(channels[channel].end(), channelData[channel], channelData[channel] + frameCount);
         }
-        framesProcessed += frameCount;
     }
 
-    AUAudioFrameCount frameLimit = 0;
-    std::size_t framesProcessed = 0;
-    std::vector<ScheduledParameterChange> changes;
-    bool allMarkedDirty = true;
+    std::vector<std::vector<float>> channels;
 };
-
-// An effect with one input and one output bus on the plug-in's own render path, over the
-// recording kernel.
-class RecordingUnit : public AUAudioUnit {
-public:
-    RecordingUnit() : AUAudioUnit(AudioComponentDescription{0x61756678, 0x74657374, 0x566e686c, 0, 0}) {}
-
-    std::shared_ptr<AUAudioUnitBusArray> inputBusses() override { return inputs; }
-    std::shared_ptr<AUAudioUnitBusArray> outputBusses() override { return outputs; }
-    AUInternalRenderBlock internalRenderBlock() override { return Zentrope::renderBlock(helper); }
-
-    void allocateRenderResources() override
-    {
-        const auto format = inputs->operator[](0)->format();
-        inputBus.init(format, "Main");
-        inputBus.allocateRenderResources(maximumFramesToRender());
-        kernel.frameLimit = maximumFramesToRender();
-        helper.setChannelCounts(format->channelCount(), outputs->operator[](0)->format()->channelCount());
-        AUAudioUnit::allocateRenderResources();
-    }
-
-    RecordingKernel kernel;
-    BufferedInputBus inputBus;
-    AUProcessHelper<RecordingKernel> helper{kernel, inputBus};
-    std::shared_ptr<AUAudioUnitBusArray> inputs = AUAudioUnitBusArray::make(
-        *this, AUAudioUnitBusType::input, {AUAudioUnitBus::make(AVAudioFormat::standardFormat(44100, 2))});
-    std::shared_ptr<AUAudioUnitBusArray> outputs = AUAudioUnitBusArray::make(
-        *this, AUAudioUnitBusType::output, {AUAudioUnitBus::make(AVAudioFormat::standardFormat(44100, 2))});
-};
-
-// Each channel counts up from its own base, so a misplaced frame shows.
-AudioFile ramp(std::size_t channels, std::size_t frames, double sampleRate)
-{
-    AudioFile audio{SF_FORMAT_WAV | SF_FORMAT_FLOAT, sampleRate, {}};
-    for (std::size_t channel = 0; channel < channels; ++channel) {
-        std::vector<float> samples(frames);
-        for (std::size_t index = 0; index < frames; ++index) {
-            samples[index] = static_cast<float>(index + 100000 * channel);
-        }
-        audio.channels.push_back(std::move(samples));
-    }
-    return audio;
-}
 
 struct BlockCase {
     const char* name;
@@ -107,16 +49,18 @@ TEST_P(OfflineRendering, givesEveryFrameBackInPlaceAtTheFilesRateAndBlockSize)
     const AudioFile input = ramp(row.channels, row.frames, row.sampleRate);
 
     allocateForRendering(unit, row.sampleRate, static_cast<std::uint32_t>(row.channels), row.block);
-    OfflineRenderer renderer(unit, input, {}, row.block);
+    AudioInMemory source(input);
+    AudioCollector output(row.channels);
+    OfflineRenderer renderer(unit, source, output, {}, row.block);
     ASSERT_EQ(renderer.render(), noErr);
 
     EXPECT_EQ(unit.inputs->operator[](0)->format()->sampleRate(), row.sampleRate);
     EXPECT_EQ(unit.outputs->operator[](0)->format()->channelCount(), row.channels);
     EXPECT_EQ(unit.maximumFramesToRender(), row.block);
     EXPECT_EQ(renderer.framesRendered(), row.frames);
-    EXPECT_EQ(renderer.output().format, input.format);
-    EXPECT_EQ(renderer.output().sampleRate, row.sampleRate);
-    EXPECT_EQ(renderer.output().channels, input.channels);
+    EXPECT_EQ(output.channels, input.channels);
+    EXPECT_EQ(renderer.inputLevels().peakDecibels, measureLevels(input).peakDecibels);
+    EXPECT_EQ(renderer.outputLevels().rmsDecibels, measureLevels(input).rmsDecibels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, OfflineRendering,
@@ -124,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Blocks, OfflineRendering,
                                          BlockCase{"stereoWithAShortLastBlock", 2, 5000, 512, 48000},
                                          BlockCase{"monoInOddBlocks", 1, 1001, 100, 22050},
                                          BlockCase{"shorterThanOneBlock", 2, 37, 4096, 96000},
+                                         BlockCase{"overManyChunksWithAShortLastOne", 2, 100000, 512, 44100},
+                                         BlockCase{"inBlocksThatDoNotDivideAChunk", 1, 30000, 3000, 48000},
                                          BlockCase{"empty", 1, 0, 512, 44100}),
                          [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
@@ -132,7 +78,9 @@ TEST(OfflineRenderer, deliversEachChangeAtItsOwnFrameInTheOrderGiven)
     RecordingUnit unit;
     const AudioFile input = ramp(2, 2000, 44100);
     allocateForRendering(unit, 44100, 2, 512);
-    OfflineRenderer renderer(unit, input,
+    AudioInMemory source(input);
+    AudioCollector output(2);
+    OfflineRenderer renderer(unit, source, output,
                              {{1000, 11, 2}, {0, 10, -20}, {511, 3, 50}, {512, 4, 1}, {1000, 11, 1},
                               {1999, 12, 0.1f}, {2000, 13, 0}, {90000, 14, 5}},
                              512);
@@ -155,9 +103,12 @@ TEST(OfflineRenderer, stopsAtTheFirstFailedRenderCall)
     allocateForRendering(unit, 44100, 2, 512);
     unit.kernel.frameLimit = 256; // the unit now refuses the host's blocks
 
-    OfflineRenderer renderer(unit, input, {}, 512);
+    AudioInMemory source(input);
+    AudioCollector output(2);
+    OfflineRenderer renderer(unit, source, output, {}, 512);
     EXPECT_EQ(renderer.render(), kAudioUnitErr_TooManyFramesToProcess);
     EXPECT_EQ(renderer.framesRendered(), 0u);
+    EXPECT_EQ(output.channels[0].size(), 0u);
 }
 
 TEST(OfflineRenderer, reportsAFormatTheUnitRefuses)

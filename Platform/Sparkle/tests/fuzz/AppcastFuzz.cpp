@@ -13,11 +13,34 @@
 
 #include "fuzz/FuzzTarget.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace Sparkle;
 
 int sign(int order) { return (order > 0) - (order < 0); }
+
+// No release is newer than its own version, and of two releases at most one is newer than the
+// other. A release with a short version against an installed version without one stands apart:
+// a host that does not know its version is offered any release.
+void requireNewerIsAnOrder(const std::vector<SUAppcastItem>& releases)
+{
+    // The first few releases, so that a long feed stays quick to check.
+    const std::size_t checked = std::min<std::size_t>(releases.size(), 16);
+    for (std::size_t i = 0; i < checked; ++i) {
+        const SUAppcastItem& a = releases[i];
+        Fuzz::require(!SPUUpdater::isNewer(a, a.displayVersionString, a.versionString), "no version is newer than itself");
+        for (std::size_t j = i + 1; j < checked; ++j) {
+            const SUAppcastItem& b = releases[j];
+            if (a.displayVersionString.empty() != b.displayVersionString.empty())
+                continue;
+            Fuzz::require(!(SPUUpdater::isNewer(a, b.displayVersionString, b.versionString)
+                            && SPUUpdater::isNewer(b, a.displayVersionString, a.versionString)),
+                          "of two versions at most one is newer");
+        }
+    }
+}
 
 // Whether the reader has written a refusal to the log since the last input.
 bool refusalLogged = false;
@@ -57,7 +80,7 @@ Fuzz::Outcome readFeed(Fuzz::Input input)
                               -sign(SUStandardVersionComparator::compareVersion(b, a)),
                           "versions compare the same both ways round");
         }
-        SPUUpdater::isNewer(*newest, "1.2.0", "7");
+        requireNewerIsAnOrder(releases);
         SPUStandardUserDriver("Zentrope", "1.2.0", "7").showUpdateFound(*newest);
     }
     return Fuzz::Outcome::accepted;

@@ -2,6 +2,7 @@
 
 #include "ZentropeExtension/Kernel/tests/support/ModelDocuments.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
+#include "ZentropeExtension/Parameters/ParameterRange.h"
 
 #include <array>
 #include <string>
@@ -10,31 +11,7 @@ namespace Zentrope {
 
 void applyParameterRanges(DSPKernel& kernel)
 {
-    struct Range {
-        ParameterAddress address;
-        float minimum;
-        float maximum;
-    };
-    static constexpr std::array<Range, parameterCount> ranges{{
-        {ParameterAddress::oscillatorOneWaveform, 0.0f, 2.0f},
-        {ParameterAddress::oscillatorOneOctave, -3.0f, 3.0f},
-        {ParameterAddress::oscillatorOnePitch, -600.0f, 600.0f},
-        {ParameterAddress::oscillatorOneGlide, 0.0f, 100.0f},
-        {ParameterAddress::oscillatorTwoWaveform, 0.0f, 2.0f},
-        {ParameterAddress::oscillatorTwoOctave, -3.0f, 3.0f},
-        {ParameterAddress::oscillatorTwoPitch, -600.0f, 600.0f},
-        {ParameterAddress::oscillatorTwoGlide, 0.0f, 100.0f},
-        {ParameterAddress::oscillatorOneLevel, -60.0f, 0.0f},
-        {ParameterAddress::oscillatorTwoLevel, -60.0f, 0.0f},
-        {ParameterAddress::dryLevel, -60.0f, 0.0f},
-        {ParameterAddress::distortion, 0.0f, 2.0f},
-        {ParameterAddress::triggerSensitivity, 0.01f, 0.2f},
-        {ParameterAddress::perChannelPitch, 0.0f, 1.0f},
-        {ParameterAddress::pitchEnvelopeAmount, -24.0f, 24.0f},
-        {ParameterAddress::pitchEnvelopeAttack, 0.0f, 200.0f},
-    }};
-    static_assert(listsEveryAddressInOrder(ranges));
-    for (const Range& range : ranges)
+    for (const ParameterRange& range : parameterRanges)
         kernel.setParameterRange(range.address, range.minimum, range.maximum);
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
+
+#include <sndfile.h>
 
 namespace Zentrope {
 
@@ -13,6 +16,18 @@ AudioFile sineTone(double frequency, float level, double seconds, double sampleR
         samples[index] = level * static_cast<float>(std::sin(2 * std::numbers::pi * frequency * static_cast<double>(index) / sampleRate));
     }
     return AudioFile{format, sampleRate, std::vector<std::vector<float>>(channels, samples)};
+}
+
+void writeSineFile(const std::filesystem::path& path, double frequency, float level, long seconds, double sampleRate,
+                   std::size_t channels)
+{
+    const AudioFile second = sineTone(frequency, level, 1, sampleRate, channels, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    AudioFileWriter writer(path, second.format, sampleRate, channels);
+    const std::vector<const float*> channelData(channels, second.channels.front().data());
+    for (long elapsed = 0; elapsed < seconds; ++elapsed) {
+        writer.write(channelData.data(), second.frameCount());
+    }
+    writer.finish();
 }
 
 double powerAt(const std::vector<float>& samples, std::size_t first, std::size_t count, double frequency,

@@ -1,8 +1,22 @@
-#include "BezelPainting.h"
+#include "LintelPainting.h"
 
 namespace LintelAssets {
 
 using namespace Assets;
+
+void stroke(cairo_t* cr, Rgba colour, double width)
+{
+    setColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void strokeRound(cairo_t* cr, Rgba colour, double width)
+{
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    stroke(cr, colour, width);
+}
 
 void raisedBezel(cairo_t* cr, Box box, double radius, Look look)
 {
@@ -22,9 +36,7 @@ void raisedBezel(cairo_t* cr, Box box, double radius, Look look)
     }
     roundedRect(cr, body, radius);
     fillVertical(cr, body, top, bottom);
-    setColour(cr, edge);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroke(cr, edge, 1);
 
     if (look != Look::pressed) {
         cairo_move_to(cr, body.x + radius, body.y + 1);
@@ -40,23 +52,32 @@ void chevron(cairo_t* cr, double x, double y, double size, bool up, Rgba colour)
     cairo_move_to(cr, x - size, y - dy);
     cairo_line_to(cr, x, y + dy);
     cairo_line_to(cr, x + size, y - dy);
-    setColour(cr, colour);
-    cairo_set_line_width(cr, 1.4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    strokeRound(cr, colour, 1.4);
 }
 
 void outlinedLight(cairo_t* cr, const std::function<void()>& tracePath, double outlineWidth)
 {
     tracePath();
-    setColour(cr, hex(0x000000));
-    cairo_set_line_width(cr, outlineWidth);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    stroke(cr, hex(0x000000), outlineWidth);
     tracePath();
     setColour(cr, hex(0xffffff));
     cairo_fill(cr);
+}
+
+ImageAsset templateTriangle(std::string name, int width, int height, double x0, double y0, double x1, double y1, double x2,
+                            double y2)
+{
+    ImageAsset image{std::move(name), width, height, [=](cairo_t* cr) {
+                         cairo_move_to(cr, x0, y0);
+                         cairo_line_to(cr, x1, y1);
+                         cairo_line_to(cr, x2, y2);
+                         cairo_close_path(cr);
+                         setColour(cr, hex(0x000000));
+                         cairo_fill(cr);
+                     }};
+    image.isTemplate = true;
+    return image;
 }
 
 } // namespace LintelAssets

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Dispatch/DispatchTime.h"
+#include "Dispatch/StandInClock.h"
+
+#include <atomic>
+#include <cstdint>
 
 namespace Dispatch {
 
@@ -8,7 +11,7 @@ namespace Dispatch {
 // advanced, which the main run loop does as a test runs it through a stretch of time. Timers
 // therefore fire at once and exactly on time. Create at most one at a time, on the main thread,
 // before any other thread reads the clock.
-class VirtualClock {
+class VirtualClock final : public StandInClock {
 public:
     // Starts at the current time of the monotonic clock.
     VirtualClock() noexcept;
@@ -16,13 +19,11 @@ public:
     VirtualClock(const VirtualClock&) = delete;
     VirtualClock& operator=(const VirtualClock&) = delete;
 
-    static bool isActive() noexcept;
+    DispatchTime now() const noexcept override;
+    void advance(DispatchTime time) noexcept override;
 
-    // The clock's reading; meaningful while one exists.
-    static DispatchTime now() noexcept;
-
-    // Moves the clock forward to `time`; an earlier time leaves it where it is.
-    static void advance(DispatchTime time) noexcept;
+private:
+    std::atomic<std::uint64_t> reading;
 };
 
 } // namespace Dispatch

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Zentrope {
+
+// A file that must not outlive the program when SIGINT, SIGTERM or SIGHUP ends it mid-write: the
+// signal removes it, then ends the program as the signal would have. One such file at a time.
+
+// Creates the file (new, write-only) and returns its descriptor; no signal can slip in between
+// the file's creation and its being marked for removal. -1 with errno set when it cannot.
+int createFileRemovedOnSignal(const std::filesystem::path& path);
+
+// A signal no longer removes the file: it is in place, or already gone.
+void stopRemovingOnSignal() noexcept;
+
+} // namespace Zentrope
