@@ -300,11 +300,14 @@ TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
 TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndControlQQuits)
 {
     const pid_t application = launch({});
-    ASSERT_NE(mainWindow(), 0u);
+    const unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
     ASSERT_TRUE(xdotool({"key", "F10"}));
     ASSERT_TRUE(display.waitForWindows(2, 20)) << "the menu did not open";
     ASSERT_TRUE(xdotool({"key", "Down", "Return"}));
-    EXPECT_TRUE(display.waitForWindow("About Zentrope", 20));
+    const auto about = display.waitForWindow("About Zentrope", 20);
+    ASSERT_TRUE(about);
+    EXPECT_EQ(display.transientFor(*about), window);
     // Escape closes the panel and gives the keyboard back to the welcome window, whose F10 works.
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     ASSERT_TRUE(display.waitForWindows(1, 20)) << "the About panel did not close";
