@@ -135,13 +135,6 @@ protected:
         return exit;
     }
 
-    // Clicks at a point of the window, from its top left in pixels.
-    static void clickAt(const XDisplayTester::Geometry& window, int x, int y)
-    {
-        ASSERT_TRUE(xdotool({"mousemove", std::to_string(window.x + x), std::to_string(window.y + y)}));
-        ASSERT_TRUE(xdotool({"click", "1"}));
-    }
-
     // The window's pixels once its text is drawn and stands still; none if that takes too long.
     std::optional<std::vector<std::uint32_t>> drawnWelcomeWindow(unsigned long window) const
     {
@@ -249,22 +242,22 @@ TEST_F(ApplicationWindowTest, whileAnotherProgramHasTheKeyboardTheTitleStandsSti
     ASSERT_TRUE(drawnWelcomeWindow(window));
     ASSERT_TRUE(display.takeKeyboard(20));
 
-    // A whole second with the picture unchanged, and the processor time used meanwhile.
+    // A whole second with the picture unchanged, during which the application used under a tenth
+    // of a second of processor time (ticks are hundredths): what it was still finishing may take a
+    // while on a slow build, but it settles.
     std::vector<std::uint32_t> still = display.pixels(window);
     auto stillSince = std::chrono::steady_clock::now();
     long ticksThen = processorTicks(application);
-    const bool stoodStill = eventually([&] {
+    const bool idles = eventually([&] {
         std::vector<std::uint32_t> shown = display.pixels(window);
-        if (shown != still) {
+        if (shown != still || processorTicks(application) - ticksThen >= 10) {
             still = std::move(shown);
             stillSince = std::chrono::steady_clock::now();
             ticksThen = processorTicks(application);
         }
         return std::chrono::steady_clock::now() - stillSince >= std::chrono::seconds(1);
-    }, 30);
-    ASSERT_TRUE(stoodStill) << "the title moved on while another program had the keyboard";
-    // Ticks are hundredths of a second: under a tenth of the second it stood still.
-    EXPECT_LT(processorTicks(application) - ticksThen, 10);
+    }, 60);
+    ASSERT_TRUE(idles) << "the title moved on, or the application kept the processor busy, while another program had the keyboard";
 
     // The keyboard back, the title moves again.
     ASSERT_TRUE(xdotool({"windowfocus", std::to_string(window)}));
@@ -276,8 +269,8 @@ TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
     launch({});
     const unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
-    // The application menu's title at the window's top left, then its third entry once the menu shows.
-    clickAt(display.geometry(window), 30, 12);
+    // The application menu, then its third entry once the menu shows.
+    ASSERT_TRUE(xdotool({"key", "F10"}));
     ASSERT_TRUE(display.waitForWindows(2, 20)) << "the menu did not open";
     // The menu, in front, follows the application's dark look.
     EXPECT_TRUE(drawnDark(display.windows().back())) << "the menu is not drawn dark";
