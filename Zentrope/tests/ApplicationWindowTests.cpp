@@ -269,7 +269,8 @@ TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
     launch({});
     const unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
-    // The application menu, then its third entry once the menu shows.
+    // The application menu once the window has the keyboard, then its third entry once the menu shows.
+    ASSERT_TRUE(eventually([&] { return display.hasInputFocus(window); }, 20));
     ASSERT_TRUE(xdotool({"key", "F10"}));
     ASSERT_TRUE(display.waitForWindows(2, 20)) << "the menu did not open";
     // The menu, in front, follows the application's dark look.
@@ -295,6 +296,7 @@ TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndCo
     const pid_t application = launch({});
     const unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
+    ASSERT_TRUE(eventually([&] { return display.hasInputFocus(window); }, 20));
     ASSERT_TRUE(xdotool({"key", "F10"}));
     ASSERT_TRUE(display.waitForWindows(2, 20)) << "the menu did not open";
     ASSERT_TRUE(xdotool({"key", "Down", "Return"}));

@@ -45,6 +45,8 @@ public:
     // still on its way would go elsewhere.
     bool waitForWindows(std::size_t count, double seconds) const;
     Geometry geometry(unsigned long window) const;
+    // Whether the window has the keyboard (the server's input focus).
+    bool hasInputFocus(unsigned long window) const;
     // Whether the window shows in front of the other one (both shown).
     bool isAbove(unsigned long window, unsigned long other) const;
     // The window the window stays in front of (WM_TRANSIENT_FOR); none when it names none.
