@@ -161,6 +161,14 @@ bool XDisplayTester::takeKeyboard(double seconds)
     return true;
 }
 
+bool XDisplayTester::hasInputFocus(unsigned long window) const
+{
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display, &focus, &revertTo);
+    return focus == window;
+}
+
 bool XDisplayTester::isAbove(unsigned long window, unsigned long other) const
 {
     // The server lists the windows from the back to the front.

@@ -49,6 +49,8 @@ public:
     // would leave a menu open for ever. Whether they come to show.
     bool escapeUntilWindows(std::size_t count, double patience) const;
     Geometry geometry(unsigned long window) const;
+    // Whether the window has the keyboard (the server's input focus).
+    bool hasInputFocus(unsigned long window) const;
     // Whether the window shows in front of the other one (both shown).
     bool isAbove(unsigned long window, unsigned long other) const;
     // The window the window stays in front of (WM_TRANSIENT_FOR); none when it names none.

@@ -67,6 +67,21 @@ std::string LocalHTTPServer::url(std::string_view path) const
     return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
+SilentHTTPServer::SilentHTTPServer()
+{
+    listener_ = bindLoopbackSocket(port_);
+    // The system completes the connections in the backlog; nobody ever reads them.
+    if (listen(listener_, 16) != 0)
+        throw std::runtime_error("SilentHTTPServer: cannot listen");
+}
+
+SilentHTTPServer::~SilentHTTPServer() { close(listener_); }
+
+std::string SilentHTTPServer::url(std::string_view path) const
+{
+    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+}
+
 std::string LocalHTTPServer::unreachableURL()
 {
     int port = 0;

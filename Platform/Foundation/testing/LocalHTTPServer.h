@@ -43,4 +43,21 @@ private:
     std::thread thread_;
 };
 
+// For tests: a server on 127.0.0.1 that takes connections and never answers, as a host that hangs
+// does, until it is destroyed.
+class SilentHTTPServer {
+public:
+    SilentHTTPServer();
+    ~SilentHTTPServer();
+    SilentHTTPServer(const SilentHTTPServer&) = delete;
+    SilentHTTPServer& operator=(const SilentHTTPServer&) = delete;
+
+    // "http://127.0.0.1:<port><path>".
+    std::string url(std::string_view path) const;
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+};
+
 } // namespace Foundation

@@ -14,9 +14,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace Sparkle;
@@ -212,16 +209,8 @@ TEST_F(UpdaterTest, nothingIsCheckedBeforeTheUpdaterStartsAndOneCheckAnswersRequ
 
 TEST_F(UpdaterTest, aWindowShowsWhileTheFeedLoadsAnotherRequestBringsItForwardAndCancelEndsTheCheck)
 {
-    // A server that takes the connection and never answers.
-    const int silent = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(silent, 4), 0);
-    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    const auto controller = controllerFor("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/zentrope.xml");
+    const Foundation::SilentHTTPServer silent;
+    const auto controller = controllerFor(silent.url("/zentrope/zentrope.xml"));
 
     const auto application = std::make_shared<AppKit::NSWindow>(CoreGraphics::CGRect{{}, {100, 100}}, AppKit::NSWindowStyleMask::titled);
     application->makeKeyAndOrderFront();
@@ -248,7 +237,6 @@ TEST_F(UpdaterTest, aWindowShowsWhileTheFeedLoadsAnotherRequestBringsItForwardAn
     controller->checkForUpdates(nullptr);
     EXPECT_NE(controller->updater().userDriver().updateCheckWindow(), nullptr);
     EXPECT_EQ(delegate->asked, 2);
-    close(silent);
 }
 
 TEST_F(UpdaterTest, onlyAWebAddressFromTheFeedIsEverOpened)
