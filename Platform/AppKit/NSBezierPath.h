@@ -25,9 +25,7 @@ public:
     // The stroke's width in points (1 when created), its ends and its corners (butt and mitred).
     CoreGraphics::CGFloat lineWidth() const { return width; }
     void setLineWidth(CoreGraphics::CGFloat lineWidth) { width = lineWidth; }
-    CoreGraphics::CGLineCap lineCapStyle() const { return cap; }
     void setLineCapStyle(CoreGraphics::CGLineCap style) { cap = style; }
-    CoreGraphics::CGLineJoin lineJoinStyle() const { return join; }
     void setLineJoinStyle(CoreGraphics::CGLineJoin style) { join = style; }
 
     // Paint the inside, or the outline, in the current graphics context's fill or stroke colour;

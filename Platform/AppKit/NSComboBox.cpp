@@ -49,11 +49,6 @@ std::any NSComboBox::itemObjectValueAtIndex(long index) const
 
 long NSComboBox::indexOfSelectedItem() const { return comboBoxCell() ? comboBoxCell()->indexOfSelectedItem() : -1; }
 
-std::any NSComboBox::objectValueOfSelectedItem() const
-{
-    return comboBoxCell() ? comboBoxCell()->objectValueOfSelectedItem() : std::any();
-}
-
 void NSComboBox::selectItemAtIndex(long index)
 {
     auto* cell = comboBoxCell();

@@ -36,7 +36,6 @@ public:
     void removeAllItems();
     std::any itemObjectValueAtIndex(long index) const;
     long indexOfSelectedItem() const;
-    std::any objectValueOfSelectedItem() const;
     // Also shows the value in the field editor while the text is edited; posts nothing.
     void selectItemAtIndex(long index);
 

@@ -15,25 +15,6 @@ void NSComboBoxCell::addItemsWithObjectValues(const std::vector<std::any>& objec
     items.insert(items.end(), objects.begin(), objects.end());
 }
 
-void NSComboBoxCell::insertItemWithObjectValue(std::any object, std::size_t index)
-{
-    index = std::min(index, items.size());
-    items.insert(items.begin() + static_cast<long>(index), std::move(object));
-    if (selected >= static_cast<long>(index))
-        ++selected;
-}
-
-void NSComboBoxCell::removeItemAtIndex(std::size_t index)
-{
-    if (index >= items.size())
-        return;
-    items.erase(items.begin() + static_cast<long>(index));
-    if (selected == static_cast<long>(index))
-        selected = -1;
-    else if (selected > static_cast<long>(index))
-        --selected;
-}
-
 void NSComboBoxCell::removeAllItems()
 {
     items.clear();
@@ -65,12 +46,6 @@ void NSComboBoxCell::selectItemAtIndex(long index)
     }
     selected = index;
     setObjectValue(items[static_cast<std::size_t>(index)]);
-}
-
-void NSComboBoxCell::deselectItemAtIndex(long index)
-{
-    if (index == selected)
-        selected = -1;
 }
 
 CGRect NSComboBoxCell::buttonRectForBounds(CGRect rect) const

@@ -19,13 +19,8 @@ public:
     static constexpr CoreGraphics::CGFloat buttonWidth = 18;
 
     std::size_t numberOfItems() const { return items.size(); }
-    const std::vector<std::any>& objectValues() const { return items; }
     void addItemWithObjectValue(std::any object);
     void addItemsWithObjectValues(const std::vector<std::any>& objects);
-    // An index past the end appends.
-    void insertItemWithObjectValue(std::any object, std::size_t index);
-    // Out of range changes nothing. Removing the selected item leaves nothing selected.
-    void removeItemAtIndex(std::size_t index);
     void removeAllItems();
     // Empty out of range.
     std::any itemObjectValueAtIndex(long index) const;
@@ -34,11 +29,9 @@ public:
 
     // The selected item; -1 when none (at first, and once the text no longer shows it).
     long indexOfSelectedItem() const { return selected; }
-    std::any objectValueOfSelectedItem() const { return itemObjectValueAtIndex(selected); }
     // Selects the item and shows its value; -1 or an index out of range selects nothing and
     // keeps the value. Posts nothing: only a choice from the list does.
     void selectItemAtIndex(long index);
-    void deselectItemAtIndex(long index);
 
     // The strip at the right end of the rectangle where the arrow button lies.
     CoreGraphics::CGRect buttonRectForBounds(CoreGraphics::CGRect rect) const;

@@ -48,14 +48,8 @@ NSCursor::NSCursor(std::shared_ptr<NSImage> image, CoreGraphics::CGPoint hotSpot
 {}
 
 std::shared_ptr<NSCursor> NSCursor::arrowCursor() { return cursor(Shape::arrow); }
-std::shared_ptr<NSCursor> NSCursor::iBeamCursor() { return cursor(Shape::iBeam); }
 std::shared_ptr<NSCursor> NSCursor::pointingHandCursor() { return cursor(Shape::pointingHand); }
-std::shared_ptr<NSCursor> NSCursor::openHandCursor() { return cursor(Shape::openHand); }
-std::shared_ptr<NSCursor> NSCursor::closedHandCursor() { return cursor(Shape::closedHand); }
 std::shared_ptr<NSCursor> NSCursor::crosshairCursor() { return cursor(Shape::crosshair); }
-std::shared_ptr<NSCursor> NSCursor::resizeLeftRightCursor() { return cursor(Shape::resizeLeftRight); }
-std::shared_ptr<NSCursor> NSCursor::resizeUpDownCursor() { return cursor(Shape::resizeUpDown); }
-std::shared_ptr<NSCursor> NSCursor::operationNotAllowedCursor() { return cursor(Shape::operationNotAllowed); }
 
 std::shared_ptr<NSCursor> NSCursor::currentCursor() { return current(); }
 

@@ -19,14 +19,8 @@ public:
     enum class Shape { arrow, iBeam, pointingHand, openHand, closedHand, crosshair, resizeLeftRight, resizeUpDown, operationNotAllowed };
 
     static std::shared_ptr<NSCursor> arrowCursor();
-    static std::shared_ptr<NSCursor> iBeamCursor();
     static std::shared_ptr<NSCursor> pointingHandCursor();
-    static std::shared_ptr<NSCursor> openHandCursor();
-    static std::shared_ptr<NSCursor> closedHandCursor();
     static std::shared_ptr<NSCursor> crosshairCursor();
-    static std::shared_ptr<NSCursor> resizeLeftRightCursor();
-    static std::shared_ptr<NSCursor> resizeUpDownCursor();
-    static std::shared_ptr<NSCursor> operationNotAllowedCursor();
 
     explicit NSCursor(Shape shape);
     // A cursor of the image; the hot spot is in the image's points from its top left.

@@ -31,7 +31,6 @@ public:
     static std::shared_ptr<NSFont> monospacedDigitSystemFont(CGFloat size, Weight weight);
 
     const std::string& fontName() const { return name; }
-    const std::string& familyName() const { return family; }
     CGFloat pointSize() const { return size; }
     int weightValue() const { return weight; }
     bool hasMonospacedDigits() const { return monospacedDigits; }

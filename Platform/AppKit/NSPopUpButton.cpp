@@ -33,13 +33,6 @@ void NSPopUpButton::setMenu(std::shared_ptr<NSMenu> menu)
 
 bool NSPopUpButton::pullsDown() const { return popUpCell() && popUpCell()->pullsDown(); }
 
-void NSPopUpButton::setPullsDown(bool pullsDown)
-{
-    if (auto* cell = popUpCell())
-        cell->setPullsDown(pullsDown);
-    setNeedsDisplay(true);
-}
-
 bool NSPopUpButton::autoenablesItems() const
 {
     const auto menu = this->menu();

@@ -27,7 +27,6 @@ public:
     std::shared_ptr<NSMenu> menu() const override;
     void setMenu(std::shared_ptr<NSMenu> menu) override;
     bool pullsDown() const;
-    void setPullsDown(bool pullsDown);
     // The menu's, which decides whether its items enable themselves; true when created.
     bool autoenablesItems() const;
     void setAutoenablesItems(bool autoenables);

@@ -29,13 +29,6 @@ public:
     const std::shared_ptr<NSColor>& backgroundColor() const { return content->backgroundColor(); }
     void setBackgroundColor(std::shared_ptr<NSColor> color) { content->setBackgroundColor(std::move(color)); }
 
-    // Points scrolled by an arrow key and by each line of a wheel that scrolls by lines, and kept
-    // in sight from the page before by Page Up and Down; 10 each when created.
-    CoreGraphics::CGFloat lineScroll() const { return line; }
-    void setLineScroll(CoreGraphics::CGFloat points) { line = points; }
-    CoreGraphics::CGFloat pageScroll() const { return pageOverlap; }
-    void setPageScroll(CoreGraphics::CGFloat points) { pageOverlap = points; }
-
     // Places the header's clip view along the top, at the header view's height, and the content
     // view under it.
     void tile();
@@ -57,8 +50,10 @@ private:
 
     std::shared_ptr<NSClipView> content;
     std::shared_ptr<NSClipView> header;
-    CoreGraphics::CGFloat line = 10;
-    CoreGraphics::CGFloat pageOverlap = 10;
+    // Points scrolled by an arrow key and by each line of a wheel that scrolls by lines, and kept
+    // in sight from the page before by Page Up and Down.
+    static constexpr CoreGraphics::CGFloat line = 10;
+    static constexpr CoreGraphics::CGFloat pageOverlap = 10;
 };
 
 } // namespace AppKit

@@ -47,7 +47,6 @@ public:
     virtual long keySegment() const { return key; }
     void setKeySegment(long segment) { key = segment; }
     // The segment being pressed; -1 when none.
-    long pressedSegment() const { return pressed; }
     void setPressedSegment(long segment) { pressed = segment; }
 
     // Where each segment lies in the frame, left to right.

@@ -78,7 +78,6 @@ public:
     // The current path, in user space; filling, stroking or clipping with it empties it.
     void beginPath() { currentPath = CGMutablePath(); }
     void addPath(const CGPath& path) { currentPath.addPath(path); }
-    void addRect(CGRect rect) { currentPath.addRect(rect); }
     void fillPath(CGPathFillRule rule = CGPathFillRule::winding);
     void strokePath();
     // Narrows the clip to the inside of the current path.

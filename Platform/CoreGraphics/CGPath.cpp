@@ -44,16 +44,6 @@ CGPoint onCircle(CGPoint center, CGFloat radiusX, CGFloat radiusY, CGFloat angle
 
 } // namespace
 
-CGPoint CGPath::currentPoint() const
-{
-    if (pathElements.empty())
-        return CGPoint::zero();
-    const CGPathElement& last = pathElements.back();
-    if (last.type == CGPathElementType::closeSubpath)
-        return subpathStart;
-    return last.points[pointCount(last.type) - 1];
-}
-
 CGRect CGPath::boundingBox() const
 {
     CGRect bounds = CGRect::null();
@@ -79,7 +69,6 @@ std::string CGPath::description() const
 void CGMutablePath::move(CGPoint to)
 {
     pathElements.push_back({CGPathElementType::moveToPoint, {to}});
-    subpathStart = to;
 }
 
 void CGMutablePath::addLine(CGPoint to)
@@ -187,11 +176,7 @@ void CGMutablePath::addEllipse(CGRect rect)
 
 void CGMutablePath::addPath(const CGPath& path)
 {
-    for (const CGPathElement& element : path.elements()) {
-        pathElements.push_back(element);
-        if (element.type == CGPathElementType::moveToPoint)
-            subpathStart = element.points[0];
-    }
+    pathElements.insert(pathElements.end(), path.elements().begin(), path.elements().end());
 }
 
 void CGMutablePath::closeSubpath()

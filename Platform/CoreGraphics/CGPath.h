@@ -27,8 +27,6 @@ enum class CGPathFillRule { winding, evenOdd };
 class CGPath {
 public:
     bool isEmpty() const { return pathElements.empty(); }
-    // Where the next element starts: the last end point, or the subpath's start after a close.
-    CGPoint currentPoint() const;
     // The smallest rectangle holding every point, control points included; null when empty.
     CGRect boundingBox() const;
     const std::vector<CGPathElement>& elements() const { return pathElements; }
@@ -39,7 +37,6 @@ public:
 
 protected:
     std::vector<CGPathElement> pathElements;
-    CGPoint subpathStart;
 };
 
 class CGMutablePath : public CGPath {

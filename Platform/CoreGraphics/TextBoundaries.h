@@ -19,7 +19,6 @@ public:
     std::size_t size() const { return attributes.size() - 1; }
     // Every character boundary in order, from 0 to the size.
     const std::vector<std::size_t>& characterBoundaries() const { return boundaries; }
-    bool isCharacterBoundary(std::size_t offset) const { return offset <= size() && attributes[offset].cursor; }
     // The next boundary after the offset, or the end; the one before it, or 0.
     std::size_t nextCharacter(std::size_t offset) const;
     std::size_t previousCharacter(std::size_t offset) const;

@@ -13,10 +13,8 @@ public:
 
     Behavior formatterBehavior() const { return behavior; }
     void setFormatterBehavior(Behavior value) { behavior = value; }
-    Style numberStyle() const { return style; }
     void setNumberStyle(Style value) { style = value; }
     // Lenient reading ignores white space around the number and a missing positive suffix.
-    bool isLenient() const { return lenient; }
     void setLenient(bool value) { lenient = value; }
     // Written after zero and positive numbers.
     const std::string& positiveSuffix() const { return suffix; }

@@ -23,7 +23,6 @@ public:
         return shared;
     }
 
-    OperatingSystemVersion operatingSystemVersion() const { return version; }
     void setOperatingSystemVersion(OperatingSystemVersion reported) { version = reported; }
     bool isOperatingSystemAtLeast(OperatingSystemVersion required) const { return version >= required; }
 

@@ -28,7 +28,6 @@ public:
     const std::string* string() const noexcept { return std::get_if<std::string>(&value_); }
     std::optional<std::int64_t> integer() const noexcept { return read<std::int64_t>(); }
     std::optional<double> real() const noexcept { return read<double>(); }
-    std::optional<bool> boolean() const noexcept { return read<bool>(); }
     const Array* array() const noexcept { return std::get_if<Array>(&value_); }
     const Dictionary* dictionary() const noexcept { return std::get_if<Dictionary>(&value_); }
 

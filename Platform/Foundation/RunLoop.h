@@ -43,7 +43,6 @@ public:
     // Main thread: every turn of the loop also serves the source, and the loop waits on it (it is
     // woken by the main queue's work too); null removes it. The source outlives its installation.
     void setEventSource(RunLoopEventSource* source);
-    RunLoopEventSource* eventSource() const { return source_; }
 
     RunLoop(const RunLoop&) = delete;
     RunLoop& operator=(const RunLoop&) = delete;

@@ -24,7 +24,6 @@ public:
     // Any thread: stops the timer for good; its run loop lets go of it.
     void invalidate() noexcept;
     bool isValid() const noexcept;
-    TimeInterval timeInterval() const noexcept { return interval_; }
 
 private:
     friend class RunLoop;

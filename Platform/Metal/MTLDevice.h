@@ -37,7 +37,6 @@ public:
     std::shared_ptr<MTLRenderPipelineState> makeRenderPipelineState(const MTLRenderPipelineDescriptor& descriptor);
 
     // The threads that shade a draw's rows, the committing thread included: 2 unless set.
-    int rasterThreadCount() const { return workers.threadCount(); }
     void setRasterThreadCount(int count) { workers.setThreadCount(count); }
     detail::RowWorkers& rowWorkers() noexcept { return workers; }
 

@@ -66,11 +66,6 @@ inline float saturate(float v) { return clamp(v, 0, 1); }
 inline float mix(float a, float b, float t) { return a + (b - a) * t; }
 inline float3 mix(float3 a, float3 b, float t) { return a + (b - a) * t; }
 inline float fract(float v) { return v - std::floor(v); }
-inline float smoothstep(float edge0, float edge1, float v)
-{
-    const float t = saturate((v - edge0) / (edge1 - edge0));
-    return t * t * (3 - 2 * t);
-}
 
 // Faster, slightly less precise forms (absolute error below 4e-6 for sin and cos).
 namespace fast {

@@ -63,22 +63,14 @@ TEST(ComboBoxCell, keepsItsItemsAndSelectionInStepWithItsText)
 
     cell->selectItemAtIndex(1);
     EXPECT_EQ(cell->stringValue(), "2.5");
-    EXPECT_DOUBLE_EQ(std::any_cast<double>(cell->objectValueOfSelectedItem()), 2.5);
     cell->setStringValue("2.5");
     EXPECT_EQ(cell->indexOfSelectedItem(), 1) << "the item's own text keeps it selected";
-    cell->insertItemWithObjectValue(std::string("first"), 0);
-    EXPECT_EQ(cell->indexOfSelectedItem(), 2) << "the selection moves with its item";
-    cell->removeItemAtIndex(0);
-    EXPECT_EQ(cell->indexOfSelectedItem(), 1);
     cell->selectItemAtIndex(7);
     EXPECT_EQ(cell->indexOfSelectedItem(), -1) << "out of range: nothing selected";
     EXPECT_EQ(cell->stringValue(), "2.5") << "and the text kept";
     cell->selectItemAtIndex(0);
     cell->setStringValue("alp");
     EXPECT_EQ(cell->indexOfSelectedItem(), -1) << "other text";
-    cell->selectItemAtIndex(2);
-    cell->removeItemAtIndex(2);
-    EXPECT_EQ(cell->indexOfSelectedItem(), -1) << "its item removed";
 
     const CGRect bounds{{0, 0}, {100, 22}};
     EXPECT_EQ(cell->buttonRectForBounds(bounds), (CGRect{{82, 0}, {18, 22}}));

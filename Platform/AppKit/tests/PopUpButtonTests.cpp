@@ -42,7 +42,7 @@ TEST(NSPopUpButton, aPopUpSelectsItsFirstItemOnceItHasItemsAndWhenTheSelectedOne
     EXPECT_EQ(popUp->title(), "D");
 
     const auto pullDown = make<NSPopUpButton>(CGRect{{0, 0}, {100, 22}});
-    pullDown->setPullsDown(true);
+    pullDown->popUpCell()->setPullsDown(true);
     pullDown->menu()->setItems({item("Actions"), item("Copy")});
     EXPECT_EQ(pullDown->selectedItem(), nullptr) << "a pull-down keeps no selection of its own";
     EXPECT_EQ(pullDown->title(), "Actions");
@@ -73,7 +73,7 @@ TEST(NSPopUpButton, settingThePopUpsTitleSelectsAnItemButNeverAddsOne)
     EXPECT_EQ(popUp->title(), "B");
 
     const auto pullDown = make<NSPopUpButton>(CGRect{{0, 0}, {100, 22}});
-    pullDown->setPullsDown(true);
+    pullDown->popUpCell()->setPullsDown(true);
     pullDown->menu()->setItems({item("Actions"), item("Copy")});
     pullDown->setTitle("Tools");
     EXPECT_EQ(titles(*pullDown), (std::vector<std::string>{"Tools", "Copy"}));
@@ -92,7 +92,7 @@ TEST(NSPopUpButton, itsMenuIsAtLeastAsWideAsTheButtonPoppingUpOrPullingDown)
         SCOPED_TRACE(pullsDown ? "pulling down" : "popping up");
         WindowTester tester{{300, 100}};
         const auto popUp = make<NSPopUpButton>(CGRect{{10, 10}, {150, 22}});
-        popUp->setPullsDown(pullsDown);
+        popUp->popUpCell()->setPullsDown(pullsDown);
         popUp->menu()->setItems({item("Title"), item("A"), item("B")});
         tester.content().addSubview(popUp);
         tester.click(*popUp);

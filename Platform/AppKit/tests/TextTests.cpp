@@ -17,7 +17,6 @@ TEST(NSFont, findsFontsByPostScriptNameThenFamilyAndNothingElse)
     const std::shared_ptr<NSFont> light = NSFont::named("Dosis-Light", 13);
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(light->fontName(), "Dosis-Light");
-    EXPECT_EQ(light->familyName(), "Dosis");
     EXPECT_EQ(light->pointSize(), 13);
     EXPECT_EQ(light->run("pitch"), (CGTextRun{"pitch", "Dosis", 300, 13}));
     EXPECT_EQ(NSFont::named("Dosis-Medium", 14)->run("x").fontWeight, 500);

@@ -38,7 +38,7 @@ CGFloat largestRadiusError(const CGPath& path, CGPoint center, CGFloat radius)
     return error;
 }
 
-TEST(CGPath, recordsLinesAndTheCurrentPointThroughACloseAndIgnoresALineWithoutAStart)
+TEST(CGPath, recordsLinesThroughACloseAndIgnoresALineWithoutAStart)
 {
     CGMutablePath path;
     path.addLine({5, 5});
@@ -47,9 +47,7 @@ TEST(CGPath, recordsLinesAndTheCurrentPointThroughACloseAndIgnoresALineWithoutAS
     path.move({1, 2});
     path.addLine({4, 2});
     path.addQuadCurve({4, 6}, {6, 4});
-    EXPECT_EQ(path.currentPoint(), (CGPoint{4, 6}));
     path.closeSubpath();
-    EXPECT_EQ(path.currentPoint(), (CGPoint{1, 2}));
     EXPECT_EQ(path.description(), "M 1 2 L 4 2 Q 6 4 4 6 Z");
     EXPECT_EQ(path.boundingBox(), (CGRect{{1, 2}, {5, 4}}));
     EXPECT_TRUE(CGMutablePath().boundingBox().isNull());

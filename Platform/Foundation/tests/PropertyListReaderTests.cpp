@@ -70,7 +70,6 @@ TEST(PropertyListReader, typedReadsGiveNothingForAnotherKind)
     EXPECT_EQ(version.string(), nullptr);
     EXPECT_EQ(version.integer(), 3);
     EXPECT_EQ(version.real(), std::nullopt);
-    EXPECT_EQ(version.boolean(), std::nullopt);
     EXPECT_EQ(version.array(), nullptr);
     EXPECT_EQ(version.dictionary(), nullptr);
 }

@@ -6,12 +6,6 @@ namespace Metal::detail {
 
 RowWorkers::~RowWorkers() { stopHelpers(); }
 
-int RowWorkers::threadCount() const
-{
-    std::lock_guard lock(mutex);
-    return wantedThreads;
-}
-
 void RowWorkers::setThreadCount(int count)
 {
     std::lock_guard runLock(runMutex);

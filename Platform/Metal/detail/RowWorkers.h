@@ -9,7 +9,7 @@
 namespace Metal::detail {
 
 // Shares out the rows of a draw among a few threads: the calling thread and up to
-// threadCount() - 1 helpers, started on first need. Idle helpers sleep; they cost nothing.
+// one helper fewer than the thread count, started on first need. Idle helpers sleep; they cost nothing.
 class RowWorkers {
 public:
     RowWorkers() = default;
@@ -18,7 +18,6 @@ public:
     RowWorkers& operator=(const RowWorkers&) = delete;
 
     // Threads that shade rows, the calling one included; at least 1.
-    int threadCount() const;
     void setThreadCount(int count);
 
     // Calls task(first, end) for bands of rows covering [0, rows), one band per thread, and returns

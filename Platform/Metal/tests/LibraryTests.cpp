@@ -122,7 +122,6 @@ TEST(RenderPipeline, needsBothFunctionsOfTheirKindsAndADrawableFormat)
 TEST(Device, theSystemDeviceIsSharedAndTestsCanTakeItAway)
 {
     EXPECT_EQ(MTLCreateSystemDefaultDevice(), MTLCreateSystemDefaultDevice());
-    EXPECT_EQ(MTLCreateSystemDefaultDevice()->rasterThreadCount(), 2);
     setSystemDefaultDeviceForTesting([] { return nullptr; });
     EXPECT_EQ(MTLCreateSystemDefaultDevice(), nullptr);
     setSystemDefaultDeviceForTesting({});
