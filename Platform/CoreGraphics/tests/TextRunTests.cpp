@@ -1,24 +1,20 @@
 #include "CoreGraphics/CGTextRun.h"
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
 namespace CoreGraphics {
 namespace {
 
-class CGTextRunMeasure : public ::testing::Test {
-protected:
-    void TearDown() override { useFixedTextMetrics(false); }
-};
-
-TEST_F(CGTextRunMeasure, withFixedMetricsGivesEveryCharacterSixTenthsOfTheSize)
+TEST(CGTextRunMeasure, withFixedMetricsGivesEveryCharacterSixTenthsOfTheSize)
 {
-    useFixedTextMetrics(true);
+    const FixedTextMetrics fixedMetrics;
     EXPECT_EQ(measure({"OSC 1", "Dosis", 500, 10}), (CGTextMetrics{30, 8, 2}));
     EXPECT_EQ(measure({"\u00e9t\u00e9", "Dosis", 500, 10}).width, 18) << "characters, not UTF-8 bytes";
     EXPECT_EQ(measure({"", "Dosis", 500, 10}), (CGTextMetrics{0, 8, 2}));
 }
 
-TEST_F(CGTextRunMeasure, withRealFontsScalesLinearlyAndGrowsWithTheText)
+TEST(CGTextRunMeasure, withRealFontsScalesLinearlyAndGrowsWithTheText)
 {
     const CGTextMetrics small = measure({"WAVEFORM", "Dosis", 300, 14});
     const CGTextMetrics large = measure({"WAVEFORM", "Dosis", 300, 28});
