@@ -25,7 +25,8 @@ void StandInTextMetrics::install(const StandInTextMetrics* metrics) noexcept
 
 CGTextMetrics measure(const CGTextRun& run)
 {
-    if (const StandInTextMetrics* rule = StandInTextMetrics::installed())
+    // The slot itself, not installed(): an exported call would go through the PLT on every measure.
+    if (const StandInTextMetrics* rule = standIn.load(std::memory_order_relaxed))
         return rule->measure(run);
 
     PangoContext* context = detail::threadContext();
