@@ -1,5 +1,6 @@
 #include "CoreGraphics/CGTextRun.h"
 
+#include "CoreGraphics/StandInTextMetrics.h"
 #include "CoreGraphics/detail/PangoText.h"
 
 #include <pango/pangocairo.h>
@@ -10,22 +11,23 @@ namespace CoreGraphics {
 
 namespace {
 
-std::atomic<bool> fixedMetrics{false};
-
-std::size_t codePointCount(const std::string& text)
-{
-    std::size_t count = 0;
-    for (unsigned char byte : text)
-        count += (byte & 0xC0) != 0x80;
-    return count;
-}
+// Relaxed is enough: an installed rule is a constant that lives as long as the process.
+std::atomic<const StandInTextMetrics*> standIn{nullptr};
 
 } // namespace
 
+const StandInTextMetrics* StandInTextMetrics::installed() noexcept { return standIn.load(std::memory_order_relaxed); }
+
+void StandInTextMetrics::install(const StandInTextMetrics* metrics) noexcept
+{
+    standIn.store(metrics, std::memory_order_relaxed);
+}
+
 CGTextMetrics measure(const CGTextRun& run)
 {
-    if (fixedMetrics.load(std::memory_order_relaxed))
-        return {0.6 * run.fontSize * static_cast<CGFloat>(codePointCount(run.text)), 0.8 * run.fontSize, 0.2 * run.fontSize};
+    // The slot itself, not installed(): an exported call would go through the PLT on every measure.
+    if (const StandInTextMetrics* rule = standIn.load(std::memory_order_relaxed))
+        return rule->measure(run);
 
     PangoContext* context = detail::threadContext();
     // Drawing leaves its transform on the context; measure in plain points.
@@ -38,9 +40,5 @@ CGTextMetrics measure(const CGTextRun& run)
     return {static_cast<CGFloat>(logical.width) / PANGO_SCALE, baseline,
             static_cast<CGFloat>(logical.height) / PANGO_SCALE - baseline};
 }
-
-void useFixedTextMetrics(bool fixed) { fixedMetrics.store(fixed, std::memory_order_relaxed); }
-
-bool usesFixedTextMetrics() { return fixedMetrics.load(std::memory_order_relaxed); }
 
 } // namespace CoreGraphics

@@ -26,13 +26,7 @@ struct CGTextMetrics {
     friend bool operator==(const CGTextMetrics&, const CGTextMetrics&) = default;
 };
 
-// Measures with the real fonts through Pango, or with the fixed metrics when they are on.
+// Measures with the real fonts through Pango, or by the stand-in rule while one is installed.
 CGTextMetrics measure(const CGTextRun& run);
-
-// Fixed metrics make text widths exact on any machine, for tests: every character (code point)
-// advances 0.6 x the size, the ascent is 0.8 x the size and the descent 0.2 x the size. Off by
-// default; drawing always uses the real fonts.
-void useFixedTextMetrics(bool fixed);
-bool usesFixedTextMetrics();
 
 } // namespace CoreGraphics

@@ -7,7 +7,7 @@
 #include "AppKit/testing/WindowTester.h"
 #include "CoreGraphics/CGBitmapContext.h"
 #include "CoreGraphics/CGRecordingContext.h"
-#include "CoreGraphics/CGTextRun.h"
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -69,18 +69,19 @@ inline std::vector<CGRecordedCall> textDrawn(const std::vector<CGRecordedCall>& 
     return runs;
 }
 
-// Controls in a 2x key window with the library's looks, text measured with fixed metrics.
-class ControlTest : public ::testing::Test {
+// Controls in a 2x key window with the library's looks, text measured with the real fonts.
+class ControlWindowTest : public ::testing::Test {
 protected:
-    ControlTest()
-    {
-        useBuiltApplicationAsMainBundle();
-        CoreGraphics::useFixedTextMetrics(true);
-    }
-    ~ControlTest() override { CoreGraphics::useFixedTextMetrics(false); }
+    ControlWindowTest() { useBuiltApplicationAsMainBundle(); }
 
     AppKit::WindowTester tester{{240, 120}, 2};
     std::shared_ptr<ActionLog> log = std::make_shared<ActionLog>();
+};
+
+// The same, text measured with fixed metrics.
+class ControlTest : public ControlWindowTest {
+protected:
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
 };
 
 } // namespace Lintel::test

@@ -34,10 +34,8 @@ struct TwoColourButton : StyledButton {
 
 // Controls drawn at 2x with the real fonts and art, read back pixel by pixel. Points are in the
 // window's flipped content space; pixels count from the top left.
-class ControlPixels : public test::ControlTest {
+class ControlPixels : public test::ControlWindowTest {
 protected:
-    ControlPixels() { CoreGraphics::useFixedTextMetrics(false); }
-
     std::shared_ptr<CGBitmapContext> render()
     {
         tester.settle();

@@ -1,3 +1,4 @@
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 #include "Lintel/Extensions/EdgeInsetsArithmetic.h"
 #include "Lintel/Extensions/MouseEvents.h"
 #include "Lintel/Extensions/TextAndContextDrawing.h"
@@ -115,15 +116,11 @@ class RecordedDrawing : public testing::Test {
 protected:
     void SetUp() override
     {
-        CoreGraphics::useFixedTextMetrics(true);
         AppKit::NSGraphicsContext::setCurrent(std::make_shared<AppKit::NSGraphicsContext>(recording, false));
     }
-    void TearDown() override
-    {
-        AppKit::NSGraphicsContext::setCurrent(nullptr);
-        CoreGraphics::useFixedTextMetrics(false);
-    }
+    void TearDown() override { AppKit::NSGraphicsContext::setCurrent(nullptr); }
 
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     std::shared_ptr<CGRecordingContext> recording = std::make_shared<CGRecordingContext>();
 };
 

@@ -1,10 +1,10 @@
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 #include "Lintel/SwiftUI/LintelSettings.h"
 #include "Lintel/SwiftUI/LintelSettingsDivider.h"
 #include "Lintel/SwiftUI/LintelSettingsSection.h"
 
 #include "Foundation/SystemLog.h"
 #include "SwiftUI/Text.h"
-#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ protected:
         return tester->findText(label)->node->parent()->parent()->frameInHost();
     }
 
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     std::shared_ptr<LintelSettingsConfig> config = std::make_shared<LintelSettingsConfig>(80);
     std::optional<HostingTester> tester;
 };
@@ -93,7 +93,7 @@ TEST_F(LintelSettingsTest, aDividerIsASectionOfItsOwnInsetSixteenAtTheSidesAndEi
 
 TEST(LintelSettingsSection, withoutAConfigurationGivesItsLabelItsOwnWidthAndSaysSo)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     std::vector<std::string> log;
     const Foundation::SystemLogSink before = Foundation::setSystemLogSink([&](std::string_view line) { log.emplace_back(line); });
     HostingTester tester(LintelSettings(300, {LintelSettingsSection("Name", {box("one", 40, 20)}),

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 #include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "AppKit/testing/WindowTester.h"
-#include "CoreGraphics/CGTextRun.h"
 #include "Foundation/RunLoop.h"
 #include "SwiftUI/Binding.h"
 #include "SwiftUI/NSHostingView.h"
@@ -32,17 +32,9 @@ struct Model {
 // character of a 10-point font is 6 points wide and its line 10 points high).
 class TextFieldWindow : public testing::Test {
 protected:
-    // Before the fixtures' members are made: they draw on the catalogue and measure text.
-    TextFieldWindow()
-    {
-        useBuiltApplicationAsMainBundle();
-        CoreGraphics::useFixedTextMetrics(true);
-    }
-    ~TextFieldWindow() override
-    {
-        Foundation::RunLoop::main().runFor(0);
-        CoreGraphics::useFixedTextMetrics(false);
-    }
+    // Before the fixtures' members are made: they draw on the catalogue.
+    TextFieldWindow() { useBuiltApplicationAsMainBundle(); }
+    ~TextFieldWindow() override { Foundation::RunLoop::main().runFor(0); }
 
     // The names of the images drawn, in order, each once however many parts it is drawn in.
     static std::vector<std::string> imagesDrawn(const std::vector<CoreGraphics::CGRecordedCall>& calls)
@@ -79,6 +71,8 @@ protected:
         hosting->layoutSubtreeIfNeeded();
     }
 
+    // First, so the fixtures' members measure with it and it outlasts them.
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     AppKit::WindowTester tester{{300, 200}};
     std::shared_ptr<SwiftUI::NSHostingView> hosting;
 };

@@ -8,6 +8,7 @@
 
 #include "CoreGraphics/CGBitmapContext.h"
 #include "CoreGraphics/CGRecordingContext.h"
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST(NSButtonCell, laysTheImageOutBesideTheTitleByItsPosition)
 
 TEST(NSButtonCell, itsSizeHoldsImageAndTitleWithRoomForTheBorder)
 {
-    CoreGraphics::useFixedTextMetrics(true);
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     const auto cell = makeTextCell<NSButtonCell>("Title"); // 5 characters of the 13-point font: 39 x 13
     cell->setImage(imageNamed("icon", {10, 16}));
     EXPECT_EQ(cell->cellSize(), (CGSize{10 + 4 + 39 + 16, 16 + 6}));
@@ -142,7 +143,6 @@ TEST(NSButtonCell, itsSizeHoldsImageAndTitleWithRoomForTheBorder)
     EXPECT_EQ(cell->cellSize(), (CGSize{10 + 4 + 39, 16}));
     cell->setImagePosition(NSCellImagePosition::imageOnly);
     EXPECT_EQ(cell->cellSize(), (CGSize{10, 16}));
-    CoreGraphics::useFixedTextMetrics(false);
 }
 
 TEST(NSButtonCell, aDisabledCellsTitleFadesToHalfLikeItsBezelAndImage)

@@ -1,7 +1,7 @@
 #include "AppKit/NSSearchField.h"
 #include "AppKit/testing/WindowTester.h"
 
-#include "CoreGraphics/CGTextRun.h"
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +31,15 @@ class SearchFieldActions : public testing::Test {
 public:
     void SetUp() override
     {
-        CoreGraphics::useFixedTextMetrics(true);
         tester.content().addSubview(field);
         tester.content().addSubview(other);
         field->setTarget(owner);
         field->setAction("search:");
     }
-    void TearDown() override { CoreGraphics::useFixedTextMetrics(false); }
 
     void clickCancel() { tester.click(*field, {field->bounds().maxX() - 8, 11}); }
 
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     WindowTester tester{{300, 100}};
     std::shared_ptr<NSSearchField> field = make<NSSearchField>(CGRect{{10, 10}, {200, 22}});
     std::shared_ptr<NSTextField> other = make<NSTextField>(CGRect{{10, 50}, {200, 22}});

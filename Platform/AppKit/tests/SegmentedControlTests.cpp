@@ -1,7 +1,7 @@
 #include "AppKit/NSSegmentedControl.h"
 #include "AppKit/testing/WindowTester.h"
 
-#include "CoreGraphics/CGTextRun.h"
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,6 @@ class Segments : public testing::Test {
 protected:
     Segments()
     {
-        CoreGraphics::useFixedTextMetrics(true);
         control->setSegmentCount(3);
         control->setLabel("One", 0);   // 3 x 7.8 + 12 = 35.4, whole: 36
         control->setLabel("Two", 1);
@@ -35,8 +34,8 @@ protected:
         control->setAction("choose:");
         tester.content().addSubview(control);
     }
-    ~Segments() override { CoreGraphics::useFixedTextMetrics(false); }
 
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     WindowTester tester{{200, 60}};
     std::shared_ptr<NSSegmentedControl> control = make<NSSegmentedControl>(CGRect{{10, 10}, {160, 24}});
     std::shared_ptr<ActionLog> log = std::make_shared<ActionLog>();

@@ -3,7 +3,7 @@
 #include "AppKit/NSTextField.h"
 #include "AppKit/testing/WindowTester.h"
 
-#include "CoreGraphics/CGTextRun.h"
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,6 @@ class TextFieldEditing : public testing::Test {
 protected:
     void SetUp() override
     {
-        CoreGraphics::useFixedTextMetrics(true);
         NSPasteboard::general()->clearContents();
         for (const auto& field : {first, second}) {
             tester.content().addSubview(field);
@@ -56,11 +55,11 @@ protected:
         first->setNextKeyView(second);
         second->setNextKeyView(first);
     }
-    void TearDown() override { CoreGraphics::useFixedTextMetrics(false); }
 
     static CGPoint atCharacter(double index) { return {2 + 7.2 * index, 11}; }
     std::shared_ptr<NSText> editor() { return first->currentEditor(); }
 
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     WindowTester tester{{300, 100}};
     std::shared_ptr<NSTextField> first = make<NSTextField>(CGRect{{10, 10}, {200, 22}});
     std::shared_ptr<NSTextField> second = make<NSTextField>(CGRect{{10, 50}, {200, 22}});

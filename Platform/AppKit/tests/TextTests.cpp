@@ -4,6 +4,7 @@
 
 #include "CoreGraphics/CGBitmapContext.h"
 #include "CoreGraphics/CGRecordingContext.h"
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,9 @@ TEST(NSFont, findsFontsByPostScriptNameThenFamilyAndNothingElse)
 
 class FixedMetrics : public ::testing::Test {
 protected:
-    void SetUp() override { useFixedTextMetrics(true); }
-    void TearDown() override
-    {
-        useFixedTextMetrics(false);
-        NSGraphicsContext::setCurrent(nullptr);
-    }
+    void TearDown() override { NSGraphicsContext::setCurrent(nullptr); }
+
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
 };
 
 TEST_F(FixedMetrics, measureTextExactly)

@@ -1,24 +1,29 @@
 #include "CoreGraphics/CGTextRun.h"
+#include "CoreGraphics/StandInTextMetrics.h"
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 
 #include <gtest/gtest.h>
 
 namespace CoreGraphics {
 namespace {
 
-class CGTextRunMeasure : public ::testing::Test {
-protected:
-    void TearDown() override { useFixedTextMetrics(false); }
-};
-
-TEST_F(CGTextRunMeasure, withFixedMetricsGivesEveryCharacterSixTenthsOfTheSize)
+TEST(CGTextRunMeasure, withFixedMetricsGivesEveryCharacterSixTenthsOfTheSizeUntilTheyGo)
 {
-    useFixedTextMetrics(true);
-    EXPECT_EQ(measure({"OSC 1", "Dosis", 500, 10}), (CGTextMetrics{30, 8, 2}));
-    EXPECT_EQ(measure({"\u00e9t\u00e9", "Dosis", 500, 10}).width, 18) << "characters, not UTF-8 bytes";
-    EXPECT_EQ(measure({"", "Dosis", 500, 10}), (CGTextMetrics{0, 8, 2}));
+    {
+        const FixedTextMetrics fixedMetrics;
+        EXPECT_EQ(measure({"OSC 1", "Dosis", 500, 10}), (CGTextMetrics{30, 8, 2}));
+        EXPECT_EQ(measure({"\u00e9t\u00e9", "Dosis", 500, 10}).width, 18) << "characters, not UTF-8 bytes";
+        EXPECT_EQ(measure({"", "Dosis", 500, 10}), (CGTextMetrics{0, 8, 2}));
+        {
+            const FixedTextMetrics nested;
+        }
+        EXPECT_EQ(measure({"OSC 1", "Dosis", 500, 10}).width, 30) << "a nested scope puts back the outer one";
+    }
+    EXPECT_EQ(StandInTextMetrics::installed(), nullptr);
+    EXPECT_NE(measure({"OSC 1", "Dosis", 500, 10}).width, 30) << "the fonts measure again";
 }
 
-TEST_F(CGTextRunMeasure, withRealFontsScalesLinearlyAndGrowsWithTheText)
+TEST(CGTextRunMeasure, withRealFontsScalesLinearlyAndGrowsWithTheText)
 {
     const CGTextMetrics small = measure({"WAVEFORM", "Dosis", 300, 14});
     const CGTextMetrics large = measure({"WAVEFORM", "Dosis", 300, 28});

@@ -1,8 +1,8 @@
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 #include "SwiftUI/Image.h"
 #include "SwiftUI/RoundedRectangle.h"
 #include "SwiftUI/Text.h"
 #include "SwiftUI/ZStack.h"
-#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
@@ -59,7 +59,7 @@ const CGRecordedCall& only(const std::vector<CGRecordedCall>& calls, CGRecordedC
 
 TEST(Drawing, showsEachViewWhereItsEffectsPutItInTheHostsSpace)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     const DotBundle dots;
     HostingTester tester(ZStack({Image("dot", dots.bundle).offset(10, 0),
                                  Text("Hi").font(Font::system(10)).foregroundColor(Color(1, 0, 0)).opacity(0.5)})
@@ -81,7 +81,7 @@ TEST(Drawing, showsEachViewWhereItsEffectsPutItInTheHostsSpace)
 
 TEST(Drawing, fillsABackgroundShapeOverTheContentsFrameBehindIt)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     HostingTester tester(Text("Hi").font(Font::system(10)).background(RoundedRectangle(4).fill(Color(0, 0, 1))), {100, 100});
     const std::vector<CGRecordedCall> calls = tester.record();
     ASSERT_EQ(calls.size(), 2u);
@@ -132,7 +132,7 @@ TEST(Layout, ofAnImageScaledToFitKeepsItsProportionsInTheSizeOffered)
 
 TEST(Drawing, shadowsAreCastByTheViewWithTheShadowsInsideIt)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     const Color ink(Color::RGBColorSpace::displayP3, 0.0485, 0.0245, 0.1257);
     HostingTester tester(Text("Hi").shadow(ink, 0, 0, 1).shadow(ink, 4, 0, 4), {100, 100});
     const std::vector<CGRecordedCall> calls = tester.record();

@@ -1,3 +1,4 @@
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 #include "SwiftUI/Divider.h"
 #include "SwiftUI/ForEach.h"
 #include "SwiftUI/Form.h"
@@ -8,7 +9,6 @@
 #include "SwiftUI/Text.h"
 #include "SwiftUI/VStack.h"
 #include "SwiftUI/VariadicView.h"
-#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ struct FlexibleCase {
 
 TEST(FlexibleFrame, takesTheOfferTowardsItsBoundsAndPlacesItsViewInside)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     const FlexibleCase cases[] = {
         {"an infinite maximum takes the whole width offered", box("a", 40, 10).frame({.maxWidth = infinity, .alignment = leading}),
          {{0, 45}, {200, 10}}, {{0, 45}, {40, 10}}},
@@ -71,7 +71,7 @@ TEST(FlexibleFrame, offeredNothingInParticularTakesItsIdealLength)
 
 TEST(Form, insetsItsRowsAndSetsSectionsApartWithLabelsBeforeTheirContent)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     // Labels of 10-point text: 6 points a letter, 10 high.
     const auto row = [](const std::string& label, const std::string& content) {
         return LabeledContent(box(content, 50, 20), Text(label).font(Font::system(10)));
@@ -92,7 +92,7 @@ TEST(Form, insetsItsRowsAndSetsSectionsApartWithLabelsBeforeTheirContent)
 
 TEST(Section, outsideAFormStandsForItsViewsAsAGroupDoes)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     HostingTester tester(VStack(HorizontalAlignment::leading, 0,
                                 {Section({box("a", 10, 10), box("b", 10, 10)}), Group({box("c", 10, 10), box("d", 10, 10)})}),
                          {100, 100});
@@ -113,7 +113,7 @@ struct Labelled {
 
 TEST(VariadicView, givesItsRootEveryViewOfTheContentWithItsIdentity)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     const std::vector<std::string> keys = {"x", "y"};
     const View content = Group({Text("a"), ForEach(keys, [](const std::string& key) { return key; },
                                                    [](const std::string& key) { return Text(key + key); }),

@@ -1,3 +1,4 @@
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 #include "SwiftUI/EmptyView.h"
 #include "SwiftUI/GeometryReader.h"
 #include "SwiftUI/HStack.h"
@@ -5,7 +6,6 @@
 #include "SwiftUI/Text.h"
 #include "SwiftUI/VStack.h"
 #include "SwiftUI/ZStack.h"
-#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
 
 
@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& stream, const LayoutCase& layout) { retur
 
 class Layout : public ::testing::TestWithParam<LayoutCase> {
 protected:
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
 };
 
 TEST_P(Layout, placesFramesWhereTheToolkitWould)
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextLayout, takesItsWidthAndTheFontsLineHeightWhateverItIsOffered)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     HostingTester tester(Text("abcd").font(Font::system(10)).frame(10, 4), {100, 100});
     EXPECT_EQ(tester.findText("abcd")->frame, (CGRect{{38, 45}, {24, 10}}));
 }

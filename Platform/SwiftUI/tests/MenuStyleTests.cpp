@@ -1,7 +1,7 @@
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 #include "SwiftUI/Button.h"
 #include "SwiftUI/Menu.h"
 #include "SwiftUI/Text.h"
-#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +16,7 @@ View presets() { return Menu({Button("A", [] {})}, Text("presets")); }
 
 TEST(MenuStyle, aMenuShowsItsArrowOnABezelUnlessToldOtherwise)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     HostingTester bordered(presets(), {200, 100});
     EXPECT_THAT(bordered.texts(), ElementsAre("presets", "\u25BE"));
     EXPECT_TRUE(bordered.find([](const detail::Node& node) { return node.info().role == detail::NodeInfo::Role::shape; }));

@@ -1,7 +1,7 @@
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 #include "SwiftUI/NSHostingView.h"
 #include "SwiftUI/Text.h"
 #include "SwiftUI/ZStack.h"
-#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
 
 #include "AppKit/NSGraphicsContext.h"
@@ -94,7 +94,7 @@ TEST(RepresentedViews, aViewsAlignmentRectTakesItsPlaceAndTheViewReachesOutByIts
 
 TEST(RepresentedViews, aControllersViewFillsItsPlaceAndDrawsBehindWhatStandsInFrontOfIt)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     const RepresentedController represented;
     HostingTester tester(ZStack({View(represented).frame(std::nullopt, 80), Text("Title")}), {120, 100});
     const auto& controller = *represented.made;

@@ -1,9 +1,9 @@
+#include "CoreGraphics/testing/FixedTextMetrics.h"
 #include "SwiftUI/FocusState.h"
 #include "SwiftUI/State.h"
 #include "SwiftUI/Text.h"
 #include "SwiftUI/TextField.h"
 #include "SwiftUI/VStack.h"
-#include "SwiftUI/testing/FixedTextMetrics.h"
 #include "SwiftUI/testing/HostingTester.h"
 
 #include "AppKit/NSPasteboard.h"
@@ -94,7 +94,7 @@ TEST_F(TextFieldTest, givesUpTheFocusWhenTheHostingViewStopsBeingFirstResponder)
 
 TEST_F(TextFieldTest, takesTheWidthItIsOfferedAndItsFontsLineHeight)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     tester.click(*tester.findText("open"));
     EXPECT_EQ(tester.findTextField()->frame.size, (CGSize{80, 19}));
 }
@@ -118,7 +118,7 @@ TEST_F(TextFieldTest, deletesPastedTextWholeCharacterByWholeCharacter)
 
 TEST_F(TextFieldTest, movesSelectsAndUndoesAsTheFieldEditorDoes)
 {
-    const FixedTextMetrics fixedMetrics;
+    const CoreGraphics::FixedTextMetrics fixedMetrics;
     const auto shift = AppKit::NSEventModifierFlagShift;
     tester.click(*tester.findText("open"));
     tester.type("one two");
