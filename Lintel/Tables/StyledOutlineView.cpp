@@ -2,6 +2,7 @@
 
 #include "Lintel/Styles/LintelResources.h"
 
+#include "AppKit/NSAnimationContext.h"
 #include "AppKit/NSButton.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSImage.h"
@@ -75,7 +76,11 @@ void StyledOutlineView::expandItemWithoutAnimation(const AppKit::NSOutlineViewIt
     Foundation::MainActor::assertIsolated(sourceFile);
     if (isItemExpanded(item) || !isExpandable(item))
         return;
+    // A zero-length group, so that the row opens at once; the children keep their own state.
+    AppKit::NSAnimationContext::beginGrouping();
+    AppKit::NSAnimationContext::currentContext().setDuration(0);
     expandItem(item);
+    AppKit::NSAnimationContext::endGrouping();
 }
 
 } // namespace Lintel
