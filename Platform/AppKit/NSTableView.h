@@ -161,7 +161,7 @@ private:
     std::weak_ptr<NSTableViewDataSource> source;
     std::weak_ptr<NSTableViewDelegate> tableDelegate;
     int rowCount = 0;
-    CoreGraphics::CGFloat heightOfRow = 24;
+    static constexpr CoreGraphics::CGFloat heightOfRow = 24;
     std::vector<std::shared_ptr<NSTableColumn>> columns;
     std::map<int, ShownRow> shownRows;
     std::map<std::string, std::vector<std::shared_ptr<NSView>>> reusable;
