@@ -67,8 +67,6 @@ public:
     bool redo();
     void copy() const;
     void selectAll();
-    bool canUndo() const { return !undoStack.empty(); }
-    bool canRedo() const { return !redoStack.empty(); }
 
     KeyResult keyDown(const NSEvent& event);
     // `x` along the line; `clickCount` 1, 2 or 3 and more.

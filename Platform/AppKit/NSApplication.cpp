@@ -85,7 +85,6 @@ bool NSApplication::performKeyEquivalent(const NSEvent& event)
 void NSApplication::terminate(const std::shared_ptr<NSObject>&)
 {
     Foundation::MainActor::assertIsolated("AppKit/NSApplication");
-    terminating = true;
     stop();
 }
 

@@ -81,7 +81,6 @@ public:
     std::shared_ptr<NSWindow> aboutPanel() const;
     // Ends the application: the run loop stops and the program returns from running it.
     virtual void terminate(const std::shared_ptr<NSObject>& sender);
-    bool isTerminating() const { return terminating; }
     // Answers "orderFrontStandardAboutPanel:" and "terminate:".
     bool tryToPerform(const Selector& action, const std::shared_ptr<NSObject>& sender) override;
 
@@ -112,7 +111,6 @@ public:
     void run();
     // run() returns after the event it is sending, or at once when it waits.
     void stop();
-    bool isRunning() const { return running; }
 
     // The first event of the queue that the mask admits, taken off it when `dequeue`. Before
     // looking, and while there is none, the main run loop runs in `mode` (what the display
@@ -145,7 +143,6 @@ private:
     unsigned pressedButtons = 0;
 
     std::deque<NSEvent> events;
-    bool running = false;
     bool stopRequested = false;
     std::optional<NSEvent> handled;
     std::weak_ptr<NSWindow> key;
@@ -155,7 +152,6 @@ private:
     std::weak_ptr<NSApplicationDelegate> applicationDelegate;
     std::shared_ptr<NSMenu> menuBar;
     std::shared_ptr<NSWindow> about;
-    bool terminating = false;
 };
 
 // The application object once made; null before.

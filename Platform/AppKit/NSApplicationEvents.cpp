@@ -35,13 +35,11 @@ bool NSApplication::hasDisplay() const { return display != nullptr; }
 void NSApplication::run()
 {
     finishLaunching();
-    running = true;
     while (!stopRequested) {
         if (const std::optional<NSEvent> event = nextEvent(NSEventMaskAny, std::nullopt, Foundation::RunLoop::Mode::defaultMode, true))
             sendEvent(*event);
     }
     stopRequested = false;
-    running = false;
 }
 
 void NSApplication::stop()

@@ -18,12 +18,9 @@ std::uint64_t nextSerial()
 
 std::shared_ptr<NSCursor> cursor(NSCursor::Shape shape)
 {
-    static std::shared_ptr<NSCursor> cursors[] = {
-        std::make_shared<NSCursor>(NSCursor::Shape::arrow),           std::make_shared<NSCursor>(NSCursor::Shape::iBeam),
-        std::make_shared<NSCursor>(NSCursor::Shape::pointingHand),    std::make_shared<NSCursor>(NSCursor::Shape::openHand),
-        std::make_shared<NSCursor>(NSCursor::Shape::closedHand),      std::make_shared<NSCursor>(NSCursor::Shape::crosshair),
-        std::make_shared<NSCursor>(NSCursor::Shape::resizeLeftRight), std::make_shared<NSCursor>(NSCursor::Shape::resizeUpDown),
-        std::make_shared<NSCursor>(NSCursor::Shape::operationNotAllowed)};
+    static std::shared_ptr<NSCursor> cursors[] = {std::make_shared<NSCursor>(NSCursor::Shape::arrow),
+                                                   std::make_shared<NSCursor>(NSCursor::Shape::pointingHand),
+                                                   std::make_shared<NSCursor>(NSCursor::Shape::crosshair)};
     return cursors[static_cast<int>(shape)];
 }
 

@@ -16,7 +16,7 @@ class NSImage;
 // by shared pointer. Main thread.
 class NSCursor : public std::enable_shared_from_this<NSCursor> {
 public:
-    enum class Shape { arrow, iBeam, pointingHand, openHand, closedHand, crosshair, resizeLeftRight, resizeUpDown, operationNotAllowed };
+    enum class Shape { arrow, pointingHand, crosshair };
 
     static std::shared_ptr<NSCursor> arrowCursor();
     static std::shared_ptr<NSCursor> pointingHandCursor();

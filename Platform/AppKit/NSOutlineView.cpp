@@ -115,12 +115,6 @@ int NSOutlineView::levelForRow(int row) const
     return row >= 0 && row < numberOfRows() ? rows[static_cast<std::size_t>(row)].level : -1;
 }
 
-void NSOutlineView::setIndentationPerLevel(CoreGraphics::CGFloat points)
-{
-    indentation = std::max<CoreGraphics::CGFloat>(points, 0);
-    NSTableView::reloadData();
-}
-
 std::vector<std::shared_ptr<NSView>> NSOutlineView::arrangeRow(int row, NSTableRowView& rowView,
                                                                const std::vector<std::shared_ptr<NSView>>& cellViews)
 {

@@ -50,9 +50,6 @@ public:
     bool isExpandable(const NSOutlineViewItem& item) const;
     // 0 for the top level; -1 for a row that does not exist.
     int levelForRow(int row) const;
-    // Points per level; 16 when created.
-    CoreGraphics::CGFloat indentationPerLevel() const { return indentation; }
-    void setIndentationPerLevel(CoreGraphics::CGFloat points);
 
     // The room the disclosure buttons take before the first level, in points.
     static constexpr CoreGraphics::CGFloat disclosureWidth = 16;
@@ -85,7 +82,8 @@ private:
     std::weak_ptr<NSOutlineViewDataSource> source;
     std::vector<Row> rows;
     std::vector<NSOutlineViewItem> expanded;
-    CoreGraphics::CGFloat indentation = 16;
+    // How far each level sits in from the one above, in points.
+    static constexpr CoreGraphics::CGFloat indentation = 16;
 };
 
 } // namespace AppKit

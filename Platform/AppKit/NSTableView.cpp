@@ -58,35 +58,12 @@ void NSTableView::reloadData()
     tile();
 }
 
-void NSTableView::setRowHeight(CGFloat rowHeight)
-{
-    heightOfRow = std::max<CGFloat>(1, rowHeight);
-    columnsDidChange();
-}
-
 void NSTableView::addTableColumn(std::shared_ptr<NSTableColumn> column)
 {
     Foundation::MainActor::assertIsolated("AppKit/NSTableView");
     column->table = this;
     columns.push_back(std::move(column));
     columnsDidChange();
-}
-
-void NSTableView::removeTableColumn(const NSTableColumn& column)
-{
-    Foundation::MainActor::assertIsolated("AppKit/NSTableView");
-    const auto found = std::ranges::find_if(columns, [&](const auto& known) { return known.get() == &column; });
-    if (found == columns.end())
-        return;
-    (*found)->table = nullptr;
-    columns.erase(found);
-    columnsDidChange();
-}
-
-int NSTableView::columnWithIdentifier(const std::string& identifier) const
-{
-    const auto found = std::ranges::find_if(columns, [&](const auto& column) { return column->identifier() == identifier; });
-    return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
 }
 
 void NSTableView::columnsDidChange()
@@ -129,16 +106,6 @@ int NSTableView::rowAtPoint(CGPoint point) const
         return -1;
     const auto row = static_cast<long>(std::floor(point.y / heightOfRow));
     return row < numberOfRows() ? static_cast<int>(row) : -1;
-}
-
-int NSTableView::columnAtPoint(CGPoint point) const
-{
-    for (int column = 0; column < numberOfColumns(); ++column) {
-        const CGRect rect = rectOfColumn(column);
-        if (rect.size.width > 0 && point.x >= rect.minX() && point.x < rect.maxX())
-            return column;
-    }
-    return -1;
 }
 
 Foundation::NSRange NSTableView::rowsInRect(CGRect rect) const
@@ -391,7 +358,7 @@ void NSTableView::selectClickedRow(int row, NSEventModifierFlags modifiers)
     const bool toggling = multipleSelection && (modifiers & (NSEventModifierFlagCommand | NSEventModifierFlagControl)) != 0;
     const bool extending = multipleSelection && (modifiers & NSEventModifierFlagShift) != 0;
     if (row < 0) {
-        if (emptySelection && !toggling && !extending)
+        if (!toggling && !extending)
             changeSelection({});
         return;
     }
@@ -399,7 +366,7 @@ void NSTableView::selectClickedRow(int row, NSEventModifierFlags modifiers)
         anchorRow = leadRow = row;
         if (!isRowSelected(row))
             selectRowIndexes({row}, true);
-        else if (emptySelection || numberOfSelectedRows() > 1)
+        else
             deselectRow(row);
     } else if (extending && anchorRow >= 0) {
         leadRow = row;
@@ -427,9 +394,7 @@ void NSTableView::moveSelection(int by, bool extending)
 
 void NSTableView::noteClickedCell(const NSEvent& event)
 {
-    const CGPoint point = convertPoint(event.locationInWindow(), nullptr);
-    clicked = rowAtPoint(point);
-    clickedColumnIndex = clicked < 0 ? -1 : columnAtPoint(point);
+    clicked = rowAtPoint(convertPoint(event.locationInWindow(), nullptr));
 }
 
 void NSTableView::mouseDown(const NSEvent& event)

@@ -57,13 +57,9 @@ public:
 
     // In points; 24 when created.
     CoreGraphics::CGFloat rowHeight() const { return heightOfRow; }
-    void setRowHeight(CoreGraphics::CGFloat rowHeight);
     const std::vector<std::shared_ptr<NSTableColumn>>& tableColumns() const { return columns; }
     int numberOfColumns() const { return static_cast<int>(columns.size()); }
     void addTableColumn(std::shared_ptr<NSTableColumn> column);
-    void removeTableColumn(const NSTableColumn& column);
-    // The first column of the identifier; -1 when none.
-    int columnWithIdentifier(const std::string& identifier) const;
     // The columns or their sizes changed: the table lays itself out again.
     void columnsDidChange();
 
@@ -72,7 +68,6 @@ public:
     CoreGraphics::CGRect rectOfColumn(int column) const;
     CoreGraphics::CGRect frameOfCellAtColumn(int column, int row) const;
     int rowAtPoint(CoreGraphics::CGPoint point) const;
-    int columnAtPoint(CoreGraphics::CGPoint point) const;
     // The rows whose rectangles reach into the rectangle, as first row and count.
     Foundation::NSRange rowsInRect(CoreGraphics::CGRect rect) const;
 
@@ -95,11 +90,8 @@ public:
     // extending, in its place otherwise.
     void selectRowIndexes(const Foundation::IndexSet& indexes, bool byExtendingSelection);
     void deselectRow(int row);
-    // False and true when created.
-    bool allowsMultipleSelection() const { return multipleSelection; }
+    // False when created.
     void setAllowsMultipleSelection(bool allows) { multipleSelection = allows; }
-    bool allowsEmptySelection() const { return emptySelection; }
-    void setAllowsEmptySelection(bool allows) { emptySelection = allows; }
     // Given to each row view as it is made; regular when created.
     NSTableViewSelectionHighlightStyle selectionHighlightStyle() const { return highlightStyle; }
     void setSelectionHighlightStyle(NSTableViewSelectionHighlightStyle style);
@@ -109,7 +101,6 @@ public:
     int clickedRow() const { return clicked; }
     // Whoever routes mouse-downs to the table records the row they hit here.
     void setClickedRow(int row) { clicked = row; }
-    int clickedColumn() const { return clickedColumnIndex; }
 
     // Behind the rows; the control background when created.
     const std::shared_ptr<NSColor>& backgroundColor() const { return background; }
@@ -170,7 +161,7 @@ private:
     std::weak_ptr<NSTableViewDataSource> source;
     std::weak_ptr<NSTableViewDelegate> tableDelegate;
     int rowCount = 0;
-    CoreGraphics::CGFloat heightOfRow = 24;
+    static constexpr CoreGraphics::CGFloat heightOfRow = 24;
     std::vector<std::shared_ptr<NSTableColumn>> columns;
     std::map<int, ShownRow> shownRows;
     std::map<std::string, std::vector<std::shared_ptr<NSView>>> reusable;
@@ -178,10 +169,8 @@ private:
     int anchorRow = -1; // where Shift selections start
     int leadRow = -1;   // where the arrow keys move from
     bool multipleSelection = false;
-    bool emptySelection = true;
     NSTableViewSelectionHighlightStyle highlightStyle = NSTableViewSelectionHighlightStyle::regular;
     int clicked = -1;
-    int clickedColumnIndex = -1;
     bool clicking = false;
     std::shared_ptr<NSColor> background = NSColor::controlBackgroundColor();
     std::shared_ptr<NSTableHeaderView> header;

@@ -91,8 +91,6 @@ void NSText::post(const std::string& name, NSTextMovement movement)
         target->textDidEndEditing(notification);
 }
 
-void NSText::insertText(const std::string& typed) { edited(editor.insertText(typed)); }
-
 void NSText::deleteBackward() { edited(editor.deleteBackward()); }
 
 void NSText::deleteForward() { edited(editor.deleteForward()); }
@@ -110,8 +108,6 @@ void NSText::cut() { edited(editor.cut()); }
 void NSText::paste() { edited(editor.paste()); }
 
 void NSText::undo() { edited(editor.undo()); }
-
-void NSText::redo() { edited(editor.redo()); }
 
 void NSText::endEditing(NSTextMovement movement)
 {
@@ -168,8 +164,6 @@ void NSText::mouseDragged(const NSEvent& event)
 }
 
 void NSText::mouseUp(const NSEvent&) {}
-
-std::size_t NSText::characterIndexForPoint(CGPoint point) const { return editor.characterIndexForPosition(point.x); }
 
 void NSText::setFrame(CGRect frame)
 {

@@ -72,12 +72,8 @@ public:
     std::shared_ptr<NSObject> delegateObject() const { return delegateReference.lock(); }
     // A new delegate starts a new editing session: its first change posts the begin notification.
     void setDelegate(const std::shared_ptr<NSObject>& delegate);
-    // The text view is the field editor of a control while it edits one (the delegate).
-    bool isFieldEditor() const { return fieldEditor; }
-    void setFieldEditor(bool isFieldEditor) { fieldEditor = isFieldEditor; }
 
     // Editing as the keys above do it, for the owner too.
-    void insertText(const std::string& typed);
     void deleteBackward();
     void deleteForward();
     void selectAll();
@@ -85,17 +81,12 @@ public:
     void copy();
     void paste();
     void undo();
-    void redo();
-    bool canUndo() const { return editor.canUndo(); }
-    bool canRedo() const { return editor.canRedo(); }
     // Ends editing as the movement says: posts the end notification and tells the delegate.
     // Nothing happens while the text view edits nothing.
     void endEditing(NSTextMovement movement);
 
     // How far the text is scrolled to the left to keep the insertion point in sight, in points.
     CoreGraphics::CGFloat horizontalScrollOffset() const { return editor.horizontalScrollOffset(); }
-    // The byte offset nearest a point in the view's space.
-    std::size_t characterIndexForPoint(CoreGraphics::CGPoint point) const;
     // Where the insertion point is drawn for the offset, in the view's space.
     CoreGraphics::CGFloat locationOfCharacter(std::size_t index) const { return editor.locationOfCharacter(index); }
 
@@ -125,7 +116,6 @@ private:
     NSTextAlignment textAlignment = NSTextAlignment::natural;
     std::shared_ptr<NSColor> background = NSColor::white();
     bool backgroundDrawn = true;
-    bool fieldEditor = false;
     std::weak_ptr<NSObject> delegateReference;
     bool began = false;
 };

@@ -252,16 +252,6 @@ void NSView::addGestureRecognizer(std::shared_ptr<NSGestureRecognizer> recognize
     recognizers.push_back(std::move(recognizer));
 }
 
-void NSView::removeGestureRecognizer(const NSGestureRecognizer& recognizer)
-{
-    std::erase_if(recognizers, [&recognizer](const auto& known) {
-        if (known.get() != &recognizer)
-            return false;
-        known->attachedTo = nullptr;
-        return true;
-    });
-}
-
 void NSView::setHidden(bool isHidden)
 {
     if (hidden == isHidden)

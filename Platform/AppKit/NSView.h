@@ -117,7 +117,6 @@ public:
     // The recognisers that watch the presses on the view and the views inside it, in the order
     // added; the view holds them.
     void addGestureRecognizer(std::shared_ptr<NSGestureRecognizer> recognizer);
-    void removeGestureRecognizer(const NSGestureRecognizer& recognizer);
     const std::vector<std::shared_ptr<NSGestureRecognizer>>& gestureRecognizers() const { return recognizers; }
 
     // The context menu for a right-click; none by default.

@@ -176,10 +176,8 @@ std::shared_ptr<Combine::Publisher<std::shared_ptr<NSResponder>, Combine::Never>
 
 const std::shared_ptr<NSText>& NSWindow::fieldEditor()
 {
-    if (!editor) {
+    if (!editor)
         editor = std::make_shared<NSTextView>();
-        editor->setFieldEditor(true);
-    }
     return editor;
 }
 

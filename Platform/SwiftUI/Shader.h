@@ -15,7 +15,6 @@ class ShaderFunction;
 class ShaderArgument {
 public:
     static ShaderArgument float4(std::array<float, 4> value) { return ShaderArgument(value); }
-    const std::array<float, 4>& float4Value() const { return components; }
     friend bool operator==(const ShaderArgument&, const ShaderArgument&) = default;
 
 private:
@@ -27,7 +26,6 @@ private:
 class ShaderLibrary {
 public:
     static ShaderLibrary bundle(std::shared_ptr<Foundation::Bundle> bundle) { return ShaderLibrary(std::move(bundle)); }
-    const std::shared_ptr<Foundation::Bundle>& libraryBundle() const { return source; }
     // The library's function of that name; whether the library has it is found out when the
     // shader is used.
     ShaderFunction function(std::string name) const;

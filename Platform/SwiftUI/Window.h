@@ -45,8 +45,6 @@ public:
     const std::string& title() const { return windowTitle; }
     const std::string& id() const { return identifier; }
     WindowStyle style() const { return windowStyleValue; }
-    WindowResizability resizability() const { return resizabilityValue; }
-    const std::vector<CommandGroup>& commandGroups() const { return groups; }
 
     // The window: titled, closable and miniaturisable; its content view hosts the content at the
     // content's ideal size. With the hidden title bar the content fills the whole window; sized by

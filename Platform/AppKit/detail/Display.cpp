@@ -277,10 +277,7 @@ namespace {
 
 SDL_Cursor* systemCursor(NSCursor::Shape shape)
 {
-    static constexpr SDL_SystemCursor systemCursors[] = {
-        SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_IBEAM,     SDL_SYSTEM_CURSOR_HAND,   SDL_SYSTEM_CURSOR_HAND,
-        SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_SIZEWE, SDL_SYSTEM_CURSOR_SIZENS,
-        SDL_SYSTEM_CURSOR_NO};
+    static constexpr SDL_SystemCursor systemCursors[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_CROSSHAIR};
     return SDL_CreateSystemCursor(systemCursors[static_cast<std::size_t>(shape)]);
 }
 

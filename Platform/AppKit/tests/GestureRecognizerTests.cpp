@@ -85,10 +85,6 @@ TEST_F(GestureTest, aRecogniserOfTheSuperviewWatchesPressesOnItsSubviews)
     container->addGestureRecognizer(click);
     tester.click(*view);
     EXPECT_EQ(log->entries, std::vector<std::string>{"clicked: 3"});
-    container->removeGestureRecognizer(*click);
-    EXPECT_EQ(click->view(), nullptr);
-    tester.click(*view);
-    EXPECT_EQ(log->entries.size(), 1u);
 }
 
 TEST_F(GestureTest, aDelayingRecogniserHoldsThePressBackUntilItFailsAndSwallowsItWhenItRecognises)

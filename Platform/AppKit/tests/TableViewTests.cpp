@@ -104,7 +104,6 @@ TEST_F(TableInScrollView, findsRowsByPointAndByTheViewsInThem)
     EXPECT_EQ(table->rowAtPoint({10, 47.9}), 1);
     EXPECT_EQ(table->rowAtPoint({10, 2400}), -1) << "below the last row";
     EXPECT_EQ(table->rowAtPoint({250, 10}), -1) << "right of the columns";
-    EXPECT_EQ(table->columnAtPoint({150, 10}), 1);
     const auto field = std::static_pointer_cast<NSTableCellView>(table->viewAtColumn(1, 7, false))->textField();
     EXPECT_EQ(field->stringValue(), "value 7");
     EXPECT_EQ(table->rowForView(*field), 7);
@@ -120,7 +119,6 @@ TEST_F(TableInScrollView, aClickSelectsTheRowUnderItEvenOnALabelAndSendsTheActio
     tester.click(cell(0, 2), {10, 12}); // on the label
     EXPECT_EQ(table->selectedRowIndexes(), IndexSet{2});
     EXPECT_EQ(table->clickedRow(), 2);
-    EXPECT_EQ(table->clickedColumn(), 0);
     EXPECT_EQ(rows->actions, 1);
     EXPECT_EQ(tester.window().firstResponder(), table) << "the table takes the keyboard";
 
