@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -143,11 +145,19 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
         SCOPED_TRACE(c.name);
         auto input = std::async(std::launch::async, [&] {
             const XDisplayTester watcher;
-            bool sent = watcher.waitForWindows(2, 20) && xdotool(at(30, 38)) && watcher.waitForWindows(3, 20);
-            // In ten steps, each far quicker than the menu's patience.
-            for (int step = 1; step <= 10 && sent; ++step)
-                sent = xdotool(at(30 + (c.toX - 30) * step / 10, 38 + (c.toY - 38) * step / 10));
-            sent = sent && xdotool({"click", "1"});
+            bool sent = watcher.waitForWindows(2, 20);
+            // Hover More until its submenu shows: a move that comes while the menu is still
+            // coming up can go unseen, so it is made again.
+            bool opened = false;
+            for (int tries = 0; tries < 30 && sent && !opened; ++tries)
+                opened = xdotool(at(30 + tries % 2, 38)) && watcher.waitForWindows(3, 1);
+            // Ten steps and the click in one xdotool call, so that no step waits for a program
+            // to start: each comes far quicker than the menu's patience, even on a busy machine.
+            std::vector<std::string> path;
+            for (int step = 1; step <= 10; ++step)
+                std::ranges::copy(at(30 + (c.toX - 30) * step / 10, 38 + (c.toY - 38) * step / 10), std::back_inserter(path));
+            path.insert(path.end(), {"click", "1"});
+            sent = sent && opened && xdotool(path);
             watcher.escapeUntilWindows(1, 10);
             return sent;
         });
