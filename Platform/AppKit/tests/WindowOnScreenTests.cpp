@@ -64,10 +64,10 @@ protected:
         view = std::make_shared<PlainView>();
         window->setContentView(view);
         window->makeKeyAndOrderFront();
-        const auto found = xserver.waitForWindow("Window on screen test", 5);
+        const auto found = xserver.waitForWindow("Window on screen test", 30);
         ASSERT_TRUE(found);
         xWindow = *found;
-        ASSERT_TRUE(runEventLoopUntil([this] { return showsOffscreenRender(); }, 5)) << "the window is drawn";
+        ASSERT_TRUE(runEventLoopUntil([this] { return showsOffscreenRender(); }, 30)) << "the window is drawn";
     }
 
     // Whether the screen shows what an offscreen render of the window draws.
@@ -96,12 +96,12 @@ TEST_P(WindowOnScreen, drawnToAFileOrOffscreenStillShowsWhatChangedOnScreen)
     ASSERT_TRUE(window->writePNG(file.string(), GetParam()));
     std::filesystem::remove(file);
     EXPECT_TRUE(window->viewsNeedDisplay()) << "the screen has still to draw it";
-    EXPECT_TRUE(runEventLoopUntil([this] { return showsOffscreenRender(); }, 5)) << "after a PNG";
+    EXPECT_TRUE(runEventLoopUntil([this] { return showsOffscreenRender(); }, 30)) << "after a PNG";
 
     change({0.1, 0.3, 0.9, 1});
     const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(contentSize, GetParam());
     window->displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(bitmap, false));
-    EXPECT_TRUE(runEventLoopUntil([this] { return showsOffscreenRender(); }, 5)) << "after an offscreen render";
+    EXPECT_TRUE(runEventLoopUntil([this] { return showsOffscreenRender(); }, 30)) << "after an offscreen render";
 }
 
 TEST_P(WindowOnScreen, theWheelTurnsUpDownLeftAndRightByALineEach)

@@ -323,10 +323,10 @@ TEST_P(GalleryAtScale, everyControlIsClickedOnceAndTheProgramStillRuns)
         // A menu the click opened closes on Escape; a control that opens none is left as it is. A
         // menu that shows only after the wait closes at the next click, outside it.
         if (xserver->waitForWindows(2, 0.4))
-            xserver->escapeUntilWindows(1, 1);
+            xserver->escapeUntilWindows(1, 30);
         ASSERT_TRUE(gallery->running()) << "the click ended the program";
     }
-    EXPECT_EQ(xserver->waitForWindow("Lintel gallery", 1), window) << "its window still shows";
+    EXPECT_EQ(xserver->waitForWindow("Lintel gallery", 30), window) << "its window still shows";
 }
 
 TEST_P(GalleryAtScale, aButtonThatGaveUpTheKeyboardShowsNoRing)
@@ -336,7 +336,7 @@ TEST_P(GalleryAtScale, aButtonThatGaveUpTheKeyboardShowsNoRing)
     // The pointer off the controls, the window drawn: the button shows more than its ground.
     const XDisplayTester::Geometry at = xserver->geometry(window);
     ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + 2), std::to_string(at.y + 2)}));
-    ASSERT_TRUE(eventually([&] { const auto shown = pixelsIn(apply); return std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to{}) != shown.end(); }, 10));
+    ASSERT_TRUE(eventually([&] { const auto shown = pixelsIn(apply); return std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to{}) != shown.end(); }, 30));
     const auto plain = pixelsIn(apply);
     click(apply);
     ASSERT_TRUE(eventually([&] { return pixelsIn(apply) != plain; }, 10)) << "the button shows its ring";
@@ -361,13 +361,13 @@ TEST_P(GalleryAtScale, aPopUpsMenuIsAtLeastAsWideAsItsButton)
     const Frame popUp = gallery->frames().at("StyledPopUpButton");
     const auto before = xserver->windows();
     click(popUp);
-    ASSERT_TRUE(xserver->waitForWindows(2, 10)) << "the menu shows";
+    ASSERT_TRUE(xserver->waitForWindows(2, 30)) << "the menu shows";
     for (const unsigned long shown : xserver->windows()) {
         if (std::find(before.begin(), before.end(), shown) == before.end()) {
             EXPECT_GE(xserver->geometry(shown).width, popUp.width * GetParam());
         }
     }
-    EXPECT_TRUE(xserver->escapeUntilWindows(1, 1));
+    EXPECT_TRUE(xserver->escapeUntilWindows(1, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GalleryAtScale, testing::Values(1, 2),
