@@ -57,7 +57,8 @@ void measureLabelWithPango(benchmark::State& state)
 }
 BENCHMARK(measureLabelWithPango);
 
-// A label at the bitmap's scale: glyph images from 2x, filled outlines at 1x.
+// A label at the bitmap's scale: glyph images from 2x; at 1x filled outlines, whose coverage is
+// kept from the first drawing.
 void drawLabelWithPango(benchmark::State& state)
 {
     auto bitmap = std::make_shared<CGBitmapContext>(CGSize{738, 512}, static_cast<CGFloat>(state.range(0)));

@@ -16,7 +16,9 @@ using CoreGraphics::CGRect;
 
 // A styled pop-up's menu of 20 items opened on the X server: its entries gathered, laid out and
 // measured, its window shown and drawn once, then closed by an Escape already waiting in the
-// queue. Needs a display (run it under xvfb-run).
+// queue. Needs a display (run it under xvfb-run). Without a window manager SDL hands the keyboard
+// to each menu window and back, and each handover costs several round trips to the X server: for
+// the figure a desktop sees, run a window manager on the display too.
 void openingAMenuOfTwentyItems(benchmark::State& state)
 {
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(ZENTROPE_APP_BUNDLE_DIR));

@@ -2,6 +2,7 @@
 
 #include "CoreGraphics/detail/ImageSurface.h"
 #include "CoreGraphics/detail/PangoText.h"
+#include "CoreGraphics/detail/TextOutlines.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -341,8 +342,6 @@ void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, c
     cairo_scale(canvas->cr, 1, -1);
     PangoContext* context = detail::threadContext();
     pango_cairo_update_context(canvas->cr, context);
-    PangoLayout* layout = detail::makeLayout(context, run);
-    cairo_move_to(canvas->cr, 0, -static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE);
     setSource(canvas->cr, state.fillColor, state.alpha);
     // Cairo puts each glyph image at a whole pixel on its own, which spaces the letters of a word
     // unevenly where a pixel is a point: there the outlines are filled where they lie. From 2x the
@@ -351,11 +350,12 @@ void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, c
     double pixelY = 0;
     cairo_user_to_device_distance(canvas->cr, &pixelX, &pixelY);
     if (std::hypot(pixelX, pixelY) < 2) {
-        pango_cairo_layout_path(canvas->cr, layout);
-        cairo_fill(canvas->cr);
-    } else {
-        pango_cairo_show_layout(canvas->cr, layout);
+        detail::fillTextOutlines(canvas->cr, context, run);
+        return;
     }
+    PangoLayout* layout = detail::makeLayout(context, run);
+    cairo_move_to(canvas->cr, 0, -static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE);
+    pango_cairo_show_layout(canvas->cr, layout);
     g_object_unref(layout);
 }
 

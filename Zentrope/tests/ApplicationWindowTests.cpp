@@ -13,7 +13,6 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <signal.h>
@@ -26,6 +25,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using AppKit::pollUntil;
 using AppKit::XDisplayTester;
 using AppKit::xdotool;
 
@@ -73,7 +73,7 @@ protected:
             if (group <= 0)
                 continue;
             kill(-group, SIGTERM);
-            const bool ended = eventually([group] {
+            const bool ended = pollUntil([group] {
                 waitpid(group, nullptr, WNOHANG);
                 return kill(-group, 0) != 0;
             }, 20);
@@ -86,18 +86,6 @@ protected:
             fs::remove_all(home);
     }
 
-    // Whether the condition comes true within the time, asked every 20 ms.
-    template <class Condition>
-    static bool eventually(Condition condition, double seconds)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() >= deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
 
     // Starts the program with the arguments, as a command line would.
     pid_t launch(std::vector<std::string> arguments, const std::string& program = ZENTROPE_APP_PROGRAM)
@@ -126,7 +114,7 @@ protected:
     static std::optional<int> exitStatus(pid_t child, double seconds)
     {
         std::optional<int> exit;
-        eventually([&] {
+        pollUntil([&] {
             int status = 0;
             if (waitpid(child, &status, WNOHANG) == child)
                 exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -145,7 +133,7 @@ protected:
             return std::vector<std::uint32_t>(shown.begin() + std::min<std::size_t>(shown.size(), 300 * width), shown.end());
         };
         std::vector<std::uint32_t> last;
-        const bool drawn = eventually([&] {
+        const bool drawn = pollUntil([&] {
             std::vector<std::uint32_t> lower = lowerPart();
             const bool steady = !lower.empty() && lower == last
                                 && std::ranges::count(lower, lower.front()) < static_cast<long>(lower.size());
@@ -158,7 +146,7 @@ protected:
     // Whether the window shows a dark surface with light text on it: most pixels dark, some light.
     bool drawnDark(unsigned long window) const
     {
-        return eventually([&] {
+        return pollUntil([&] {
             const std::vector<std::uint32_t> shown = display.pixels(window);
             const auto brightest = [](std::uint32_t pixel) {
                 return std::max({(pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff});
@@ -221,7 +209,7 @@ TEST_F(ApplicationWindowTest, showsTheWelcomeWindowWhoseTitleBlockAloneMoves)
         return changed;
     };
     std::vector<std::uint32_t> second;
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(pollUntil([&] {
         second = display.pixels(window);
         return changes(second).first > 1000;
     }, 20)) << "the title block stood still";
@@ -248,7 +236,7 @@ TEST_F(ApplicationWindowTest, whileAnotherProgramHasTheKeyboardTheTitleStandsSti
     std::vector<std::uint32_t> still = display.pixels(window);
     auto stillSince = std::chrono::steady_clock::now();
     long ticksThen = processorTicks(application);
-    const bool idles = eventually([&] {
+    const bool idles = pollUntil([&] {
         std::vector<std::uint32_t> shown = display.pixels(window);
         if (shown != still || processorTicks(application) - ticksThen >= 10) {
             still = std::move(shown);
@@ -261,7 +249,7 @@ TEST_F(ApplicationWindowTest, whileAnotherProgramHasTheKeyboardTheTitleStandsSti
 
     // The keyboard back, the title moves again.
     ASSERT_TRUE(xdotool({"windowfocus", std::to_string(window)}));
-    EXPECT_TRUE(eventually([&] { return display.pixels(window) != still; }, 20)) << "the title stayed still";
+    EXPECT_TRUE(pollUntil([&] { return display.pixels(window) != still; }, 20)) << "the title stayed still";
 }
 
 TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
@@ -270,7 +258,7 @@ TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
     const unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
     // The application menu once the window has the keyboard, then its third entry once the menu shows.
-    ASSERT_TRUE(eventually([&] { return display.hasInputFocus(window); }, 20));
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(window); }, 20));
     ASSERT_TRUE(xdotool({"key", "F10"}));
     ASSERT_TRUE(display.waitForWindows(2, 20)) << "the menu did not open";
     // The menu, in front, follows the application's dark look.
@@ -296,7 +284,7 @@ TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndCo
     const pid_t application = launch({});
     const unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(eventually([&] { return display.hasInputFocus(window); }, 20));
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(window); }, 20));
     ASSERT_TRUE(xdotool({"key", "F10"}));
     ASSERT_TRUE(display.waitForWindows(2, 20)) << "the menu did not open";
     ASSERT_TRUE(xdotool({"key", "Down", "Return"}));
@@ -338,17 +326,17 @@ TEST_F(ApplicationWindowTest, theURLSentAgainWhileTheAlertShowsBringsTheAlertFor
     EXPECT_EQ(display.transientFor(*alert), window);
     // Something put the welcome window in front, as the plug-in's second press did.
     ASSERT_TRUE(xdotool({"windowraise", std::to_string(window)}));
-    ASSERT_TRUE(eventually([&] { return display.isAbove(window, *alert); }, 20));
+    ASSERT_TRUE(pollUntil([&] { return display.isAbove(window, *alert); }, 20));
     // Its title block was drawn before the alert came: the moving picture, not a blank ground
     // under the title's few hundred shades.
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(pollUntil([&] {
         const std::vector<std::uint32_t> shown = display.pixels(window);
         std::set<std::uint32_t> shades(shown.begin(), shown.begin() + std::min<std::size_t>(shown.size(), 300 * 400));
         return shades.size() > 3000;
     }, 20)) << "the title block is blank behind the alert";
 
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
-    EXPECT_TRUE(eventually([&] { return display.isAbove(*alert, window); }, 20)) << "the alert stayed behind";
+    EXPECT_TRUE(pollUntil([&] { return display.isAbove(*alert, window); }, 20)) << "the alert stayed behind";
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not close the alert";
     EXPECT_EQ(feed.requestCount(), 1);
@@ -369,9 +357,9 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
 
     // Asked again, the check under way answers: its window comes to the front.
     ASSERT_TRUE(xdotool({"windowraise", std::to_string(window)}));
-    ASSERT_TRUE(eventually([&] { return display.isAbove(window, *progress); }, 20));
+    ASSERT_TRUE(pollUntil([&] { return display.isAbove(window, *progress); }, 20));
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
-    EXPECT_TRUE(eventually([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
+    EXPECT_TRUE(pollUntil([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
 
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not cancel the check";

@@ -150,9 +150,13 @@ Display::~Display()
     if (connectionLost()) {
         for (const auto& window : windows)
             window->abandon();
+        for (const auto& window : spareWindows)
+            window->abandon();
         windows.clear();
+        spareWindows.clear();
     } else {
         windows.clear();
+        spareWindows.clear();
         // Errors about windows destroyed from outside come back while this handler still takes
         // them: SDL puts Xlib's own back as it quits.
         if (xConnection != nullptr)
@@ -170,14 +174,17 @@ void Display::closeVanishedWindows()
 {
     if (vanishedWindows.empty())
         return;
-    std::vector<std::shared_ptr<NSWindow>> vanished;
-    for (const auto& window : windows) {
+    const auto isVanished = [this](const std::unique_ptr<ScreenWindow>& window) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(window->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
-            && std::ranges::find(vanishedWindows, info.info.x11.window) != vanishedWindows.end())
+        return SDL_GetWindowWMInfo(window->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
+               && std::ranges::find(vanishedWindows, info.info.x11.window) != vanishedWindows.end();
+    };
+    std::vector<std::shared_ptr<NSWindow>> vanished;
+    for (const auto& window : windows)
+        if (isVanished(window))
             vanished.push_back(windowOf(*window));
-    }
+    std::erase_if(spareWindows, isVanished);
     vanishedWindows.clear();
     // As if closed on screen; the screen windows may go meanwhile, so only the NSWindows are held.
     for (const auto& window : vanished)
@@ -230,6 +237,13 @@ void Display::show(NSWindow& window)
         return;
     }
     const auto owner = window.transientParent();
+    if (const auto spare = std::ranges::find_if(spareWindows, [&window](const auto& put) { return put->canShow(window); });
+        !owner && spare != spareWindows.end()) {
+        windows.push_back(std::move(*spare));
+        spareWindows.erase(spare);
+        windows.back()->showAgain(window);
+        return;
+    }
     windows.push_back(std::make_unique<ScreenWindow>(window, scale, screen->frame().size.height, owner ? screenWindow(*owner) : nullptr));
     if (x11 && displayDescriptor < 0) {
         SDL_SysWMinfo info;
@@ -244,7 +258,16 @@ void Display::show(NSWindow& window)
 void Display::hide(NSWindow& window)
 {
     const bool menu = window.level() == NSWindowLevel::popUpMenu;
-    std::erase_if(windows, [&window](const auto& shown) { return &shown->window() == &window; });
+    const auto shown = std::ranges::find_if(windows, [&window](const auto& shown) { return &shown->window() == &window; });
+    if (shown == windows.end())
+        return;
+    // Menus open and close all the time, and each as it opens would cost a new window: the
+    // window stays, put away for the next.
+    if (menu) {
+        (*shown)->putAway();
+        spareWindows.push_back(std::move(*shown));
+    }
+    windows.erase(shown);
     // A menu takes the keyboard while it shows. One that closes hands it back: a submenu to the
     // menu it opened from (the last one left), the last menu to the key window.
     if (menu) {

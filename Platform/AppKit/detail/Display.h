@@ -93,6 +93,8 @@ private:
     std::uint32_t wakeEventType = 0;
     std::shared_ptr<NSScreen> screen;
     std::vector<std::unique_ptr<ScreenWindow>> windows;
+    // Menu windows put away when their menus closed, shown again by the next menus.
+    std::vector<std::unique_ptr<ScreenWindow>> spareWindows;
     std::map<std::uint64_t, void*> cursors; // SDL cursors by the cursor's identity, made on first use
 };
 

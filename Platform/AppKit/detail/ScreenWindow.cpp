@@ -25,23 +25,29 @@ const CoreGraphics::CGColor windowBackground{0.925, 0.925, 0.925, 1};
 
 int units(CGFloat points, double pointScale) { return static_cast<int>(std::lround(points * pointScale)); }
 
-} // namespace
-
-ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHeight, const ScreenWindow* owner)
-    : shown(window), pointScale(pointScale), screenHeight(screenHeight)
+// The SDL window's kind: resizable, titled, or a pop-up menu borderless and above the rest.
+std::uint32_t windowFlags(const NSWindow& window)
 {
-    Uint32 flags = SDL_WINDOW_HIDDEN;
+    Uint32 flags = 0;
     if ((window.styleMask() & NSWindowStyleMask::resizable) != 0)
         flags |= SDL_WINDOW_RESIZABLE;
     if ((window.styleMask() & NSWindowStyleMask::titled) == 0)
         flags |= SDL_WINDOW_BORDERLESS;
     if (window.level() == NSWindowLevel::popUpMenu)
         flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
+    return flags;
+}
+
+} // namespace
+
+ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHeight, const ScreenWindow* owner)
+    : shown(&window), kind(windowFlags(window)), pointScale(pointScale), screenHeight(screenHeight)
+{
     const CGSize size = contentSize();
     const CGRect content = window.contentRect(window.frame());
     sdlWindow = SDL_CreateWindow(window.title().c_str(), units(content.minX(), pointScale),
                                  units(screenHeight - content.maxY(), pointScale), units(size.width, pointScale),
-                                 units(size.height, pointScale), flags);
+                                 units(size.height, pointScale), kind | SDL_WINDOW_HIDDEN);
     if (sdlWindow == nullptr)
         throw DisplayUnavailableError(std::string("cannot open a window: ") + SDL_GetError());
     id = SDL_GetWindowID(sdlWindow);
@@ -53,7 +59,7 @@ ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHe
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(sdlWindow, &mode) == 0 && mode.refresh_rate > 0)
         frameInterval = 1.0 / mode.refresh_rate;
-    shown.setViewsNeedDisplay(true);
+    window.setViewsNeedDisplay(true);
 }
 
 ScreenWindow::~ScreenWindow()
@@ -64,21 +70,47 @@ ScreenWindow::~ScreenWindow()
         SDL_DestroyWindow(sdlWindow);
 }
 
-CGSize ScreenWindow::contentSize() const { return shown.contentRect(shown.frame()).size; }
+bool ScreenWindow::canShow(const NSWindow& window) const { return shown == nullptr && windowFlags(window) == kind; }
+
+void ScreenWindow::putAway()
+{
+    SDL_HideWindow(sdlWindow);
+    shown = nullptr;
+}
+
+void ScreenWindow::showAgain(NSWindow& window)
+{
+    shown = &window;
+    followWindow();
+    // Drawn before it maps, so that the display's first exposure shows this content, never the
+    // last window's.
+    window.setViewsNeedDisplay(true);
+    draw();
+    SDL_ShowWindow(sdlWindow);
+}
+
+CGSize ScreenWindow::contentSize() const { return shown->contentRect(shown->frame()).size; }
 
 void ScreenWindow::followWindow()
 {
-    if (shown.title() != SDL_GetWindowTitle(sdlWindow))
-        SDL_SetWindowTitle(sdlWindow, shown.title().c_str());
-    const CGSize minimum = shown.contentMinSize();
-    SDL_SetWindowMinimumSize(sdlWindow, std::max(1, units(minimum.width, pointScale)), std::max(1, units(minimum.height, pointScale)));
+    if (shown->title() != SDL_GetWindowTitle(sdlWindow))
+        SDL_SetWindowTitle(sdlWindow, shown->title().c_str());
+    // Setting any limit costs round trips to the display server, even one that stays the same.
+    const CGSize minimum = shown->contentMinSize();
+    const int minimumWidth = std::max(1, units(minimum.width, pointScale));
+    const int minimumHeight = std::max(1, units(minimum.height, pointScale));
+    int shownMinimumWidth = 0;
+    int shownMinimumHeight = 0;
+    SDL_GetWindowMinimumSize(sdlWindow, &shownMinimumWidth, &shownMinimumHeight);
+    if (minimumWidth != shownMinimumWidth || minimumHeight != shownMinimumHeight)
+        SDL_SetWindowMinimumSize(sdlWindow, minimumWidth, minimumHeight);
     const CGSize size = contentSize();
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(sdlWindow, &width, &height);
     if (width != units(size.width, pointScale) || height != units(size.height, pointScale))
         SDL_SetWindowSize(sdlWindow, units(size.width, pointScale), units(size.height, pointScale));
-    const CGRect content = shown.contentRect(shown.frame());
+    const CGRect content = shown->contentRect(shown->frame());
     int x = 0;
     int y = 0;
     SDL_GetWindowPosition(sdlWindow, &x, &y);
@@ -90,13 +122,13 @@ void ScreenWindow::followWindow()
 
 void ScreenWindow::moved(int x, int y)
 {
-    const CGRect frame = shown.frame();
+    const CGRect frame = shown->frame();
     const CGFloat contentHeight = contentSize().height;
     // The content's top left is at (x, y) from the screen's top left; the frame's origin is its
     // bottom left, from the screen's bottom left.
     const CGPoint origin{x / pointScale, screenHeight - y / pointScale - contentHeight};
     if (origin != frame.origin)
-        shown.setFrameOrigin(origin);
+        shown->setFrameOrigin(origin);
 }
 
 void ScreenWindow::resized(int width, int height)
@@ -104,15 +136,15 @@ void ScreenWindow::resized(int width, int height)
     const CGSize size{width / pointScale, height / pointScale};
     if (size == contentSize())
         return;
-    const CGRect frame = shown.frame();
-    const CGRect content = shown.contentRect(frame);
+    const CGRect frame = shown->frame();
+    const CGRect content = shown->contentRect(frame);
     // The top edge stays where it is.
     const CGRect newContent{{content.minX(), content.maxY() - size.height}, size};
-    shown.setFrame(shown.frameRect(newContent), true);
-    shown.setViewsNeedDisplay(true);
+    shown->setFrame(shown->frameRect(newContent), true);
+    shown->setViewsNeedDisplay(true);
 }
 
-bool ScreenWindow::needsDisplay() const { return !shown.dirtyRect().isNull(); }
+bool ScreenWindow::needsDisplay() const { return !shown->dirtyRect().isNull(); }
 
 Dispatch::DispatchTime ScreenWindow::nextFrame() const
 {
@@ -144,36 +176,44 @@ bool ScreenWindow::makeBacking()
     return true;
 }
 
-void ScreenWindow::display()
+CGRect ScreenWindow::draw()
 {
     lastFrame = Dispatch::DispatchTime::now();
     const bool fresh = makeBacking();
     // Layout may mark more: it goes first.
-    shown.layoutIfNeeded();
+    shown->layoutIfNeeded();
     if (!backing || backingSurface == nullptr) {
-        shown.setViewsNeedDisplay(false);
-        return;
+        shown->setViewsNeedDisplay(false);
+        return CGRect::null();
     }
     const CGSize size = contentSize();
     const CGRect bounds{{}, size};
     // Whole pixels, so that what is drawn again covers what was drawn before.
     const CGFloat scale = backing->backingScale();
-    const CGRect marked = (fresh ? bounds : shown.dirtyRect()).intersection(bounds);
+    const CGRect marked = (fresh ? bounds : shown->dirtyRect()).intersection(bounds);
     // What is marked now is drawn now; what the drawing marks waits for the next frame.
-    shown.setViewsNeedDisplay(false);
-    for (const auto& child : shown.childWindows())
+    shown->setViewsNeedDisplay(false);
+    for (const auto& child : shown->childWindows())
         child->setViewsNeedDisplay(false);
     // Marked outside the content only (a child window beyond its parent's edge).
     if (marked.isNull() || marked.isEmpty())
-        return;
+        return CGRect::null();
     const CGRect dirty = CGRect{{marked.minX() * scale, marked.minY() * scale}, {marked.width() * scale, marked.height() * scale}}.integral();
     const CGRect area{{dirty.minX() / scale, dirty.minY() / scale}, {dirty.width() / scale, dirty.height() / scale}};
     backing->saveGState();
     backing->clip(area);
     backing->setFillColor(windowBackground);
     backing->fill(area);
-    shown.displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(backing, false), area);
+    shown->displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(backing, false), area);
     backing->restoreGState();
+    return dirty;
+}
+
+void ScreenWindow::display()
+{
+    const CGRect dirty = draw();
+    if (dirty.isNull())
+        return;
     // In pixels from the content's top left.
     const SDL_Rect pixels{static_cast<int>(dirty.minX()), static_cast<int>(backing->pixelsHigh() - dirty.maxY()),
                           static_cast<int>(dirty.width()), static_cast<int>(dirty.height())};

@@ -31,11 +31,19 @@ public:
     ScreenWindow(const ScreenWindow&) = delete;
     ScreenWindow& operator=(const ScreenWindow&) = delete;
 
-    NSWindow& window() const { return shown; }
+    NSWindow& window() const { return *shown; }
     // The display is gone: the SDL window is left as it is, not destroyed.
     void abandon() { sdlWindow = nullptr; }
     SDL_Window* sdl() const { return sdlWindow; }
     std::uint32_t windowID() const { return id; }
+
+    // Hides the window and lets go of its NSWindow, so that another of the same kind can show in
+    // it: opening a window costs the display far more than showing one again.
+    void putAway();
+    // Whether it is put away and the NSWindow would make the same kind of window.
+    bool canShow(const NSWindow& window) const;
+    // Shows the NSWindow in the window put away, sized and placed as it is.
+    void showAgain(NSWindow& window);
 
     // Follows the NSWindow's title, minimum size, size and place.
     void followWindow();
@@ -61,10 +69,14 @@ private:
     CoreGraphics::CGSize contentSize() const;
     // Shows the part (in pixels from the content's top left; null: all) of what was drawn last.
     void present(const SDL_Rect* part);
+    // Draws what the views marked (and the child windows over it) into the bitmap; the part drawn,
+    // in pixels from the content's bottom left, null when nothing was.
+    CoreGraphics::CGRect draw();
     // Makes the bitmap (again) when the window's pixels changed size; whether it did.
     bool makeBacking();
 
-    NSWindow& shown;
+    NSWindow* shown; // null while put away
+    std::uint32_t kind; // SDL's flags for the window
     double pointScale;
     CoreGraphics::CGFloat screenHeight;
     SDL_Window* sdlWindow = nullptr;

@@ -92,30 +92,26 @@ std::vector<unsigned long> XDisplayTester::windows() const
 
 std::optional<unsigned long> XDisplayTester::waitForWindow(const std::string& title, double seconds) const
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    do {
+    std::optional<unsigned long> found;
+    pollUntil([&] {
         for (const unsigned long window : windows()) {
             char* name = nullptr;
             const bool matches = XFetchName(display, window, &name) != 0 && name != nullptr && title == name;
             if (name != nullptr)
                 XFree(name);
-            if (matches)
-                return window;
+            if (matches) {
+                found = window;
+                return true;
+            }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    } while (std::chrono::steady_clock::now() < until);
-    return std::nullopt;
+        return false;
+    }, seconds);
+    return found;
 }
 
 bool XDisplayTester::waitForWindows(std::size_t count, double seconds) const
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (windows().size() != count) {
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return pollUntil([&] { return windows().size() == count; }, seconds);
 }
 
 bool XDisplayTester::escapeUntilWindows(std::size_t count, double patience) const
@@ -146,16 +142,12 @@ bool XDisplayTester::takeKeyboard(double seconds)
     XStoreName(display, window, "another program");
     XMapWindow(display, window);
     XSync(display, False);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     const auto shown = [&] {
         const std::vector<unsigned long> all = windows();
         return std::ranges::find(all, window) != all.end();
     };
-    while (!shown()) {
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    if (!pollUntil(shown, seconds))
+        return false;
     XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
     XSync(display, False);
     return true;
@@ -231,6 +223,17 @@ std::optional<XDisplayTester::Cursor> XDisplayTester::cursor() const
     shown.pixels.assign(image->pixels, image->pixels + static_cast<std::size_t>(image->width) * image->height);
     XFree(image);
     return shown;
+}
+
+bool pollUntil(const std::function<bool()>& holds, double seconds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 bool xdotool(const std::vector<std::string>& arguments)

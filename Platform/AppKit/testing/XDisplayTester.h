@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ private:
     _XDisplay* display = nullptr;
     std::string unavailable;
 };
+
+// Asks every 20 ms until it holds, for at most the seconds: whether it held. For what the X server
+// or another process brings about, in the test's own time.
+bool pollUntil(const std::function<bool()>& holds, double seconds);
 
 // Runs xdotool with the arguments, as real input through the X server; true when it succeeded.
 bool xdotool(const std::vector<std::string>& arguments);

@@ -167,6 +167,40 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
     }
 }
 
+TEST_P(WindowOnScreen, aMenuShowsItsOwnEntriesInTheWindowALargerMenuLeft)
+{
+    const auto driver = MenuDriver::current();
+    ASSERT_TRUE(driver);
+    const std::vector<MenuEntry> larger = {{"A first menu, and a wide one"}, {"Two"}, {"Three"}, {"Four"}};
+    const std::vector<MenuEntry> smaller = {{"Yes"}, {"No"}};
+    const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
+    // The pointer away from both menus, so that no entry lights.
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", "0", "0"}));
+    const auto expected = makePopUpMenuWindow(smaller, std::nullopt, location, 0, *window);
+    const auto picture = std::make_shared<CoreGraphics::CGBitmapContext>(expected->frame().size, GetParam());
+    expected->displayContent(std::make_shared<NSGraphicsContext>(picture, false));
+    for (const auto* entries : {&larger, &smaller}) {
+        auto shown = std::async(std::launch::async, [&] {
+            const XDisplayTester watcher;
+            bool matches = watcher.waitForWindows(2, 30);
+            if (matches && entries == &smaller)
+                matches = pollUntil([&] {
+                    for (const unsigned long menu : watcher.windows()) {
+                        const auto geometry = watcher.geometry(menu);
+                        if (menu != xWindow && differingShare(watcher.pixels(menu), geometry.width, geometry.height, *picture, 2) < 0.001)
+                            return true;
+                    }
+                    return false;
+                }, 30);
+            xdotool({"key", "Escape"});
+            watcher.escapeUntilWindows(1, 10);
+            return matches;
+        });
+        EXPECT_EQ(driver->popUpMenu(*entries, std::nullopt, location, 0, window), std::nullopt);
+        EXPECT_TRUE(shown.get()) << (entries == &smaller ? "the second menu shows just its entries" : "the first menu shows");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, WindowOnScreen, testing::Values(1, 2),
                          [](const testing::TestParamInfo<int>& info) { return "at" + std::to_string(info.param) + "x"; });
 

@@ -11,17 +11,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -77,13 +74,10 @@ public:
     // Whether the line shows up within 30 seconds (a sanitizer build on a busy machine).
     bool waitForLine(const std::string& wanted) const
     {
-        for (int attempt = 0; attempt < 600; ++attempt) {
-            for (const auto& line : lines())
-                if (line == wanted)
-                    return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return AppKit::pollUntil([&] {
+            const std::vector<std::string> written = lines();
+            return std::ranges::find(written, wanted) != written.end();
+        }, 30);
     }
     // The frames the gallery placed its controls at, by row.
     std::map<std::string, Frame> frames() const
@@ -124,13 +118,10 @@ protected:
     // undrawn window is one colour.
     bool waitForFirstPicture() const
     {
-        for (int attempt = 0; attempt < 600; ++attempt) {
+        return AppKit::pollUntil([&] {
             const std::vector<std::uint32_t> shown = xserver.pixels(window);
-            if (std::any_of(shown.begin(), shown.end(), [&](std::uint32_t pixel) { return pixel != shown.front(); }))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+            return std::any_of(shown.begin(), shown.end(), [&](std::uint32_t pixel) { return pixel != shown.front(); });
+        }, 30);
     }
 
     // A click at a point of the window, in points (the window is at 1x).
@@ -165,13 +156,14 @@ TEST_F(GalleryWindow, theComboBoxListOpensOnScreenAndChoosesByKeyboardAndByMouse
     const auto openList = [&] {
         const auto before = xserver.windows();
         click(box.x + box.width - 6, box.y + box.height / 2);
-        for (int attempt = 0; attempt < 600; ++attempt) {
+        unsigned long list = 0;
+        AppKit::pollUntil([&] {
             for (const unsigned long shown : xserver.windows())
                 if (std::find(before.begin(), before.end(), shown) == before.end())
-                    return shown;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return 0ul;
+                    list = shown;
+            return list != 0;
+        }, 30);
+        return list;
     };
 
     ASSERT_NE(openList(), 0ul) << "the list shows as a window of its own";
@@ -234,8 +226,10 @@ TEST_F(GalleryWindow, aDragOnTheSliderStartsGoesOnAndCompletes)
     for (const int step : {20, 40, 60})
         ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + int(slider.x) + 6 + step), std::to_string(y)}));
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    for (int attempt = 0; attempt < 600 && (linesOf(gallery, "StyledSlider").empty() || linesOf(gallery, "StyledSlider").back().rfind("complete", 0) != 0); ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    AppKit::pollUntil([&] {
+        const auto lines = linesOf(gallery, "StyledSlider");
+        return !lines.empty() && lines.back().rfind("complete", 0) == 0;
+    }, 30);
 
     const auto lines = linesOf(gallery, "StyledSlider");
     ASSERT_GE(lines.size(), 3u);
@@ -293,18 +287,6 @@ protected:
                 inside.push_back(all[std::size_t(y) * std::size_t(at.width) + std::size_t(x)]);
         return inside;
     }
-    // Whether the condition holds within the seconds, looking every 50 ms.
-    static bool eventually(const std::function<bool()>& holds, double seconds)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!holds()) {
-            if (std::chrono::steady_clock::now() >= until)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return true;
-    }
-
     static constexpr int screenWidth = 2900;
     AppKit::PrivateXServer server{std::to_string(screenWidth) + "x1700"};
     std::string shared;
@@ -336,13 +318,13 @@ TEST_P(GalleryAtScale, aButtonThatGaveUpTheKeyboardShowsNoRing)
     // The pointer off the controls, the window drawn: the button shows more than its ground.
     const XDisplayTester::Geometry at = xserver->geometry(window);
     ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + 2), std::to_string(at.y + 2)}));
-    ASSERT_TRUE(eventually([&] { const auto shown = pixelsIn(apply); return std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to{}) != shown.end(); }, 30));
+    ASSERT_TRUE(AppKit::pollUntil([&] { const auto shown = pixelsIn(apply); return std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to{}) != shown.end(); }, 30));
     const auto plain = pixelsIn(apply);
     click(apply);
-    ASSERT_TRUE(eventually([&] { return pixelsIn(apply) != plain; }, 10)) << "the button shows its ring";
+    ASSERT_TRUE(AppKit::pollUntil([&] { return pixelsIn(apply) != plain; }, 10)) << "the button shows its ring";
     click(frames.at("StyledButton, fixed width 150"));
     click(frames.at("CornerButton"));
-    EXPECT_TRUE(eventually([&] { return pixelsIn(apply) == plain; }, 10)) << "after two other buttons took the keyboard";
+    EXPECT_TRUE(AppKit::pollUntil([&] { return pixelsIn(apply) == plain; }, 10)) << "after two other buttons took the keyboard";
 }
 
 TEST_P(GalleryAtScale, tabFromTheFirstTextFieldThenTypingChangesTheNextField)
