@@ -69,6 +69,8 @@ protected:
         xWindow = *found;
         ASSERT_TRUE(runEventLoopUntil([this] { return showsOffscreenRender(); }, 30)) << "the window is drawn";
     }
+    // The next case connects afresh, at its own scale.
+    void TearDown() override { NSApplication::setShared(nullptr); }
 
     // Whether the screen shows what an offscreen render of the window draws.
     bool showsOffscreenRender() const
@@ -174,8 +176,9 @@ TEST_P(WindowOnScreen, aMenuShowsItsOwnEntriesInTheWindowALargerMenuLeft)
     const std::vector<MenuEntry> larger = {{"A first menu, and a wide one"}, {"Two"}, {"Three"}, {"Four"}};
     const std::vector<MenuEntry> smaller = {{"Yes"}, {"No"}};
     const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
-    // The pointer away from both menus, so that no entry lights.
-    ASSERT_TRUE(xdotool({"mousemove", "--sync", "0", "0"}));
+    // The pointer away from both menus, so that no entry lights. (No --sync: xdotool would wait
+    // for a move that never comes when the pointer is there already.)
+    ASSERT_TRUE(xdotool({"mousemove", "0", "0"}));
     const auto expected = makePopUpMenuWindow(smaller, std::nullopt, location, 0, *window);
     const auto picture = std::make_shared<CoreGraphics::CGBitmapContext>(expected->frame().size, GetParam());
     expected->displayContent(std::make_shared<NSGraphicsContext>(picture, false));
