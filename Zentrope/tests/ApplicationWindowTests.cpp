@@ -324,9 +324,11 @@ TEST_F(ApplicationWindowTest, theURLSentAgainWhileTheAlertShowsBringsTheAlertFor
     const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
     ASSERT_TRUE(alert);
     EXPECT_EQ(display.transientFor(*alert), window);
-    // Something put the welcome window in front, as the plug-in's second press did.
-    ASSERT_TRUE(xdotool({"windowraise", std::to_string(window)}));
-    ASSERT_TRUE(pollUntil([&] { return display.isAbove(window, *alert); }, 20));
+    // Something put the welcome window in front, as the plug-in's second press did: once the
+    // alert has the keyboard, and again until it shows in front, since a window that takes the
+    // keyboard meanwhile brings the alert back.
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*alert); }, 20)) << "the alert took no keyboard";
+    ASSERT_TRUE(pollUntil([&] { return xdotool({"windowraise", std::to_string(window)}) && display.isAbove(window, *alert); }, 20));
     // Its title block was drawn before the alert came: the moving picture, not a blank ground
     // under the title's few hundred shades.
     EXPECT_TRUE(pollUntil([&] {
