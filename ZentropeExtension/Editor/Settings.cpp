@@ -1,5 +1,6 @@
 #include "ZentropeExtension/Editor/Settings.h"
 
+#include "ZentropeExtension/Editor/EditorResources.h"
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 #include "ZentropeExtension/Parameters/ParameterRange.h"
 
@@ -66,9 +67,6 @@ constexpr bool agreesWithTheKernel()
 }
 static_assert(agreesWithTheKernel());
 
-// Marks this module's code, whose file is the extension's.
-const char ownCodeMarker = 0;
-
 } // namespace
 
 Settings::Settings()
@@ -92,7 +90,7 @@ Settings::~Settings()
 
 std::string Settings::pluginVersion() const
 {
-    const auto bundle = Foundation::Bundle::bundleFor(&ownCodeMarker);
+    const auto& bundle = editorBundle();
     const auto* version = bundle ? bundle->objectForInfoDictionaryKey("CFBundleShortVersionString") : nullptr;
     const auto* text = version ? version->string() : nullptr;
     return text ? *text : "Unknown";

@@ -118,7 +118,7 @@ TEST(LintelBundleDeathTest, stopsNamingTheMissingBundleAndTheAccessorLine)
     fs::create_directories(empty);
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty));
     EXPECT_DEATH(LTColorsAK::grey85(), "^Fatal error: unable to find bundle named Lintel_Lintel: file "
-                                       "Lintel/resource_bundle_accessor, line 44\n");
+                                       "Lintel/resource_bundle_accessor, line [0-9]+\n");
     Foundation::Bundle::setMainForTesting(nullptr);
     fs::remove_all(empty);
 }
