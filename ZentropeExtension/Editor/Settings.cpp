@@ -1,7 +1,6 @@
 #include "ZentropeExtension/Editor/Settings.h"
 
 #include "ZentropeExtension/Editor/EditorResources.h"
-#include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 #include "ZentropeExtension/Parameters/ParameterRange.h"
 
 #include "Foundation/Bundle.h"
@@ -99,17 +98,17 @@ std::string Settings::pluginVersion() const
 void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit)
 {
     ParameterSettings::configureAudioUnit(audioUnit);
-    const auto unit = std::dynamic_pointer_cast<ZentropeAudioUnit>(audioUnit);
-    if (!unit) {
+    Festoon::EngineParameterState* const engine = audioUnit->engineParameterState();
+    if (!engine) {
         return;
     }
-    polledUnit = unit;
-    const auto tree = unit->parameterTree();
+    polledUnit = audioUnit;
+    const auto tree = audioUnit->parameterTree();
     if (tree) {
         // The engine clamps every value it is given, from host events and the editor alike, into
         // the ranges the host sees.
         for (const auto& hostParameter : tree->allParameters()) {
-            unit->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
+            engine->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
         }
     }
 
@@ -125,18 +124,18 @@ void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUni
     Foundation::RunLoop::main().add(parameterPollTimer, Foundation::RunLoop::Mode::common);
 
     if (tree) {
-        installValueProvider(*tree, unit);
+        installValueProvider(*tree, audioUnit);
     }
     startUpdateCheck();
 }
 
-void Settings::installValueProvider(AUParameterTree& tree, const std::shared_ptr<ZentropeAudioUnit>& unit)
+void Settings::installValueProvider(AUParameterTree& tree, const std::shared_ptr<Festoon::FestoonAudioUnit>& unit)
 {
     tree.setImplementorValueProvider(
         [weakUnit = std::weak_ptr(unit), parameters = parameterObjects](const AUParameter& hostParameter) -> AUValue {
             const AUParameterAddress address = hostParameter.address();
             if (const auto unit = weakUnit.lock()) {
-                return address < parameterCount ? unit->sharedState().paramValues[address].load() : 0;
+                return address < parameterCount ? unit->engineParameterState()->appliedValue(address) : 0;
             }
             // The host parameter's own value would ask this provider again.
             return address < parameterCount ? parameters[address]->value() : 0;
@@ -149,8 +148,8 @@ void Settings::pollParameterChanges()
     if (!unit) {
         return;
     }
-    DSPSharedState& shared = unit->sharedState();
-    const std::uint32_t changed = shared.dirtyMask.exchange(0, std::memory_order_acquire);
+    Festoon::EngineParameterState& engine = *unit->engineParameterState();
+    const std::uint32_t changed = engine.takeHostChanges();
     if (changed == 0) {
         return;
     }
@@ -158,8 +157,8 @@ void Settings::pollParameterChanges()
         if ((changed & (1u << address)) != 0) {
             // Shown only: handing the value back to the engine could overwrite a newer one, and
             // would restart a changed waveform a second time.
-            parameterObjects[address]->setValue(shared.paramValues[address].load(std::memory_order_relaxed),
-                                           ParameterEditor::parameterObserver, ParameterEditorState::change);
+            parameterObjects[address]->setValue(engine.appliedValue(address), ParameterEditor::parameterObserver,
+                                                ParameterEditorState::change);
         }
     }
 }
