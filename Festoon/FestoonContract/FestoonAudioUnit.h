@@ -4,6 +4,8 @@
 
 #include "AudioToolbox/AUAudioUnit.h"
 
+#include <optional>
+
 namespace Festoon {
 
 // The audio unit as the settings model sees it: its parameter tree, which the settings build and
@@ -16,10 +18,14 @@ public:
     // sets parameters.
     virtual void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept = 0;
 
-    // The engine's own record of its parameters, for an editor to poll and answer the tree's value
-    // queries from while the unit lives; null (the default) for an engine that shares none, whose
-    // editor then only builds the tree and pushes values.
-    virtual EngineParameterState* engineParameterState() noexcept { return nullptr; }
+    // The parameter block the engine shares, which lives as long as the unit: the editor polls it
+    // for host changes and answers the tree's value queries from it. None (the default) for an
+    // engine that shares none, whose editor then only builds the tree and pushes values.
+    virtual std::optional<EngineParameterState> engineParameterState() noexcept { return std::nullopt; }
+
+    // Main thread, before rendering: the range the engine clamps the address's values into, from
+    // host events and the editor alike. The default keeps none.
+    virtual void setParameterRange(AudioToolbox::AUParameterAddress, AudioToolbox::AUValue, AudioToolbox::AUValue) noexcept {}
 };
 
 } // namespace Festoon

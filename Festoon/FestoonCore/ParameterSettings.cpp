@@ -72,7 +72,7 @@ void ParameterSettings::setupParameterTreeListeners()
     if (auto installed = tree()) {
         installed->setImplementorValueObserver([weakSelf = weak_from_this()](const AUParameter& parameter, AUValue value) {
             if (auto self = weakSelf.lock())
-                self->handToEngine(self->parameterAt(parameter.address()), parameter.address(), value);
+                self->handToEngine(parameter.address(), value, parameter.dependentParameters());
         });
     }
     if (auto installed = tree())
@@ -100,9 +100,12 @@ void ParameterSettings::setupParameterTreeListeners()
 void ParameterSettings::setValue(AUValue value, AUParameterAddress address, ParameterEditor source)
 {
     AudioParameter* const parameter = parameterAt(address);
-    if (parameter)
-        parameter->setValue(value, source, ParameterEditorState::change);
-    handToEngine(parameter, address, value);
+    if (!parameter) {
+        handToEngine(address, value, std::nullopt);
+        return;
+    }
+    parameter->setValue(value, source, ParameterEditorState::change);
+    handToEngine(address, value, parameter->dependentParameterAddresses());
 }
 
 AudioParameter* ParameterSettings::parameterAt(AUParameterAddress address) const
@@ -111,12 +114,11 @@ AudioParameter* ParameterSettings::parameterAt(AUParameterAddress address) const
     return found == parametersByAddress.end() ? nullptr : found->second;
 }
 
-void ParameterSettings::handToEngine(const AudioParameter* parameter, AUParameterAddress address, AUValue value)
+void ParameterSettings::handToEngine(AUParameterAddress address, AUValue value,
+                                     const std::optional<std::vector<AUParameterAddress>>& dependents)
 {
-    if (parameter) {
-        if (const auto& dependents = parameter->dependentParameterAddresses(); dependents && !dependents->empty())
-            updateDependentValues(address, value);
-    }
+    if (dependents && !dependents->empty())
+        updateDependentValues(address, value);
     if (auto unit = audioUnit())
         unit->setParameter(address, value);
 }

@@ -65,9 +65,10 @@ public:
 private:
     // The parameter at `address`, or null. Any thread: the list does not change after set-up.
     AudioParameter* parameterAt(AUParameterAddress address) const;
-    // The part of a change beyond the parameter object: the dependants' hook when `parameter` has
-    // dependants, then the unit.
-    void handToEngine(const AudioParameter* parameter, AUParameterAddress address, AUValue value);
+    // The part of a change beyond the parameter object: the dependants' hook when the parameter
+    // has dependants, then the unit.
+    void handToEngine(AUParameterAddress address, AUValue value,
+                      const std::optional<std::vector<AUParameterAddress>>& dependents);
 
     std::vector<std::shared_ptr<AudioParameter>> parameterList;
     std::unordered_map<AUParameterAddress, AudioParameter*> parametersByAddress;

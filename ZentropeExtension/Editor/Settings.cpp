@@ -98,17 +98,19 @@ std::string Settings::pluginVersion() const
 void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit)
 {
     ParameterSettings::configureAudioUnit(audioUnit);
-    Festoon::EngineParameterState* const engine = audioUnit->engineParameterState();
-    if (!engine) {
+    // Only a block that holds every parameter can be polled.
+    const std::optional<Festoon::EngineParameterState> engine = audioUnit->engineParameterState();
+    if (!engine || engine->appliedValues.size() < parameterCount) {
         return;
     }
     polledUnit = audioUnit;
+    polledBlock = *engine;
     const auto tree = audioUnit->parameterTree();
     if (tree) {
         // The engine clamps every value it is given, from host events and the editor alike, into
         // the ranges the host sees.
         for (const auto& hostParameter : tree->allParameters()) {
-            engine->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
+            audioUnit->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
         }
     }
 
@@ -124,18 +126,21 @@ void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUni
     Foundation::RunLoop::main().add(parameterPollTimer, Foundation::RunLoop::Mode::common);
 
     if (tree) {
-        installValueProvider(*tree, audioUnit);
+        installValueProvider(*tree, audioUnit, *engine);
     }
     startUpdateCheck();
 }
 
-void Settings::installValueProvider(AUParameterTree& tree, const std::shared_ptr<Festoon::FestoonAudioUnit>& unit)
+void Settings::installValueProvider(AUParameterTree& tree, const std::shared_ptr<Festoon::FestoonAudioUnit>& unit,
+                                    const Festoon::EngineParameterState& engine)
 {
     tree.setImplementorValueProvider(
-        [weakUnit = std::weak_ptr(unit), parameters = parameterObjects](const AUParameter& hostParameter) -> AUValue {
+        [weakUnit = std::weak_ptr(unit), values = engine.appliedValues, parameters = parameterObjects](
+            const AUParameter& hostParameter) -> AUValue {
             const AUParameterAddress address = hostParameter.address();
+            // The block lives as long as its unit.
             if (const auto unit = weakUnit.lock()) {
-                return address < parameterCount ? unit->engineParameterState()->appliedValue(address) : 0;
+                return address < parameterCount ? values[address].load(std::memory_order_relaxed) : 0;
             }
             // The host parameter's own value would ask this provider again.
             return address < parameterCount ? parameters[address]->value() : 0;
@@ -148,8 +153,7 @@ void Settings::pollParameterChanges()
     if (!unit) {
         return;
     }
-    Festoon::EngineParameterState& engine = *unit->engineParameterState();
-    const std::uint32_t changed = engine.takeHostChanges();
+    const std::uint32_t changed = polledBlock.hostChanges->exchange(0, std::memory_order_acquire);
     if (changed == 0) {
         return;
     }
@@ -157,8 +161,8 @@ void Settings::pollParameterChanges()
         if ((changed & (1u << address)) != 0) {
             // Shown only: handing the value back to the engine could overwrite a newer one, and
             // would restart a changed waveform a second time.
-            parameterObjects[address]->setValue(engine.appliedValue(address), ParameterEditor::parameterObserver,
-                                                ParameterEditorState::change);
+            parameterObjects[address]->setValue(polledBlock.appliedValues[address].load(std::memory_order_relaxed),
+                                                ParameterEditor::parameterObserver, ParameterEditorState::change);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Festoon/FestoonContract/EngineParameterState.h"
 #include "Festoon/FestoonCore/AudioParameter.h"
 #include "Festoon/FestoonCore/ParameterSettings.h"
 #include "Festoon/FestoonCore/UpdateAvailableDetails.h"
@@ -97,11 +98,14 @@ public:
 
 private:
     // Answers the tree's value queries from the unit's engine while it exists.
-    void installValueProvider(AudioToolbox::AUParameterTree& tree, const std::shared_ptr<Festoon::FestoonAudioUnit>& unit);
+    void installValueProvider(AudioToolbox::AUParameterTree& tree, const std::shared_ptr<Festoon::FestoonAudioUnit>& unit,
+                              const Festoon::EngineParameterState& engine);
 
     std::weak_ptr<AppKit::NSWindow> hostWindow;
     std::weak_ptr<AppKit::NSResponder> hostMainResponder;
     std::weak_ptr<Festoon::FestoonAudioUnit> polledUnit;
+    // The polled unit's shared block, valid while the unit lives.
+    Festoon::EngineParameterState polledBlock;
     std::shared_ptr<Foundation::Timer> parameterPollTimer;
     std::optional<Festoon::UpdateAvailableDetails> foundUpdate;
     std::array<std::shared_ptr<Festoon::AudioParameter>, parameterCount> parameterObjects;

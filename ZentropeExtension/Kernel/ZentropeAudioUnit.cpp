@@ -77,17 +77,6 @@ void ZentropeAudioUnit::setParameterRange(AUParameterAddress address, AUValue mi
     voiceKernel.setParameterRange(address, minimum, maximum);
 }
 
-AUValue ZentropeAudioUnit::appliedValue(AUParameterAddress address) const noexcept
-{
-    return address < parameterCount ? voiceKernel.sharedState.paramValues[address].load(std::memory_order_relaxed) : 0;
-}
-
-std::uint32_t ZentropeAudioUnit::takeHostChanges() noexcept
-{
-    // Acquire: the values behind the bits were stored before the bits were set.
-    return voiceKernel.sharedState.dirtyMask.exchange(0, std::memory_order_acquire);
-}
-
 void ZentropeAudioUnit::loadCycleBanks()
 {
     for (std::size_t waveform = 0; waveform < DSPKernel::waveformCount; ++waveform) {

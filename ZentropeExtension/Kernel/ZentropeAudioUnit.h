@@ -25,7 +25,7 @@ namespace Zentrope {
 // Threads: the host configures, allocates, resets and deallocates on its own threads, never while
 // a render call runs; the render block runs on the render thread; setParameter runs on the main
 // thread while rendering goes on.
-class ZentropeAudioUnit : public Festoon::FestoonAudioUnit, public Festoon::EngineParameterState {
+class ZentropeAudioUnit : public Festoon::FestoonAudioUnit {
 public:
     // The cycle banks' names, by waveform index: "<name>.bin" in the extension's resources.
     static constexpr const char* waveformNames[DSPKernel::waveformCount] = {"sawtooth", "square", "triangle"};
@@ -60,15 +60,15 @@ public:
     // An editor edit: the engine takes the value without flagging it as a host change. Main thread.
     void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept override;
 
-    // The engine's shared block, as the editor sees it.
-    Festoon::EngineParameterState* engineParameterState() noexcept override { return this; }
     // The range the engine clamps an address's values into. Main thread, before rendering.
     void setParameterRange(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue minimum,
                            AudioToolbox::AUValue maximum) noexcept override;
-    // Any thread: the shared block's value at the address; 0 past the last parameter.
-    AudioToolbox::AUValue appliedValue(AudioToolbox::AUParameterAddress address) const noexcept override;
-    // Any thread: the shared block's mask of host changes, left at 0.
-    std::uint32_t takeHostChanges() noexcept override;
+
+    // The engine's shared block, as the editor polls it.
+    std::optional<Festoon::EngineParameterState> engineParameterState() noexcept override
+    {
+        return Festoon::EngineParameterState{voiceKernel.sharedState.paramValues, &voiceKernel.sharedState.dirtyMask};
+    }
 
     // The values the engine last applied and the host changes the editor has not taken yet; the
     // editor polls it. Any thread, by the block's own atomics.
