@@ -160,7 +160,7 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
                 std::ranges::copy(at(30 + (c.toX - 30) * step / 10, 38 + (c.toY - 38) * step / 10), std::back_inserter(path));
             path.insert(path.end(), {"click", "1"});
             sent = sent && opened && xdotool(path);
-            watcher.escapeUntilWindows(1, 10);
+            watcher.waitForWindows(1, 10) || watcher.escapeUntilWindows(1, 10);
             return sent;
         });
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
@@ -195,7 +195,6 @@ TEST_P(WindowOnScreen, aMenuShowsItsOwnEntriesInTheWindowALargerMenuLeft)
                     }
                     return false;
                 }, 30);
-            xdotool({"key", "Escape"});
             watcher.escapeUntilWindows(1, 10);
             return matches;
         });
