@@ -304,6 +304,27 @@ TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndCo
     EXPECT_EQ(feed.requestCount(), 0);
 }
 
+// The fault of a window destroyed from outside: as it forgot the window, the application waited
+// for ever for news that the server never sends, while its socket still answered later launches.
+TEST_F(ApplicationWindowTest, aWelcomeWindowDestroyedFromOutsideClosesAndALaterLaunchShowsItAgain)
+{
+    const pid_t application = launch({});
+    unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    // Closed as by its close button, and shown again by a second launch, in a window of its own.
+    display.close(window);
+    ASSERT_TRUE(display.waitForWindows(0, 20)) << "the window did not close";
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    window = mainWindow();
+    ASSERT_NE(window, 0u);
+
+    ASSERT_TRUE(xdotool({"windowclose", std::to_string(window)}));
+    ASSERT_TRUE(display.waitForWindows(0, 20)) << "the destroyed window still shows";
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    EXPECT_NE(mainWindow(), 0u) << "a later launch showed no window";
+    EXPECT_FALSE(exitStatus(application, 0)) << "the application ended";
+}
+
 TEST_F(ApplicationWindowTest, aSecondLaunchHandsItsURLToTheFirstAndEnds)
 {
     const pid_t first = launch({});
