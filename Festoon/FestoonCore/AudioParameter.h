@@ -87,14 +87,14 @@ public:
 
     // Any thread: the one road for every change. Clamps the value into the range (NaN to the lower
     // bound); an unchanged value in a `change` goes no further. An interface edit is written to
-    // the host parameter at once, with the gesture phase as the event type, as coming from the
-    // interface edit originator. The shown value follows on the main queue, unless the change
+    // the host parameter at once, with the gesture phase as the event type and the interface edit
+    // originator as its originator. The shown value follows on the main queue, unless the change
     // came from the host or engine while the user is dragging this parameter.
     void setValue(AUValue value, ParameterEditor source, ParameterEditorState state);
 
-    // Any thread: the token of the host parameter's observer that interface edits are written as
-    // coming from, so that it is not told of them: the settings model's, which shows the host's
-    // changes (none until it installs it).
+    // Any thread: the token of the host parameter's observer that interface edits name as their
+    // originator, so that it is not told of them: the settings model's, which shows the host's
+    // changes in this parameter (none until the settings install it).
     void setInterfaceEditOriginator(AudioToolbox::AUParameterObserverToken token) noexcept;
 
     // value() in display units (absolute cents shown as hundreds).
