@@ -15,6 +15,7 @@
 #include "Foundation/NSKeyValueObserving.h"
 #include "QuartzCore/CAKeyframeAnimation.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,13 +79,16 @@ public:
 
     // A titled, closable, miniaturisable and resizable window of the receiving class `Window`,
     // whose content is the controller's view at the controller's preferred content size, or
-    // without one at the view's fitting size. The window keeps the controller.
+    // without one at the view's fitting size, rounded up to whole points. The window keeps the
+    // controller.
     template <class Window = NSWindow>
     static std::shared_ptr<Window> windowWithContentViewController(std::shared_ptr<NSViewController> controller)
     {
         const std::shared_ptr<NSView>& view = controller->view();
         const CoreGraphics::CGSize preferred = controller->preferredContentSize();
-        const auto size = preferred.width > 0 && preferred.height > 0 ? preferred : view->fittingSize();
+        const CoreGraphics::CGSize wanted = preferred.width > 0 && preferred.height > 0 ? preferred : view->fittingSize();
+        // On whole points, so that the content covers whole pixels.
+        const CoreGraphics::CGSize size{std::ceil(wanted.width), std::ceil(wanted.height)};
         auto window = std::make_shared<Window>(
             CoreGraphics::CGRect{{}, size}, NSWindowStyleMask::titled | NSWindowStyleMask::closable |
                                                 NSWindowStyleMask::miniaturizable | NSWindowStyleMask::resizable);
