@@ -349,8 +349,10 @@ TEST(WindowController, makesItsWindowAsLargeAsTheContentsPreferredOrFittingSize)
 {
     for (const unsigned options : {0u, SwiftUI::NSHostingSizingOptions::preferredContentSize}) {
         SCOPED_TRACE(options);
-        for (const auto& controller : {WindowController<FixedContent>::make(FixedContent(), std::nullopt, options),
-                                       WindowController<FixedContent>::makeSheet(FixedContent(), std::nullopt, options)}) {
+        for (const bool sheet : {false, true}) {
+            SCOPED_TRACE(sheet ? "sheet" : "window");
+            const auto controller = sheet ? WindowController<FixedContent>::makeSheet(FixedContent(), std::nullopt, options)
+                                          : WindowController<FixedContent>::make(FixedContent(), std::nullopt, options);
             const auto& window = controller->window();
             EXPECT_EQ(window->contentRect(window->frame()).size, (CoreGraphics::CGSize{240, 120}));
             EXPECT_EQ(hostingView(*window).frame().size, (CoreGraphics::CGSize{240, 120}));
