@@ -16,7 +16,8 @@ void NSAnimation::startAnimation()
     stopAnimation();
     setCurrentProgress(0);
     start = Dispatch::DispatchTime::now();
-    timer = std::make_shared<Foundation::Timer>(1 / rate, true, [weakSelf = weak_from_this()](Foundation::Timer&) {
+    constexpr double frameRate = 60;
+    timer = std::make_shared<Foundation::Timer>(1 / frameRate, true, [weakSelf = weak_from_this()](Foundation::Timer&) {
         if (const auto self = weakSelf.lock())
             self->nextFrame();
     });

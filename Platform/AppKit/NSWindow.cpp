@@ -632,7 +632,6 @@ public:
 
     void setCurrentProgress(double progress) override
     {
-        NSAnimation::setCurrentProgress(progress);
         if (progress >= 1 || keyframes.size() < 2) {
             window.setFrameOrigin(end);
             return;

@@ -73,7 +73,6 @@ private:
         {}
         void setCurrentProgress(double progress) override
         {
-            NSAnimation::setCurrentProgress(progress);
             node.show(from + (to - from) * progress);
         }
 
