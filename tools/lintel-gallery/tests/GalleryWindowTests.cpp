@@ -182,8 +182,15 @@ TEST_F(GalleryWindow, theComboBoxListOpensOnScreenAndChoosesByKeyboardAndByMouse
     EXPECT_TRUE(gallery.waitForLine("StyledComboBox chose: 4")) << "the last item, by mouse";
 }
 
-TEST_F(GalleryWindow, theSwiftUIRowsTheTableAndTheSegmentedControlSayWhatWasChosen)
+TEST_F(GalleryWindow, theSwiftUIRowsTheTableThePopUpAndTheSegmentedControlSayWhatWasChosen)
 {
+    const Frame popUp = frames.at("StyledPopUpButton");
+    click(popUp.x + popUp.width / 2, popUp.y + popUp.height / 2);
+    ASSERT_TRUE(xserver.waitForWindows(2, 30)) << "the menu shows";
+    key("Down");
+    key("Return");
+    EXPECT_TRUE(gallery.waitForLine("StyledPopUpButton action: Date Modified")) << "the item after the one shown";
+    ASSERT_TRUE(xserver.waitForWindows(1, 30));
     const Frame lintelSegments = frames.at("LintelSegmentedControl");
     click(lintelSegments.x + 12, lintelSegments.y + lintelSegments.height / 2);
     EXPECT_TRUE(gallery.waitForLine("LintelSegmentedControl action: Light")) << "the first segment";
