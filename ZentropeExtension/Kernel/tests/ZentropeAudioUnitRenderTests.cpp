@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ostream>
 #include <vector>
 
 using namespace Zentrope;
@@ -249,11 +248,6 @@ struct DistortionSwitch {
     AUValue from;
     AUValue to;
 };
-
-void PrintTo(const DistortionSwitch& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class ZentropeAudioUnitDistortionSwitch : public testing::TestWithParam<DistortionSwitch> {};
 
