@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         DetectorCase{"silenceKeepsThePrevious", [](std::size_t, double) { return 0.0f; }, 44100.0, previous},
         DetectorCase{"dcAloneReadsAsSilence", [](std::size_t, double) { return 0.5f; }, 44100.0, previous},
         DetectorCase{"whiteNoiseKeepsThePrevious", whiteNoise(), 44100.0, previous},
+        DetectorCase{"sine1005JustAboveTheRangeKeepsThePrevious", sine(1005.0), 44100.0, previous},
         DetectorCase{"sine1100KeepsThePrevious", sine(1100.0), 44100.0, previous},
         DetectorCase{"sine2000KeepsThePrevious", sine(2000.0), 44100.0, previous},
         DetectorCase{"sine40BelowTheRangeKeepsThePrevious", sine(40.0), 44100.0, previous},
