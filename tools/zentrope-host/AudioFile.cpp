@@ -448,13 +448,14 @@ AudioFile readAudioFile(const fs::path& path)
     return audio;
 }
 
-// The temporary file: its descriptor, its name (removed unless kept), libsndfile's handle and room
-// for one chunk of interleaved samples.
+// The file written: its descriptor, the temporary file's name (removed unless kept; none when the
+// destination is written in place), libsndfile's handle and room for one chunk of interleaved
+// samples.
 struct AudioFileWriter::Open {
-    Open(int descriptor, fs::path temporaryPath) : descriptor(descriptor), temporary(std::move(temporaryPath)) {}
+    explicit Open(int descriptor) : descriptor(descriptor) {}
 
     FileDescriptor descriptor;
-    TemporaryFile temporary;
+    std::optional<TemporaryFile> temporary;
     SoundFile file;
     int channels = 0;
     SampleRange held{};
@@ -464,21 +465,34 @@ struct AudioFileWriter::Open {
 AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double sampleRate, std::size_t channels)
     : destinationPath(followingLinks(destination))
 {
-    fs::path temporaryPath;
-    const int descriptor = createTemporaryBeside(destinationPath, temporaryPath);
-    if (descriptor < 0) {
-        throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
-    }
-    openFile = std::make_unique<Open>(descriptor, std::move(temporaryPath));
-    // The file it replaces lends it its permissions, and its group where the user may give it
-    // that group (else it keeps the user's own).
     struct stat replaced{};
-    if (stat(destinationPath.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
-        std::ignore = fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);
-        if (fchmod(descriptor, replaced.st_mode & 07777) != 0) {
+    const bool exists = stat(destinationPath.c_str(), &replaced) == 0;
+    if (exists && !S_ISREG(replaced.st_mode)) {
+        // A device or a pipe (/dev/null, a FIFO) is written in place: renaming over it would put
+        // a plain file where the device was. A pipe that nobody reads is refused, not waited on.
+        const int descriptor = open(destinationPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0 || fcntl(descriptor, F_SETFL, 0) != 0) {
             throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
         }
+        openFile = std::make_unique<Open>(descriptor);
+    } else {
+        fs::path temporaryPath;
+        const int descriptor = createTemporaryBeside(destinationPath, temporaryPath);
+        if (descriptor < 0) {
+            throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
+        }
+        openFile = std::make_unique<Open>(descriptor);
+        openFile->temporary.emplace(std::move(temporaryPath));
+        // The file it replaces lends it its permissions, and its group where the user may give
+        // it that group (else it keeps the user's own).
+        if (exists) {
+            std::ignore = fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);
+            if (fchmod(descriptor, replaced.st_mode & 07777) != 0) {
+                throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
+            }
+        }
     }
+    const int descriptor = openFile->descriptor.get();
     SF_INFO info{};
     info.format = format;
     info.samplerate = static_cast<int>(sampleRate);
@@ -521,12 +535,15 @@ void AudioFileWriter::finish()
     if (sf_close(open->file.release()) != 0) {
         throw errorAbout(destinationPath, "cannot write: the file could not be completed");
     }
+    if (!open->temporary) {
+        return;
+    }
     std::error_code error;
-    fs::rename(open->temporary.path(), destinationPath, error);
+    fs::rename(open->temporary->path(), destinationPath, error);
     if (error) {
         throw errorAbout(destinationPath, "cannot write: " + error.message());
     }
-    open->temporary.keep();
+    open->temporary->keep();
 }
 
 void writeAudioFile(const fs::path& path, const AudioFile& audio)

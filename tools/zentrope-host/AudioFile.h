@@ -124,8 +124,9 @@ AudioFile readAudioFile(const std::filesystem::path& path);
 // group where the user may give it that group.
 class AudioFileWriter : public AudioSink {
 public:
-    // Opens the temporary file for audio of this format, rate and channel count. Throws
-    // HostError ("<path>: cannot write: ...") when it cannot.
+    // Opens a temporary file beside the destination for audio of this format, rate and channel
+    // count; a destination that is a device or a pipe is opened itself. Throws HostError
+    // ("<path>: cannot write: ...") when it cannot.
     AudioFileWriter(const std::filesystem::path& destination, int format, double sampleRate, std::size_t channels);
     ~AudioFileWriter() override;
     AudioFileWriter(const AudioFileWriter&) = delete;
@@ -139,7 +140,8 @@ public:
     // integer encoding, above its largest value (127/128 at 8 bits) or below -1.
     std::size_t samplesClipped() const noexcept { return clipped; }
 
-    // Completes the file and replaces the destination with it. Throws HostError. Once only.
+    // Completes the file and replaces the destination with it (a device or pipe was written in
+    // place). Throws HostError. Once only.
     void finish();
 
 private:

@@ -467,3 +467,28 @@ TEST(AudioFile, aLinkedDestinationHasItsTargetWrittenAndStaysALink)
     EXPECT_EQ(readAudioFile(folder / "takes/next.wav").channels, audio.channels);
     EXPECT_EQ(folder.listing(), "latest.wav links next.wav takes") << "nothing left beside the links";
 }
+
+// A destination that is a device is written in place and stays the device (renaming over it would
+// put a plain file where /dev/null was); a pipe nobody reads is refused at once, and stays a pipe.
+TEST(AudioFile, aDeviceOrPipeDestinationIsWrittenInPlaceNeverReplaced)
+{
+    const TemporaryFolder folder;
+    const AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, 100);
+    ASSERT_EQ(mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe.wav", folder / "linked-pipe.wav");
+    for (const char* name : {"pipe.wav", "linked-pipe.wav"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(writeAudioFile(folder / name, audio), HostError);
+        EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.wav"));
+    }
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may make a device node like /dev/null";
+    struct stat null{};
+    ASSERT_EQ(stat("/dev/null", &null), 0);
+    ASSERT_EQ(mknod((folder / "null").c_str(), S_IFCHR | 0666, null.st_rdev), 0);
+    std::filesystem::create_symlink("null", folder / "discarded.wav");
+    writeAudioFile(folder / "discarded.wav", audio);
+    EXPECT_TRUE(std::filesystem::is_character_file(folder / "null"));
+    EXPECT_EQ(folder.listing(), "discarded.wav linked-pipe.wav null pipe.wav") << "nothing left beside them";
+}
