@@ -158,9 +158,10 @@ public:
     // view under it, which first takes the keyboard if it accepts it (a click on a view that does
     // not ends text editing); its drags and mouse-up go to the same view. Keys go to the first
     // responder, and on along the responder chain; the window itself takes Tab and Shift-Tab
-    // through the key view loop, and Escape and Control-period as cancelOperation. The window becomes key at a click;
-    // the click that makes it key reaches the view only when the view, or one it lies in, accepts
-    // the first mouse.
+    // through the key view loop, and Escape and Control-period as cancelOperation. The window
+    // becomes key at a click; the click that makes it key reaches the view only when the view, or
+    // one it lies in, accepts the first mouse. While a sheet of it shows, the sheet takes its
+    // clicks and keys (see beginSheet).
     // The event is the application's current event meanwhile. Main thread.
     virtual void sendEvent(const NSEvent& event);
     void keyDown(const NSEvent& event) override;
