@@ -3,10 +3,10 @@
 #include "AppKit/NSWorkspace.h"
 #include "Foundation/Bundle.h"
 #include "SwiftUI/testing/HostingTester.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -23,11 +23,10 @@ public:
 
 const auto* const environment = testing::AddGlobalTestEnvironment(new ApplicationBundle);
 
-// A bundle whose Info.plist holds the entries given as plist text.
-std::shared_ptr<Foundation::Bundle> bundleWith(const std::string& entries)
+// A bundle in the folder whose Info.plist holds the entries given as plist text.
+std::shared_ptr<Foundation::Bundle> bundleWith(const std::filesystem::path& folder, const std::string& entries)
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "welcome-XXXXXX").string();
-    const std::filesystem::path app = std::filesystem::path(mkdtemp(folder.data())) / "Zentrope.app";
+    const std::filesystem::path app = folder / "Zentrope.app";
     std::filesystem::create_directories(app / "Contents");
     std::ofstream(app / "Contents" / "Info.plist") << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" << entries
                                                    << "</dict></plist>";
@@ -51,7 +50,8 @@ TEST(WelcomeView, showsTheVersionAndBuildWithAnEmptyPartForEachValueThatIsMissin
     const auto application = Foundation::Bundle::main();
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.entries);
-        Foundation::Bundle::setMainForTesting(bundleWith(testCase.entries));
+        const TestHelpers::TemporaryFolder folder;
+        Foundation::Bundle::setMainForTesting(bundleWith(folder.path(), testCase.entries));
         EXPECT_EQ(ContentView::versionString(), testCase.line);
     }
     Foundation::Bundle::setMainForTesting(application);

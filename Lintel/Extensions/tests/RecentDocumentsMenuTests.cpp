@@ -5,6 +5,7 @@
 #include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSDocumentController.h"
 #include "AppKit/URLEffectiveIcon.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,6 @@ class RecentDocumentsMenu : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() / ("recent-menu-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
         std::ofstream(folder / "kept.zen") << "x";
         std::ofstream(folder / "large.zen") << "x";
         controller = std::make_shared<RecordingController>();
@@ -62,7 +61,6 @@ protected:
     {
         AppKit::setEffectiveIconProvider(nullptr);
         AppKit::NSDocumentController::setShared(nullptr);
-        std::filesystem::remove_all(folder);
     }
 
     std::vector<std::string> titles() const
@@ -73,7 +71,7 @@ protected:
         return result;
     }
 
-    std::filesystem::path folder;
+    const TestHelpers::TemporaryFolder folder;
     std::shared_ptr<RecordingController> controller;
     std::shared_ptr<RecentDocumentsMenuDelegate> delegate = std::make_shared<RecentDocumentsMenuDelegate>();
     std::shared_ptr<AppKit::NSMenu> menu = std::make_shared<AppKit::NSMenu>();

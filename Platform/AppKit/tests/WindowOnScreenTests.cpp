@@ -6,6 +6,7 @@
 #include "AppKit/testing/XDisplayTester.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 namespace AppKit {
 namespace {
@@ -89,14 +88,14 @@ protected:
 
 TEST_P(WindowOnScreen, drawnToAFileOrOffscreenStillShowsWhatChangedOnScreen)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("window-" + std::to_string(getpid()) + ".png");
+    const TestHelpers::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "window.png";
     const auto change = [this](CoreGraphics::CGColor colour) {
         view->colour = colour;
         view->setNeedsDisplay(true);
     };
     change({0.1, 0.6, 0.2, 1});
     ASSERT_TRUE(window->writePNG(file.string(), GetParam()));
-    std::filesystem::remove(file);
     EXPECT_TRUE(window->viewsNeedDisplay()) << "the screen has still to draw it";
     EXPECT_TRUE(runEventLoopUntil([this] { return showsOffscreenRender(); }, 30)) << "after a PNG";
 

@@ -9,23 +9,22 @@
 #include "Foundation/RunLoop.h"
 #include "Foundation/SystemLog.h"
 #include "Foundation/testing/LocalHTTPServer.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
-#include <unistd.h>
 
 using namespace Sparkle;
 using Foundation::LocalHTTPServer;
 
 namespace {
 
-// The application bundle checked for: Zentrope 1.2.0, build 7.
-std::shared_ptr<Foundation::Bundle> applicationBundle()
+// The application bundle checked for, made in the folder: Zentrope 1.2.0, build 7.
+std::shared_ptr<Foundation::Bundle> applicationBundle(const std::filesystem::path& folder)
 {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "updater-XXXXXX").string();
-    const std::filesystem::path app = std::filesystem::path(mkdtemp(folderTemplate.data())) / "Zentrope.app";
+    const std::filesystem::path app = folder / "Zentrope.app";
     std::filesystem::create_directories(app / "Contents");
     std::ofstream(app / "Contents" / "Info.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
@@ -68,7 +67,7 @@ class UpdaterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Foundation::Bundle::setMainForTesting(applicationBundle());
+        Foundation::Bundle::setMainForTesting(applicationBundle(folder.path()));
         AppKit::NSAlert::setModalRunner([this](const AppKit::NSAlert& alert) {
             alerts.push_back({alert.messageText(), alert.informativeText(), alert.buttonTitles()});
             return AppKit::NSAlertFirstButtonReturn;
@@ -101,6 +100,7 @@ protected:
             Foundation::RunLoop::main().runFor(0.01);
     }
 
+    const TestHelpers::TemporaryFolder folder;
     std::shared_ptr<FeedDelegate> delegate;
     std::vector<Alert> alerts;
     std::vector<std::string> opened;

@@ -1,7 +1,7 @@
 #include "zentrope-host/AudioFile.h"
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/tests/support/HeaderEdits.h"
-#include "zentrope-host/tests/support/TemporaryFolder.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -16,6 +16,7 @@
 #include <string_view>
 
 using namespace Zentrope;
+using TestHelpers::TemporaryFolder;
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include "zentrope-host/SignalLevels.h"
 #include "zentrope-host/tests/support/HeaderEdits.h"
 #include "zentrope-host/tests/support/HostProgram.h"
-#include "zentrope-host/tests/support/TemporaryFolder.h"
 #include "zentrope-host/tests/support/TestSignals.h"
+#include "testing/PollUntil.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
@@ -25,11 +25,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 using namespace Zentrope;
 
 namespace fs = std::filesystem;
+using TestHelpers::TemporaryFolder;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -302,19 +302,14 @@ TEST(HostProgram, aRenderEndedBySignalLeavesNothingBehind)
         SCOPED_TRACE(strsignal(signal));
         HostProcess host({"render", "long.wav", "--preset", "Distort A Lot"}, folder.path());
         // The output grows beside its destination while the render runs.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        const auto rendering = [&] {
+        ASSERT_TRUE(TestHelpers::pollUntil([&] {
             for (const auto& item : fs::directory_iterator(folder.path())) {
                 if (item.path().extension() == ".part" && item.file_size() > 1000000) {
                     return true;
                 }
             }
             return false;
-        };
-        while (!rendering() && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(rendering());
+        }, 60));
         kill(host.processID(), signal);
         const std::optional<HostRun> run = host.waitFor(60);
         ASSERT_TRUE(run);

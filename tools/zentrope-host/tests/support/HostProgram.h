@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testing/TemporaryFolder.h"
+
 #include <sys/types.h>
 
 #include <filesystem>
@@ -44,8 +46,9 @@ public:
 private:
     pid_t child = 0;
     bool ended = false;
-    std::filesystem::path outFile;
-    std::filesystem::path errFile;
+    // The program's standard output and error go to files here, outside the folder it runs in,
+    // so that folder holds only what the program itself writes there.
+    TestHelpers::TemporaryFolder output;
 };
 
 // Runs the built host program with the arguments in the folder, and waits for it.
