@@ -313,7 +313,7 @@ TEST(HostProgram, aRenderEndedBySignalLeavesNothingBehind)
         kill(host.processID(), signal);
         const std::optional<HostRun> run = host.waitFor(60);
         ASSERT_TRUE(run);
-        EXPECT_EQ(run->exitCode, 128 + signal);
+        EXPECT_EQ(run->endingSignal, signal) << "the parent sees the program killed by the signal, exit status " << run->exitCode;
         EXPECT_EQ(folder.listing(), "long.wav");
     }
 }

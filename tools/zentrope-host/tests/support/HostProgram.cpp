@@ -105,7 +105,8 @@ std::optional<HostRun> HostProcess::waitFor(std::optional<double> seconds)
         return std::nullopt;
     }
     ended = true;
-    return HostRun{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), contentsOf(output / "out"), contentsOf(output / "err")};
+    return HostRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, contentsOf(output / "out"), contentsOf(output / "err"),
+                   WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }
 
 HostRun runHost(const std::vector<std::string>& arguments, const fs::path& folder)

@@ -19,9 +19,10 @@ std::filesystem::path builtHostProgram();
 
 // What one run of the host program did.
 struct HostRun {
-    int exitCode = -1;
+    int exitCode = -1; // -1 when a signal ended it
     std::string out; // standard output
     std::string err; // standard error
+    int endingSignal = 0; // the signal that ended it; 0 when it exited
 };
 
 // The built host program running on its own, while a test works with it (its window, say).
