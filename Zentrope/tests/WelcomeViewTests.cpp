@@ -1,14 +1,18 @@
 #include "Zentrope/ContentView.h"
 
 #include "AppKit/NSWorkspace.h"
+#include "CoreGraphics/CGRecordingContext.h"
 #include "Foundation/Bundle.h"
 #include "SwiftUI/testing/HostingTester.h"
 #include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
+#include <vector>
 
 using namespace Zentrope;
 using SwiftUI::HostingTester;
@@ -118,4 +122,35 @@ TEST(WelcomeView, laysTheTitleBlockTextsLogoAndButtonsOutDownTheWindow)
     ASSERT_TRUE(version && logo);
     EXPECT_GT(logo->frame.minY(), version->frame.maxY() + 16 - 0.5);
     EXPECT_LT(logo->frame.maxY(), help->frame.minY());
+}
+
+TEST(WelcomeView, theTitleCastsThreeShadowsOfOneInkTheWidestAndFaintestLast)
+{
+    HostingTester tester(ContentView{180}, {400, 572});
+    const std::vector<CoreGraphics::CGRecordedCall> calls = tester.record();
+    using Kind = CoreGraphics::CGRecordedCall::Kind;
+    const auto title = std::ranges::find_if(calls, [](const CoreGraphics::CGRecordedCall& call) {
+        return call.kind == Kind::text && call.text.text == "Zentrope";
+    });
+    ASSERT_NE(title, calls.end());
+
+    // Each shadow is cast by the title with the shadows inside it, the innermost first; offsets
+    // point down in the view, so up is negative in the context's own space.
+    std::vector<CoreGraphics::CGShadow> shadows;
+    for (auto call = std::next(title); call != calls.end() && call->kind == Kind::endLayer && call->shadow; ++call)
+        shadows.push_back(*call->shadow);
+    struct Expected {
+        CoreGraphics::CGSize offset;
+        CoreGraphics::CGFloat blur;
+        CoreGraphics::CGFloat opacity;
+    };
+    const Expected expected[] = {{{0, -1}, 0, 0.4}, {{0, -2}, 1, 0.4}, {{0, -4}, 4, 0.3}};
+    ASSERT_EQ(shadows.size(), std::size(expected));
+    for (std::size_t index = 0; index < shadows.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(shadows[index].offset, expected[index].offset);
+        EXPECT_EQ(shadows[index].blur, expected[index].blur);
+        EXPECT_NEAR(shadows[index].color.alpha(), expected[index].opacity, 1e-6);
+        EXPECT_EQ(shadows[index].color.copy(1), shadows[0].color.copy(1)) << "one ink";
+    }
 }
