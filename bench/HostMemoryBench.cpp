@@ -20,7 +20,7 @@
 extern char** environ;
 
 using namespace Zentrope;
-using TestHelpers::TemporaryFolder;
+using Testing::TemporaryFolder;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-namespace TestHelpers {
+namespace Testing {
 
 bool pollUntil(const std::function<bool()>& holds, double seconds, std::chrono::milliseconds interval)
 {
@@ -15,4 +15,4 @@ bool pollUntil(const std::function<bool()>& holds, double seconds, std::chrono::
     return true;
 }
 
-} // namespace TestHelpers
+} // namespace Testing

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-namespace TestHelpers {
+namespace Testing {
 
 TemporaryFolder::TemporaryFolder()
 {
@@ -44,4 +44,4 @@ std::string TemporaryFolder::listing() const
     return text;
 }
 
-} // namespace TestHelpers
+} // namespace Testing

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace TestHelpers {
+namespace Testing {
 
 // A fresh folder of its own under the system's temporary folder, removed with everything in it.
 // Its name is unique, so tests that run at the same time never meet in it; it is private to the
@@ -29,4 +29,4 @@ private:
     std::filesystem::path folderPath;
 };
 
-} // namespace TestHelpers
+} // namespace Testing

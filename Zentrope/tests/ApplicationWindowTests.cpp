@@ -179,7 +179,7 @@ protected:
 
     XDisplayTester display;
     Foundation::LocalHTTPServer feed{newerFeed};
-    const TestHelpers::TemporaryFolder home;
+    const Testing::TemporaryFolder home;
     std::vector<std::string> environment;
     std::vector<pid_t> launched;
 };

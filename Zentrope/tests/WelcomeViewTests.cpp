@@ -54,7 +54,7 @@ TEST(WelcomeView, showsTheVersionAndBuildWithAnEmptyPartForEachValueThatIsMissin
     const auto application = Foundation::Bundle::main();
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.entries);
-        const TestHelpers::TemporaryFolder folder;
+        const Testing::TemporaryFolder folder;
         Foundation::Bundle::setMainForTesting(bundleWith(folder.path(), testCase.entries));
         EXPECT_EQ(ContentView::versionString(), testCase.line);
     }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 TEST(FestoonCoreBundleDeathTest, stopsNamingTheMissingBundleAndTheAccessor)
 {
-    const TestHelpers::TemporaryFolder empty;
+    const Testing::TemporaryFolder empty;
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty.path()));
     EXPECT_DEATH(Festoon::festoonCoreBundle(), "^Fatal error: unable to find bundle named Festoon_FestoonCore: file "
                                                "FestoonCore/resource_bundle_accessor, line [0-9]+\n");

@@ -23,7 +23,7 @@ constexpr std::string_view infoPlist = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 TEST(BundleInformation, readsTextEntriesOnly)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     folder.write("Info.plist", infoPlist);
     const auto bundle = Foundation::Bundle::open(folder.path());
     ASSERT_TRUE(bundle);
@@ -39,7 +39,7 @@ TEST(BundleInformation, readsTextEntriesOnly)
 
 TEST(BundleInformation, aBundleWithoutInfoGivesNothing)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     const auto bundle = Foundation::Bundle::open(folder.path());
     ASSERT_TRUE(bundle);
     for (auto read : {teamIdentifierPrefix, displayName, name, shortVersionString, bundleVersion, buildVersion})

@@ -71,7 +71,7 @@ protected:
         return result;
     }
 
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     std::shared_ptr<RecordingController> controller;
     std::shared_ptr<RecentDocumentsMenuDelegate> delegate = std::make_shared<RecentDocumentsMenuDelegate>();
     std::shared_ptr<AppKit::NSMenu> menu = std::make_shared<AppKit::NSMenu>();

@@ -49,7 +49,7 @@ TEST(URLOperations, namesLoseEveryExtensionAndPathsTheirLeadingSlash)
 
 TEST(URLOperations, modificationDateComesFromTheFileOrFails)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     const auto path = folder.write("modified.txt", "x");
     const auto date = modificationDate(URL::fileURLWithPath(path.string()));
     ASSERT_TRUE(date);

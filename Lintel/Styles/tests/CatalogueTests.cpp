@@ -114,7 +114,7 @@ const ImageSymbol imageSymbols[] = {
 
 TEST(LintelBundleDeathTest, stopsNamingTheMissingBundleAndTheAccessorLine)
 {
-    const TestHelpers::TemporaryFolder empty;
+    const Testing::TemporaryFolder empty;
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty.path()));
     EXPECT_DEATH(LTColorsAK::grey85(), "^Fatal error: unable to find bundle named Lintel_Lintel: file "
                                        "Lintel/resource_bundle_accessor, line 44\n");

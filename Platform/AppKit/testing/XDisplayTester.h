@@ -84,7 +84,7 @@ private:
 };
 
 // The display tests wait with the test helpers' poll.
-using TestHelpers::pollUntil;
+using Testing::pollUntil;
 
 // Runs xdotool with the arguments, as real input through the X server; true when it succeeded.
 bool xdotool(const std::vector<std::string>& arguments);

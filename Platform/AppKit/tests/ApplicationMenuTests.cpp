@@ -116,7 +116,7 @@ TEST_F(ApplicationMenuTest, showsOneTitlePerMenuFromTheLeft)
 
 TEST_F(ApplicationMenuTest, theAboutPanelShowsTheBundlesNameVersionAndIconOnceAndClosesAtEscape)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     const std::filesystem::path app = folder / "Zentrope.app";
     std::filesystem::create_directories(app / "Contents");
     std::ofstream(app / "Contents" / "Info.plist") << R"(<?xml version="1.0"?><plist version="1.0"><dict>

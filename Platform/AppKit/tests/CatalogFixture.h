@@ -44,7 +44,7 @@ public:
     void colors(const std::string& document) { std::ofstream(folder / "Assets" / "colors.json") << document; }
 
 private:
-    TestHelpers::TemporaryFolder folder;
+    Testing::TemporaryFolder folder;
     std::shared_ptr<Foundation::Bundle> opened;
 };
 

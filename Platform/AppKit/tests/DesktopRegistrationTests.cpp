@@ -76,7 +76,7 @@ TEST(DesktopRegistration, theDefaultHandlerIsSetAndEverythingElseKept)
 
 TEST(DesktopRegistration, registersInTheUsersFoldersAndTheDesktopFindsTheHandler)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     const std::filesystem::path data = folder / "data";
     const std::filesystem::path config = folder / "config";
     std::filesystem::create_directories(config);

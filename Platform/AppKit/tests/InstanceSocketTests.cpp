@@ -64,7 +64,7 @@ protected:
         return [this](std::vector<URL> handed) { received.push_back(texts(handed)); };
     }
 
-    const TestHelpers::TemporaryFolder runtime;
+    const Testing::TemporaryFolder runtime;
     std::vector<std::vector<std::string>> received;
 };
 
@@ -161,7 +161,7 @@ TEST_F(InstanceSocketTest, theSocketLivesInThePrivateRuntimeFolder)
 
     // A runtime folder that its group or everyone may enter is not private: the socket goes into
     // a private folder of the user's own in the temporary folder (here one of the test's own).
-    const TestHelpers::TemporaryFolder temporary;
+    const Testing::TemporaryFolder temporary;
     setenv("TMPDIR", temporary.path().c_str(), 1);
     for (const mode_t mode : {0755, 0750, 0770, 0711, 0701}) {
         SCOPED_TRACE(mode);

@@ -29,7 +29,7 @@ private:
 // machine).
 std::vector<std::string> linesOnceWritten(const fs::path& file)
 {
-    TestHelpers::pollUntil([&] { return fs::exists(file); }, 30);
+    Testing::pollUntil([&] { return fs::exists(file); }, 30);
     std::ifstream stream(file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(stream, line);) {
@@ -42,7 +42,7 @@ std::vector<std::string> linesOnceWritten(const fs::path& file)
 
 TEST(NSWorkspace, handsTheURLToTheDesktopsOpenerAsOneArgument)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     fs::create_directories(folder / "bin");
     const fs::path opened = folder / "opened";
     // Stands in for the desktop's opener: writes its arguments, one a line, into `opened`.

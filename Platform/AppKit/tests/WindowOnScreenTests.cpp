@@ -88,7 +88,7 @@ protected:
 
 TEST_P(WindowOnScreen, drawnToAFileOrOffscreenStillShowsWhatChangedOnScreen)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     const std::filesystem::path file = folder / "window.png";
     const auto change = [this](CoreGraphics::CGColor colour) {
         view->colour = colour;

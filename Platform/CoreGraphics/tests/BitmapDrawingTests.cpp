@@ -217,7 +217,7 @@ TEST(CGBitmapContext, spacesTheLettersOfAWordEvenlyAtOneX)
 
 TEST(CGBitmapContext, writesItsPixelsAsPngAtItsScale)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     const std::filesystem::path file = folder / "2x.png";
     CGBitmapContext context({7, 5}, 2);
     context.setFillColor(red);

@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 using Foundation::Bundle;
-using TestHelpers::TemporaryFolder;
+using Testing::TemporaryFolder;
 
 namespace {
 

@@ -40,7 +40,7 @@ protected:
         }
     }
 
-    const TestHelpers::TemporaryFolder root;
+    const Testing::TemporaryFolder root;
 };
 
 TEST_P(FindResourceBundle, takesTheFirstPlaceInOrderThatHoldsTheBundle)

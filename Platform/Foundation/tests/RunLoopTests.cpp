@@ -260,7 +260,7 @@ TEST(RunLoopEventSource, theLoopWaitsOnTheSourceAndWorkFromAnotherThreadWakesIt)
     const InstalledSource installed(source);
     std::thread other([&source] {
         // The work comes once the loop waits on the source.
-        TestHelpers::pollUntil([&source] { return source.hasWaited(); }, 30);
+        Testing::pollUntil([&source] { return source.hasWaited(); }, 30);
         DispatchQueue::main().async([] { RunLoop::main().stop(); });
     });
     RunLoop::main().run();

@@ -105,7 +105,7 @@ std::atomic<int> loadPort{0};
 {
     std::atexit([] {
         const bool connected = aSocketIsConnectedTo(loadPort);
-        TestHelpers::pollUntil([] { return loadOutcome.load() != nullptr; }, 5);
+        Testing::pollUntil([] { return loadOutcome.load() != nullptr; }, 5);
         const char* outcome = loadOutcome.load();
         std::fprintf(stderr, "the load %s; its connection was %s when the exit went on\n",
                      outcome != nullptr ? outcome : "was still under way", connected ? "still open" : "closed");
@@ -139,7 +139,7 @@ TEST(URLSession, loadsAServedBodyWhateverItsStatus)
 
 TEST(URLSession, loadsAFileURL)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     const fs::path file = folder.write("feed.xml", "<rss/>");
 
     EXPECT_EQ(load("file://" + file.string()), "<rss/>");

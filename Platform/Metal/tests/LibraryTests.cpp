@@ -50,7 +50,7 @@ TEST(Library, refusesFilesThatAreMissingMalformedOrNameUnknownCode)
         {"code of another kind", "metallib 1\nfragment positions\n", MTLError::Code::libraryInvalid},
     };
     MetalTestShaders::registerAll();
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(loadError(folder.write("default.metallib", c.text)), c.code);
@@ -63,13 +63,13 @@ TEST(Library, refusesFilesThatAreMissingMalformedOrNameUnknownCode)
 
 TEST(Library, theDefaultLibraryIsTheBundlesLibraryFile)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     MetalTestShaders::writeTestLibrary(folder.path());
     const auto bundle = Foundation::Bundle::open(folder.path());
     const auto device = std::make_shared<MTLDevice>();
     EXPECT_NE(device->makeDefaultLibrary(*bundle)->makeFunction("where"), nullptr);
 
-    const TestHelpers::TemporaryFolder emptyFolder;
+    const Testing::TemporaryFolder emptyFolder;
     const auto empty = Foundation::Bundle::open(emptyFolder.path());
     EXPECT_THROW(device->makeDefaultLibrary(*empty), MTLError);
 }

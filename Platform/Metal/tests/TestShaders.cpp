@@ -80,7 +80,7 @@ std::filesystem::path writeTestLibrary(const std::filesystem::path& folder)
 
 std::shared_ptr<MTLLibrary> testLibrary()
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     return MTLLibrary::fromFile(writeTestLibrary(folder.path()));
 }
 

@@ -31,7 +31,7 @@ std::shared_ptr<Foundation::Bundle> bundleWithPictures(const std::filesystem::pa
 
 TEST(TextureLoader, picksThePictureOfTheScaleAndStoresLinearLightWithStraightAlpha)
 {
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     const auto bundle = bundleWithPictures(folder.path());
     MTKTextureLoader loader(std::make_shared<Metal::MTLDevice>());
 

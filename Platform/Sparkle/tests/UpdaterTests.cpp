@@ -100,7 +100,7 @@ protected:
             Foundation::RunLoop::main().runFor(0.01);
     }
 
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     std::shared_ptr<FeedDelegate> delegate;
     std::vector<Alert> alerts;
     std::vector<std::string> opened;

@@ -37,7 +37,7 @@ public:
         bundle = Foundation::Bundle::open(folder.path());
     }
 
-    const TestHelpers::TemporaryFolder folder;
+    const Testing::TemporaryFolder folder;
     std::shared_ptr<Foundation::Bundle> bundle;
 };
 

@@ -53,7 +53,7 @@ public:
     std::shared_ptr<Foundation::Bundle> bundle() const { return Foundation::Bundle::open(folder.path()); }
 
 private:
-    TestHelpers::TemporaryFolder folder;
+    Testing::TemporaryFolder folder;
 };
 
 } // namespace

@@ -167,7 +167,7 @@ std::string contents(const fs::path& file)
 
 TEST(AssetGenerator, drawsTheSameBytesOnEveryRun)
 {
-    const TestHelpers::TemporaryFolder again;
+    const Testing::TemporaryFolder again;
     const std::string command =
         std::string("'") + ZENTROPE_ASSET_GENERATOR + "' generate '" + again.path().string() + "' '" + ZENTROPE_LETTERING_FONT + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -95,7 +95,7 @@ public:
     }
 
 private:
-    const TestHelpers::TemporaryFolder output;
+    const Testing::TemporaryFolder output;
     const std::filesystem::path log = output / "gallery.log";
     pid_t child = 0;
     bool spawned = false;

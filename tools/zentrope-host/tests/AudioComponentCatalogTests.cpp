@@ -6,7 +6,7 @@
 #include <string>
 
 using namespace Zentrope;
-using TestHelpers::TemporaryFolder;
+using Testing::TemporaryFolder;
 
 namespace {
 

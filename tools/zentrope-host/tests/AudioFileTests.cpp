@@ -16,7 +16,7 @@
 #include <string_view>
 
 using namespace Zentrope;
-using TestHelpers::TemporaryFolder;
+using Testing::TemporaryFolder;
 
 namespace {
 

@@ -34,7 +34,7 @@ using AppKit::xdotool;
 using SwiftUI::CGPoint;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
-using TestHelpers::TemporaryFolder;
+using Testing::TemporaryFolder;
 
 constexpr const char* windowTitle = "Varnholt: Zentrope";
 constexpr double deviceRate = 44100; // the tone's, which the host asks the disk driver for, and gets

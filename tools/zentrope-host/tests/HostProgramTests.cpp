@@ -29,7 +29,7 @@
 using namespace Zentrope;
 
 namespace fs = std::filesystem;
-using TestHelpers::TemporaryFolder;
+using Testing::TemporaryFolder;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -302,7 +302,7 @@ TEST(HostProgram, aRenderEndedBySignalLeavesNothingBehind)
         SCOPED_TRACE(strsignal(signal));
         HostProcess host({"render", "long.wav", "--preset", "Distort A Lot"}, folder.path());
         // The output grows beside its destination while the render runs.
-        ASSERT_TRUE(TestHelpers::pollUntil([&] {
+        ASSERT_TRUE(Testing::pollUntil([&] {
             for (const auto& item : fs::directory_iterator(folder.path())) {
                 if (item.path().extension() == ".part" && item.file_size() > 1000000) {
                     return true;

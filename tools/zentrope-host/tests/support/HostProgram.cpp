@@ -101,7 +101,7 @@ std::optional<HostRun> HostProcess::waitFor(std::optional<double> seconds)
     int status = 0;
     if (!seconds) {
         waitpid(child, &status, 0);
-    } else if (!TestHelpers::pollUntil([&] { return waitpid(child, &status, WNOHANG) != 0; }, *seconds)) {
+    } else if (!Testing::pollUntil([&] { return waitpid(child, &status, WNOHANG) != 0; }, *seconds)) {
         return std::nullopt;
     }
     ended = true;

@@ -49,7 +49,7 @@ private:
     bool ended = false;
     // The program's standard output and error go to files here, outside the folder it runs in,
     // so that folder holds only what the program itself writes there.
-    TestHelpers::TemporaryFolder output;
+    Testing::TemporaryFolder output;
 };
 
 // Runs the built host program with the arguments in the folder, and waits for it.
