@@ -44,6 +44,7 @@ TEST(SettingsUpdateCheck, offersOnlyAServedVersionHeavierThanItsOwn)
     };
     const Case cases[] = {
         {"newer", feedListing({"1.3.0"}), 200, "1.3.0"},
+        {"a patch release", feedListing({"1.2.1"}), 200, "1.2.1"},
         {"equal", feedListing({"1.2.0"}), 200, std::nullopt},
         {"older", feedListing({"1.1.9"}), 200, std::nullopt},
         {"several, newest in the middle", feedListing({"1.2.0", "1.3.0", "1.1.0"}), 200, "1.3.0"},
