@@ -276,19 +276,30 @@ TEST(HostProgram, anInputCutShortRendersWhatItHoldsAndTheSummarySaysHowMuchWasPr
     EXPECT_EQ(readAudioFile(folder / "cut-zentrope.wav").frameCount(), 250u);
 }
 
-// A FLAC stream written to a pipe states no length; it renders whole, with no word of truncation.
-TEST(HostProgram, aFlacStreamOfUnknownLengthRendersWhole)
+// A FLAC or WAV stream written to a pipe states no length; it renders whole, with no word of
+// truncation.
+TEST(HostProgram, aStreamOfUnknownLengthRendersWhole)
 {
-    const TemporaryFolder folder;
-    writeAudioFile(folder / "streamed.flac", sineTone(110, 0.25f, 6.03, rate, 2, SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
-    setFlacFrameCount(folder / "streamed.flac", 0); // unknown
+    for (const auto* extension : {"flac", "wav"}) {
+        SCOPED_TRACE(extension);
+        const TemporaryFolder folder;
+        const std::string input = std::string("streamed.") + extension;
+        const bool flac = std::string_view(extension) == "flac";
+        writeAudioFile(folder / input, sineTone(110, 0.25f, 6.03, rate, 2, (flac ? SF_FORMAT_FLAC : SF_FORMAT_WAV) | SF_FORMAT_PCM_16));
+        if (flac) {
+            setFlacFrameCount(folder / input, 0); // unknown
+        } else {
+            setWavChunkSize(folder / input, "RIFF", 0xffffffff);
+            setWavChunkSize(folder / input, "data", 0xffffffff);
+        }
 
-    const HostRun run = runHost({"render", "streamed.flac"}, folder.path());
+        const HostRun run = runHost({"render", input}, folder.path());
 
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr(": 6.03 s, 44100 Hz, stereo, rendered at "));
-    EXPECT_THAT(run.out, testing::Not(HasSubstr("header")));
-    EXPECT_EQ(readAudioFile(folder / "streamed-zentrope.flac").frameCount(), static_cast<std::size_t>(6.03 * rate));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.out, HasSubstr(": 6.03 s, 44100 Hz, stereo, rendered at "));
+        EXPECT_THAT(run.out, testing::Not(HasSubstr("header")));
+        EXPECT_EQ(readAudioFile(folder / (std::string("streamed-zentrope.") + extension)).frameCount(), static_cast<std::size_t>(6.03 * rate));
+    }
 }
 
 // A render ended by a signal leaves nothing behind: its hidden, half-written output is removed,
