@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -221,6 +222,31 @@ TEST_F(TextFieldEditing, aDoubleClickAnywhereOnAWordsFirstCharacterSelectsThatWo
     first->setStringValue("one.two three");
     tester.click(*first, atCharacter(4.2), 0, 2);
     EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{4, 3})) << "a stop ends the word before";
+}
+
+TEST_F(TextFieldEditing, aDoubleClickOnAWordThatTouchesTheOneBeforeItSelectsThatWordAlone)
+{
+    struct Case {
+        const char* name;
+        std::string before; // a word, or a run of words, touching the one double-clicked
+        std::string word;
+    };
+    const Case cases[] = {
+        {"Thai words", "\u0e20\u0e32\u0e29\u0e32", "\u0e44\u0e17\u0e22"},
+        {"katakana after kanji", "\u65e5\u672c\u8a9e", "\u30c6\u30ad\u30b9\u30c8"},
+        {"hiragana after kanji", "\u6f22\u5b57", "\u304b\u306a"},
+        {"katakana after Latin", "test", "\u30c6\u30b9\u30c8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        first->setStringValue(c.before + c.word);
+        tester.click(*first, {198, 11});
+        // With fixed metrics every code point is as wide: a quarter into the word's first one.
+        const auto codePoints = [](const std::string& text) { return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }); };
+        tester.click(*first, atCharacter(static_cast<double>(codePoints(c.before)) + 0.25), 0, 2);
+        EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{c.before.size(), c.word.size()}));
+        tester.window().makeFirstResponder(nullptr);
+    }
 }
 
 TEST_F(TextFieldEditing, theOwnerHearsBeginChangesAndEndInOrderAndTheActionOnReturn)
