@@ -146,6 +146,24 @@ TEST_F(TextFieldEditing, editSequencesChangeTheTextAndSelectionAsTyped)
              t.press("v", control);
          },
          "abab", {4, 0}},
+        {"undo takes back one paste of two in a row", "ab",
+         [control](WindowTester& t) {
+             t.press("a", control);
+             t.press("c", control);
+             t.press(NSEventSpecialKey::rightArrow);
+             t.press("v", control);
+             t.press("v", control);
+             t.press("z", control);
+         },
+         "abab", {4, 0}},
+        {"undo takes back the paste alone of a cut and a paste", "abc def",
+         [control](WindowTester& t) {
+             t.click(t.content(), {12 + 7.2 * 1.5, 21}, 0, 2);
+             t.press("x", control);
+             t.press("v", control);
+             t.press("z", control);
+         },
+         " def", {0, 0}},
         {"undo takes back a run of typing, redo brings it again", "a",
          [control, shift](WindowTester& t) {
              t.type("xyz");
