@@ -334,6 +334,13 @@ TEST_F(TextFieldEditing, theMouseSelectsByClickDragDoubleAndTripleClick)
     EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{1, 8}));
     tester.click(*first, atCharacter(7.5), 0, 2);
     EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{6, 4})) << "a double click takes the word";
+    // A double click's drag goes by words, either way, and keeps the word it started on.
+    tester.click(*first, atCharacter(7.5));
+    tester.drag(*first, atCharacter(7.5), atCharacter(12.5), 2);
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{6, 10})) << "to the right";
+    tester.click(*first, atCharacter(7.5));
+    tester.drag(*first, atCharacter(7.5), atCharacter(2.5), 2);
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{0, 10})) << "to the left";
     tester.click(*first, atCharacter(7.5), 0, 3);
     EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{0, 16}));
 }
