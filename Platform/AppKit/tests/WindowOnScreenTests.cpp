@@ -1,4 +1,5 @@
 #include "AppKit/MenuDriver.h"
+#include "AppKit/NSAlert.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSWindow.h"
@@ -115,6 +116,30 @@ TEST_P(WindowOnScreen, theWheelTurnsUpDownLeftAndRightByALineEach)
     // follows a left turn to the right: positive x.
     const std::vector<std::pair<CoreGraphics::CGFloat, CoreGraphics::CGFloat>> expected{{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     EXPECT_EQ(view->turns, expected);
+}
+
+// While an alert waits for its answer, its window that the user turns to hands the keyboard
+// straight back: the alert comes in front again, with the keyboard.
+TEST_P(WindowOnScreen, theWindowTakingTheKeyboardWhileAnAlertWaitsBringsTheAlertBack)
+{
+    NSAlert alert;
+    alert.setMessageText("Alert on screen test");
+    alert.addButton("OK");
+    auto input = std::async(std::launch::async, [this] {
+        const XDisplayTester watcher;
+        const auto shown = watcher.waitForWindow("Alert on screen test", 30);
+        if (!shown)
+            return false;
+        const bool cameBack = watcher.waitUntil([&] { return watcher.hasInputFocus(*shown); }, 30)
+                              && xdotool({"windowraise", std::to_string(xWindow)}) && xdotool({"windowfocus", std::to_string(xWindow)})
+                              && watcher.waitUntil([&] { return watcher.hasInputFocus(*shown) && watcher.isAbove(*shown, xWindow); }, 30);
+        // The answer, to the alert itself: a key lost on a busy machine is pressed again.
+        for (int press = 0; press < 5 && !watcher.waitForWindows(1, press == 0 ? 0 : 10); ++press)
+            xdotool({"windowfocus", std::to_string(*shown), "key", "Return"});
+        return cameBack;
+    });
+    EXPECT_EQ(alert.runModal(), NSAlertFirstButtonReturn);
+    EXPECT_TRUE(input.get()) << "the alert did not come back in front with the keyboard";
 }
 
 TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntries)
