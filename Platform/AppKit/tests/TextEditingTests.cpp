@@ -226,45 +226,35 @@ TEST_F(TextFieldEditing, keysMoveOverAndRemoveWholeCharactersInEveryScript)
     }
 }
 
+// In every script, and where a word touches the one before it with nothing between them.
 TEST_F(TextFieldEditing, aDoubleClickAnywhereOnAWordsFirstCharacterSelectsThatWordAlone)
 {
-    for (const Script& script : scripts) {
-        SCOPED_TRACE(script.name);
-        first->setStringValue("x " + script.word + " y");
+    struct Case {
+        std::string name;
+        std::string before;
+        std::string word;
+        std::string after;
+    };
+    std::vector<Case> cases;
+    for (const Script& script : scripts)
+        cases.push_back({script.name, "x ", script.word, " y"});
+    cases.push_back({"Thai words", "\u0e20\u0e32\u0e29\u0e32", "\u0e44\u0e17\u0e22", ""});
+    cases.push_back({"katakana after kanji", "\u65e5\u672c\u8a9e", "\u30c6\u30ad\u30b9\u30c8", ""});
+    cases.push_back({"hiragana after kanji", "\u6f22\u5b57", "\u304b\u306a", ""});
+    cases.push_back({"katakana after Latin", "test", "\u30c6\u30b9\u30c8", ""});
+    const auto codePoints = [](const std::string& text) { return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        first->setStringValue(c.before + c.word + c.after);
         tester.click(*first, {198, 11});
         // With fixed metrics every code point is as wide, so a quarter in is the first character's left half.
-        tester.click(*first, atCharacter(2.25), 0, 2);
-        EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{2, script.word.size()}));
+        tester.click(*first, atCharacter(static_cast<double>(codePoints(c.before)) + 0.25), 0, 2);
+        EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{c.before.size(), c.word.size()}));
         tester.window().makeFirstResponder(nullptr);
     }
     first->setStringValue("one.two three");
     tester.click(*first, atCharacter(4.2), 0, 2);
     EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{4, 3})) << "a stop ends the word before";
-}
-
-TEST_F(TextFieldEditing, aDoubleClickOnAWordThatTouchesTheOneBeforeItSelectsThatWordAlone)
-{
-    struct Case {
-        const char* name;
-        std::string before; // a word, or a run of words, touching the one double-clicked
-        std::string word;
-    };
-    const Case cases[] = {
-        {"Thai words", "\u0e20\u0e32\u0e29\u0e32", "\u0e44\u0e17\u0e22"},
-        {"katakana after kanji", "\u65e5\u672c\u8a9e", "\u30c6\u30ad\u30b9\u30c8"},
-        {"hiragana after kanji", "\u6f22\u5b57", "\u304b\u306a"},
-        {"katakana after Latin", "test", "\u30c6\u30b9\u30c8"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        first->setStringValue(c.before + c.word);
-        tester.click(*first, {198, 11});
-        // With fixed metrics every code point is as wide: a quarter into the word's first one.
-        const auto codePoints = [](const std::string& text) { return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }); };
-        tester.click(*first, atCharacter(static_cast<double>(codePoints(c.before)) + 0.25), 0, 2);
-        EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{c.before.size(), c.word.size()}));
-        tester.window().makeFirstResponder(nullptr);
-    }
 }
 
 TEST_F(TextFieldEditing, theOwnerHearsBeginChangesAndEndInOrderAndTheActionOnReturn)
