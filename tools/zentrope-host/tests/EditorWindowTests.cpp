@@ -292,7 +292,7 @@ TEST_P(EditorWindow, endsWhenClosedOrSignalledWhateverTheDriverHoldsItsThreadFor
         const std::optional<HostRun> run = host->waitFor(20);
         ASSERT_TRUE(run) << "it still runs";
         if (signal != 0) {
-            EXPECT_EQ(run->exitCode, 128 + signal) << run->err;
+            EXPECT_EQ(run->endingSignal, signal) << run->err;
         } else {
             EXPECT_EQ(run->exitCode, 0) << run->err;
             EXPECT_THAT(run->out, HasSubstr("changed in the editor: nothing\n"));
