@@ -182,6 +182,41 @@ TEST(MetalShaderViewController, dropsItsViewAndRendererWhenTheViewDisappearsAndM
     EXPECT_NE(controller->renderer()->seed(), firstRenderer->seed());
 }
 
+TEST(AboutShaderViewController, drawsTheAboutSurfaceWhileItsWindowIsKeyAndLetsGoWhenItsViewDisappears)
+{
+    Dispatch::VirtualClock clock;
+    const auto controller = std::make_shared<AboutShaderViewController>(std::make_shared<AppKit::NSView>(CGRect{{0, 0}, {120, 90}}));
+    const auto window = windowHolding(controller->view(), 2);
+    const auto other = windowHolding(std::make_shared<AppKit::NSView>());
+    controller->viewWillAppear();
+    controller->viewDidAppear();
+    makeKey(window);
+    const auto mtkView = controller->metalKitView();
+    ASSERT_NE(mtkView, nullptr);
+    const auto renderer = controller->renderer();
+    ASSERT_NE(renderer, nullptr) << "the view draws with an About renderer";
+    EXPECT_EQ(mtkView->delegate(), std::static_pointer_cast<MetalKit::MTKViewDelegate>(renderer));
+    EXPECT_EQ(mtkView->layer().delegate(), std::dynamic_pointer_cast<QuartzCore::CALayerDelegate>(controller));
+    EXPECT_EQ(mtkView->layer().contentsScale(), 2);
+    EXPECT_EQ(renderer->logoTexture()->width(), 256) << "the logo at the window's scale";
+    EXPECT_FALSE(mtkView->isPaused());
+
+    makeKey(other);
+    EXPECT_TRUE(mtkView->isPaused());
+    EXPECT_TRUE(renderer->pauseTime());
+    Foundation::RunLoop::main().runFor(10);
+    makeKey(window);
+    EXPECT_FALSE(mtkView->isPaused());
+    EXPECT_DOUBLE_EQ(renderer->pausedTime(), 10);
+
+    controller->viewDidDisappear();
+    EXPECT_EQ(controller->metalKitView(), nullptr);
+    EXPECT_EQ(controller->renderer(), nullptr);
+    EXPECT_TRUE(mtkView->isPaused());
+    EXPECT_EQ(mtkView->superview(), nullptr);
+    makeKey(nullptr);
+}
+
 TEST(ContentViewShader, makesTheWelcomeControllerAndAsksForAFrameAtEachUpdate)
 {
     Dispatch::VirtualClock clock;
@@ -223,7 +258,11 @@ TEST(AboutSampleView, setsItselfUpAgainInEachSuperviewAndLetsGoWhenTakenOut)
     second->addSubview(view);
     ASSERT_NE(view->renderer(), nullptr);
     EXPECT_NE(view->renderer(), firstRenderer) << "a new renderer in the new superview";
-    EXPECT_DOUBLE_EQ(view->renderer()->pauseTime().has_value(), false);
+    EXPECT_FALSE(view->renderer()->pauseTime());
+    view->draw();
+    const auto drawn = lastCommandBuffer(*view);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(fragmentBytes<float>(*drawn, 1), 0.0f) << "its clock starts again, 30 s after the first one began";
 
     const std::size_t queues = device->queues.size();
     view->removeFromSuperview();

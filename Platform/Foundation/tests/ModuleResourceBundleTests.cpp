@@ -1,7 +1,7 @@
 #include "Foundation/ModuleResourceBundle.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -24,12 +24,9 @@ class FindResourceBundle : public testing::TestWithParam<LookupCase> {
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() / ("module-bundles-" + std::to_string(::getpid()) + "-" + GetParam().name);
-        fs::remove_all(root);
         fs::create_directories(root / "Host.app/Contents/Resources");
         fs::create_directories(root / "Plugin.appex/Contents/Resources");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     fs::path folder(int place) const
     {
@@ -43,7 +40,7 @@ protected:
         }
     }
 
-    fs::path root;
+    const Testing::TemporaryFolder root;
 };
 
 TEST_P(FindResourceBundle, takesTheFirstPlaceInOrderThatHoldsTheBundle)
