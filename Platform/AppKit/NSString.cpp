@@ -37,6 +37,11 @@ CoreGraphics::CGSize NSString::size(const NSStringAttributes& attributes) const
     return {metrics.width, metrics.ascent + metrics.descent};
 }
 
+CoreGraphics::CGTextLine NSString::line(const NSStringAttributes& attributes) const
+{
+    return CoreGraphics::CGTextLine(fontOf(attributes)->run(text));
+}
+
 void NSString::draw(CoreGraphics::CGPoint point, const NSStringAttributes& attributes) const
 {
     const std::shared_ptr<NSGraphicsContext> context = NSGraphicsContext::current();

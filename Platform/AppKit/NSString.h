@@ -5,6 +5,7 @@
 #include "AppKit/NSLineBreakMode.h"
 
 #include "CoreGraphics/CGRect.h"
+#include "CoreGraphics/CGTextLine.h"
 
 #include <cstddef>
 #include <memory>
@@ -43,6 +44,8 @@ public:
     std::size_t length() const;
     // The advance width, and the font's line height (ascender minus descender).
     CoreGraphics::CGSize size(const NSStringAttributes& attributes) const;
+    // The line laid out as draw lays it out, for finding offsets and positions on it.
+    CoreGraphics::CGTextLine line(const NSStringAttributes& attributes) const;
     // Draws into the current graphics context with the point at the corner of the text's box
     // that lies at the start of the line and at minimum y: the top left in a flipped context,
     // the bottom left otherwise. Main thread.
