@@ -145,6 +145,10 @@ void NSText::keyDown(const NSEvent& event)
         endEditing(NSTextMovement::backtab);
         return;
     case Action::cancel:
+        if (const auto keep = delegateReference.lock()) {
+            if (auto* target = dynamic_cast<NSTextDelegate*>(keep.get()); target && target->doCommandBySelector("cancelOperation:"))
+                return;
+        }
         endEditing(NSTextMovement::cancel);
         return;
     }
