@@ -6,14 +6,13 @@
 
 #include "Foundation/ModuleResourceBundle.h"
 
+#include <source_location>
+
 namespace TesselShaders {
 
 namespace {
 
 const BundleFinder bundleFinder;
-
-// The line of the accessor that a missing bundle is reported from, as the module has always named it.
-constexpr unsigned accessorLine = 44;
 
 // The code of the functions that the bundle's library file names.
 void registerShaderFunctions()
@@ -35,8 +34,9 @@ const std::shared_ptr<Foundation::Bundle>& moduleBundle()
 {
     static const std::shared_ptr<Foundation::Bundle> bundle = [] {
         registerShaderFunctions();
+        // A missing bundle is reported from this line.
         return Foundation::moduleResourceBundle("TesselShaders_TesselShaders", &bundleFinder,
-                                                "TesselShaders/resource_bundle_accessor", accessorLine);
+                                                "TesselShaders/resource_bundle_accessor", std::source_location::current().line());
     }();
     return bundle;
 }
