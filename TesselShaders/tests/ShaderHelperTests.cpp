@@ -7,31 +7,16 @@
 #include "Metal/MTLDevice.h"
 
 #include "Foundation/Bundle.h"
+#include "testing/SourceLines.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 using namespace TesselShaders;
 using SwiftUI::ShaderArgument;
-
-namespace {
-
-// The line of the module's source that asks for its bundle.
-int bundleAccessorLine()
-{
-    std::ifstream source(std::string(ZENTROPE_TEST_DATA_DIR) + "/ModuleBundle.cpp");
-    std::string line;
-    for (int number = 1; std::getline(source, line); ++number)
-        if (line.find("source_location::current()") != std::string::npos)
-            return number;
-    return 0;
-}
-
-} // namespace
 
 TEST(TesselShadersBundleDeathTest, stopsNamingTheMissingBundleAndTheLineThatAskedForIt)
 {
@@ -39,9 +24,11 @@ TEST(TesselShadersBundleDeathTest, stopsNamingTheMissingBundleAndTheLineThatAske
     const std::filesystem::path empty = std::filesystem::temp_directory_path() / ("tessel-empty-" + std::to_string(::getpid()));
     std::filesystem::create_directories(empty);
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty));
-    ASSERT_GT(bundleAccessorLine(), 0);
+    // The line of the module's source that asks for its bundle.
+    const auto asking = Testing::linesHolding(std::string(ZENTROPE_TEST_DATA_DIR) + "/ModuleBundle.cpp", "source_location::current()");
+    ASSERT_EQ(asking.size(), 1u);
     EXPECT_DEATH(moduleBundle(), "^Fatal error: unable to find bundle named TesselShaders_TesselShaders: file "
-                                 "TesselShaders/resource_bundle_accessor, line " + std::to_string(bundleAccessorLine()) + "\n");
+                                 "TesselShaders/resource_bundle_accessor, line " + std::to_string(asking[0]) + "\n");
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(ZENTROPE_APP_BUNDLE_DIR));
     std::filesystem::remove_all(empty);
 }

@@ -10,12 +10,12 @@
 #include "AppKit/AssetCatalog.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSImage.h"
+#include "testing/SourceLines.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -113,25 +113,16 @@ const ImageSymbol imageSymbols[] = {
     {ImageResources::windowVarnholt, "window-varnholt"},
 };
 
-// The line of the library's source that asks for its bundle.
-int bundleAccessorLine()
-{
-    std::ifstream source(std::string(ZENTROPE_TEST_DATA_DIR) + "/ModuleBundle.cpp");
-    std::string line;
-    for (int number = 1; std::getline(source, line); ++number)
-        if (line.find("source_location::current()") != std::string::npos)
-            return number;
-    return 0;
-}
-
 TEST(LintelBundleDeathTest, stopsNamingTheMissingBundleAndTheAccessorLine)
 {
     const fs::path empty = fs::temp_directory_path() / ("lintel-empty-" + std::to_string(::getpid()));
     fs::create_directories(empty);
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty));
-    ASSERT_GT(bundleAccessorLine(), 0);
+    // The line of the library's source that asks for its bundle.
+    const auto asking = Testing::linesHolding(std::string(ZENTROPE_TEST_DATA_DIR) + "/ModuleBundle.cpp", "source_location::current()");
+    ASSERT_EQ(asking.size(), 1u);
     EXPECT_DEATH(LTColorsAK::grey85(), "^Fatal error: unable to find bundle named Lintel_Lintel: file "
-                                       "Lintel/resource_bundle_accessor, line " + std::to_string(bundleAccessorLine()) + "\n");
+                                       "Lintel/resource_bundle_accessor, line " + std::to_string(asking[0]) + "\n");
     Foundation::Bundle::setMainForTesting(nullptr);
     fs::remove_all(empty);
 }

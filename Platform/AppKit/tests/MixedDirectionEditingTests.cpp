@@ -7,6 +7,7 @@
 #include "CoreGraphics/CGBitmapContext.h"
 #include "CoreGraphics/CGTextLine.h"
 #include "CoreGraphics/TextBoundaries.h"
+#include "CoreGraphics/testing/MixedDirectionTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,20 +26,7 @@ using CoreGraphics::CGFloat;
 using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
 
-struct MixedText {
-    const char* name;
-    std::string text;
-};
-
-void PrintTo(const MixedText& text, std::ostream* out) { *out << text.name; }
-
-// Latin, Hebrew and Arabic in either order, with digits inside right-to-left text.
-const MixedText mixedTexts[] = {
-    {"HebrewInsideLatin", "abc \u05d0\u05d1\u05d2 def"},
-    {"LatinInsideHebrew", "\u05e9\u05dc\u05d5\u05dd world \u05e2\u05d5\u05dc\u05dd"},
-    {"ArabicInsideLatin", "say \u0645\u0631\u062d\u0628\u0627 now"},
-    {"ArabicWithDigits", "\u0628\u064a\u062a 123 \u0628\u0627\u0628"},
-};
+using CoreGraphics::testing::MixedText;
 
 // Which way a letter reads: Hebrew and Arabic right to left, Latin letters and digits left to
 // right; none for spaces, whose way depends on their neighbours.
@@ -151,7 +138,7 @@ TEST_P(MixedDirectionEditing, aClickPlacesTheInsertionPointAtTheNearerEdgeOfTheC
 }
 
 INSTANTIATE_TEST_SUITE_P(TextsAndScales, MixedDirectionEditing,
-                         testing::Combine(testing::ValuesIn(mixedTexts), testing::Values(CGFloat(1), CGFloat(2))), [](const auto& info) {
+                         testing::Combine(testing::ValuesIn(CoreGraphics::testing::mixedDirectionTexts), testing::Values(CGFloat(1), CGFloat(2))), [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "At" + std::to_string(int(std::get<1>(info.param))) + "x";
                          });
 

@@ -2,6 +2,7 @@
 #include "CoreGraphics/TextBoundaries.h"
 #include "CoreGraphics/detail/PangoText.h"
 #include "CoreGraphics/testing/FixedTextMetrics.h"
+#include "CoreGraphics/testing/MixedDirectionTexts.h"
 
 #include <pango/pango.h>
 
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,24 +44,9 @@ std::vector<DrawnCharacter> drawnCharacters(const CGTextRun& run)
     return drawn;
 }
 
-struct MixedText {
-    const char* name;
-    std::string text;
-};
+using testing::MixedText;
 
-void PrintTo(const MixedText& text, std::ostream* out) { *out << text.name; }
-
-// Latin, Hebrew and Arabic in either order, with digits inside right-to-left text and a
-// lam-alef ligature.
-const MixedText mixedTexts[] = {
-    {"HebrewInsideLatin", "abc \u05d0\u05d1\u05d2 def"},
-    {"LatinInsideHebrew", "\u05e9\u05dc\u05d5\u05dd world \u05e2\u05d5\u05dc\u05dd"},
-    {"ArabicInsideLatin", "say \u0645\u0631\u062d\u0628\u0627 now"},
-    {"ArabicWithDigitsAndLigature", "\u0644\u0627 123 \u0628\u064a\u062a"},
-    {"HebrewThenArabic", "\u05d0\u05d1 \u0639\u0631\u0628\u064a x"},
-};
-
-class MixedDirection : public testing::TestWithParam<MixedText> {
+class MixedDirection : public ::testing::TestWithParam<MixedText> {
 protected:
     const CGTextRun run{GetParam().text, "DejaVu Sans", 400, 13};
     const CGTextLine line{run};
@@ -142,7 +127,7 @@ TEST_P(MixedDirection, aRangeCoversExactlyItsCharactersWherevertheyAreDrawn)
 
 TEST_P(MixedDirection, isAsWideAsTheRunMeasures) { EXPECT_NEAR(line.width(), measure(run).width, 1e-9); }
 
-INSTANTIATE_TEST_SUITE_P(Texts, MixedDirection, testing::ValuesIn(mixedTexts), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, MixedDirection, ::testing::ValuesIn(testing::mixedDirectionTexts), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CGTextLine, byAStandInRuleRunsLeftToRightAtItsWidths)
 {
