@@ -23,7 +23,9 @@ int pangoUnits(CGFloat points)
 } // namespace
 
 // The text library's layout of the run (none under a stand-in rule, whose line runs left to right
-// by its widths), and where the insertion point stands at every character boundary.
+// by its widths), and where the insertion point stands at every character boundary: found at once
+// under a stand-in rule, else at the first position looked up (asking the layout for each costs
+// time that grows with the line, and typing asks only for a few).
 struct CGTextLine::Layout {
     PangoLayout* pango = nullptr;
     std::size_t size = 0;
@@ -35,6 +37,21 @@ struct CGTextLine::Layout {
     {
         if (pango != nullptr)
             g_object_unref(pango);
+    }
+
+    CGFloat insertionPoint(std::size_t boundary) const
+    {
+        PangoRectangle strong;
+        pango_layout_get_cursor_pos(pango, static_cast<int>(boundary), &strong, nullptr);
+        return points(strong.x);
+    }
+
+    const std::vector<CGFloat>& insertionPoints()
+    {
+        if (positions.empty())
+            for (const std::size_t boundary : boundaries)
+                positions.push_back(insertionPoint(boundary));
+        return positions;
     }
 };
 
@@ -53,11 +70,6 @@ CGTextLine::CGTextLine(const CGTextRun& run)
         return;
     }
     layout->pango = detail::makeLayout(run);
-    for (const std::size_t boundary : layout->boundaries) {
-        PangoRectangle strong;
-        pango_layout_get_cursor_pos(layout->pango, static_cast<int>(boundary), &strong, nullptr);
-        layout->positions.push_back(points(strong.x));
-    }
     PangoRectangle logical;
     pango_layout_get_extents(layout->pango, nullptr, &logical);
     layout->width = points(logical.width);
@@ -72,8 +84,8 @@ CGFloat CGTextLine::width() const { return layout->width; }
 CGFloat CGTextLine::offsetForStringIndex(std::size_t index) const
 {
     const auto& boundaries = layout->boundaries;
-    const auto atOrBefore = std::upper_bound(boundaries.begin(), boundaries.end(), index) - 1;
-    return layout->positions[static_cast<std::size_t>(atOrBefore - boundaries.begin())];
+    const std::size_t boundary = static_cast<std::size_t>(std::upper_bound(boundaries.begin(), boundaries.end(), index) - 1 - boundaries.begin());
+    return layout->pango != nullptr ? layout->insertionPoint(boundaries[boundary]) : layout->positions[boundary];
 }
 
 // The nearest of the drawn insertion points, so that a click shows the insertion point where it
@@ -81,10 +93,11 @@ CGFloat CGTextLine::offsetForStringIndex(std::size_t index) const
 // stand for an insertion point drawn at the run's far end.
 std::size_t CGTextLine::stringIndexForPosition(CGFloat x) const
 {
+    const std::vector<CGFloat>& positions = layout->insertionPoints();
     std::size_t best = 0;
     CGFloat bestDistance = std::numeric_limits<CGFloat>::infinity();
     for (std::size_t i = 0; i < layout->boundaries.size(); ++i) {
-        const CGFloat distance = std::abs(layout->positions[i] - x);
+        const CGFloat distance = std::abs(positions[i] - x);
         if (distance < bestDistance) {
             best = layout->boundaries[i];
             bestDistance = distance;
