@@ -46,6 +46,9 @@ public:
     CoreGraphics::CGSize size(const NSStringAttributes& attributes) const;
     // The line laid out as draw lays it out, for finding offsets and positions on it.
     CoreGraphics::CGTextLine line(const NSStringAttributes& attributes) const;
+    // The text in lines no wider than the width: the whole text when it fits, else broken at
+    // its spaces, a word wider than the width on a line of its own.
+    std::vector<std::string> wrappedLines(CoreGraphics::CGFloat width, const NSStringAttributes& attributes) const;
     // Draws into the current graphics context with the point at the corner of the text's box
     // that lies at the start of the line and at minimum y: the top left in a flipped context,
     // the bottom left otherwise. Main thread.
