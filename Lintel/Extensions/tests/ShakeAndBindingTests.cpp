@@ -9,11 +9,11 @@
 #include "SwiftUI/Transaction.h"
 #include "SwiftUI/VStack.h"
 #include "SwiftUI/testing/HostingTester.h"
-#include "testing/SourceLines.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -111,11 +111,22 @@ TEST(BindingAdapters, writesWithoutAnimationInsideAnAnimatedChange)
     EXPECT_FALSE(SwiftUI::Transaction::current().animation);
 }
 
+// The lines of the adapters' header that check the thread, in order.
+std::vector<int> threadCheckLines()
+{
+    std::ifstream header(std::string(ZENTROPE_TEST_DATA_DIR) + "/BindingAdapters.h");
+    std::vector<int> lines;
+    std::string line;
+    for (int number = 1; std::getline(header, line); ++number)
+        if (line.find("assertIsolated(") != std::string::npos)
+            lines.push_back(number);
+    return lines;
+}
+
 TEST(BindingAdaptersDeathTest, aReadOrWriteOffTheMainThreadStopsCitingTheLineOfItsCheck)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // The lines of the adapters' header that check the thread, in order.
-    const std::vector<int> lines = Testing::linesHolding(std::string(ZENTROPE_TEST_DATA_DIR) + "/BindingAdapters.h", "assertIsolated(");
+    const std::vector<int> lines = threadCheckLines();
     ASSERT_EQ(lines.size(), 5u) << "optional's read and write, withoutAnimation's read, write and inner write";
     Source source;
     const auto optionalOne = optional(source.binding());

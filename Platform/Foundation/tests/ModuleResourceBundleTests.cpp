@@ -76,4 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"aMissingCodeBundleIsSkipped", codeResources | mainFolder, true, false, mainFolder}),
     [](const testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
 
+TEST(ModuleResourceBundleDeathTest, stopsCitingTheAccessorAndTheLineOfItsCall)
+{
+    const fs::path empty = fs::temp_directory_path() / ("module-bundle-none-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty));
+    static const char marker = 0;
+    const std::string expected = "^Fatal error: unable to find bundle named Module_Missing: file "
+                                 "Module/resource_bundle_accessor, line "
+                                 + std::to_string(__LINE__ + 1) + "\n";
+    EXPECT_DEATH(Foundation::moduleResourceBundle("Module_Missing", &marker, "Module/resource_bundle_accessor"), expected);
+    Foundation::Bundle::setMainForTesting(nullptr);
+    fs::remove_all(empty);
+}
+
 } // namespace
