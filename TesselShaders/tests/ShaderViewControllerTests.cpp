@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 using namespace TesselShaders;
 using CoreGraphics::CGRect;
 
@@ -270,4 +273,26 @@ TEST(AboutSampleView, setsItselfUpAgainInEachSuperviewAndLetsGoWhenTakenOut)
     EXPECT_EQ(view->delegate(), nullptr);
     EXPECT_EQ(device->queues.size(), queues) << "no renderer is built on the way out";
     Metal::setSystemDefaultDeviceForTesting({});
+}
+
+// The controllers' entry points belong to the main thread; reached from another, the program
+// stops citing the controller's own file.
+TEST(ShaderViewControllersDeathTest, anEntryPointReachedOffTheMainThreadStopsNamingItsFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto welcome = welcomeController();
+    const auto about = std::make_shared<AboutShaderViewController>(std::make_shared<AppKit::NSView>(CGRect{{0, 0}, {100, 100}}));
+    const auto window = windowHolding(welcome->view());
+    QuartzCore::CALayer layer;
+    const struct {
+        std::function<void()> call;
+        const char* file;
+    } rows[] = {
+        {[&] { welcome->layer(layer, 2, *window); }, "TesselShaders/MetalShaderViewController, line"},
+        {[&] { about->layer(layer, 2, *window); }, "TesselShaders/AboutShaderViewController, line"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        EXPECT_DEATH(std::thread(row.call).join(), row.file);
+    }
 }
