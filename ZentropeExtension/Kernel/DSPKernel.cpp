@@ -273,29 +273,32 @@ void DSPKernel::adoptLoadedBanks()
 
     pendingWaveformOne.exchange(noWaveformPending);
     pendingWaveformTwo.exchange(noWaveformPending);
+    waveformsPlaying.fill(noWaveformPending); // the banks are new, whichever waveform they hold
     applyOscillatorOneWaveform(waveformIndexFor(mirror[oscillatorOneWaveform].load(relaxed)));
     applyOscillatorTwoWaveform(waveformIndexFor(mirror[oscillatorTwoWaveform].load(relaxed)));
 }
 
 void DSPKernel::applyOscillatorOneWaveform(std::int32_t index) noexcept
 {
-    applyWaveform(oscillators[0], index);
+    applyWaveform(0, index);
 }
 
 void DSPKernel::applyOscillatorTwoWaveform(std::int32_t index) noexcept
 {
-    applyWaveform(oscillators[1], index);
+    applyWaveform(1, index);
 }
 
-void DSPKernel::applyWaveform(std::array<CycleBankOscillator, channelCount>& playing, std::int32_t index) noexcept
+void DSPKernel::applyWaveform(std::size_t oscillator, std::int32_t index) noexcept
 {
-    if (index < 0 || index >= static_cast<std::int32_t>(waveformCount))
+    // Restarting the waveform already playing would jump its phase to 0 mid-period: a click.
+    if (index < 0 || index >= static_cast<std::int32_t>(waveformCount) || index == waveformsPlaying[oscillator])
         return;
     const auto& banks = sourceBanks[static_cast<std::size_t>(index)];
     if (!banks[0].hasBank())
         return;
     for (std::size_t channel = 0; channel < channelCount; ++channel)
-        playing[channel].copyBank(banks[channel]);
+        oscillators[oscillator][channel].copyBank(banks[channel]);
+    waveformsPlaying[oscillator] = index;
 }
 
 } // namespace Zentrope

@@ -109,8 +109,9 @@ public:
     void adoptLoadedBanks();
 
     // Render thread, noexcept, allocates nothing once `adoptLoadedBanks` has run: plays the
-    // bank of waveform `index` on both channels of oscillator one (two). An index outside 0-2,
-    // or an unusable bank, changes nothing.
+    // bank of waveform `index` on both channels of oscillator one (two), from the start of a
+    // period. An index outside 0-2, an unusable bank, or the waveform the oscillator already
+    // plays (a host sending the same value again) changes nothing.
     [[zentrope::render_thread]]
     void applyOscillatorOneWaveform(std::int32_t index) noexcept;
     [[zentrope::render_thread]]
@@ -147,6 +148,7 @@ private:
     std::atomic<std::int32_t> pendingDistortion{noDistortionPending}; // -1 off, 0 A, 1 B
     std::array<std::array<CycleBankOscillator, channelCount>, oscillatorCount> oscillators; // [oscillator][channel]
     std::array<std::array<CycleBankOscillator, channelCount>, waveformCount> sourceBanks;   // [waveform][channel]
+    std::array<std::int32_t, oscillatorCount> waveformsPlaying{noWaveformPending, noWaveformPending}; // bank each plays
     std::array<std::array<AdsrEnvelope, channelCount>, oscillatorCount> envelopes;         // [oscillator][channel]
     std::array<std::array<ParameterSmoother, channelCount>, oscillatorCount> glides;       // notes, [oscillator][channel]
     ParameterSmoother drySmoother;      // linear gain
@@ -166,7 +168,7 @@ private:
 
     void snapLevels() noexcept;
     [[zentrope::render_thread]]
-    void applyWaveform(std::array<CycleBankOscillator, channelCount>& playing, std::int32_t index) noexcept;
+    void applyWaveform(std::size_t oscillator, std::int32_t index) noexcept;
     [[zentrope::render_thread]]
     void takePendingRequests() noexcept;
     [[zentrope::render_thread]]

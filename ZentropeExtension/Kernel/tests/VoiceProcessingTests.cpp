@@ -280,6 +280,33 @@ TEST(VoiceProcessing, anOscillatorWithoutItsBankFallsSilentAlone)
     EXPECT_FLOAT_EQ(pitchOf(oscillatorTwo), detected200);
 }
 
+// A host that sends the waveform an oscillator already plays (automation chased on every pass, a
+// preset of the same waveform) changes nothing: the oscillators carry on mid-period, where a
+// restart from phase 0 would jump.
+TEST(VoiceProcessing, theWaveformAlreadyPlayingSentAgainLeavesTheOscillatorsPlaying)
+{
+    constexpr std::size_t block = 512;
+    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 16 * block);
+    const auto renderWith = [&](bool sendAgain) {
+        auto kernel = makeKernel(rate);
+        kernel->setParameter(DSPKernel::oscillatorOneWaveform, 2.0f, false);
+        kernel->setParameter(DSPKernel::oscillatorTwoWaveform, 1.0f, false);
+        StereoBuffer output(input.frames());
+        for (std::size_t offset = 0; offset < input.frames(); offset += block) {
+            if (sendAgain && offset == 8 * block) {
+                kernel->setParameter(DSPKernel::oscillatorOneWaveform, 2.0f, true);
+                kernel->setParameter(DSPKernel::oscillatorTwoWaveform, 1.0f, true);
+            }
+            kernel->process(input.channels(offset), 2, output.channels(offset), 2, block);
+        }
+        return output;
+    };
+    const StereoBuffer once = renderWith(false);
+    const StereoBuffer again = renderWith(true);
+    EXPECT_EQ(again.left, once.left);
+    EXPECT_EQ(again.right, once.right);
+}
+
 // The engine as the kernel sets it up, run on its own: `model` at its make-up gain switched on as
 // the kernel's first block takes a distortion change, fading in from the dry mix.
 struct ReferenceEngine {
