@@ -21,7 +21,7 @@ const TapGesture& tapOf(const Node& node) { return std::get<TapGesture>(static_c
 
 // A handler taken out of the hierarchy before any handler runs: one may replace the views it was
 // found in, and with them the nodes being walked and the handlers they hold. It runs only while
-// its node is still there.
+// its node is still there; an empty one does nothing.
 struct NodeAction {
     std::weak_ptr<const int> node;
     std::function<void()> action;
@@ -30,7 +30,7 @@ struct NodeAction {
 void runWhereTheirNodesRemain(const std::vector<NodeAction>& actions)
 {
     for (const NodeAction& taken : actions)
-        if (!taken.node.expired())
+        if (taken.action && !taken.node.expired())
             taken.action();
 }
 
@@ -206,7 +206,6 @@ void EventRouter::mouseUp(CGPoint point)
             break;
         }
     }
-    std::erase_if(actions, [](const NodeAction& taken) { return !taken.action; });
     endSequence();
     runWhereTheirNodesRemain(actions);
 }
@@ -222,7 +221,6 @@ void EventRouter::cancelMouse()
         else if (recognizer.kind == Recognizer::Kind::button)
             static_cast<ButtonNode*>(recognizer.node)->setPressed(false);
     }
-    std::erase_if(ends, [](const NodeAction& taken) { return !taken.action; });
     endSequence();
     runWhereTheirNodesRemain(ends);
 }

@@ -74,6 +74,17 @@ std::function<void(HostingTester&)> pressInField(std::string key)
     };
 }
 
+// A field whose key press handler replaces it, then answers as told.
+std::function<View(const Replacing&)> fieldWithKeyHandlerAnswering(KeyPress::Result answer)
+{
+    return [answer](const Replacing& view) {
+        return view.field().onKeyPress(KeyPress::Phases::down(), [note = view.replaceThenNote("key"), answer](const KeyPress&) {
+            note();
+            return answer;
+        });
+    };
+}
+
 TEST(EventDelivery, goesOnSafelyWhenAHandlerReplacesTheViewsItWasFoundIn)
 {
     const ReplacingCase cases[] = {
@@ -88,12 +99,16 @@ TEST(EventDelivery, goesOnSafelyWhenAHandlerReplacesTheViewsItWasFoundIn)
          clickTarget,
          {"button"}},
         {"drag changing",
-         [](const Replacing& view) { return target().gesture(DragGesture(0).onChanged([note = view.replaceThenNote("changed")](const auto&) { note(); })); },
+         [](const Replacing& view) {
+             return target().gesture(DragGesture(0).onChanged([note = view.replaceThenNote("changed")](const auto&) { note(); }));
+         },
          noMore,
          dragTarget,
          {"changed"}},
         {"drag ending",
-         [](const Replacing& view) { return target().gesture(DragGesture(0).onEnded([note = view.replaceThenNote("ended")](const auto&) { note(); })); },
+         [](const Replacing& view) {
+             return target().gesture(DragGesture(0).onEnded([note = view.replaceThenNote("ended")](const auto&) { note(); }));
+         },
          noMore,
          dragTarget,
          {"ended"}},
@@ -102,27 +117,9 @@ TEST(EventDelivery, goesOnSafelyWhenAHandlerReplacesTheViewsItWasFoundIn)
          [](View view, Log log) { return view.onSubmit([log] { log->push_back("outer submit"); }); },
          pressInField("\r"),
          {"submit", "outer submit"}},
-        {"key press handled",
-         [](const Replacing& view) {
-             return view.field().onKeyPress(KeyPress::Phases::down(), [note = view.replaceThenNote("key")](const KeyPress&) {
-                 note();
-                 return KeyPress::Result::handled;
-             });
-         },
-         noMore,
-         pressInField("x"),
-         {"key"}},
+        {"key press handled", fieldWithKeyHandlerAnswering(KeyPress::Result::handled), noMore, pressInField("x"), {"key"}},
         // The key goes on to a field that is gone: nothing takes it.
-        {"key press ignored",
-         [](const Replacing& view) {
-             return view.field().onKeyPress(KeyPress::Phases::down(), [note = view.replaceThenNote("key")](const KeyPress&) {
-                 note();
-                 return KeyPress::Result::ignored;
-             });
-         },
-         noMore,
-         pressInField("x"),
-         {"key"}},
+        {"key press ignored", fieldWithKeyHandlerAnswering(KeyPress::Result::ignored), noMore, pressInField("x"), {"key"}},
     };
     for (const ReplacingCase& replacing : cases) {
         SCOPED_TRACE(replacing.name);
