@@ -9,7 +9,8 @@
 namespace Varnholt {
 
 MultiModelProcessor::MultiModelProcessor(std::int32_t slotCount)
-    : models(static_cast<std::size_t>(slotCount)), loadedSlots(models.size(), false), makeUpGains(models.size(), 1.0f)
+    : models(static_cast<std::size_t>(slotCount)), loadedSlots(models.size(), false), makeUpGains(models.size(), 1.0f),
+      fadeOutSlotWeights(models.size(), 0.0f)
 {
     for (auto& model : models) {
         model = std::make_unique<ModelProcessor>();
@@ -29,8 +30,8 @@ void MultiModelProcessor::setupProcessing(double sampleRate, std::int32_t maximu
     for (auto& model : models)
         model->setupProcessing(sampleRate, maximumFrames);
     const auto frames = static_cast<std::size_t>(std::max(maximumFrames, 0));
-    scratchLeft.resize(frames);
-    scratchRight.resize(frames);
+    for (auto* buffer : {&scratchLeft, &scratchRight, &sourceLeft, &sourceRight})
+        buffer->resize(frames);
 }
 
 void MultiModelProcessor::loadModel(std::int32_t slot, const char* data, std::uint32_t size) noexcept
@@ -51,14 +52,20 @@ void MultiModelProcessor::setActiveModel(std::int32_t index, std::int32_t fadeSa
 {
     if (index == active)
         return;
-    // Any change of what plays fades, from none (the dry input) as from a slot: a slot switched on
+    // What sounds now is what fades out: the selection alone, or mid-fade the mix so far, whose
+    // sources all carry on under the new fade; dropping one would jump.
+    const bool sounding = isFading() || isValidSlot(active);
+    const float kept = isFading() ? 1.0f - fadeInWeight() : 0.0f;
+    for (float& weight : fadeOutSlotWeights)
+        weight *= kept;
+    fadeOutDryWeight *= kept;
+    (isValidSlot(active) ? fadeOutSlotWeights[static_cast<std::size_t>(active)] : fadeOutDryWeight) += 1.0f - kept;
+    // Any change of what sounds fades, from none (the dry input) as from a slot: a slot switched on
     // resumes the signal state it was left with, which would otherwise start with a jump.
-    if (isValidSlot(active) || isValidSlot(index)) {
-        previous = active;
+    if (sounding || isValidSlot(index)) {
         remaining = fadeSamples;
         fadeLength = fadeSamples;
     } else {
-        previous = -1;
         remaining = 0;
     }
     active = index;
@@ -77,8 +84,8 @@ void MultiModelProcessor::processStereo(const float* const* inputs, float* const
     // A block beyond the set-up maximum fades as consecutive blocks that fit the scratch buffers;
     // only a processor that was never set up has to grow them, which allocates.
     if (scratchLeft.empty()) {
-        scratchLeft.resize(static_cast<std::size_t>(n));
-        scratchRight.resize(static_cast<std::size_t>(n));
+        for (auto* buffer : {&scratchLeft, &scratchRight, &sourceLeft, &sourceRight})
+            buffer->resize(static_cast<std::size_t>(n));
     }
     const int slice = std::max(static_cast<int>(scratchLeft.size()), 1);
     int offset = 0;
@@ -97,6 +104,11 @@ void MultiModelProcessor::processStereo(const float* const* inputs, float* const
 bool MultiModelProcessor::isFading() const noexcept
 {
     return remaining > 0;
+}
+
+float MultiModelProcessor::fadeInWeight() const noexcept
+{
+    return 1.0f - static_cast<float>(remaining) / static_cast<float>(fadeLength);
 }
 
 void MultiModelProcessor::play(std::int32_t slot, const float* const* inputs, float* const* outputs, int n) noexcept
@@ -118,27 +130,50 @@ void MultiModelProcessor::play(std::int32_t slot, const float* const* inputs, fl
             outputs[channel][i] *= gain;
 }
 
-// Both sides render the block once each at their own make-up gain, the old one into the scratch
-// buffers and the new one into the outputs, and one pass mixes them. The new side's weight is 0
-// on the first sample after the switch and (L - 1) / L on the L-th; once the fade ends, the old slot stops.
+// The faded-out mix gathers into the scratch buffers, each of its sources rendered once at its own
+// make-up gain and weighted, before the new side renders into the outputs (which may be the
+// inputs); one pass then mixes them. The new side's weight is 0 on the first sample after the
+// switch and (L - 1) / L on the L-th; a share of it still in the faded-out mix stays on top. Once
+// the fade ends, the slots faded out stop.
 void MultiModelProcessor::fade(const float* const* inputs, float* const* outputs, int n) noexcept
 {
-    float* const scratch[] = {scratchLeft.data(), scratchRight.data()};
-    play(previous, inputs, scratch, n);
+    const auto frames = static_cast<std::size_t>(n);
+    std::fill_n(scratchLeft.begin(), frames, 0.0f);
+    std::fill_n(scratchRight.begin(), frames, 0.0f);
+    const auto gather = [&](const float* left, const float* right, float weight) noexcept {
+        for (std::size_t i = 0; i < frames; ++i) {
+            scratchLeft[i] += left[i] * weight;
+            scratchRight[i] += right[i] * weight;
+        }
+    };
+    if (isValidSlot(active) && fadeOutDryWeight > 0.0f)
+        gather(inputs[0], inputs[1], fadeOutDryWeight);
+    for (std::size_t slot = 0; slot < models.size(); ++slot) {
+        const float weight = fadeOutSlotWeights[slot];
+        if (weight <= 0.0f || static_cast<std::int32_t>(slot) == active)
+            continue;
+        float* const source[] = {sourceLeft.data(), sourceRight.data()};
+        play(static_cast<std::int32_t>(slot), inputs, source, n);
+        gather(sourceLeft.data(), sourceRight.data(), weight);
+    }
     play(active, inputs, outputs, n);
 
+    const float activeShare = isValidSlot(active) ? fadeOutSlotWeights[static_cast<std::size_t>(active)] : fadeOutDryWeight;
     const int fading = std::min(n, remaining);
     const auto length = static_cast<float>(fadeLength);
     for (int i = 0; i < fading; ++i) {
         const float w = 1.0f - static_cast<float>(remaining - i) / length;
-        outputs[0][i] = outputs[0][i] * w + scratchLeft[static_cast<std::size_t>(i)] * (1.0f - w);
-        outputs[1][i] = outputs[1][i] * w + scratchRight[static_cast<std::size_t>(i)] * (1.0f - w);
+        const float fadingOut = 1.0f - w;
+        const float newSide = w + fadingOut * activeShare;
+        const auto index = static_cast<std::size_t>(i);
+        outputs[0][i] = outputs[0][i] * newSide + scratchLeft[index] * fadingOut;
+        outputs[1][i] = outputs[1][i] * newSide + scratchRight[index] * fadingOut;
     }
     remaining -= fading;
     if (remaining == 0) {
-        if (isValidSlot(previous))
-            models[static_cast<std::size_t>(previous)]->setEnabled(false);
-        previous = -1;
+        for (std::size_t slot = 0; slot < models.size(); ++slot)
+            if (fadeOutSlotWeights[slot] > 0.0f && static_cast<std::int32_t>(slot) != active)
+                models[slot]->setEnabled(false);
     }
 }
 

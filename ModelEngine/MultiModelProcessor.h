@@ -9,9 +9,10 @@
 namespace Varnholt {
 
 // A fixed set of model slots, each a ModelProcessor, of which at most one plays, scaled by its own
-// make-up gain. A change of slot crossfades linearly from the old slot's scaled output to the new
-// one's over a given number of samples, so the level moves from one to the other without a step;
-// none (-1) stands for the dry input, which a change to or from it fades from or to.
+// make-up gain. A change of slot crossfades linearly from what sounded to the new slot's scaled
+// output over a given number of samples, so the level moves from one to the other without a step;
+// none (-1) stands for the dry input, which a change to or from it fades from or to. A change
+// during a fade fades from the mix sounding at that moment, every source in it carrying on.
 //
 // Used by one thread at a time: construction, set-up, loading and reset while nothing renders;
 // setActiveModel and processStereo on the render thread, between blocks.
@@ -31,10 +32,10 @@ public:
     // counts as loaded afterwards even if its document was refused (it then plays the dry input).
     void loadModel(std::int32_t slot, const char* data, std::uint32_t size) noexcept;
 
-    // Plays slot index (-1 or any invalid index: none), crossfading from what played before (the
-    // active slot, or the dry input for none) over fadeSamples samples; 0 switches at once. A slot
-    // resumes the signal state it was left with. Selecting the active slot again changes nothing.
-    // Runs on the render thread, between blocks.
+    // Plays slot index (-1 or any invalid index: none), crossfading from what sounded before (the
+    // active slot, the dry input for none, or the mix of a running fade) over fadeSamples samples;
+    // 0 switches at once. A slot resumes the signal state it was left with. Selecting the active
+    // slot again changes nothing. Runs on the render thread, between blocks.
     [[zentrope::render_thread]]
     void setActiveModel(std::int32_t index, std::int32_t fadeSamples) noexcept;
 
@@ -64,8 +65,10 @@ public:
 private:
     // Whether index names a slot; any negative index does not. Runs on the render thread.
     bool isValidSlot(std::int32_t index) const noexcept;
-    // Whether a slot is fading out. Runs on the render thread.
+    // Whether a fade runs. Runs on the render thread.
     bool isFading() const noexcept;
+    // The weight of the new side on the fade's next sample. Runs on the render thread.
+    float fadeInWeight() const noexcept;
     // The slot scaled by its make-up gain, or the dry input for none, over one block. Runs on the
     // render thread.
     void play(std::int32_t slot, const float* const* inputs, float* const* outputs, int n) noexcept;
@@ -74,14 +77,19 @@ private:
 
     std::vector<std::unique_ptr<ModelProcessor>> models;
     std::int32_t active = -1;
-    std::int32_t previous = -1;
     std::int32_t remaining = 0;
     std::int32_t fadeLength = 0;
     std::vector<bool> loadedSlots;
     std::vector<float> makeUpGains;
-    // The fading-out slot's output, left and right.
+    // What the running fade fades out: each slot's weight in the mix that sounded when it began,
+    // and the dry input's (the weight of none).
+    std::vector<float> fadeOutSlotWeights;
+    float fadeOutDryWeight = 0.0f;
+    // The faded-out mix, left and right, and one source of it while it is gathered.
     std::vector<float> scratchLeft;
     std::vector<float> scratchRight;
+    std::vector<float> sourceLeft;
+    std::vector<float> sourceRight;
 };
 
 } // namespace Varnholt

@@ -166,28 +166,72 @@ TEST_F(Slots, aSlotSwitchedOnAgainResumesItsStateUnderAFadeFromTheDryInput)
     }
 }
 
-TEST_F(Slots, changeDuringAFadeDropsTheFadingOutSlotAndFadesOutTheOneThatWasFadingIn)
+// A change during a fade fades out the mix that sounded at that moment, each of its sources
+// carrying on: dropping the one fading out would jump by its share.
+TEST_F(Slots, changeDuringAFadeFadesOutTheMixSoundingThenWithEveryPartOfItCarryingOn)
 {
+    const auto modelA = reference(0);
     const auto modelB = reference(1);
     const auto modelC = reference(2);
     slots.setActiveModel(0, 0);
-    process(input(500));
+    const Block played = input(500);
+    process(played);
+    through(*modelA, played);
     slots.setActiveModel(1, 2048);
     for (int i = 0; i < 2; ++i) {
         const Block in = input(500);
         process(in);
+        through(*modelA, in);
         through(*modelB, in);
     }
     EXPECT_EQ(slots.fadeRemaining(), 1048);
 
     slots.setActiveModel(2, 1024);
     EXPECT_EQ(slots.fadeRemaining(), 1024);
+    const float shareOfB = 1.0f - 1048.0f / 2048.0f; // B's weight on the sample the change came before
     for (int fadeStart = 0; fadeStart < 1500; fadeStart += 500) {
         const Block in = input(500);
         const Block out = process(in);
-        expectCrossfade(out, through(*modelC, in), through(*modelB, in), fadeStart, 1024);
+        const Block a = through(*modelA, in);
+        const Block b = through(*modelB, in);
+        Block sounding = a;
+        for (std::size_t i = 0; i < a.left.size(); ++i) {
+            sounding.left[i] = a.left[i] * (1.0f - shareOfB) + b.left[i] * shareOfB;
+            sounding.right[i] = a.right[i] * (1.0f - shareOfB) + b.right[i] * shareOfB;
+        }
+        expectCrossfade(out, through(*modelC, in), sounding, fadeStart, 1024);
     }
     EXPECT_EQ(slots.activeIndex(), 2);
+    EXPECT_EQ(slots.fadeRemaining(), 0);
+}
+
+// Back to the slot that was fading out: its share of the mix sounding stays on top of the new
+// fade, so it rises from there, the dry input fading out beside it.
+TEST_F(Slots, backToTheSlotFadingOutRisesFromItsShareOfTheMix)
+{
+    const auto modelA = reference(0);
+    slots.setActiveModel(0, 0);
+    const Block played = input(512);
+    process(played);
+    through(*modelA, played);
+    slots.setActiveModel(-1, 2048);
+    const Block first = input(512);
+    process(first);
+    through(*modelA, first);
+
+    slots.setActiveModel(0, 2048);
+    const float shareOfA = 1536.0f / 2048.0f;
+    for (int fadeStart = 0; fadeStart < 2560; fadeStart += 512) {
+        const Block in = input(512);
+        const Block out = process(in);
+        const Block a = through(*modelA, in);
+        for (std::size_t i = 0; i < in.left.size(); ++i) {
+            const int s = fadeStart + static_cast<int>(i);
+            const float w = s < 2048 ? static_cast<float>(s) / 2048.0f : 1.0f;
+            const float weightOfA = w + (1.0f - w) * shareOfA;
+            ASSERT_NEAR(out.left[i], a.left[i] * weightOfA + in.left[i] * (1.0f - weightOfA), 1e-6f) << "fade sample " << s;
+        }
+    }
     EXPECT_EQ(slots.fadeRemaining(), 0);
 }
 

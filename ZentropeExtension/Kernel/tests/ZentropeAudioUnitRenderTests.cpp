@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace Zentrope;
@@ -247,12 +248,16 @@ struct DistortionSwitch {
     const char* name;
     AUValue from;
     AUValue to;
+    // A second switch a quarter of the way into the first's fade, as a quick toggle or a knob
+    // turned past a setting makes.
+    std::optional<AUValue> thenTo = std::nullopt;
 };
 
 class ZentropeAudioUnitDistortionSwitch : public testing::TestWithParam<DistortionSwitch> {};
 
 // A switch of the shipped models, on, off or between them, bends the wave where it happens no
-// more sharply than the distortion it ends on does anywhere near, played all along. The dry mix is
+// more sharply than the distortion it ends on does anywhere near, played all along; so does a
+// second switch inside the first one's fade. The dry mix is
 // the input's smooth tone (the oscillators all but silent), so a jump would stand out. A model
 // switched on again resumes the state it was left with, so each render plays both models before
 // the one it switches from.
@@ -263,31 +268,43 @@ TEST_P(ZentropeAudioUnitDistortionSwitch, bendsTheWaveNoMoreSharplyThanTheDistor
     constexpr AUAudioFrameCount block = 256;
     constexpr std::size_t switchCall = 32;
     constexpr std::size_t switchAt = switchCall * block;
+    constexpr std::size_t secondSwitchCall = switchCall + 2;
+    constexpr std::size_t secondSwitchAt = secondSwitchCall * block;
     constexpr std::size_t frames = switchAt + 4096;
+    const AUValue endsOn = row.thenTo.value_or(row.to);
     const auto unit = makeAllocatedUnit(rate, block);
     unit->setParameter(DSPKernel::oscillatorOneLevel, -60.0f);
     unit->setParameter(DSPKernel::oscillatorTwoLevel, -60.0f);
     StereoBuffer input = StereoBuffer::tone(110.0, 0.5f, rate, frames);
-    // Model A, then B, then `from` until the switch, then `to`.
-    const auto renderWith = [&](AUValue from, AUValue to) {
+    // Model A, then B, then `from` until the switch, then `to`, then `thenTo` if given.
+    const auto renderWith = [&](AUValue from, AUValue to, std::optional<AUValue> thenTo) {
         unit->reset();
         StereoBuffer output(frames);
         UnitRenderHost host(*unit, input, output);
         for (std::size_t call = 0; host.position() < frames; ++call) {
-            const AUValue distortion = call < 8 ? 1 : call < 16 ? 2 : call < switchCall ? from : to;
+            const AUValue distortion = call < 8            ? 1
+                                       : call < 16         ? 2
+                                       : call < switchCall ? from
+                                       : call < secondSwitchCall ? to
+                                                                 : thenTo.value_or(to);
             const HostEvent change{0, AURenderEventParameter, DSPKernel::distortion, distortion};
             EXPECT_EQ(host.renderNext(block, {&change, 1}), noErr);
         }
         return output;
     };
-    const StereoBuffer switched = renderWith(row.from, row.to);
-    const StereoBuffer alone = renderWith(row.to, row.to);
-    EXPECT_LE(sharpestBend(switched, switchAt - 16, switchAt + 16),
-              2.0f * sharpestBend(alone, switchAt - block, switchAt + 2048 + block));
+    const StereoBuffer switched = renderWith(row.from, row.to, row.thenTo);
+    const StereoBuffer alone = renderWith(endsOn, endsOn, std::nullopt);
+    const float limit = 2.0f * sharpestBend(alone, switchAt - block, switchAt + 2048 + block);
+    EXPECT_LE(sharpestBend(switched, switchAt - 16, switchAt + 16), limit);
+    if (row.thenTo) {
+        EXPECT_LE(sharpestBend(switched, secondSwitchAt - 16, secondSwitchAt + 16), limit);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, ZentropeAudioUnitDistortionSwitch,
                          testing::Values(DistortionSwitch{"offToA", 0, 1}, DistortionSwitch{"offToB", 0, 2},
                                          DistortionSwitch{"aToB", 1, 2}, DistortionSwitch{"bToA", 2, 1},
-                                         DistortionSwitch{"aToOff", 1, 0}, DistortionSwitch{"bToOff", 2, 0}),
+                                         DistortionSwitch{"aToOff", 1, 0}, DistortionSwitch{"bToOff", 2, 0},
+                                         DistortionSwitch{"aToOffAndBackToA", 1, 0, 1},
+                                         DistortionSwitch{"offToAOnToB", 0, 1, 2}),
                          [](const testing::TestParamInfo<DistortionSwitch>& info) { return std::string(info.param.name); });
