@@ -75,12 +75,13 @@ ParameterPlan planParameters(const AUParameterTree& tree, const RenderOptions& o
             plan.valuesBefore.emplace_back(std::move(parameter), value);
             continue;
         }
-        const auto sampleTime = static_cast<AUEventSampleTime>(std::llround(*setting.seconds * input.sampleRate()));
-        if (sampleTime >= static_cast<AUEventSampleTime>(input.frameCount())) {
+        // Compared before it becomes a sample time, which a time past any file would overflow.
+        const double frame = std::round(*setting.seconds * input.sampleRate());
+        if (!(frame < static_cast<double>(input.frameCount()))) {
             throw HostError("--set " + setting.text + ": " + seconds(*setting.seconds) + " is past the input's end, at "
                             + seconds(duration));
         }
-        plan.changesDuring.push_back({sampleTime, parameter->address(), value});
+        plan.changesDuring.push_back({static_cast<AUEventSampleTime>(frame), parameter->address(), value});
     }
     return plan;
 }

@@ -480,6 +480,9 @@ TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
         {{"render", "in.wav", "-o", "previous.wav", "--set", "Dry=6"}, "6 is outside dryLevel's range, from -60 to 0"},
         {{"render", "in.wav", "-o", "previous.wav", "--set", "distortion=B@0.75"},
          "--set distortion=B@0.75: 0.75 s is past the input's end, at 0.5 s"},
+        // Beyond any sample time there is, not wrapped round to one before the start.
+        {{"render", "in.wav", "-o", "previous.wav", "--set", "distortion=B@1e300"},
+         "--set distortion=B@1e300: 1e+300 s is past the input's end, at 0.5 s"},
         {{"render", "in.wav", "-o", "./in.wav"}, "./in.wav: the output would replace the input; name another with -o"},
         {{"render", "in.wav", "--block", "0"},
          "--block takes a frame count from 1 to 16384, not \"0\" (zentrope-host --help shows the commands)"},
