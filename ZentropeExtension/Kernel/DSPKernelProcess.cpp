@@ -25,6 +25,19 @@ float play(CycleBankOscillator& oscillator, double note) noexcept
     return oscillator.render(clamped, 440.0 * std::exp2((clamped - 69.0) / 12.0));
 }
 
+// The shortest span of input the level trigger measures, a host's usual slice (512 frames at
+// 48 kHz): a shorter slice alone, near a low note's zero crossing, reads as quiet and would close
+// the gate mid-note, and the rising edge after it would put off the note's pitch detection.
+constexpr double shortestTriggerSpan = 512.0 / 48000.0;
+
+float sumOfSquares(const float* samples, std::size_t count) noexcept
+{
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < count; ++i)
+        sum += samples[i] * samples[i];
+    return sum;
+}
+
 void silence(float* const* outputs, std::size_t from, std::size_t to, std::uint32_t frameCount) noexcept
 {
     for (std::size_t channel = from; channel < to; ++channel)
@@ -75,10 +88,30 @@ void DSPKernel::trackChannel(std::size_t channel, const float* input, std::uint3
     PitchTrackingChannel& track = tracking[channel];
     std::memcpy(dryBuffers[channel].data(), input, frameCount * sizeof(float));
 
-    float sumOfSquares = 0.0f;
-    for (std::uint32_t i = 0; i < frameCount; ++i)
-        sumOfSquares += input[i] * input[i];
-    const float meanSquare = sumOfSquares / static_cast<float>(frameCount);
+    // Only the last ring's worth of a long slice stays; the index moves as if all were written.
+    const std::size_t ringSize = track.ring.size();
+    std::size_t skipped = frameCount > ringSize ? frameCount - ringSize : 0;
+    std::size_t position = (static_cast<std::size_t>(track.writeIndex) + skipped) % ringSize;
+    const std::size_t kept = frameCount - skipped;
+    const std::size_t firstPart = std::min(kept, ringSize - position);
+    std::memcpy(track.ring.data() + position, input + skipped, firstPart * sizeof(float));
+    std::memcpy(track.ring.data(), input + skipped + firstPart, (kept - firstPart) * sizeof(float));
+    track.writeIndex = static_cast<std::int32_t>((position + kept) % ringSize);
+
+    // The slice's mean square, or, for a slice shorter than the trigger's span, that of the span
+    // of input it ends.
+    const auto span = std::min(ringSize, static_cast<std::size_t>(std::lround(sampleRate * shortestTriggerSpan)));
+    float meanSquare = 0.0f;
+    if (frameCount >= span) {
+        meanSquare = sumOfSquares(input, frameCount) / static_cast<float>(frameCount);
+    } else {
+        const auto end = static_cast<std::size_t>(track.writeIndex);
+        const std::size_t start = (end + ringSize - span) % ringSize;
+        const float* const ring = track.ring.data();
+        const float sum = start < end ? sumOfSquares(ring + start, span)
+                                      : sumOfSquares(ring + start, ringSize - start) + sumOfSquares(ring, end);
+        meanSquare = sum / static_cast<float>(span);
+    }
     const float sensitivity = mirror[triggerSensitivity].load(relaxed);
     const bool open = meanSquare > sensitivity * sensitivity;
 
@@ -95,16 +128,6 @@ void DSPKernel::trackChannel(std::size_t channel, const float* input, std::uint3
             oscillatorEnvelopes[channel].gateOff();
     }
     track.gateOpen = open;
-
-    // Only the last ring's worth of a long slice stays; the index moves as if all were written.
-    const std::size_t ringSize = track.ring.size();
-    std::size_t skipped = frameCount > ringSize ? frameCount - ringSize : 0;
-    std::size_t position = (static_cast<std::size_t>(track.writeIndex) + skipped) % ringSize;
-    const std::size_t kept = frameCount - skipped;
-    const std::size_t firstPart = std::min(kept, ringSize - position);
-    std::memcpy(track.ring.data() + position, input + skipped, firstPart * sizeof(float));
-    std::memcpy(track.ring.data(), input + skipped + firstPart, (kept - firstPart) * sizeof(float));
-    track.writeIndex = static_cast<std::int32_t>((position + kept) % ringSize);
 
     // A full ring of new samples makes the next analysis.
     const auto analysisInterval = static_cast<std::int64_t>(ringSize);

@@ -140,7 +140,9 @@ TEST(VoiceProcessing, aLoudToneTriggersDetectsAfter2048SamplesGlidesThereAndSile
     EXPECT_GT(rms(oscillators, 4096), 0.05f);
     EXPECT_FLOAT_EQ(pitchOf(oscillators), detected200);
 
-    StereoBuffer after(10240);
+    // The gate closes once the trigger's span (470 samples here) holds only silence, and the
+    // release then runs out within 10155 samples.
+    StereoBuffer after(10752);
     const StereoBuffer released = render(*kernel, after, block);
     EXPECT_FALSE(internals(*kernel).tracking[0].gateOpen);
     for (const auto& envelopes : internals(*kernel).envelopes)
@@ -148,6 +150,28 @@ TEST(VoiceProcessing, aLoudToneTriggersDetectsAfter2048SamplesGlidesThereAndSile
             EXPECT_EQ(envelope.state, AdsrEnvelope::State::idle);
     EXPECT_EQ(released.left.back(), 0.0f);
     EXPECT_EQ(released.right.back(), 0.0f);
+}
+
+// A quiet low note in a host's small slices: a slice near the wave's zero crossing holds too
+// little of it to reach the trigger alone, so the trigger measures the span a usual slice would,
+// the gate stays open and the note is tracked as in slices of 512.
+TEST(VoiceProcessing, aQuietLowNoteInSmallSlicesHoldsTheGateAndIsTracked)
+{
+    constexpr double lowE = 82.41;
+    for (const std::size_t block : {1, 16, 32, 128, 512}) {
+        SCOPED_TRACE(block);
+        auto kernel = makeKernel(rate, 512);
+        StereoBuffer tone = StereoBuffer::tone(lowE, 0.05f, rate, 32768); // RMS 0.035, over the 0.015 trigger
+        StereoBuffer output(block);
+        std::size_t gateClosings = 0;
+        for (std::size_t offset = 0; offset < tone.frames(); offset += block) {
+            const bool wasOpen = internals(*kernel).tracking[0].gateOpen;
+            kernel->process(tone.channels(offset), 2, output.channels(), 2, static_cast<std::uint32_t>(block));
+            gateClosings += wasOpen && !internals(*kernel).tracking[0].gateOpen ? 1 : 0;
+        }
+        EXPECT_EQ(gateClosings, 0u);
+        EXPECT_NEAR(1200.0 * std::log2(internals(*kernel).tracking[0].detectedFrequency / lowE), 0.0, 50.0);
+    }
 }
 
 class BassAtRate : public testing::TestWithParam<double> {};
