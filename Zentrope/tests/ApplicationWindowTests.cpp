@@ -387,6 +387,9 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
     EXPECT_TRUE(pollUntil([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
 
+    // The key goes where the keyboard is: a window manager may raise the window before it hands it
+    // the keyboard.
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*progress); }, 20)) << "the progress took no keyboard";
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not cancel the check";
 }
