@@ -1,5 +1,6 @@
 #include "AppKit/testing/XDisplayTester.h"
 #include "Foundation/testing/LocalHTTPServer.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,14 +45,12 @@ protected:
     {
         if (!display.isAvailable())
             GTEST_SKIP() << display.unavailableReason();
-        std::string folderTemplate = (fs::temp_directory_path() / "zentrope-app-XXXXXX").string();
-        home = mkdtemp(folderTemplate.data());
         for (const char* folder : {"data", "config", "runtime"})
             fs::create_directories(home / folder);
         fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
         // The test's own environment (its display and X authority among it), with these in place.
         const std::map<std::string, std::string> replaced{
-            {"HOME", home.string()},
+            {"HOME", home.path().string()},
             {"XDG_DATA_HOME", (home / "data").string()},
             {"XDG_CONFIG_HOME", (home / "config").string()},
             {"XDG_RUNTIME_DIR", (home / "runtime").string()},
@@ -82,8 +81,6 @@ protected:
                 waitpid(group, nullptr, 0);
             }
         }
-        if (!home.empty())
-            fs::remove_all(home);
     }
 
 
@@ -182,7 +179,7 @@ protected:
 
     XDisplayTester display;
     Foundation::LocalHTTPServer feed{newerFeed};
-    fs::path home;
+    const Testing::TemporaryFolder home;
     std::vector<std::string> environment;
     std::vector<pid_t> launched;
 };
