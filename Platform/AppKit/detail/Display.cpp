@@ -46,6 +46,18 @@ int ignoreVanishedWindows(::Display* connection, XErrorEvent* error)
     return otherErrorHandler != nullptr ? otherErrorHandler(connection, error) : 0;
 }
 
+int (*otherIOErrorHandler)(::Display*) = nullptr;
+bool serverGone = false;
+
+// The server went away: Xlib ends the process through the handler that was in place, and what
+// runs on the way out (the application's display among it) must not speak to the server again,
+// or it waits for ever, even when the first window was still on its way.
+int noteServerGone(::Display* connection)
+{
+    serverGone = true;
+    return otherIOErrorHandler != nullptr ? otherIOErrorHandler(connection) : 0;
+}
+
 // The server's word that a window was destroyed, taken as SDL reads it; SDL's own handling of
 // the events it passes on this way is done already, so they are not queued.
 int noteDestroyedWindows(void* display, SDL_Event* event)
@@ -148,6 +160,8 @@ Display::Display() : scale(requestedScale())
         // A display made after another finds its own handler in place, unless SDL put Xlib's back.
         if (const auto previous = XSetErrorHandler(ignoreVanishedWindows); previous != ignoreVanishedWindows)
             otherErrorHandler = previous;
+        if (const auto previous = XSetIOErrorHandler(noteServerGone); previous != noteServerGone)
+            otherIOErrorHandler = previous;
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         SDL_SetEventFilter(noteDestroyedWindows, this);
     }
@@ -223,6 +237,8 @@ void Display::noteWhetherKeyboardLeft()
 
 bool Display::connectionLost() const
 {
+    if (serverGone)
+        return true;
     if (displayDescriptor < 0)
         return false;
     pollfd descriptor{displayDescriptor, POLLIN, 0};
