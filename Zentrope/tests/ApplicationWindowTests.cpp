@@ -377,13 +377,17 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
     ASSERT_TRUE(progress) << "nothing shows that the check runs";
     EXPECT_EQ(display.transientFor(*progress), window);
 
-    // Asked again, the check under way answers: its window comes to the front. (A window manager
-    // keeps it in front of its window whatever raises the window.)
-    ASSERT_TRUE(xdotool({"windowraise", std::to_string(window)}));
-    ASSERT_TRUE(display.windowManagerRuns() || pollUntil([&] { return display.isAbove(window, *progress); }, 20));
+    // Asked again, the check under way answers: its window comes to the front. The welcome window
+    // is raised until it shows in front, since the progress that takes the keyboard meanwhile comes
+    // back. (A window manager keeps the progress in front of its window whatever raises the window.)
+    const bool managed = display.windowManagerRuns();
+    ASSERT_TRUE(pollUntil([&] { return xdotool({"windowraise", std::to_string(window)}) && (managed || display.isAbove(window, *progress)); }, 20));
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
     EXPECT_TRUE(pollUntil([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
 
+    // The key goes where the keyboard is: a window manager may raise the window before it hands it
+    // the keyboard.
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*progress); }, 20)) << "the progress took no keyboard";
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not cancel the check";
 }

@@ -46,6 +46,18 @@ int ignoreVanishedWindows(::Display* connection, XErrorEvent* error)
     return otherErrorHandler != nullptr ? otherErrorHandler(connection, error) : 0;
 }
 
+int (*otherIOErrorHandler)(::Display*) = nullptr;
+bool serverGone = false;
+
+// The server went away: Xlib ends the process through the handler that was in place, and what
+// runs on the way out (the application's display among it) must not speak to the server again,
+// or it waits for ever, even when the first window was still on its way.
+int noteServerGone(::Display* connection)
+{
+    serverGone = true;
+    return otherIOErrorHandler != nullptr ? otherIOErrorHandler(connection) : 0;
+}
+
 // The server's word that a window was destroyed, taken as SDL reads it; SDL's own handling of
 // the events it passes on this way is done already, so they are not queued.
 int noteDestroyedWindows(void* display, SDL_Event* event)
@@ -148,6 +160,8 @@ Display::Display() : scale(requestedScale())
         // A display made after another finds its own handler in place, unless SDL put Xlib's back.
         if (const auto previous = XSetErrorHandler(ignoreVanishedWindows); previous != ignoreVanishedWindows)
             otherErrorHandler = previous;
+        if (const auto previous = XSetIOErrorHandler(noteServerGone); previous != noteServerGone)
+            otherIOErrorHandler = previous;
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         SDL_SetEventFilter(noteDestroyedWindows, this);
     }
@@ -162,6 +176,7 @@ Display::~Display()
 {
     Foundation::RunLoop::main().setEventSource(nullptr);
     SDL_SetEventFilter(nullptr, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
     // A server that went away ends the process through Xlib: what SDL would say to it then waits
     // for answers that never come, so the windows go without a word.
     if (connectionLost()) {
@@ -192,24 +207,18 @@ void Display::closeVanishedWindows()
     // Forgetting a window takes in the display's news, which may tell of more windows gone.
     while (!vanishedWindows.empty()) {
         const std::vector<unsigned long> destroyed = std::exchange(vanishedWindows, {});
-        const auto isVanished = [&destroyed](const std::unique_ptr<ScreenWindow>& window) {
-            SDL_SysWMinfo info;
-            SDL_VERSION(&info.version);
-            return SDL_GetWindowWMInfo(window->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
-                   && std::ranges::find(destroyed, info.info.x11.window) != destroyed.end();
-        };
-        std::vector<std::shared_ptr<NSWindow>> vanished;
-        for (const auto& window : windows)
-            if (isVanished(window)) {
-                window->noteDestroyed();
-                vanished.push_back(windowOf(*window));
-            }
-        std::erase_if(spareWindows, [&](const std::unique_ptr<ScreenWindow>& window) {
-            if (!isVanished(window))
+        const auto forgotten = [&destroyed](const std::unique_ptr<ScreenWindow>& window) {
+            const std::optional<unsigned long> xWindow = window->xWindow();
+            if (!xWindow || std::ranges::find(destroyed, *xWindow) == destroyed.end())
                 return false;
             window->noteDestroyed();
             return true;
-        });
+        };
+        std::vector<std::shared_ptr<NSWindow>> vanished;
+        for (const auto& window : windows)
+            if (forgotten(window))
+                vanished.push_back(windowOf(*window));
+        std::erase_if(spareWindows, forgotten);
         // Closed as by its close button, except that nothing can keep it open; the screen windows
         // may go meanwhile, so only the NSWindows are held.
         for (const auto& window : vanished)
@@ -228,6 +237,8 @@ void Display::noteWhetherKeyboardLeft()
 
 bool Display::connectionLost() const
 {
+    if (serverGone)
+        return true;
     if (displayDescriptor < 0)
         return false;
     pollfd descriptor{displayDescriptor, POLLIN, 0};
@@ -258,9 +269,18 @@ ScreenWindow* Display::screenWindow(const NSWindow& nsWindow) const
 
 void Display::show(NSWindow& window)
 {
-    if (ScreenWindow* shown = screenWindow(window)) {
-        shown->followWindow();
-        return;
+    if (const auto shown = std::ranges::find_if(windows, [&window](const auto& each) { return &each->window() == &window; });
+        shown != windows.end()) {
+        // Shown again before the news that its X window was destroyed from outside was taken in
+        // (a later launch brings the window back at once), it shows in a new one.
+        SDL_PumpEvents();
+        const std::optional<unsigned long> xWindow = (*shown)->xWindow();
+        if (!xWindow || std::erase(vanishedWindows, *xWindow) == 0) {
+            (*shown)->followWindow();
+            return;
+        }
+        (*shown)->noteDestroyed();
+        windows.erase(shown);
     }
     const auto owner = window.transientParent();
     if (const auto spare = std::ranges::find_if(spareWindows, [&window](const auto& put) { return put->canShow(window); });

@@ -36,6 +36,16 @@ std::uint32_t windowFlags(const NSWindow& window)
     return flags;
 }
 
+// What SDL knows of the window's X window and connection; none on other window systems.
+std::optional<SDL_SysWMinfo> x11Info(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    return info;
+}
+
 } // namespace
 
 ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHeight, const ScreenWindow* owner)
@@ -74,11 +84,16 @@ ScreenWindow::~ScreenWindow()
         SDL_DestroyWindow(sdlWindow);
 }
 
+std::optional<unsigned long> ScreenWindow::xWindow() const
+{
+    const std::optional<SDL_SysWMinfo> info = x11Info(sdlWindow);
+    return info ? std::optional<unsigned long>(info->info.x11.window) : std::nullopt;
+}
+
 void ScreenWindow::noteDestroyed()
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(sdlWindow, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    const std::optional<SDL_SysWMinfo> info = x11Info(sdlWindow);
+    if (!info)
         return;
     // SDL hides a window it takes as shown before it destroys it: it asks the server whether the
     // window is mapped, unmaps it and waits for the unmap's news, which a destroyed window never
@@ -87,10 +102,10 @@ void ScreenWindow::noteDestroyed()
     // as the server's, tells it that the window is hidden.
     XEvent unmapped{};
     unmapped.xunmap.type = UnmapNotify;
-    unmapped.xunmap.display = info.info.x11.display;
-    unmapped.xunmap.event = info.info.x11.window;
-    unmapped.xunmap.window = info.info.x11.window;
-    XPutBackEvent(info.info.x11.display, &unmapped);
+    unmapped.xunmap.display = info->info.x11.display;
+    unmapped.xunmap.event = info->info.x11.window;
+    unmapped.xunmap.window = info->info.x11.window;
+    XPutBackEvent(info->info.x11.display, &unmapped);
     SDL_PumpEvents();
 }
 

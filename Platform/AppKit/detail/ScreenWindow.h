@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct SDL_Rect;
 struct SDL_Surface;
@@ -34,6 +35,8 @@ public:
     NSWindow& window() const { return *shown; }
     // The display is gone: the SDL window is left as it is, not destroyed.
     void abandon() { sdlWindow = nullptr; }
+    // The X window that shows it; none on other window systems.
+    std::optional<unsigned long> xWindow() const;
     // The X server destroyed the window from outside: destroying the SDL window then asks the
     // server nothing about it and waits for nothing.
     void noteDestroyed();

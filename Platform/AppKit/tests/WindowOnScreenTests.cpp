@@ -3,6 +3,7 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSScreen.h"
+#include "AppKit/NSTrackingArea.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/testing/EventLoopInput.h"
 #include "AppKit/testing/XDisplayTester.h"
@@ -45,9 +46,12 @@ public:
     }
 
     void scrollWheel(const NSEvent& event) override { turns.push_back({event.scrollingDeltaX(), event.scrollingDeltaY()}); }
+    void mouseMoved(const NSEvent& event) override { pointer = convertPoint(event.locationInWindow(), nullptr); }
 
     CoreGraphics::CGColor colour{0.9, 0.2, 0.1, 1};
     std::vector<std::pair<CoreGraphics::CGFloat, CoreGraphics::CGFloat>> turns;
+    // Where the pointer last moved to over the view, once it follows the pointer.
+    std::optional<CGPoint> pointer;
 };
 
 // A window of the test's own process on the X server, run through the application's event loop
@@ -160,6 +164,7 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
         return std::vector<std::string>{"mousemove", std::to_string(geometry.x + int((20 + x) * scale)),
                                         std::to_string(geometry.y + int((30 + y) * scale))};
     };
+    view->addTrackingArea(std::make_shared<NSTrackingArea>(view->bounds(), NSTrackingAreaOptions::mouseMoved, view));
     struct Case {
         const char* name;
         double toX, toY;
@@ -171,6 +176,10 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The pointer rests below the menus, and the window has taken in all that came before:
+        // the pointer's crossings as the last case's menus closed are no news for this case's.
+        ASSERT_TRUE(xdotoolWhileRunning({"mousemove", std::to_string(geometry.x + 230 * scale), std::to_string(geometry.y + 150 * scale)},
+                                        [this] { return view->pointer == CGPoint{230, 150}; }));
         auto input = std::async(std::launch::async, [&] {
             const XDisplayTester watcher;
             bool sent = watcher.waitForWindows(2, 20);

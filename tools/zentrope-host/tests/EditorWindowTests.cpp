@@ -245,6 +245,10 @@ TEST_P(EditorWindow, showsTheEditorAsItIsDrawnOffScreenAndHearsEveryDragAndClick
 // The fault of a knob flicked within one display frame: the release undid the flick.
 TEST_P(EditorWindow, aKnobFlickedWithinOneDisplayFrameKeepsTheValueItWasFlickedTo)
 {
+    if (xserver.windowManagerRuns())
+        GTEST_SKIP() << "a window manager holds the pointer while it takes a press to raise the window, and the server "
+                        "merges the moves that come meanwhile into one, which a knob takes as the drag's start alone: "
+                        "no flick of several moves within a frame reaches the window";
     OffscreenEditor editor;
     auto host = startEditor();
     const std::optional<unsigned long> window = settledWindow();
