@@ -154,9 +154,10 @@ void DSPKernel::renderVoices(float* const* outputs, std::size_t channels, std::u
     std::array<double, oscillatorCount> transpose{};
     std::array<std::array<bool, channelCount>, oscillatorCount> ready{};
     for (std::size_t oscillator = 0; oscillator < oscillatorCount; ++oscillator) {
-        const std::size_t base = oscillator == 0 ? oscillatorOneOctave : oscillatorTwoOctave;
-        transpose[oscillator] = static_cast<double>(mirror[base].load(relaxed)) * 12.0 +
-                                static_cast<double>(mirror[base + 1].load(relaxed)) / 100.0;
+        const ParameterAddress octave = oscillator == 0 ? oscillatorOneOctave : oscillatorTwoOctave;
+        const ParameterAddress pitch = oscillator == 0 ? oscillatorOnePitch : oscillatorTwoPitch;
+        transpose[oscillator] = static_cast<double>(mirror[octave].load(relaxed)) * 12.0 +
+                                static_cast<double>(mirror[pitch].load(relaxed)) / 100.0;
         for (std::size_t channel = 0; channel < channels; ++channel)
             ready[oscillator][channel] = oscillators[oscillator][channel].hasBank();
     }

@@ -26,7 +26,10 @@ enum ParameterAddress : std::uint64_t {
     triggerSensitivity = 12,  // linear RMS threshold
     perChannelPitch = 13,     // on from 0.5
     pitchEnvelopeAmount = 14, // semitones
-    pitchEnvelopeAttack = 15, // ms; the pitch envelope's decay time
+    // ms: the pitch envelope's decay time, shown as "Decay". The envelope has no rise of its own:
+    // it jumps at each note's attack and falls back from there, and the identifier names that
+    // attack bend rather than its time. It stays, since hosts keep saved values under it.
+    pitchEnvelopeAttack = 15,
 };
 
 inline constexpr std::size_t parameterCount = 16;

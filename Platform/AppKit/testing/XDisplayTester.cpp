@@ -12,9 +12,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 extern char** environ;
 
@@ -223,17 +221,6 @@ std::optional<XDisplayTester::Cursor> XDisplayTester::cursor() const
     shown.pixels.assign(image->pixels, image->pixels + static_cast<std::size_t>(image->width) * image->height);
     XFree(image);
     return shown;
-}
-
-bool pollUntil(const std::function<bool()>& holds, double seconds)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
 }
 
 bool xdotool(const std::vector<std::string>& arguments)

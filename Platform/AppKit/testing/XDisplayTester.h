@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CoreGraphics/CGBitmapContext.h"
+#include "testing/PollUntil.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,9 +83,8 @@ private:
     std::string unavailable;
 };
 
-// Asks every 20 ms until it holds, for at most the seconds: whether it held. For what the X server
-// or another process brings about, in the test's own time.
-bool pollUntil(const std::function<bool()>& holds, double seconds);
+// The display tests wait with the test helpers' poll.
+using Testing::pollUntil;
 
 // Runs xdotool with the arguments, as real input through the X server; true when it succeeded.
 bool xdotool(const std::vector<std::string>& arguments);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+namespace Testing {
+
+// Asks every 20 ms until it holds, for at most the seconds: whether it held. For what another
+// thread, another process or the X server brings about, in the test's own time.
+bool pollUntil(const std::function<bool()>& holds, double seconds);
+
+} // namespace Testing
