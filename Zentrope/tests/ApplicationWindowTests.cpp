@@ -302,6 +302,8 @@ TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndCo
     ASSERT_TRUE(xdotool({"key", "ctrl+q"}));
     EXPECT_EQ(exitStatus(application, 20), 0);
     EXPECT_EQ(feed.requestCount(), 0);
+    // Nothing of the application stays in the runtime folder: neither its socket nor its lock.
+    EXPECT_TRUE(fs::is_empty(home / "runtime"));
 }
 
 TEST_F(ApplicationWindowTest, aSecondLaunchHandsItsURLToTheFirstAndEnds)
