@@ -21,7 +21,8 @@ using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
 using CoreGraphics::CGSize;
 
-constexpr CGFloat width = 420;
+// Alerts are this wide, or as wide as the window they belong to where that is narrower.
+constexpr CGFloat widestAlert = 420;
 constexpr CGFloat margin = 20;
 constexpr CGFloat buttonHeight = 26;
 constexpr CGFloat buttonGap = 10;
@@ -51,8 +52,9 @@ std::vector<std::string> wrapped(const std::string& text, const NSStringAttribut
 
 class AlertView final : public NSView {
 public:
-    explicit AlertView(const NSAlert& alert)
-        : message(wrapped(alert.messageText(), messageAttributes(), width - 2 * margin))
+    AlertView(const NSAlert& alert, CGFloat width)
+        : width(width)
+        , message(wrapped(alert.messageText(), messageAttributes(), width - 2 * margin))
         , information(wrapped(alert.informativeText(), textAttributes(), width - 2 * margin))
         , titles(alert.buttonTitles().empty() ? std::vector<std::string>{"OK"} : alert.buttonTitles())
     {
@@ -135,6 +137,7 @@ private:
         return frames;
     }
 
+    CGFloat width;
     std::vector<std::string> message;
     std::vector<std::string> information;
     std::vector<std::string> titles;
@@ -157,7 +160,13 @@ bool isInput(NSEventType type)
     }
 }
 
-// The alert's window in front of the owner, not shown yet.
+// The alert's view, as wide as the window it belongs to allows.
+std::shared_ptr<AlertView> alertView(const NSAlert& alert, const std::shared_ptr<NSWindow>& owner)
+{
+    return std::make_shared<AlertView>(alert, owner ? std::min(widestAlert, owner->frame().size.width) : widestAlert);
+}
+
+// The alert's window in front of the owner and over its middle, not shown yet.
 std::shared_ptr<NSWindow> alertWindow(const std::shared_ptr<AlertView>& view, const std::string& title,
                                       const std::shared_ptr<NSWindow>& owner)
 {
@@ -183,7 +192,7 @@ void closeAlertWindow(NSWindow& panel)
 std::shared_ptr<NSWindow> beginAlertSheet(const NSAlert& alert, const std::shared_ptr<NSWindow>& window,
                                           std::function<void(NSModalResponse)> answered)
 {
-    const auto view = std::make_shared<AlertView>(alert);
+    const auto view = alertView(alert, window);
     const auto panel = alertWindow(view, alert.messageText(), window);
     view->setAnswered([weakPanel = std::weak_ptr<NSWindow>(panel), answered = std::move(answered)](NSModalResponse response) {
         if (const auto shown = weakPanel.lock())
@@ -199,8 +208,9 @@ std::shared_ptr<NSWindow> beginAlertSheet(const NSAlert& alert, const std::share
 NSModalResponse runAlertPanel(const NSAlert& alert)
 {
     const auto application = NSApplication::shared();
-    const auto view = std::make_shared<AlertView>(alert);
-    const auto panel = alertWindow(view, alert.messageText(), application->keyWindow());
+    const auto owner = application->mainWindow();
+    const auto view = alertView(alert, owner);
+    const auto panel = alertWindow(view, alert.messageText(), owner);
     const auto interrupted = application->modalWindow();
     application->setModalWindow(panel);
     panel->makeKeyAndOrderFront();

@@ -45,9 +45,16 @@ ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHe
 {
     const CGSize size = contentSize();
     const CGRect content = window.contentRect(window.frame());
+    // A window that belongs to another (an alert, a panel, a sheet) is a dialog to the window
+    // manager: no minimise or maximise button, and it stays with its window.
+    const bool dialog = window.transientParent() != nullptr;
+    if (dialog)
+        SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     sdlWindow = SDL_CreateWindow(window.title().c_str(), units(content.minX(), pointScale),
                                  units(screenHeight - content.maxY(), pointScale), units(size.width, pointScale),
                                  units(size.height, pointScale), kind | SDL_WINDOW_HIDDEN);
+    if (dialog)
+        SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
     if (sdlWindow == nullptr)
         throw DisplayUnavailableError(std::string("cannot open a window: ") + SDL_GetError());
     id = SDL_GetWindowID(sdlWindow);
