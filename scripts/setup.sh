@@ -17,8 +17,9 @@ packages=(
     # the desktop's URL handling: the application registers for its scheme, the plug-in opens it
     xdg-utils
     # windows on screen: the X libraries the display tests read windows and the cursor back with, a virtual X server
-    # for the tests and for running without a display, real input, screenshots and the clipboard
-    libx11-dev libxfixes-dev xvfb xauth xdotool imagemagick xclip
+    # for the tests and for running without a display, real input, screenshots and the clipboard; a window manager
+    # that the display tests run under a second time, and xprop that tells when it has taken the screen
+    libx11-dev libxfixes-dev xvfb xauth xdotool imagemagick xclip openbox x11-utils
 )
 
 missing=()

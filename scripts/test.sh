@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every include keeps to the layers, then builds and runs
 # every test twice, under a virtual X server: an optimised build, and a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer in which any report fails. Last, a
-# ThreadSanitizer build runs the tests labelled "threads".
+# AddressSanitizer and UndefinedBehaviorSanitizer in which any report fails. Each build runs the
+# tests labelled "display" a second time with a window manager (openbox) on the server, as on a
+# desktop. Last, a ThreadSanitizer build runs the tests labelled "threads".
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -23,6 +24,9 @@ export ZENTROPE_REQUIRE_DISPLAY=1
 run_tests() {
     xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24 -noreset" \
         ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --output-on-failure --timeout 600
+    echo "== the display tests of the $1 build under a window manager"
+    xvfb-run --auto-servernum --server-args="-screen 0 1920x1200x24 -noreset" "$root/scripts/with-openbox.sh" \
+        ctest --test-dir "$root/build/$1" -L display --output-on-failure --timeout 600
 }
 
 echo "== include layers"

@@ -306,6 +306,27 @@ TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndCo
     EXPECT_TRUE(fs::is_empty(home / "runtime"));
 }
 
+// The fault of a window destroyed from outside: as it forgot the window, the application waited
+// for ever for news that the server never sends, while its socket still answered later launches.
+TEST_F(ApplicationWindowTest, aWelcomeWindowDestroyedFromOutsideClosesAndALaterLaunchShowsItAgain)
+{
+    const pid_t application = launch({});
+    unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    // Closed as by its close button, and shown again by a second launch, in a window of its own.
+    display.close(window);
+    ASSERT_TRUE(display.waitForWindows(0, 20)) << "the window did not close";
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    window = mainWindow();
+    ASSERT_NE(window, 0u);
+
+    ASSERT_TRUE(xdotool({"windowclose", std::to_string(window)}));
+    ASSERT_TRUE(display.waitForWindows(0, 20)) << "the destroyed window still shows";
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    EXPECT_NE(mainWindow(), 0u) << "a later launch showed no window";
+    EXPECT_FALSE(exitStatus(application, 0)) << "the application ended";
+}
+
 TEST_F(ApplicationWindowTest, aSecondLaunchHandsItsURLToTheFirstAndEnds)
 {
     const pid_t first = launch({});
@@ -328,9 +349,11 @@ TEST_F(ApplicationWindowTest, theURLSentAgainWhileTheAlertShowsBringsTheAlertFor
     EXPECT_EQ(display.transientFor(*alert), window);
     // Something put the welcome window in front, as the plug-in's second press did: once the
     // alert has the keyboard, and again until it shows in front, since a window that takes the
-    // keyboard meanwhile brings the alert back.
+    // keyboard meanwhile brings the alert back. A window manager keeps the alert in front of its
+    // window whatever raises the window.
+    const bool managed = display.windowManagerRuns();
     ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*alert); }, 20)) << "the alert took no keyboard";
-    ASSERT_TRUE(pollUntil([&] { return xdotool({"windowraise", std::to_string(window)}) && display.isAbove(window, *alert); }, 20));
+    ASSERT_TRUE(pollUntil([&] { return xdotool({"windowraise", std::to_string(window)}) && (managed || display.isAbove(window, *alert)); }, 20));
     // Its title block was drawn before the alert came: the moving picture, not a blank ground
     // under the title's few hundred shades.
     EXPECT_TRUE(pollUntil([&] {
@@ -359,9 +382,10 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
     ASSERT_TRUE(progress) << "nothing shows that the check runs";
     EXPECT_EQ(display.transientFor(*progress), window);
 
-    // Asked again, the check under way answers: its window comes to the front.
+    // Asked again, the check under way answers: its window comes to the front. (A window manager
+    // keeps it in front of its window whatever raises the window.)
     ASSERT_TRUE(xdotool({"windowraise", std::to_string(window)}));
-    ASSERT_TRUE(pollUntil([&] { return display.isAbove(window, *progress); }, 20));
+    ASSERT_TRUE(display.windowManagerRuns() || pollUntil([&] { return display.isAbove(window, *progress); }, 20));
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
     EXPECT_TRUE(pollUntil([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
 

@@ -9,6 +9,7 @@
 #include "zentrope-host/OfflineRenderer.h"
 #include "zentrope-host/ParameterValues.h"
 #include "zentrope-host/PluginPresets.h"
+#include "zentrope-host/RemovedOnSignal.h"
 #include "zentrope-host/RenderJob.h"
 
 #include "AppKit/NSApplication.h"
@@ -77,6 +78,9 @@ std::string changedParameters(const AUParameterTree& tree, const std::vector<AUV
 
 void edit(const EditOptions& options, const fs::path& applicationBundle, std::ostream& out, std::ostream& err)
 {
+    // A signal ends the session at once, by that signal: nothing the window or the audio device
+    // waits for can hold it up.
+    endOnSignal();
     try {
         AppKit::NSApplication::shared()->finishLaunching();
     } catch (const AppKit::DisplayUnavailableError& error) {

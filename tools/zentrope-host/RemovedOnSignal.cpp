@@ -65,6 +65,12 @@ int createFileRemovedOnSignal(const std::filesystem::path& path)
     }
     std::memcpy(markedPath, text.c_str(), text.size() + 1);
     marked.store(true);
+    endOnSignal();
+    return descriptor;
+}
+
+void endOnSignal()
+{
     struct sigaction action{};
     action.sa_handler = removeAndEnd;
     sigemptyset(&action.sa_mask);
@@ -75,7 +81,6 @@ int createFileRemovedOnSignal(const std::filesystem::path& path)
             sigaction(signal, &action, nullptr);
         }
     }
-    return descriptor;
 }
 
 void stopRemovingOnSignal() noexcept

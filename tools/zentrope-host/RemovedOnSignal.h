@@ -14,4 +14,9 @@ int createFileRemovedOnSignal(const std::filesystem::path& path);
 // A signal no longer removes the file: it is in place, or already gone.
 void stopRemovingOnSignal() noexcept;
 
+// SIGINT, SIGTERM and SIGHUP end the program as they would by default (removing the marked file,
+// if any), whatever the program is doing: a library that finds a handler in place when it starts
+// (SDL, which would turn them into a request to quit) leaves it there.
+void endOnSignal();
+
 } // namespace Zentrope

@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xproto.h>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace AppKit::detail {
 
@@ -33,15 +35,27 @@ namespace {
 int (*otherErrorHandler)(::Display*, XErrorEvent*) = nullptr;
 
 // A request about a window the server no longer has (destroyed from outside, by a tool or a
-// window manager that does not ask first) fails: Xlib's own handler would end the process.
-int noteVanishedWindow(::Display* connection, XErrorEvent* error)
+// window manager that does not ask first) fails as the window's drawing or its focus catches up:
+// Xlib's own handler would end the process.
+int ignoreVanishedWindows(::Display* connection, XErrorEvent* error)
 {
-    if (error->error_code == BadWindow) {
-        if (Display* display = Display::current())
-            display->windowVanished(error->resourceid);
+    const bool vanished = error->error_code == BadWindow || error->error_code == BadDrawable
+                          || (error->error_code == BadMatch && error->request_code == X_SetInputFocus);
+    if (vanished)
         return 0;
-    }
     return otherErrorHandler != nullptr ? otherErrorHandler(connection, error) : 0;
+}
+
+// The server's word that a window was destroyed, taken as SDL reads it; SDL's own handling of
+// the events it passes on this way is done already, so they are not queued.
+int noteDestroyedWindows(void* display, SDL_Event* event)
+{
+    if (event->type != SDL_SYSWMEVENT)
+        return 1;
+    const SDL_SysWMmsg& message = *event->syswm.msg;
+    if (message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == DestroyNotify)
+        static_cast<Display*>(display)->windowVanished(message.msg.x11.event.xdestroywindow.window);
+    return 0;
 }
 
 // Points to the display's units that ZENTROPE_SCALE asks for (2 for a high-density picture on a
@@ -132,8 +146,10 @@ Display::Display() : scale(requestedScale())
     x11 = std::string(SDL_GetCurrentVideoDriver()) == "x11";
     if (x11) {
         // A display made after another finds its own handler in place, unless SDL put Xlib's back.
-        if (const auto previous = XSetErrorHandler(noteVanishedWindow); previous != noteVanishedWindow)
+        if (const auto previous = XSetErrorHandler(ignoreVanishedWindows); previous != ignoreVanishedWindows)
             otherErrorHandler = previous;
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        SDL_SetEventFilter(noteDestroyedWindows, this);
     }
     wakeDescriptor = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     wakeEventType = SDL_RegisterEvents(1);
@@ -145,6 +161,7 @@ Display::Display() : scale(requestedScale())
 Display::~Display()
 {
     Foundation::RunLoop::main().setEventSource(nullptr);
+    SDL_SetEventFilter(nullptr, nullptr);
     // A server that went away ends the process through Xlib: what SDL would say to it then waits
     // for answers that never come, so the windows go without a word.
     if (connectionLost()) {
@@ -172,23 +189,32 @@ Display::~Display()
 
 void Display::closeVanishedWindows()
 {
-    if (vanishedWindows.empty())
-        return;
-    const auto isVanished = [this](const std::unique_ptr<ScreenWindow>& window) {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        return SDL_GetWindowWMInfo(window->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
-               && std::ranges::find(vanishedWindows, info.info.x11.window) != vanishedWindows.end();
-    };
-    std::vector<std::shared_ptr<NSWindow>> vanished;
-    for (const auto& window : windows)
-        if (isVanished(window))
-            vanished.push_back(windowOf(*window));
-    std::erase_if(spareWindows, isVanished);
-    vanishedWindows.clear();
-    // As if closed on screen; the screen windows may go meanwhile, so only the NSWindows are held.
-    for (const auto& window : vanished)
-        window->performClose();
+    // Forgetting a window takes in the display's news, which may tell of more windows gone.
+    while (!vanishedWindows.empty()) {
+        const std::vector<unsigned long> destroyed = std::exchange(vanishedWindows, {});
+        const auto isVanished = [&destroyed](const std::unique_ptr<ScreenWindow>& window) {
+            SDL_SysWMinfo info;
+            SDL_VERSION(&info.version);
+            return SDL_GetWindowWMInfo(window->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
+                   && std::ranges::find(destroyed, info.info.x11.window) != destroyed.end();
+        };
+        std::vector<std::shared_ptr<NSWindow>> vanished;
+        for (const auto& window : windows)
+            if (isVanished(window)) {
+                window->noteDestroyed();
+                vanished.push_back(windowOf(*window));
+            }
+        std::erase_if(spareWindows, [&](const std::unique_ptr<ScreenWindow>& window) {
+            if (!isVanished(window))
+                return false;
+            window->noteDestroyed();
+            return true;
+        });
+        // Closed as by its close button, except that nothing can keep it open; the screen windows
+        // may go meanwhile, so only the NSWindows are held.
+        for (const auto& window : vanished)
+            window->close();
+    }
 }
 
 void Display::noteWhetherKeyboardLeft()

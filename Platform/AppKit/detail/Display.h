@@ -58,7 +58,7 @@ public:
     // display's scale with its hot spot.
     void setCursor(const NSCursor& cursor);
 
-    // The X server has no window of the id any more: the window it showed closes at the next turn.
+    // The X server destroyed the window of the id: the window it showed closes at the next turn.
     void windowVanished(unsigned long xWindow) { vanishedWindows.push_back(xWindow); }
 
     Service serve() override;
@@ -77,7 +77,7 @@ private:
     std::optional<Dispatch::DispatchTime> drawDueWindows();
     // Whether the X server closed the connection.
     bool connectionLost() const;
-    // Closes the windows that were destroyed from outside, as their close button would.
+    // Closes the windows that were destroyed from outside, forgotten without a word to the server.
     void closeVanishedWindows();
     // Another program took the keyboard: no window of the application is key any more.
     void noteWhetherKeyboardLeft();

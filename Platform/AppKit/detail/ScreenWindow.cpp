@@ -7,6 +7,7 @@
 #include "CoreGraphics/CGColor.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cmath>
 #include <string>
@@ -75,6 +76,26 @@ ScreenWindow::~ScreenWindow()
         SDL_FreeSurface(backingSurface);
     if (sdlWindow != nullptr)
         SDL_DestroyWindow(sdlWindow);
+}
+
+void ScreenWindow::noteDestroyed()
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(sdlWindow, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return;
+    // SDL hides a window it takes as shown before it destroys it: it asks the server whether the
+    // window is mapped, unmaps it and waits for the unmap's news, which a destroyed window never
+    // sends. And where it read the window's state after the window went, the server's error made
+    // it take the window as shown again. The news of an unmap, put first in the queue and taken in
+    // as the server's, tells it that the window is hidden.
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.display = info.info.x11.display;
+    unmapped.xunmap.event = info.info.x11.window;
+    unmapped.xunmap.window = info.info.x11.window;
+    XPutBackEvent(info.info.x11.display, &unmapped);
+    SDL_PumpEvents();
 }
 
 bool ScreenWindow::canShow(const NSWindow& window) const { return shown == nullptr && windowFlags(window) == kind; }

@@ -35,6 +35,9 @@ public:
     NSWindow& window() const { return *shown; }
     // The display is gone: the SDL window is left as it is, not destroyed.
     void abandon() { sdlWindow = nullptr; }
+    // The X server destroyed the window from outside: destroying the SDL window then asks the
+    // server nothing about it and waits for nothing.
+    void noteDestroyed();
     SDL_Window* sdl() const { return sdlWindow; }
     std::uint32_t windowID() const { return id; }
 

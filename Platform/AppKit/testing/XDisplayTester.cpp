@@ -11,8 +11,15 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 extern char** environ;
 
@@ -33,6 +40,33 @@ bool onPath(const std::string& program)
         if (access(candidate.c_str(), X_OK) == 0)
             return true;
         start = end + 1;
+    }
+    return false;
+}
+
+// The process that started the process; 0 when it has ended or none did.
+pid_t parentOf(pid_t process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    const std::string line{std::istreambuf_iterator<char>(stat), {}};
+    // After the program's name (which may hold spaces and parentheses): the state, then the parent.
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos)
+        return 0;
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string state;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    return parent;
+}
+
+// Whether the process is this one or one it started, directly or through others.
+bool startedHere(pid_t process)
+{
+    for (int depth = 0; depth < 64 && process > 1; ++depth) {
+        if (process == getpid())
+            return true;
+        process = parentOf(process);
     }
     return false;
 }
@@ -59,6 +93,8 @@ void XDisplayTester::connect()
         return;
     }
     XSetErrorHandler(ignoreErrors);
+    // Windows that map, unmap, move or go at the top of the screen wake the waits.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     if (!onPath("xdotool"))
         unavailable = "xdotool is not installed: scripts/setup.sh installs it";
 }
@@ -69,6 +105,73 @@ XDisplayTester::~XDisplayTester()
         XCloseDisplay(display);
 }
 
+std::optional<unsigned long> XDisplayTester::cardinalProperty(unsigned long window, const char* name, unsigned long type) const
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::optional<unsigned long> value;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False, type, &actualType, &format, &count,
+                           &remaining, &data)
+            == Success
+        && actualType == type && format == 32 && count == 1)
+        value = *reinterpret_cast<unsigned long*>(data); // Xlib hands 32-bit values over in longs
+    if (data != nullptr)
+        XFree(data);
+    return value;
+}
+
+bool XDisplayTester::windowManagerRuns() const
+{
+    // The check window names itself too, so that one a window manager left behind does not count.
+    const auto check = cardinalProperty(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return check && cardinalProperty(*check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == check;
+}
+
+std::optional<unsigned long> XDisplayTester::testWindowAt(unsigned long topLevel) const
+{
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const auto marked = [&](Window window) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display, window, wmState, 0, 0, False, AnyPropertyType, &type, &format, &count, &remaining, &data);
+        if (data != nullptr)
+            XFree(data);
+        return type != None;
+    };
+    // The frame's descendants, the nearest first.
+    Window client = topLevel;
+    std::deque<Window> unvisited{topLevel};
+    while (!unvisited.empty()) {
+        const Window window = unvisited.front();
+        unvisited.pop_front();
+        if (marked(window)) {
+            client = window;
+            break;
+        }
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &count) != 0 && children != nullptr) {
+            unvisited.insert(unvisited.end(), children, children + count);
+            XFree(children);
+        }
+    }
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, client, &attributes) == 0 || attributes.map_state != IsViewable)
+        return std::nullopt;
+    const auto process = cardinalProperty(client, "_NET_WM_PID", XA_CARDINAL);
+    if (!process || !startedHere(static_cast<pid_t>(*process)))
+        return std::nullopt;
+    return client;
+}
+
 std::vector<unsigned long> XDisplayTester::windows() const
 {
     std::vector<unsigned long> found;
@@ -76,22 +179,45 @@ std::vector<unsigned long> XDisplayTester::windows() const
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
+    // The server lists the top-level windows from the back to the front.
     if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
         return found;
     for (unsigned int index = 0; index < count; ++index) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[index], &attributes) != 0 && attributes.map_state == IsViewable)
-            found.push_back(children[index]);
+        if (XGetWindowAttributes(display, children[index], &attributes) == 0 || attributes.map_state != IsViewable)
+            continue;
+        if (const auto window = testWindowAt(children[index]))
+            found.push_back(*window);
     }
     if (children != nullptr)
         XFree(children);
     return found;
 }
 
+bool XDisplayTester::waitUntil(const std::function<bool()>& holds, double seconds) const
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!holds()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        if (XPending(display) == 0) {
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(std::min<long>(left.count(), 50)));
+        }
+        // What woke the wait is asked about afresh.
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+    }
+    return true;
+}
+
 std::optional<unsigned long> XDisplayTester::waitForWindow(const std::string& title, double seconds) const
 {
     std::optional<unsigned long> found;
-    pollUntil([&] {
+    waitUntil([&] {
         for (const unsigned long window : windows()) {
             char* name = nullptr;
             const bool matches = XFetchName(display, window, &name) != 0 && name != nullptr && title == name;
@@ -109,17 +235,19 @@ std::optional<unsigned long> XDisplayTester::waitForWindow(const std::string& ti
 
 bool XDisplayTester::waitForWindows(std::size_t count, double seconds) const
 {
-    return pollUntil([&] { return windows().size() == count; }, seconds);
+    return waitUntil([&] { return windows().size() == count; }, seconds);
 }
 
 bool XDisplayTester::escapeUntilWindows(std::size_t count, double patience) const
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (waitForWindows(count, patience))
+    for (int press = 0; press < 5; ++press) {
+        const std::size_t shown = windows().size();
+        if (shown <= count)
             return true;
         xdotool({"key", "Escape"});
+        waitUntil([&] { return windows().size() < shown; }, patience);
     }
-    return waitForWindows(count, patience);
+    return windows().size() <= count;
 }
 
 XDisplayTester::Geometry XDisplayTester::geometry(unsigned long window) const
@@ -140,11 +268,12 @@ bool XDisplayTester::takeKeyboard(double seconds)
     XStoreName(display, window, "another program");
     XMapWindow(display, window);
     XSync(display, False);
+    // A window manager maps it inside a frame of its own, in its own time.
     const auto shown = [&] {
-        const std::vector<unsigned long> all = windows();
-        return std::ranges::find(all, window) != all.end();
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
     };
-    if (!pollUntil(shown, seconds))
+    if (!waitUntil(shown, seconds))
         return false;
     XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
     XSync(display, False);
@@ -161,7 +290,6 @@ bool XDisplayTester::hasInputFocus(unsigned long window) const
 
 bool XDisplayTester::isAbove(unsigned long window, unsigned long other) const
 {
-    // The server lists the windows from the back to the front.
     const std::vector<unsigned long> shown = windows();
     const auto position = std::ranges::find(shown, window);
     const auto otherPosition = std::ranges::find(shown, other);

@@ -18,9 +18,14 @@ namespace AppKit {
 // comes through xdotool, as real pointer and key events. Without a server (or without xdotool)
 // it is unavailable and says why, so such tests skip, or fail where
 // the display tests must run.
+//
+// The windows it finds are the test's own: those of its process and of the programs it started
+// (by their _NET_WM_PID), whatever other clients show. It finds them as a desktop does: a window
+// manager's frame stands for the client inside it (the window marked with WM_STATE), and on a bare
+// server each top-level window stands for itself; menus, which no window manager frames, too.
 class XDisplayTester {
 public:
-    // The top-level windows on screen: the X window, and its inside on the screen in pixels.
+    // A window's inside on the screen, in pixels.
     struct Geometry {
         int x = 0;
         int y = 0;
@@ -38,17 +43,25 @@ public:
     // Why the display tests cannot run, with what to do about it.
     const std::string& unavailableReason() const { return unavailable; }
 
-    // The top-level window with the title, waiting up to `seconds` for it to show; none after.
+    // Whether a window manager runs on the display (it names its check window on the root
+    // window): a test that cannot hold under one skips, saying why.
+    bool windowManagerRuns() const;
+
+    // The test's window with the title, waiting up to `seconds` for it to show; none after.
     std::optional<unsigned long> waitForWindow(const std::string& title, double seconds) const;
-    // Every top-level window shown now.
+    // The test's windows shown now, from the back to the front.
     std::vector<unsigned long> windows() const;
-    // Whether `count` top-level windows show within `seconds`: input meant for a window that is
-    // still on its way would go elsewhere.
+    // Whether `count` of the test's windows show within `seconds`: input meant for a window that
+    // is still on its way would go elsewhere.
     bool waitForWindows(std::size_t count, double seconds) const;
-    // Waits up to `patience` seconds for only `count` top-level windows to show (menus to close),
-    // and presses Escape when they do not, a few times at the most: a key lost on a loaded machine
-    // would leave a menu open for ever. Whether they come to show.
+    // Presses Escape while more than `count` of the test's windows show (menus left open), and
+    // waits up to `patience` seconds for each press to close one, a few presses at the most.
+    // Whether only `count` show in the end.
     bool escapeUntilWindows(std::size_t count, double patience) const;
+    // Waits until `holds` holds, for at most `seconds`: whether it held. It is asked again as
+    // soon as a window maps, unmaps, moves or goes, and every 50 ms for what no event tells
+    // (pixels, the keyboard).
+    bool waitUntil(const std::function<bool()>& holds, double seconds) const;
     Geometry geometry(unsigned long window) const;
     // Whether the window has the keyboard (the server's input focus).
     bool hasInputFocus(unsigned long window) const;
@@ -78,6 +91,11 @@ public:
 private:
     // Opens the display, or says in `unavailable` why not.
     void connect();
+    // The client a top-level window frames (the window marked with WM_STATE inside it), or the
+    // window itself where none is marked; none when no program of the test's made it.
+    std::optional<unsigned long> testWindowAt(unsigned long topLevel) const;
+    // A property of the window holding one 32-bit value of the type; none without it.
+    std::optional<unsigned long> cardinalProperty(unsigned long window, const char* name, unsigned long type) const;
 
     _XDisplay* display = nullptr;
     std::string unavailable;

@@ -157,16 +157,20 @@ TEST_P(Presenter, showsTheWindowAtItsSizeAndScaleWithThePixelsOfItsOffscreenRend
 
 TEST_P(Presenter, turnsRealPointerAndKeyInputIntoEventsForTheViewUnderThePointerAndTheFirstResponder)
 {
+    // A window manager takes a click with Alt held for moving the window: there it holds Shift.
+    const bool managed = xserver.windowManagerRuns();
+    const std::string modifier = managed ? "shift" : "alt";
     ASSERT_TRUE(xdotoolWhileRunning(then(at({30, 40}), {"click", "1", "sleep", "0.6", "click", "--repeat", "2", "--delay", "80", "1"})));
     // Clicks apart by more than the double-click time count on their own.
-    ASSERT_TRUE(xdotoolWhileRunning({"sleep", "0.6", "keydown", "alt", "click", "1", "keyup", "alt", "click", "3", "click", "2", "click", "4"}));
+    ASSERT_TRUE(xdotoolWhileRunning({"sleep", "0.6", "keydown", modifier, "click", "1", "keyup", modifier, "click", "3", "click", "2", "click", "4"}));
     ASSERT_TRUE(xdotoolWhileRunning(then(then({"sleep", "0.6", "mousedown", "1"}, at({30, 60})), {"mouseup", "1"})));
     ASSERT_TRUE(xdotoolWhileRunning({"type", "--delay", "30", "aB"}));
-    ASSERT_TRUE(xdotoolWhileRunning({"key", "Return", "Up"}, [this] { return view->log.size() >= 18; }));
+    EXPECT_TRUE(xdotoolWhileRunning({"key", "Return", "Up"}, [this] { return view->log.size() >= 18; }));
 
+    const std::string held = managed ? " shift" : " option";
     const std::vector<std::string> expected = {
         "down 30,40 x1", "up 30,40 x1", "down 30,40 x1", "up 30,40 x1", "down 30,40 x2", "up 30,40 x2",
-        "down 30,40 x1 option", "up 30,40 x1 option", "right down 30,40 x1", "other down 30,40 x1", "scroll 1 30,40",
+        "down 30,40 x1" + held, "up 30,40 x1" + held, "right down 30,40 x1", "other down 30,40 x1", "scroll 1 30,40",
         "down 30,40 x1", "dragged 30,60", "up 30,60 x1", "key a code 0", "key B code 11 shift", "key \r code 36",
         "key " + NSEvent::characters(NSEventSpecialKey::upArrow) + " code 126"};
     EXPECT_EQ(view->log, expected);
@@ -229,7 +233,7 @@ TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardOrMouseAndClosesOnEscapeOrACli
             const XDisplayTester watcher;
             const bool sent = watcher.waitForWindows(2, 20) && xdotool(c.input);
             // Should the menu stay open, the test fails on the choice instead.
-            watcher.escapeUntilWindows(1, 10);
+            watcher.waitForWindows(1, 10) || watcher.escapeUntilWindows(1, 10);
             return sent;
         });
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;

@@ -129,9 +129,10 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
         {"First"}, {"More", MenuEntry::Kind::submenu, true, {{"A"}, {"B"}, {"C"}}}, {"Second"}, {"Third"}};
     const int scale = GetParam();
     const auto geometry = xserver.geometry(xWindow);
-    // A point of the menu, from its top left in points, as a screen pixel for xdotool.
+    // xdotool's move to a point of the menu, from its top left in points. (No --sync, which waits
+    // for the server to show each move before the next.)
     const auto at = [&](double x, double y) {
-        return std::vector<std::string>{"mousemove", "--sync", std::to_string(geometry.x + int((20 + x) * scale)),
+        return std::vector<std::string>{"mousemove", std::to_string(geometry.x + int((20 + x) * scale)),
                                         std::to_string(geometry.y + int((30 + y) * scale))};
     };
     struct Case {
@@ -153,14 +154,15 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
             bool opened = false;
             for (int tries = 0; tries < 30 && sent && !opened; ++tries)
                 opened = xdotool(at(30 + tries % 2, 38)) && watcher.waitForWindows(3, 1);
-            // Ten steps and the click in one xdotool call, so that no step waits for a program
-            // to start: each comes far quicker than the menu's patience, even on a busy machine.
+            // Ten steps and the click in one xdotool call, each sent right after the last, so that
+            // no step waits for a program to start or for the server: the pointer crosses Second
+            // far quicker than the menu's patience, however busy the machine.
             std::vector<std::string> path;
             for (int step = 1; step <= 10; ++step)
                 std::ranges::copy(at(30 + (c.toX - 30) * step / 10, 38 + (c.toY - 38) * step / 10), std::back_inserter(path));
             path.insert(path.end(), {"click", "1"});
             sent = sent && opened && xdotool(path);
-            watcher.escapeUntilWindows(1, 10);
+            watcher.waitForWindows(1, 10) || watcher.escapeUntilWindows(1, 10);
             return sent;
         });
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
@@ -195,7 +197,6 @@ TEST_P(WindowOnScreen, aMenuShowsItsOwnEntriesInTheWindowALargerMenuLeft)
                     }
                     return false;
                 }, 30);
-            xdotool({"key", "Escape"});
             watcher.escapeUntilWindows(1, 10);
             return matches;
         });

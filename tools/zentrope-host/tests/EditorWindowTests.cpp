@@ -22,6 +22,7 @@
 #include <chrono>
 #include <csignal>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -263,7 +264,8 @@ TEST_P(EditorWindow, withoutAnAudioOutputShowsTheEditorSilentAndSaysSoOnce)
 }
 
 // The fault of a window destroyed from outside (not asked to close): Xlib ended the program on
-// SDL's next request about it.
+// SDL's next request about it, and under a window manager SDL waited for ever, as it destroyed
+// its window, for news of an unmap that a destroyed window never sends.
 TEST_P(EditorWindow, destroyedFromOutsideClosesAsIfAskedAndEndsCleanly)
 {
     auto host = startEditor();
@@ -277,23 +279,28 @@ TEST_P(EditorWindow, destroyedFromOutsideClosesAsIfAskedAndEndsCleanly)
 }
 
 // A driver that holds its thread for ten minutes between callbacks keeps neither a closed window
-// nor SIGTERM from ending the editor.
-TEST_P(EditorWindow, endsWhenClosedOrTerminatedWhateverTheDriverHoldsItsThreadFor)
+// nor a signal from ending the editor: closed, it ends as always; SIGTERM and SIGINT end it by
+// the signal, as they end a render.
+TEST_P(EditorWindow, endsWhenClosedOrSignalledWhateverTheDriverHoldsItsThreadFor)
 {
-    for (const bool terminated : {false, true}) {
-        SCOPED_TRACE(terminated ? "SIGTERM" : "closed");
+    for (const int signal : {0, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == 0 ? "closed" : strsignal(signal));
         auto host = startEditor("disk", {{"SDL_DISKAUDIODELAY", "600000"}});
         const std::optional<unsigned long> window = settledWindow();
         ASSERT_TRUE(window) << "no editor window";
-        if (terminated) {
-            kill(host->processID(), SIGTERM);
+        if (signal != 0) {
+            kill(host->processID(), signal);
         } else {
             xserver.close(*window);
         }
         const std::optional<HostRun> run = host->waitFor(20);
         ASSERT_TRUE(run) << "it still runs";
-        EXPECT_EQ(run->exitCode, 0) << run->err;
-        EXPECT_THAT(run->out, HasSubstr("changed in the editor: nothing\n"));
+        if (signal != 0) {
+            EXPECT_EQ(run->exitCode, 128 + signal) << run->err;
+        } else {
+            EXPECT_EQ(run->exitCode, 0) << run->err;
+            EXPECT_THAT(run->out, HasSubstr("changed in the editor: nothing\n"));
+        }
     }
 }
 
