@@ -112,9 +112,11 @@ void NSWindow::center()
     const std::shared_ptr<NSScreen> screen = onScreen ? onScreen : NSScreen::main();
     const CGRect frame = windowFrame;
     if (const auto owner = transientParent(); owner && owner->isVisible()) {
-        const CGRect over = owner->frame();
-        const CGRect centred{{over.midX() - frame.size.width / 2, over.midY() - frame.size.height / 2}, frame.size};
-        setFrameOrigin(constrainFrameRect(centred, screen.get()).origin);
+        // Content over content: on the display the window manager draws the title bars of both.
+        const CGRect over = owner->contentRect(owner->frame());
+        const CoreGraphics::CGSize size = contentRect(frame).size;
+        const CGRect content{{over.midX() - size.width / 2, over.midY() - size.height / 2}, size};
+        setFrameOrigin(constrainFrameRect(frameRect(content), screen.get()).origin);
         return;
     }
     if (!screen)

@@ -9,6 +9,7 @@
 #include "AppKit/SurfaceLook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -60,7 +61,9 @@ public:
     {
         const CGFloat messageLine = NSString("M").size(messageAttributes()).height;
         const CGFloat textLine = NSString("M").size(textAttributes()).height;
-        setFrame({{}, {width, margin + message.size() * messageLine + 8 + information.size() * textLine + margin + buttonHeight + margin}});
+        // Whole points high, as the window that shows it on the display is.
+        setFrame({{}, {width, std::ceil(margin + message.size() * messageLine + 8 + information.size() * textLine + margin
+                                        + buttonHeight + margin)}});
     }
 
     bool isFlipped() const override { return true; }

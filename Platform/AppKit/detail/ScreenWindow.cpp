@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 #include <cmath>
 #include <string>
@@ -39,6 +40,23 @@ std::uint32_t windowFlags(const NSWindow& window)
     return flags;
 }
 
+// A dialog's content shows just where it is placed (over the middle of its window's content),
+// inside the window manager's frame; window managers otherwise put the frame's corner there and
+// the content lower by the frame's title bar.
+void placeContentExactly(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return;
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(info.info.x11.display, info.info.x11.window, &hints, &supplied);
+    hints.flags |= PWinGravity;
+    hints.win_gravity = StaticGravity;
+    XSetWMNormalHints(info.info.x11.display, info.info.x11.window, &hints);
+}
+
 } // namespace
 
 ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHeight, const ScreenWindow* owner)
@@ -47,7 +65,7 @@ ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHe
     const CGSize size = contentSize();
     const CGRect content = window.contentRect(window.frame());
     // A window that belongs to another (an alert, a panel, a sheet) is a dialog to the window
-    // manager: no minimise or maximise button, and it stays with its window.
+    // manager, which gives it fewer buttons (none to maximise it) and keeps it with its window.
     const bool dialog = window.transientParent() != nullptr;
     if (dialog)
         SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
@@ -60,6 +78,8 @@ ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHe
         throw DisplayUnavailableError(std::string("cannot open a window: ") + SDL_GetError());
     id = SDL_GetWindowID(sdlWindow);
     followWindow();
+    if (dialog)
+        placeContentExactly(sdlWindow);
     // A window manager keeps it in front of its owner (WM_TRANSIENT_FOR).
     if (owner != nullptr)
         SDL_SetWindowModalFor(sdlWindow, owner->sdl());

@@ -98,8 +98,10 @@ TEST(NSWindow, aDialogIsCentredOverItsWindowAndAnAlertIsNoWiderThanIt)
     panel->setScreen(screen);
     panel->setTransientParent(owner);
     panel->center();
-    EXPECT_EQ(panel->frame().midX(), owner->frame().midX());
-    EXPECT_EQ(panel->frame().midY(), owner->frame().midY());
+    // Content over content: the window manager draws both title bars.
+    const auto contentOf = [](const NSWindow& window) { return window.contentRect(window.frame()); };
+    EXPECT_EQ(contentOf(*panel).midX(), contentOf(*owner).midX());
+    EXPECT_EQ(contentOf(*panel).midY(), contentOf(*owner).midY());
 
     owner->setFrameOrigin({-150, 200}); // half off the screen's left edge
     panel->center();
@@ -115,8 +117,8 @@ TEST(NSWindow, aDialogIsCentredOverItsWindowAndAnAlertIsNoWiderThanIt)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->transientParent(), owner);
     EXPECT_EQ(shown->frame().size.width, 400);
-    EXPECT_EQ(shown->frame().midX(), owner->frame().midX());
-    EXPECT_EQ(shown->frame().midY(), owner->frame().midY());
+    EXPECT_EQ(contentOf(*shown).midX(), contentOf(*owner).midX());
+    EXPECT_EQ(contentOf(*shown).midY(), contentOf(*owner).midY());
     alert.dismissSheet();
     owner->orderOut();
 }
