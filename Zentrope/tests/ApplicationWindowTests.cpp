@@ -1,3 +1,7 @@
+#include "AppKit/NSAlert.h"
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSWindow.h"
 #include "AppKit/testing/XDisplayTester.h"
 #include "Foundation/testing/LocalHTTPServer.h"
 
@@ -180,6 +184,61 @@ protected:
         return window.value_or(0);
     }
 
+    // Whether the program comes to use under 1% of a core for ten seconds in a row (ticks are
+    // hundredths of a second), within a minute: what it was still finishing may take a while on a
+    // slow build, but an application with nothing on screen settles.
+    static bool idles(pid_t program)
+    {
+        auto since = std::chrono::steady_clock::now();
+        long ticksThen = processorTicks(program);
+        return pollUntil([&] {
+            if (processorTicks(program) - ticksThen >= 10) {
+                since = std::chrono::steady_clock::now();
+                ticksThen = processorTicks(program);
+            }
+            return std::chrono::steady_clock::now() - since >= std::chrono::seconds(10);
+        }, 60);
+    }
+
+    // Whether the window manager shows the window minimised.
+    bool minimised(unsigned long window) const
+    {
+        const std::vector<std::string> state = display.atomNames(window, "_NET_WM_STATE");
+        return std::ranges::find(state, "_NET_WM_STATE_HIDDEN") != state.end();
+    }
+
+    // Whether the welcome window's picture changes within 20 seconds: its title block moves.
+    bool titleMoves(unsigned long window) const
+    {
+        const std::vector<std::uint32_t> before = display.pixels(window);
+        return pollUntil([&] {
+            const std::vector<std::uint32_t> shown = display.pixels(window);
+            return !shown.empty() && shown != before;
+        }, 20);
+    }
+
+    // The alert or panel is a dialog to the window manager (which then offers to maximise it
+    // not), no wider than the window it belongs to and over its middle.
+    void expectDialogOver(unsigned long dialog, unsigned long window) const
+    {
+        EXPECT_EQ(display.atomNames(dialog, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
+        if (display.windowManagerRuns()) {
+            const std::vector<std::string> actions = display.atomNames(dialog, "_NET_WM_ALLOWED_ACTIONS");
+            EXPECT_FALSE(std::ranges::any_of(actions, [](const std::string& action) { return action.starts_with("_NET_WM_ACTION_MAXIMIZE"); }));
+        }
+        XDisplayTester::Geometry shown;
+        XDisplayTester::Geometry owner;
+        const bool centred = pollUntil([&] {
+            shown = display.geometry(dialog);
+            owner = display.geometry(window);
+            return std::abs(2 * shown.x + shown.width - 2 * owner.x - owner.width) <= 2
+                   && std::abs(2 * shown.y + shown.height - 2 * owner.y - owner.height) <= 2;
+        }, 20);
+        EXPECT_TRUE(centred) << shown.width << "x" << shown.height << " at " << shown.x << "," << shown.y << " over "
+                             << owner.width << "x" << owner.height << " at " << owner.x << "," << owner.y;
+        EXPECT_LE(shown.width, owner.width);
+    }
+
     XDisplayTester display;
     Foundation::LocalHTTPServer feed{newerFeed};
     fs::path home;
@@ -268,6 +327,7 @@ TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
     const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
     ASSERT_TRUE(alert);
     EXPECT_TRUE(drawnDark(*alert)) << "the alert is not drawn dark";
+    expectDialogOver(*alert, window);
     EXPECT_EQ(feed.requestCount(), 1);
     // Escape answers "Not Now": the application opens nothing and goes on, and the keyboard is
     // the welcome window's again: F10 opens its menu.
@@ -291,6 +351,7 @@ TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndCo
     const auto about = display.waitForWindow("About Zentrope", 20);
     ASSERT_TRUE(about);
     EXPECT_EQ(display.transientFor(*about), window);
+    expectDialogOver(*about, window);
     // Escape closes the panel and gives the keyboard back to the welcome window, whose F10 works.
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     ASSERT_TRUE(display.waitForWindows(1, 20)) << "the About panel did not close";
@@ -314,17 +375,68 @@ TEST_F(ApplicationWindowTest, aWelcomeWindowDestroyedFromOutsideClosesAndALaterL
     unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
     // Closed as by its close button, and shown again by a second launch, in a window of its own.
+    // Closed, it draws nothing: the application idles.
     display.close(window);
     ASSERT_TRUE(display.waitForWindows(0, 20)) << "the window did not close";
+    EXPECT_TRUE(idles(application)) << "with its window closed, the application kept the processor busy";
     EXPECT_EQ(exitStatus(launch({}), 20), 0);
     window = mainWindow();
     ASSERT_NE(window, 0u);
+    EXPECT_TRUE(titleMoves(window)) << "shown again, the title stood still";
 
     ASSERT_TRUE(xdotool({"windowclose", std::to_string(window)}));
     ASSERT_TRUE(display.waitForWindows(0, 20)) << "the destroyed window still shows";
     EXPECT_EQ(exitStatus(launch({}), 20), 0);
     EXPECT_NE(mainWindow(), 0u) << "a later launch showed no window";
     EXPECT_FALSE(exitStatus(application, 0)) << "the application ended";
+}
+
+// Minimised, or on another desktop, the welcome window draws nothing and the application idles. A
+// later launch, or the plug-in's URL, shows it again with the keyboard, and the URL's alert over
+// it; an alert minimised (with its window, as window managers do) comes back with it.
+TEST_F(ApplicationWindowTest, hiddenByTheWindowManagerItIdlesAndALaterLaunchOrItsURLShowsItWithTheKeyboard)
+{
+    if (!display.windowManagerRuns())
+        GTEST_SKIP() << "minimising windows and switching desktops needs a window manager: scripts/test.sh runs this "
+                        "in its openbox lane";
+    const pid_t application = launch({});
+    const unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(window); }, 20));
+    const auto minimise = [&](unsigned long shown) {
+        return xdotool({"windowminimize", std::to_string(shown)}) && pollUntil([&] { return minimised(shown); }, 20);
+    };
+    const auto shownWithKeyboard = [&](unsigned long focused) {
+        return pollUntil([&] { return !minimised(window) && !minimised(focused) && display.hasInputFocus(focused); }, 20);
+    };
+
+    ASSERT_TRUE(minimise(window));
+    EXPECT_TRUE(idles(application)) << "minimised, the application kept the processor busy";
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    EXPECT_TRUE(shownWithKeyboard(window)) << "a later launch left the window minimised, or without the keyboard";
+    EXPECT_TRUE(titleMoves(window)) << "shown again, the title stood still";
+
+    ASSERT_TRUE(xdotool({"set_desktop", "1"}));
+    EXPECT_TRUE(idles(application)) << "on another desktop, the application kept the processor busy";
+    ASSERT_TRUE(xdotool({"set_desktop", "0"}));
+    EXPECT_TRUE(shownWithKeyboard(window));
+    EXPECT_TRUE(titleMoves(window)) << "back on its desktop, the title stood still";
+
+    ASSERT_TRUE(minimise(window));
+    EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+    const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
+    ASSERT_TRUE(alert) << "the URL's alert did not show";
+    EXPECT_EQ(display.transientFor(*alert), window);
+    EXPECT_TRUE(shownWithKeyboard(*alert)) << "the window stayed minimised under its alert, or the alert took no keyboard";
+
+    ASSERT_TRUE(minimise(*alert));
+    EXPECT_TRUE(idles(application)) << "with its alert minimised, the application kept the processor busy";
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    EXPECT_TRUE(shownWithKeyboard(*alert)) << "a later launch left the alert or its window minimised";
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(shownWithKeyboard(window)) << "the alert's answer left the keyboard elsewhere";
+    EXPECT_TRUE(titleMoves(window));
+    EXPECT_EQ(feed.requestCount(), 1);
 }
 
 TEST_F(ApplicationWindowTest, aSecondLaunchHandsItsURLToTheFirstAndEnds)
@@ -391,6 +503,42 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
 
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not cancel the check";
+}
+
+// A check that fails says why: a feed that is no XML at all is unreadable at its first line. The
+// alert shows that text, drawn as this process draws the alert it expects.
+TEST_F(ApplicationWindowTest, aFeedThatIsNoXMLIsSaidToBeUnreadableAtItsLine)
+{
+    const Foundation::LocalHTTPServer notXML{"Feed moved.\nSee elsewhere."};
+    const std::string address = notXML.url("/zentrope/zentrope.xml");
+    std::ranges::replace_if(environment, [](const std::string& entry) { return entry.starts_with("ZENTROPE_UPDATE_FEED="); },
+                            "ZENTROPE_UPDATE_FEED=" + address);
+    launch({"zentrope://openAndUpdate"});
+    ASSERT_NE(mainWindow(), 0u);
+    const auto alert = display.waitForWindow("Zentrope could not check for updates", 20);
+    ASSERT_TRUE(alert) << "no failure was told";
+
+    // In the application's dark look, in front of a window as wide as the welcome window.
+    AppKit::NSApplication::shared()->setAppearance(AppKit::NSAppearanceNameDarkAqua);
+    const auto owner = std::make_shared<AppKit::NSWindow>(CoreGraphics::CGRect{{}, {400, 572}}, AppKit::NSWindowStyleMask::titled);
+    AppKit::NSAlert expected;
+    expected.setMessageText("Zentrope could not check for updates");
+    expected.setInformativeText("The update feed at " + address + " could not be read: malformed XML at line 1: syntax error.");
+    expected.addButton("OK");
+    expected.beginSheetModal(owner, nullptr);
+    const auto drawn = expected.window();
+    ASSERT_NE(drawn, nullptr);
+    const auto picture = std::make_shared<CoreGraphics::CGBitmapContext>(drawn->contentRect(drawn->frame()).size, 1);
+    drawn->displayContent(std::make_shared<AppKit::NSGraphicsContext>(picture, false));
+    expected.dismissSheet();
+    AppKit::NSApplication::setShared(nullptr);
+
+    XDisplayTester::Geometry size;
+    EXPECT_TRUE(pollUntil([&] {
+        size = display.geometry(*alert);
+        return AppKit::differingShare(display.pixels(*alert), size.width, size.height, *picture, 2) < 0.001;
+    }, 20)) << "the alert does not show the feed's fault: " << size.width << "x" << size.height << " against "
+            << picture->pixelsWide() << "x" << picture->pixelsHigh();
 }
 
 TEST_F(ApplicationWindowTest, theDesktopStartsItForItsURLAndItChecksOnce)
