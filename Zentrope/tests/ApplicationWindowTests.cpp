@@ -128,13 +128,14 @@ protected:
     }
 
     // The window's pixels once its text is drawn and stands still; none if that takes too long.
-    std::optional<std::vector<std::uint32_t>> drawnWelcomeWindow(unsigned long window) const
+    // The title block is 300 points high, at the scale.
+    std::optional<std::vector<std::uint32_t>> drawnWelcomeWindow(unsigned long window, int scale = 1) const
     {
         const int width = display.geometry(window).width;
         // The rows below the title block: they hold text, and nothing there moves.
         const auto lowerPart = [&] {
             const std::vector<std::uint32_t> shown = display.pixels(window);
-            return std::vector<std::uint32_t>(shown.begin() + std::min<std::size_t>(shown.size(), 300 * width), shown.end());
+            return std::vector<std::uint32_t>(shown.begin() + std::min<std::size_t>(shown.size(), 300 * scale * width), shown.end());
         };
         std::vector<std::uint32_t> last;
         const bool drawn = pollUntil([&] {
@@ -248,37 +249,47 @@ protected:
 
 } // namespace
 
-TEST_F(ApplicationWindowTest, showsTheWelcomeWindowWhoseTitleBlockAloneMoves)
+// At 1x and at 2x (a scale the display does not say it has), each launch quitting before the next.
+TEST_F(ApplicationWindowTest, showsTheWelcomeWindowWhoseTitleBlockAloneMovesAtEitherScale)
 {
-    const pid_t application = launch({});
-    const unsigned long window = mainWindow();
-    ASSERT_NE(window, 0u);
-    const auto geometry = display.geometry(window);
-    ASSERT_EQ(geometry.width, 400);
-    ASSERT_EQ(geometry.height, 572);
-    const auto first = drawnWelcomeWindow(window);
-    ASSERT_TRUE(first) << "the welcome window's text was never drawn";
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(std::to_string(scale) + "x");
+        if (scale == 2)
+            environment.push_back("ZENTROPE_SCALE=2");
+        const pid_t application = launch({});
+        const unsigned long window = mainWindow();
+        ASSERT_NE(window, 0u);
+        const auto geometry = display.geometry(window);
+        ASSERT_EQ(geometry.width, 400 * scale);
+        ASSERT_EQ(geometry.height, 572 * scale);
+        const auto first = drawnWelcomeWindow(window, scale);
+        ASSERT_TRUE(first) << "the welcome window's text was never drawn";
 
-    // The title block moves on while the rest stands still.
-    const auto changes = [&](const std::vector<std::uint32_t>& shown) {
-        std::pair<int, int> changed{0, 0};
-        for (std::size_t index = 0; index < std::min(shown.size(), first->size()); ++index)
-            if (shown[index] != (*first)[index])
-                ++(static_cast<int>(index) / geometry.width < 300 ? changed.first : changed.second);
-        return changed;
-    };
-    std::vector<std::uint32_t> second;
-    EXPECT_TRUE(pollUntil([&] {
-        second = display.pixels(window);
-        return changes(second).first > 1000;
-    }, 20)) << "the title block stood still";
-    ASSERT_EQ(second.size(), first->size());
-    EXPECT_EQ(changes(second).second, 0);
+        // The title block moves on while the rest stands still.
+        const auto changes = [&](const std::vector<std::uint32_t>& shown) {
+            std::pair<int, int> changed{0, 0};
+            for (std::size_t index = 0; index < std::min(shown.size(), first->size()); ++index)
+                if (shown[index] != (*first)[index])
+                    ++(static_cast<int>(index) / geometry.width < 300 * scale ? changed.first : changed.second);
+            return changed;
+        };
+        std::vector<std::uint32_t> second;
+        EXPECT_TRUE(pollUntil([&] {
+            second = display.pixels(window);
+            return changes(second).first > 1000 * scale * scale;
+        }, 20)) << "the title block stood still";
+        ASSERT_EQ(second.size(), first->size());
+        EXPECT_EQ(changes(second).second, 0);
 
-    // The kit's title face is the one the application set the title in.
-    std::ifstream maps("/proc/" + std::to_string(application) + "/maps");
-    const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
-    EXPECT_NE(mapped.find("Festoon_FestoonCore.bundle/Fonts/LeagueSpartan-Bold.otf"), std::string::npos);
+        // The kit's title face is the one the application set the title in.
+        std::ifstream maps("/proc/" + std::to_string(application) + "/maps");
+        const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
+        EXPECT_NE(mapped.find("Festoon_FestoonCore.bundle/Fonts/LeagueSpartan-Bold.otf"), std::string::npos);
+
+        ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(window); }, 20));
+        ASSERT_TRUE(xdotool({"key", "ctrl+q"}));
+        ASSERT_EQ(exitStatus(application, 20), 0);
+    }
 }
 
 TEST_F(ApplicationWindowTest, whileAnotherProgramHasTheKeyboardTheTitleStandsStillAndTheApplicationIdles)
