@@ -84,6 +84,8 @@ void NSWindow::orderOut()
 {
     const NSWindowOcclusionState before = occlusionState();
     visible = false;
+    // Shown again, it shows anew.
+    hiddenOnScreen = false;
     if (isKeyWindow())
         NSApplication::shared()->setKeyWindow(nullptr);
     if (detail::Display* display = detail::Display::current())

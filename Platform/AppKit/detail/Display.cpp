@@ -287,7 +287,6 @@ void Display::hide(NSWindow& window)
     const auto shown = std::ranges::find_if(windows, [&window](const auto& shown) { return &shown->window() == &window; });
     if (shown == windows.end())
         return;
-    window.setHiddenOnScreen(false);
     // Menus open and close all the time, and each as it opens would cost a new window: the
     // window stays, put away for the next.
     if (menu) {
