@@ -51,7 +51,9 @@ void MultiModelProcessor::setActiveModel(std::int32_t index, std::int32_t fadeSa
 {
     if (index == active)
         return;
-    if (isValidSlot(active)) {
+    // Any change of what plays fades, from none (the dry input) as from a slot: a slot switched on
+    // resumes the signal state it was left with, which would otherwise start with a jump.
+    if (isValidSlot(active) || isValidSlot(index)) {
         previous = active;
         remaining = fadeSamples;
         fadeLength = fadeSamples;
@@ -94,7 +96,7 @@ void MultiModelProcessor::processStereo(const float* const* inputs, float* const
 
 bool MultiModelProcessor::isFading() const noexcept
 {
-    return isValidSlot(previous) && remaining > 0;
+    return remaining > 0;
 }
 
 void MultiModelProcessor::play(std::int32_t slot, const float* const* inputs, float* const* outputs, int n) noexcept
@@ -134,7 +136,8 @@ void MultiModelProcessor::fade(const float* const* inputs, float* const* outputs
     }
     remaining -= fading;
     if (remaining == 0) {
-        models[static_cast<std::size_t>(previous)]->setEnabled(false);
+        if (isValidSlot(previous))
+            models[static_cast<std::size_t>(previous)]->setEnabled(false);
         previous = -1;
     }
 }

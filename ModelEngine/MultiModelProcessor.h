@@ -11,7 +11,7 @@ namespace Varnholt {
 // A fixed set of model slots, each a ModelProcessor, of which at most one plays, scaled by its own
 // make-up gain. A change of slot crossfades linearly from the old slot's scaled output to the new
 // one's over a given number of samples, so the level moves from one to the other without a step;
-// a change to none (-1) fades to the dry input.
+// none (-1) stands for the dry input, which a change to or from it fades from or to.
 //
 // Used by one thread at a time: construction, set-up, loading and reset while nothing renders;
 // setActiveModel and processStereo on the render thread, between blocks.
@@ -31,8 +31,9 @@ public:
     // counts as loaded afterwards even if its document was refused (it then plays the dry input).
     void loadModel(std::int32_t slot, const char* data, std::uint32_t size) noexcept;
 
-    // Plays slot index (-1 or any invalid index: none), fading the active slot out over
-    // fadeSamples samples; 0 switches at once. Selecting the active slot again changes nothing.
+    // Plays slot index (-1 or any invalid index: none), crossfading from what played before (the
+    // active slot, or the dry input for none) over fadeSamples samples; 0 switches at once. A slot
+    // resumes the signal state it was left with. Selecting the active slot again changes nothing.
     // Runs on the render thread, between blocks.
     [[zentrope::render_thread]]
     void setActiveModel(std::int32_t index, std::int32_t fadeSamples) noexcept;

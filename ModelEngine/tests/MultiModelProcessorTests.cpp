@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 using namespace ModelEngineTesting;
@@ -97,7 +98,8 @@ void expectCrossfade(const Block& actual, const Block& newSide, const Block& old
 
 struct FadeCase {
     const char* name;
-    // The slot faded to; -1 for none, which fades to the dry input.
+    // The slots faded from and to; -1 for none, the dry input.
+    int source;
     int target;
     int blockSize;
 };
@@ -106,20 +108,23 @@ class Crossfade : public Slots, public testing::WithParamInterface<FadeCase> {};
 
 TEST_P(Crossfade, startsWithTheOldSideAloneAndEndsWithTheNewAloneAcrossBlocks)
 {
-    const auto [name, target, blockSize] = GetParam();
-    const auto modelA = reference(0);
-    const auto modelB = reference(1);
-    slots.setActiveModel(0, 0);
+    const auto [name, source, target, blockSize] = GetParam();
+    std::array<std::unique_ptr<ModelProcessor>, 2> models{reference(0), reference(1)};
+    // The side of a slot, or the dry input, for the next block.
+    const auto side = [&](int slot, const Block& in) {
+        return slot == -1 ? in : through(*models[static_cast<std::size_t>(slot)], in);
+    };
+    slots.setActiveModel(source, 0);
     const Block warmUp = input(blockSize);
-    ASSERT_EQ(process(warmUp).left, through(*modelA, warmUp).left) << "the first selection plays at full level";
+    ASSERT_EQ(process(warmUp).left, side(source, warmUp).left) << "the first selection plays at full level";
 
     slots.setActiveModel(target, 2048);
     int fadeStart = 0;
     while (fadeStart < 3000) {
         const Block in = input(blockSize);
         const Block out = process(in);
-        const Block oldSide = through(*modelA, in);
-        const Block newSide = target == -1 ? in : through(*modelB, in);
+        const Block oldSide = side(source, in);
+        const Block newSide = side(target, in);
         expectCrossfade(out, newSide, oldSide, fadeStart, 2048);
         if (fadeStart == 0) {
             EXPECT_EQ(out.left[0], oldSide.left[0]) << "the first sample after the switch is the old side alone";
@@ -135,10 +140,31 @@ TEST_P(Crossfade, startsWithTheOldSideAloneAndEndsWithTheNewAloneAcrossBlocks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fades, Crossfade,
-                         testing::Values(FadeCase{"toBInBlocksOf512", 1, 512}, FadeCase{"toBInBlocksOf700", 1, 700},
-                                         FadeCase{"toBInOneBlockOf4096", 1, 4096},
-                                         FadeCase{"toNoneInBlocksOf700", -1, 700}),
+                         testing::Values(FadeCase{"aToBInBlocksOf512", 0, 1, 512}, FadeCase{"aToBInBlocksOf700", 0, 1, 700},
+                                         FadeCase{"aToBInOneBlockOf4096", 0, 1, 4096},
+                                         FadeCase{"aToNoneInBlocksOf700", 0, -1, 700},
+                                         FadeCase{"noneToAInBlocksOf512", -1, 0, 512},
+                                         FadeCase{"noneToBInOneBlockOf4096", -1, 1, 4096}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Switched off, a slot stops where it was; switched on again, it resumes from there, the fade
+// from the dry input hiding what it left off with.
+TEST_F(Slots, aSlotSwitchedOnAgainResumesItsStateUnderAFadeFromTheDryInput)
+{
+    const auto modelA = reference(0);
+    slots.setActiveModel(0, 0);
+    const Block played = input(700);
+    process(played);
+    through(*modelA, played);
+    slots.setActiveModel(-1, 0);
+    process(input(1500));
+
+    slots.setActiveModel(0, 1024);
+    for (int fadeStart = 0; fadeStart < 1500; fadeStart += 500) {
+        const Block in = input(500);
+        expectCrossfade(process(in), through(*modelA, in), in, fadeStart, 1024);
+    }
+}
 
 TEST_F(Slots, changeDuringAFadeDropsTheFadingOutSlotAndFadesOutTheOneThatWasFadingIn)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppKit/NSModalResponse.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,8 +11,6 @@ namespace AppKit {
 
 class NSWindow;
 
-// The answer of a modal session: 1000 + the position of the button chosen in an alert.
-using NSModalResponse = long;
 constexpr NSModalResponse NSAlertFirstButtonReturn = 1000;
 constexpr NSModalResponse NSAlertSecondButtonReturn = 1001;
 

@@ -51,10 +51,14 @@ std::vector<MenuEntry> NSMenu::menuEntries(std::vector<std::shared_ptr<NSMenuIte
                         item->isEnabled()};
         if (const auto& submenu = item->submenu()) {
             // A menu inside itself would open for ever: that entry stays closed.
-            if (std::ranges::find(opening, submenu.get()) != opening.end())
+            if (std::ranges::find(opening, submenu.get()) != opening.end()) {
                 entry.enabled = false;
-            else
+            } else {
+                // Its entries go to the driver now, so its delegate fills it now.
+                if (const auto updater = submenu->delegate())
+                    updater->menuNeedsUpdate(*submenu);
                 entry.submenu = submenu->menuEntries(items, opening);
+            }
             entry.kind = MenuEntry::Kind::submenu;
         }
         entries.push_back(std::move(entry));

@@ -45,8 +45,8 @@ public:
 
     // Shows the menu with the item (none: no item) under the point, in the view's coordinates,
     // and runs until the user chooses or dismisses; true when an item was chosen, whose action is
-    // then sent. The delegate updates the menu first; the process's menu driver shows it (without
-    // one, or outside a window, nothing is chosen).
+    // then sent. The delegates of the menu and of its submenus at every depth update them first;
+    // the process's menu driver shows it (without one, or outside a window, nothing is chosen).
     virtual bool popUp(const std::shared_ptr<NSMenuItem>& positioningItem, CoreGraphics::CGPoint location,
                        const std::shared_ptr<NSView>& view);
     // Shows the menu as popUp does and answers the item chosen, leaving its action unsent (a

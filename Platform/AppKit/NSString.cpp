@@ -5,6 +5,7 @@
 #include "CoreGraphics/TextBoundaries.h"
 
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
 namespace AppKit {
@@ -35,6 +36,27 @@ CoreGraphics::CGSize NSString::size(const NSStringAttributes& attributes) const
 {
     const CoreGraphics::CGTextMetrics metrics = CoreGraphics::measure(fontOf(attributes)->run(text));
     return {metrics.width, metrics.ascent + metrics.descent};
+}
+
+std::vector<std::string> NSString::wrappedLines(CoreGraphics::CGFloat width, const NSStringAttributes& attributes) const
+{
+    if (size(attributes).width <= width)
+        return {text};
+    std::vector<std::string> lines;
+    std::istringstream words(text);
+    std::string line;
+    for (std::string word; words >> word;) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && NSString(longer).size(attributes).width > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
 }
 
 void NSString::draw(CoreGraphics::CGPoint point, const NSStringAttributes& attributes) const

@@ -43,6 +43,9 @@ public:
     std::size_t length() const;
     // The advance width, and the font's line height (ascender minus descender).
     CoreGraphics::CGSize size(const NSStringAttributes& attributes) const;
+    // The text in lines no wider than the width: the whole text when it fits, else broken at
+    // its spaces, a word wider than the width on a line of its own.
+    std::vector<std::string> wrappedLines(CoreGraphics::CGFloat width, const NSStringAttributes& attributes) const;
     // Draws into the current graphics context with the point at the corner of the text's box
     // that lies at the start of the line and at minimum y: the top left in a flipped context,
     // the bottom left otherwise. Main thread.

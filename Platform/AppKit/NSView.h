@@ -183,6 +183,9 @@ public:
     // none, the base's answer), the insets from the frame to the content's edges that alignment
     // uses, and the distances from the top and from the bottom to the text's baselines.
     virtual CoreGraphics::CGSize intrinsicContentSize() const { return {NSViewNoIntrinsicMetric, NSViewNoIntrinsicMetric}; }
+    // The size that shows all of the view, which a window made for it takes: its frame's size,
+    // unless the view works one out from its content.
+    virtual CoreGraphics::CGSize fittingSize() const { return frame().size; }
     // The superview lays out again at its next layout pass.
     void invalidateIntrinsicContentSize();
     virtual NSEdgeInsets alignmentRectInsets() const { return {}; }

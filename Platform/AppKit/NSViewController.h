@@ -30,8 +30,8 @@ public:
     void addChildViewController(std::shared_ptr<NSViewController> child) { childControllers.push_back(std::move(child)); }
     const std::vector<std::shared_ptr<NSViewController>>& childViewControllers() const { return childControllers; }
 
-    // The size the controller's view would like to be shown at.
-    CoreGraphics::CGSize preferredContentSize() const { return preferredSize; }
+    // The size the controller's view would like to be shown at; none (zero) when not set.
+    virtual CoreGraphics::CGSize preferredContentSize() const { return preferredSize; }
     void setPreferredContentSize(CoreGraphics::CGSize size) { preferredSize = size; }
 
 private:

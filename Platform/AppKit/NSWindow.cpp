@@ -1,5 +1,6 @@
 #include "AppKit/NSWindow.h"
 
+#include "AppKit/NSAnimation.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSCursor.h"
 #include "AppKit/NSEvent.h"
@@ -11,6 +12,7 @@
 #include "Foundation/MainActor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace AppKit {
@@ -267,6 +269,22 @@ void NSWindow::selectKeyViewPrecedingView(NSView& view) { selectKeyView(&view, f
 void NSWindow::sendEvent(const NSEvent& event)
 {
     const auto keep = shared_from_this();
+    if (sheet && sheet->isVisible()) {
+        // The sheet keeps the keyboard: a click here brings it back, keys go to it.
+        switch (event.type()) {
+        case NSEventType::leftMouseDown:
+        case NSEventType::rightMouseDown:
+        case NSEventType::otherMouseDown:
+            sheet->makeKeyAndOrderFront();
+            return;
+        case NSEventType::keyDown:
+        case NSEventType::keyUp:
+            sheet->sendEvent(event);
+            return;
+        default:
+            break;
+        }
+    }
     const NSApplication::CurrentEventScope current(event);
     NSEvent::noteModifierFlags(event.eventModifierFlags());
     switch (event.type()) {
@@ -459,7 +477,8 @@ void NSWindow::keyDown(const NSEvent& event)
         selectKeyView(std::dynamic_pointer_cast<NSView>(firstResponder()).get(), key == NSEventSpecialKey::tab && !backwards);
         return;
     }
-    if (event.characters() == "\x1b")
+    const bool commandHeld = (event.eventModifierFlags() & (NSEventModifierFlagControl | NSEventModifierFlagCommand)) != 0;
+    if (event.characters() == "\x1b" || (commandHeld && event.characters() == "."))
         cancelOperation();
 }
 
@@ -568,33 +587,107 @@ void NSWindow::removeChildWindow(NSWindow& child)
     child.parentOfChild.reset();
 }
 
-void NSWindow::beginSheet(const std::shared_ptr<NSWindow>& attached)
+void NSWindow::beginSheet(const std::shared_ptr<NSWindow>& attached, std::function<void(NSModalResponse)> completionHandler)
 {
     Foundation::MainActor::assertIsolated("AppKit/NSWindow");
+    const auto self = std::static_pointer_cast<NSWindow>(shared_from_this());
     sheet = attached;
-    attached->parentOfSheet = std::static_pointer_cast<NSWindow>(shared_from_this());
+    sheetCompletion = std::move(completionHandler);
+    attached->parentOfSheet = self;
+    attached->setTransientParent(self);
+    // Its content hangs from the top of this window's content, centred across it.
+    const CGRect frame = attached->frame();
+    const CGFloat contentTop = windowFrame.minY() + contentLayoutRect().maxY();
+    attached->setFrameOrigin({std::round(windowFrame.midX() - frame.width() / 2),
+                              contentTop - attached->contentRect(frame).height()});
+    attached->makeKeyAndOrderFront();
 }
 
 void NSWindow::endSheet(NSWindow& attached)
 {
     Foundation::MainActor::assertIsolated("AppKit/NSWindow");
-    if (sheet.lock().get() != &attached)
+    if (sheet.get() != &attached)
         return;
-    sheet.reset();
+    // Held until its handler has run.
+    const std::shared_ptr<NSWindow> ended = std::exchange(sheet, nullptr);
+    const std::function<void(NSModalResponse)> completion = std::exchange(sheetCompletion, {});
     attached.parentOfSheet.reset();
+    attached.orderOut();
+    // Without a window manager nothing else hands the keyboard back.
+    if (visible)
+        makeKeyAndOrderFront();
+    if (completion)
+        completion(NSModalResponseStop);
 }
+
+namespace {
+
+// Moves a window's origin along keyframes, evenly spaced in time, then to where it ends. The
+// window holds it while it runs.
+class OriginAnimation final : public NSAnimation {
+public:
+    OriginAnimation(double duration, NSWindow& window, std::vector<CGPoint> keyframes, CGPoint end)
+        : NSAnimation(duration), window(window), keyframes(std::move(keyframes)), end(end)
+    {}
+
+    void setCurrentProgress(double progress) override
+    {
+        if (progress >= 1 || keyframes.size() < 2) {
+            window.setFrameOrigin(end);
+            return;
+        }
+        const double along = progress * static_cast<double>(keyframes.size() - 1);
+        const auto segment = static_cast<std::size_t>(along);
+        const double share = along - static_cast<double>(segment);
+        const CGPoint from = keyframes[segment];
+        const CGPoint to = keyframes[segment + 1];
+        window.setFrameOrigin({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
+    }
+
+private:
+    NSWindow& window;
+    std::vector<CGPoint> keyframes;
+    CGPoint end;
+};
+
+// The points a path runs through: each move's and line's end, and a subpath's start again where
+// it closes.
+std::vector<CGPoint> keyframesOf(const CoreGraphics::CGPath& path)
+{
+    std::vector<CGPoint> points;
+    CGPoint subpathStart;
+    for (const auto& element : path.elements()) {
+        switch (element.type) {
+        case CoreGraphics::CGPathElementType::moveToPoint:
+            subpathStart = element.points[0];
+            points.push_back(element.points[0]);
+            break;
+        case CoreGraphics::CGPathElementType::addLineToPoint:
+            points.push_back(element.points[0]);
+            break;
+        case CoreGraphics::CGPathElementType::closeSubpath:
+            points.push_back(subpathStart);
+            break;
+        default:
+            break;
+        }
+    }
+    return points;
+}
+
+} // namespace
 
 void NSWindowAnimator::setFrameOrigin(CGPoint origin)
 {
+    Foundation::MainActor::assertIsolated("AppKit/NSWindow");
+    window.originAnimation = nullptr;
     const auto found = window.animations().find("frameOrigin");
-    if (found != window.animations().end() && found->second && found->second->path()) {
-        for (const auto& element : found->second->path()->elements()) {
-            if (element.type == CoreGraphics::CGPathElementType::moveToPoint ||
-                element.type == CoreGraphics::CGPathElementType::addLineToPoint)
-                window.setFrameOrigin(element.points[0]);
-        }
+    if (found == window.animations().end() || !found->second || !found->second->path()) {
+        window.setFrameOrigin(origin);
+        return;
     }
-    window.setFrameOrigin(origin);
+    window.originAnimation = std::make_shared<OriginAnimation>(found->second->duration(), window, keyframesOf(*found->second->path()), origin);
+    window.originAnimation->startAnimation();
 }
 
 } // namespace AppKit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppKit/NSAppearance.h"
+#include "AppKit/NSModalResponse.h"
 #include "AppKit/NSResponder.h"
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSText.h"
@@ -14,6 +15,8 @@
 #include "Foundation/NSKeyValueObserving.h"
 #include "QuartzCore/CAKeyframeAnimation.h"
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +35,7 @@ inline const std::string NSWindowDidChangeOcclusionStateNotification = "NSWindow
 using NSWindowOcclusionState = unsigned;
 inline constexpr NSWindowOcclusionState NSWindowOcclusionStateVisible = 1u << 1;
 
+class NSAnimation;
 class NSEvent;
 class NSGraphicsContext;
 
@@ -59,8 +63,10 @@ class NSWindowAnimator {
 public:
     explicit NSWindowAnimator(NSWindow& window) : window(window) {}
 
-    // Under "frameOrigin" a keyframe path runs through its points; the window takes each in turn
-    // (at once: there is no clock behind a logical window), then `origin`.
+    // Under "frameOrigin" the origin runs along the keyframe path's points (a closed subpath back
+    // to its start), straight from one to the next, the points evenly spaced over the animation's
+    // duration, frame by frame on the main run loop; then it takes `origin`. Without an
+    // animation it takes `origin` at once. A new animation of the origin stops the one running.
     void setFrameOrigin(CoreGraphics::CGPoint origin);
 
 private:
@@ -78,11 +84,17 @@ public:
     ~NSWindow() override;
 
     // A titled, closable, miniaturisable and resizable window of the receiving class `Window`,
-    // whose content is the controller's view at its current size. The window keeps the controller.
+    // whose content is the controller's view at the controller's preferred content size, or
+    // without one at the view's fitting size, rounded up to whole points. The window keeps the
+    // controller.
     template <class Window = NSWindow>
     static std::shared_ptr<Window> windowWithContentViewController(std::shared_ptr<NSViewController> controller)
     {
-        const auto size = controller->view()->frame().size;
+        const std::shared_ptr<NSView>& view = controller->view();
+        const CoreGraphics::CGSize preferred = controller->preferredContentSize();
+        const CoreGraphics::CGSize wanted = preferred.width > 0 && preferred.height > 0 ? preferred : view->fittingSize();
+        // On whole points, so that the content covers whole pixels.
+        const CoreGraphics::CGSize size{std::ceil(wanted.width), std::ceil(wanted.height)};
         auto window = std::make_shared<Window>(
             CoreGraphics::CGRect{{}, size}, NSWindowStyleMask::titled | NSWindowStyleMask::closable |
                                                 NSWindowStyleMask::miniaturizable | NSWindowStyleMask::resizable);
@@ -152,9 +164,10 @@ public:
     // view under it, which first takes the keyboard if it accepts it (a click on a view that does
     // not ends text editing); its drags and mouse-up go to the same view. Keys go to the first
     // responder, and on along the responder chain; the window itself takes Tab and Shift-Tab
-    // through the key view loop and Escape as cancelOperation. The window becomes key at a click;
-    // the click that makes it key reaches the view only when the view, or one it lies in, accepts
-    // the first mouse.
+    // through the key view loop, and Escape and Control-period as cancelOperation. The window
+    // becomes key at a click; the click that makes it key reaches the view only when the view, or
+    // one it lies in, accepts the first mouse. While a sheet of it shows, the sheet takes its
+    // clicks and keys (see beginSheet).
     // The event is the application's current event meanwhile. Main thread.
     virtual void sendEvent(const NSEvent& event);
     void keyDown(const NSEvent& event) override;
@@ -228,13 +241,17 @@ public:
     // Ordering a window front places it so.
     CoreGraphics::CGRect constrainFrameRect(CoreGraphics::CGRect frame, const NSScreen* screen) const;
 
-    // Escape or Command-period that no responder took; the base does nothing.
+    // Escape or Command-period (Control-period here) that no responder took; the base does nothing.
     virtual void cancelOperation() {}
-    // Attaches the sheet to this window; a window has one sheet at a time.
-    void beginSheet(const std::shared_ptr<NSWindow>& sheet);
-    // Detaches the sheet when it is this window's.
+    // Attaches the sheet to this window, one sheet at a time: it shows with its content's top
+    // under this window's title bar, centred across it, stays in front of it and takes the
+    // keyboard, which stays with it while it is attached: keys and clicks this window gets go to
+    // the sheet.
+    void beginSheet(const std::shared_ptr<NSWindow>& sheet, std::function<void(NSModalResponse)> completionHandler = {});
+    // When the sheet is this window's: detaches it, takes it off screen, gives the keyboard back
+    // to this window, then calls the sheet's completion handler with NSModalResponseStop.
     void endSheet(NSWindow& sheet);
-    std::shared_ptr<NSWindow> attachedSheet() const { return sheet.lock(); }
+    const std::shared_ptr<NSWindow>& attachedSheet() const { return sheet; }
     // The window this one is a sheet of; null when none.
     std::shared_ptr<NSWindow> sheetParent() const { return parentOfSheet.lock(); }
     // The look chosen for this window; none takes the application's.
@@ -270,6 +287,8 @@ public:
     bool isChangingFirstResponder() const { return changingResponder > 0; }
 
 private:
+    friend class NSWindowAnimator;
+
     CoreGraphics::CGFloat titleBarThickness() const;
     // Sends entered, exited and moved events to the tracking areas' owners for the pointer at the
     // point, and shows the cursor of the cursor rect there; a point of none has left the window.
@@ -296,9 +315,11 @@ private:
     std::shared_ptr<NSViewController> controller;
     std::shared_ptr<NSScreen> onScreen;
     std::map<std::string, std::shared_ptr<QuartzCore::CAKeyframeAnimation>> animationTable;
+    std::shared_ptr<NSAnimation> originAnimation; // the animator's, while it runs
     std::weak_ptr<NSResponder> keyboardResponder; // expired: the window
     std::shared_ptr<NSText> editor;
-    std::weak_ptr<NSWindow> sheet;
+    std::shared_ptr<NSWindow> sheet;
+    std::function<void(NSModalResponse)> sheetCompletion;
     std::weak_ptr<NSWindow> parentOfSheet;
     // Posts the change of occlusion state when the state is no longer `before`.
     void noteOcclusionState(NSWindowOcclusionState before);

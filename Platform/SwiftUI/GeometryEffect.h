@@ -4,6 +4,8 @@
 
 #include "CoreGraphics/CGGeometry.h"
 
+#include <concepts>
+
 namespace SwiftUI {
 
 // A modifier that moves, scales or skews a view's drawing without changing its layout, by a
@@ -16,5 +18,14 @@ public:
     // The transform for the view of the given size at the current animatable value.
     virtual ProjectionTransform effectValue(CoreGraphics::CGSize size) const = 0;
 };
+
+// A geometry effect a view can take (View::modifier): a copyable value whose animatable value is
+// its `animatableData` member.
+template <class Effect>
+concept AnimatableGeometryEffect = std::derived_from<Effect, GeometryEffect> && std::copy_constructible<Effect> &&
+                                   requires(Effect effect, CoreGraphics::CGFloat value) {
+                                       { effect.animatableData } -> std::convertible_to<CoreGraphics::CGFloat>;
+                                       effect.animatableData = value;
+                                   };
 
 } // namespace SwiftUI

@@ -20,16 +20,25 @@ public:
     void loadView() override
     {
         Foundation::MainActor::assertIsolated("SwiftUI/NSHostingController");
-        setView(std::make_shared<NSHostingView>(root));
+        host = std::make_shared<NSHostingView>(root);
+        setView(host);
     }
     NSHostingView& hostingView() { return static_cast<NSHostingView&>(*view()); }
     // NSHostingSizingOptions bits; none when created.
     unsigned sizingOptions() const { return sizing; }
     void setSizingOptions(unsigned options) { sizing = options; }
+    // With the preferredContentSize option, the root view's ideal size once the view is loaded.
+    CGSize preferredContentSize() const override
+    {
+        if ((sizing & NSHostingSizingOptions::preferredContentSize) != 0 && host)
+            return host->fittingSize();
+        return NSViewController::preferredContentSize();
+    }
 
 private:
     View root;
     unsigned sizing = 0;
+    std::shared_ptr<NSHostingView> host;
 };
 
 } // namespace SwiftUI

@@ -78,7 +78,7 @@ void NSHostingView::setNeedsLayout()
     });
 }
 
-CGSize NSHostingView::fittingSize()
+CGSize NSHostingView::fittingSize() const
 {
     Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     viewGraph->update();
@@ -155,19 +155,30 @@ void NSHostingView::cancelMouseTracking()
     layoutSubtreeIfNeeded();
 }
 
-void NSHostingView::keyDown(const AppKit::NSEvent& event) { keyEvent(event); }
+// Keys the hierarchy leaves go on along the responder chain: Escape reaches the window.
+void NSHostingView::keyDown(const AppKit::NSEvent& event)
+{
+    if (!keyEvent(event))
+        NSView::keyDown(event);
+}
 
-void NSHostingView::keyUp(const AppKit::NSEvent& event) { keyEvent(event); }
+void NSHostingView::keyUp(const AppKit::NSEvent& event)
+{
+    if (!keyEvent(event))
+        NSView::keyUp(event);
+}
 
-void NSHostingView::keyEvent(const AppKit::NSEvent& event)
+bool NSHostingView::keyEvent(const AppKit::NSEvent& event)
 {
     Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
     AppKit::NSEvent::noteModifierFlags(event.eventModifierFlags());
     const KeyPress::Phases phase = event.type() == AppKit::NSEventType::keyUp ? KeyPress::Phases::up()
                                    : event.isARepeat()                        ? KeyPress::Phases::repeat()
                                                                               : KeyPress::Phases::down();
-    router.keyPress({{event.characters()}, event.characters(), detail::eventModifiers(event.eventModifierFlags()), phase});
+    const bool handled =
+        router.keyPress({{event.characters()}, event.characters(), detail::eventModifiers(event.eventModifierFlags()), phase});
     layoutSubtreeIfNeeded();
+    return handled;
 }
 
 bool NSHostingView::resignFirstResponder()

@@ -42,7 +42,7 @@ public:
     // Draws the hierarchy as its window draws it.
     void drawRect(CGRect dirtyRect) override;
     // The size the root view takes when offered nothing in particular: its ideal size.
-    CGSize fittingSize();
+    CGSize fittingSize() const override;
 
     // Brings the hierarchy up to date and lays it out. The view does it by itself after each
     // event, and on the main queue whenever something it shows changes or its size does.
@@ -58,7 +58,8 @@ public:
     bool writePNG(const std::string& path, CGFloat scale = 1);
 
     // Events from the window, located in window coordinates. The modifier keys each carries
-    // become the current ones (NSEvent::modifierFlags()) as it is handled.
+    // become the current ones (NSEvent::modifierFlags()) as it is handled. A key that nothing
+    // inside takes goes on to the next responder.
     void mouseDown(const AppKit::NSEvent& event) override;
     void mouseDragged(const AppKit::NSEvent& event) override;
     void mouseUp(const AppKit::NSEvent& event) override;
@@ -85,7 +86,8 @@ private:
     void setNeedsLayout();
     std::optional<std::size_t> popUpMenu(const std::vector<std::string>& titles, CGPoint point);
     CGPoint hostPoint(const AppKit::NSEvent& event) const;
-    void keyEvent(const AppKit::NSEvent& event);
+    // Whether the hierarchy took the key.
+    bool keyEvent(const AppKit::NSEvent& event);
 
     std::unique_ptr<detail::ViewGraph> viewGraph;
     detail::EventRouter router;

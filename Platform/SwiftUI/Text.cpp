@@ -6,6 +6,11 @@
 
 #include "AppKit/NSString.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace SwiftUI {
 
 namespace {
@@ -24,13 +29,37 @@ class TextNode final : public detail::LeafNode<TextDescription> {
 public:
     using LeafNode::LeafNode;
 
-    CGSize measure(ProposedViewSize) override { return size; }
+    CGSize measure(ProposedViewSize proposal) override
+    {
+        if (!wraps(proposal.width))
+            return size;
+        const std::vector<std::string> shown = lines(proposal.width);
+        CGFloat width = 0;
+        for (const std::string& line : shown)
+            width = std::max(width, AppKit::NSString(line).size(attributes).width);
+        return {width, size.height * static_cast<CGFloat>(shown.size())};
+    }
 
     void draw() const override
     {
         const detail::NodeDrawing drawing(*this);
-        if (drawing)
-            AppKit::NSString(typedDescription().content).draw(frame().origin, attributes);
+        if (!drawing)
+            return;
+        const CGRect box = frame();
+        if (!wraps(box.width())) {
+            AppKit::NSString(typedDescription().content).draw(box.origin, attributes);
+            return;
+        }
+        CGFloat y = box.minY();
+        for (const std::string& line : lines(box.width())) {
+            const CGFloat room = box.width() - AppKit::NSString(line).size(attributes).width;
+            const TextAlignment alignment = environment().multilineTextAlignment;
+            const CGFloat x = alignment == TextAlignment::center ? box.minX() + room / 2
+                              : alignment == TextAlignment::trailing ? box.minX() + room
+                                                                     : box.minX();
+            AppKit::NSString(line).draw({x, y}, attributes);
+            y += size.height;
+        }
     }
 
     detail::NodeInfo info() const override { return {detail::NodeInfo::Role::text, typedDescription().content}; }
@@ -51,8 +80,18 @@ protected:
     }
 
 private:
+    // The lines the text takes in the width: one line offered no width or room enough, or
+    // limited to one line; else broken at its spaces.
+    std::vector<std::string> lines(std::optional<CGFloat> width) const
+    {
+        if (!wraps(width))
+            return {typedDescription().content};
+        return AppKit::NSString(typedDescription().content).wrappedLines(*width, attributes);
+    }
+    bool wraps(std::optional<CGFloat> width) const { return width && *width < size.width && environment().lineLimit != 1; }
+
     AppKit::NSStringAttributes attributes;
-    CGSize size;
+    CGSize size; // on one line
     std::string measuredText;
     std::optional<Font> measuredFont;
 };

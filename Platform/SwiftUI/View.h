@@ -8,6 +8,7 @@
 #include "SwiftUI/FocusState.h"
 #include "SwiftUI/Font.h"
 #include "SwiftUI/Geometry.h"
+#include "SwiftUI/GeometryEffect.h"
 #include "SwiftUI/KeyPress.h"
 #include "SwiftUI/MenuStyle.h"
 #include "SwiftUI/NSViewControllerRepresentable.h"
@@ -163,15 +164,31 @@ public:
     View environment(std::shared_ptr<T> object) const;
     // A view modifier of the program's own: a value whose body(content) builds on the content.
     template <class Modifier>
+        requires requires(const Modifier& modifier, const View& content) {
+            { modifier.body(content) } -> std::convertible_to<View>;
+        }
     View modifier(const Modifier& modifier) const
     {
         return modifier.body(*this);
+    }
+    // A geometry effect: the view drawn and hit through the effect's transform, laid out as it
+    // is. A change of the effect's animatableData made in an animated transaction runs from the
+    // value shown to the new one over the animation's duration, frame by frame.
+    template <AnimatableGeometryEffect Effect>
+    View modifier(const Effect& effect) const
+    {
+        return geometryEffect(effect.animatableData, [effect](CGFloat animatableData, CGSize size) {
+            Effect at = effect;
+            at.animatableData = animatableData;
+            return at.effectValue(size);
+        });
     }
 
     const std::shared_ptr<const detail::ViewDescription>& description() const { return viewDescription; }
 
 private:
     View buttonStyle(std::shared_ptr<const ButtonStyle> style) const;
+    View geometryEffect(CGFloat animatableData, std::function<ProjectionTransform(CGFloat, CGSize)> effectValue) const;
     View environmentObject(std::type_index type, std::shared_ptr<void> object) const;
 
     std::shared_ptr<const detail::ViewDescription> viewDescription;

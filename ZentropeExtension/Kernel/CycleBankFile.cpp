@@ -106,13 +106,13 @@ bool CycleBankOscillator::readBank(std::span<const std::uint8_t> bytes)
         const auto start = load<std::uint32_t>(record + FrameField::start);
         const auto length = load<std::uint32_t>(record + FrameField::length);
         const auto note = load<std::uint16_t>(record + FrameField::note);
-        const auto weight = load<float>(record + FrameField::weight);
-        // A weight that is not finite would make every later choice meaningless.
+        const auto stored = load<float>(record + FrameField::weight);
+        const float weight = std::isnan(stored) ? minimumWeight : std::max(stored, minimumWeight);
+        // An infinite weight would make every later choice meaningless.
         if (length < minimumFrameLength || note > highestNote || start >= sampleCount || length > sampleCount - start
-            || !std::isfinite(weight))
+            || std::isinf(weight))
             return false;
-        bankFrames.push_back({start, length, static_cast<std::uint8_t>(note), std::max(weight, minimumWeight),
-                           std::log(static_cast<float>(length))});
+        bankFrames.push_back({start, length, static_cast<std::uint8_t>(note), weight, std::log(static_cast<float>(length))});
     }
 
     for (std::size_t n = 0; n < noteCount; ++n) {

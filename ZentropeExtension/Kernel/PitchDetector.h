@@ -20,11 +20,13 @@ std::size_t pitchDecimation(double sampleRate) noexcept;
 std::size_t pitchRingSize(double sampleRate) noexcept;
 
 // Render thread. Estimates the fundamental of the input history `ring`, of pitchRingSize
-// samples for `sampleRate`, with `writeIndex` at its oldest sample: decimated by averaging,
-// mean removed, normalised autocorrelation searched on a coarse grid of lags (step 4) and then
-// refined by up to 3 lags either side. Returns the estimate in Hz, or `previous` when the input
-// is silent, too weakly periodic (correlation below 0.3), peaks on the shortest lag searched,
-// or lies outside 50-1000 Hz, or when the ring is not of its rate's size. Writes only `analysis`.
+// samples for `sampleRate`, with `writeIndex` at its oldest sample: decimated by averaging, mean
+// removed, normalised autocorrelation searched past the lobe around lag 0 on a coarse grid of lags
+// (step 4) and refined by up to 3 lags either side; the period is then the shortest whole fraction
+// of that lag whose peak comes close to it, so that a multiple of the period is not taken for it.
+// In the top octave the peak's position between lags is interpolated. Returns the estimate in Hz,
+// or `previous` when the input is silent, too weakly periodic (correlation below 0.3), or
+// outside 50-1000 Hz, or when the ring is not of its rate's size. Writes only `analysis`.
 [[zentrope::render_thread]]
 float detectPitch(std::span<const float> ring, std::size_t writeIndex, double sampleRate, float previous,
                   std::span<float, pitchAnalysisSize> analysis) noexcept;

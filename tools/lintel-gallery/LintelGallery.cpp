@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         {"sliders", LintelGallery::sliderSheet()},
     };
     if (argument == "--window")
-        return LintelGallery::showLiveWindow(sheets, std::cout, std::cerr);
+        return LintelGallery::showLiveWindow(sheets, LintelGallery::liveColumns(), std::cout, std::cerr);
 
     const std::filesystem::path folder = argument;
     std::filesystem::create_directories(folder);

@@ -8,6 +8,8 @@
 #include "AppKit/NSComboBox.h"
 #include "AppKit/NSFont.h"
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSPopUpButton.h"
+#include "AppKit/NSSegmentedControl.h"
 #include "AppKit/NSString.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/NSWindowDelegate.h"
@@ -29,6 +31,9 @@ constexpr CGFloat sheetGap = 16;
 // A sheet that would reach further down starts a column of its own.
 constexpr CGFloat columnHeight = 560;
 constexpr CGFloat columnWidth = nameWidth + 210 + margin;
+constexpr CGFloat liveNameWidth = 180;
+// Around a live row's control, above and below.
+constexpr CGFloat livePadding = 8;
 
 // The window's content: the library's dark ground, each row's name at its left.
 class Page final : public AppKit::FlippedView {
@@ -65,8 +70,18 @@ public:
         if (selector != action)
             return NSObject::tryToPerform(selector, sender);
         if (const auto* control = dynamic_cast<const AppKit::NSControl*>(sender.get()))
-            report(control, "action", control->cell() ? control->stringValue() : std::to_string(control->doubleValue()));
+            report(control, "action", chosen(*control));
         return true;
+    }
+
+    // What the control shows chosen: a pop-up's item, a segmented control's segment, else its value.
+    static std::string chosen(const AppKit::NSControl& control)
+    {
+        if (const auto* popUp = dynamic_cast<const AppKit::NSPopUpButton*>(&control))
+            return popUp->selectedItem() ? popUp->selectedItem()->title() : "";
+        if (const auto* segments = dynamic_cast<const AppKit::NSSegmentedControl*>(&control))
+            return segments->labelForSegment(segments->selectedSegment()).value_or("");
+        return control.cell() ? control.stringValue() : std::to_string(control.doubleValue());
     }
 
 private:
@@ -82,7 +97,8 @@ public:
 
 } // namespace
 
-int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& sheets, std::ostream& log, std::ostream& err)
+int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& sheets, const std::vector<std::vector<LiveRow>>& liveColumns,
+                   std::ostream& log, std::ostream& err)
 {
     const auto application = AppKit::NSApplication::shared();
     try {
@@ -91,6 +107,7 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
         err << "zentrope-lintel-gallery: " << error.what() << "; to show the window without a display, run it under xvfb-run\n";
         return 1;
     }
+    application->setAppearance(AppKit::NSAppearanceNameDarkAqua);
     // Each sheet's top left: down the column, or at the top of the next one.
     std::vector<CoreGraphics::CGPoint> origins;
     CoreGraphics::CGSize size{margin * 2, margin * 2};
@@ -102,6 +119,30 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
         origins.push_back(next);
         size = {std::max(size.width, next.x + columnWidth + margin), std::max(size.height, next.y + height + margin)};
         next.y += height + sheetGap;
+    }
+    // The live columns side by side under the sheets: each row as high as its control needs.
+    struct LivePlace {
+        const LiveRow* row;
+        CGRect name;
+        CGRect control;
+    };
+    std::vector<LivePlace> livePlaces;
+    const CGFloat bandTop = size.height - margin + sheetGap;
+    CGFloat columnX = margin;
+    for (const auto& column : liveColumns) {
+        CGFloat y = bandTop;
+        CGFloat widest = 0;
+        for (const LiveRow& row : column) {
+            const CGFloat height = std::max(rowHeight, row.size.height + 2 * livePadding);
+            const CGFloat controlY = y + (height - row.size.height) / 2;
+            // A tall control's name at its top.
+            const CGFloat nameY = row.size.height + 2 * livePadding > rowHeight ? controlY : y + rowHeight / 2 - 7;
+            livePlaces.push_back({&row, {{columnX, nameY}, {liveNameWidth, 14}}, {{columnX + liveNameWidth, controlY}, row.size}});
+            widest = std::max(widest, row.size.width);
+            y += height;
+        }
+        columnX += liveNameWidth + widest + margin;
+        size = {std::max(size.width, columnX + margin), std::max(size.height, y + margin)};
     }
     const auto window = std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, size}, AppKit::NSWindowStyleMask::titled | AppKit::NSWindowStyleMask::closable);
     window->setTitle("Lintel gallery");
@@ -138,6 +179,17 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
             placed.push_back(std::move(control));
             y += rowHeight;
         }
+    }
+    for (const LivePlace& live : livePlaces) {
+        const std::string& name = live.row->name;
+        page->names.push_back({name, live.name});
+        Placed control = live.row->make(*page, live.control, [&log, name](const std::string& what, const std::string& text) {
+            log << name << ' ' << what << ": " << text << std::endl;
+        });
+        const CGRect shown = control.view->frame();
+        log << "placed " << name << ": " << shown.origin.x << ' ' << shown.origin.y << ' ' << shown.size.width << ' ' << shown.size.height
+            << std::endl;
+        placed.push_back(std::move(control));
     }
     // Tab goes down each sheet's rows, sheet after sheet, as the page reads, and comes round.
     for (std::size_t index = 0; index < placed.size(); ++index) {

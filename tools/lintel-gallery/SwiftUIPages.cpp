@@ -14,12 +14,12 @@
 #include "SwiftUI/VStack.h"
 #include "SwiftUI/testing/HostingTester.h"
 
+#include <limits>
+
 namespace LintelGallery {
 
 using namespace SwiftUI;
 using namespace Lintel;
-
-namespace {
 
 std::shared_ptr<LintelSegmentedControlModel> segments(const std::vector<std::string>& titles, std::int64_t selected)
 {
@@ -31,34 +31,50 @@ std::shared_ptr<LintelSegmentedControlModel> segments(const std::vector<std::str
     return model;
 }
 
-// A slider of the range 0 to 100 over its starting values, `width` wide.
-View slider(std::vector<double> starting, double width, const Foundation::ImageResource& icon)
+std::shared_ptr<LintelSliderModel> sliderModel(std::vector<double> starting)
 {
-    auto model = std::make_shared<LintelSliderModel>(std::move(starting), 50, 0, 100, 10, SliderIconClickBehaviour::increment);
+    return std::make_shared<LintelSliderModel>(std::move(starting), 50, 0, 100, 10, SliderIconClickBehaviour::increment);
+}
+
+View slider(std::shared_ptr<LintelSliderModel> model, double width, const Foundation::ImageResource& icon)
+{
     return View(LintelSlider(std::move(model), Image(icon), Image(icon))).frame(width, std::nullopt);
+}
+
+namespace {
+
+// A slider over its starting values.
+View sliderOver(std::vector<double> starting, double width, const Foundation::ImageResource& icon)
+{
+    return slider(sliderModel(std::move(starting)), width, icon);
 }
 
 View caption(const std::string& text) { return Text(text).font(Font::system(11)).foregroundColor(LTColors::grey60()); }
 
-View page(View content)
-{
-    return content.padding(24).foregroundColor(LTColors::grey85()).background(View(LTColors::Background::normal()));
-}
-
 } // namespace
 
-View settingsFormPage()
+View onDarkGround(View content, CoreGraphics::CGFloat padding, const Color& ground)
+{
+    // The ground fills whatever the view is given, as a window's content fills the window.
+    constexpr CoreGraphics::CGFloat infinity = std::numeric_limits<CoreGraphics::CGFloat>::infinity();
+    return content.padding(padding)
+        .frame({.maxWidth = infinity, .maxHeight = infinity})
+        .foregroundColor(LTColors::grey85())
+        .background(View(ground));
+}
+
+View settingsForm(double width, const std::string& outputLabel)
 {
     static std::string name = "Untitled";
-    const View form = LintelSettings(440, {LintelSettingsSection("Appearance", {View(LintelSegmentedControl(segments({"Light", "Dark", "Automatic"}, 2))),
-                                                                             caption("Applies to every window")}),
-                                           LintelSettingsDivider(),
-                                           LintelSettingsSection("Output", {slider({30}, 220, ImageResources::organiserIconStarEmpty()),
-                                                                            slider({20, 45, 80}, 220, ImageResources::organiserIconStarEmpty()),
-                                                                            TextField("Preset name", Binding<std::string>::constant(name))
-                                                                                .frame(180, std::nullopt)})});
-    return page(form.environment(std::make_shared<LintelSettingsConfig>(110)));
+    const View form = LintelSettings(width, {LintelSettingsSection("Appearance", {View(LintelSegmentedControl(segments({"Light", "Dark", "Automatic"}, 2)))}),
+                                            LintelSettingsDivider(),
+                                            LintelSettingsSection(outputLabel, {sliderOver({20, 45, 80}, 220, ImageResources::organiserIconStarEmpty()),
+                                                                                TextField("Preset name", Binding<std::string>::constant(name))
+                                                                                    .frame(180, std::nullopt)})});
+    return form.environment(std::make_shared<LintelSettingsConfig>(110));
 }
+
+View settingsFormPage() { return onDarkGround(settingsForm(440, "A long label for output"), 24); }
 
 View segmentsAndSlidersPage()
 {
@@ -73,10 +89,10 @@ View segmentsAndSlidersPage()
     };
     for (const double width : {100.0, 180.0, 300.0})
         rows.push_back(HStack(VerticalAlignment::center, 24,
-                              {slider({70}, width, ImageResources::organiserIconStarEmpty()),
-                               slider({10, 50, 90}, width, ImageResources::organiserIconStarEmpty()),
-                               slider({70}, width, ImageResources::organiserNavbarBack())}));
-    return page(VStack(HorizontalAlignment::leading, 12, std::move(rows)));
+                              {sliderOver({70}, width, ImageResources::organiserIconStarEmpty()),
+                               sliderOver({10, 50, 90}, width, ImageResources::organiserIconStarEmpty()),
+                               sliderOver({70}, width, ImageResources::organiserNavbarBack())}));
+    return onDarkGround(VStack(HorizontalAlignment::leading, 12, std::move(rows)), 24);
 }
 
 bool writePage(const View& page, const std::string& path, CoreGraphics::CGFloat scale)

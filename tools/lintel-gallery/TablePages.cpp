@@ -121,42 +121,44 @@ public:
     };
 };
 
+// Where a table keeps the object that feeds it: a table holds its data source weakly.
+const void* feederKey()
+{
+    static const char key = 0;
+    return &key;
+}
+
 } // namespace
 
-bool writeOutlinePage(const std::string& path, CoreGraphics::CGFloat scale)
+std::shared_ptr<AppKit::NSScrollView> presetOutline(CGRect frame)
 {
-    AppKit::WindowTester tester({260, 300}, scale);
-    tester.window().setContentView(std::make_shared<Ground>(AppKit::NSColor::named(Lintel::ColorResources::backgroundNormal())));
     const auto folders = std::make_shared<PresetFolders>();
     const auto outline = AppKit::make<Lintel::StyledOutlineView>(CGRect{});
     auto column = std::make_shared<AppKit::NSTableColumn>("name");
-    column->setWidth(240);
+    column->setWidth(frame.width());
     outline->addTableColumn(column);
     outline->setHeaderView(nullptr);
     outline->setDataSource(folders);
     outline->setDelegate(folders);
-    const auto scrollView = std::make_shared<AppKit::NSScrollView>(CGRect{{10, 10}, {240, 280}});
+    outline->setAssociatedObject(feederKey(), folders, AppKit::AssociationPolicy::retain);
+    const auto scrollView = std::make_shared<AppKit::NSScrollView>(frame);
     scrollView->setDocumentView(outline);
-    tester.content().addSubview(scrollView);
     const auto factory = folders->roots[0];
     outline->expandItemWithoutAnimation(factory);
     outline->expandItemWithoutAnimation(factory->children[0]);
     outline->expandItemWithoutAnimation(folders->roots[1]);
-    outline->selectRowIndexes({outline->row(factory->children[0]->children[1])}, false);
-    tester.settle();
-    return tester.writePNG(path);
+    return scrollView;
 }
 
-bool writeTablePage(const std::string& path, CoreGraphics::CGFloat scale)
+std::shared_ptr<AppKit::NSScrollView> presetTable(CGRect frame)
 {
-    AppKit::WindowTester tester({360, 300}, scale);
-    tester.window().setContentView(std::make_shared<Ground>(AppKit::NSColor::named(Lintel::ColorResources::backgroundNormal())));
     const auto rows = std::make_shared<PresetRows>();
     const auto table = AppKit::make<Lintel::StyledTableView>(CGRect{});
     // Its add-item and options buttons at the header's right end.
     table->setHeaderView(AppKit::make<Lintel::ActionableTableHeaderView>(CGRect{{}, {0, 28}}));
+    const CoreGraphics::CGFloat nameWidth = frame.width() - 200;
     for (const auto& [identifier, title, width] :
-         std::array<std::tuple<const char*, const char*, double>, 3>{{{"name", "Name", 140}, {"kind", "Kind", 100}, {"gain", "Gain", 100}}}) {
+         std::array<std::tuple<const char*, const char*, double>, 3>{{{"name", "Name", nameWidth}, {"kind", "Kind", 100}, {"gain", "Gain", 100}}}) {
         auto column = std::make_shared<Lintel::StyledTableColumn>(identifier);
         column->setTitle(title);
         column->setWidth(width);
@@ -167,11 +169,34 @@ bool writeTablePage(const std::string& path, CoreGraphics::CGFloat scale)
     table->setAllowsMultipleSelection(true);
     table->setDataSource(rows);
     table->setDelegate(rows);
-    const auto scrollView = std::make_shared<AppKit::NSScrollView>(CGRect{{10, 10}, {340, 280}});
+    table->setAssociatedObject(feederKey(), rows, AppKit::AssociationPolicy::retain);
+    const auto scrollView = std::make_shared<AppKit::NSScrollView>(frame);
     scrollView->setDocumentView(table);
+    return scrollView;
+}
+
+bool writeOutlinePage(const std::string& path, CoreGraphics::CGFloat scale)
+{
+    AppKit::WindowTester tester({260, 300}, scale);
+    tester.window().setContentView(std::make_shared<Ground>(AppKit::NSColor::named(Lintel::ColorResources::backgroundNormal())));
+    const auto scrollView = presetOutline(CGRect{{10, 10}, {240, 280}});
+    tester.content().addSubview(scrollView);
+    auto& outline = static_cast<AppKit::NSOutlineView&>(*scrollView->documentView());
+    for (int row = 0; row < outline.numberOfRows(); ++row)
+        if (static_cast<const PresetFolders::Node*>(outline.item(row).get())->name == "Reed Lead")
+            outline.selectRowIndexes({row}, false);
+    tester.settle();
+    return tester.writePNG(path);
+}
+
+bool writeTablePage(const std::string& path, CoreGraphics::CGFloat scale)
+{
+    AppKit::WindowTester tester({360, 300}, scale);
+    tester.window().setContentView(std::make_shared<Ground>(AppKit::NSColor::named(Lintel::ColorResources::backgroundNormal())));
+    const auto scrollView = presetTable(CGRect{{10, 10}, {340, 280}});
     tester.content().addSubview(scrollView);
     // Two runs that join into blocks, and rows that stand alone.
-    table->selectRowIndexes({1, 2, 3, 6, 9, 10}, false);
+    static_cast<AppKit::NSTableView&>(*scrollView->documentView()).selectRowIndexes({1, 2, 3, 6, 9, 10}, false);
     tester.settle();
     return tester.writePNG(path);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "AppKit/NSScrollView.h"
+
 #include "CoreGraphics/CGGeometry.h"
 
+#include <memory>
 #include <string>
 
 namespace LintelGallery {
@@ -15,5 +18,12 @@ bool writeTablePage(const std::string& path, CoreGraphics::CGFloat scale);
 // An outline of presets in folders three levels deep in a scroll view, some folders expanded, one
 // row selected.
 bool writeOutlinePage(const std::string& path, CoreGraphics::CGFloat scale);
+
+// The same outline, its folders expanded as on the page, in a scroll view at the frame, its one
+// column as wide.
+std::shared_ptr<AppKit::NSScrollView> presetOutline(CoreGraphics::CGRect frame);
+// The same table in a scroll view at the frame, its name column taking what its two others of
+// 100 points leave, nothing selected.
+std::shared_ptr<AppKit::NSScrollView> presetTable(CoreGraphics::CGRect frame);
 
 } // namespace LintelGallery

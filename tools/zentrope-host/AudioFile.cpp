@@ -6,6 +6,7 @@
 #include <sndfile.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,10 +15,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace Zentrope {
 
@@ -145,6 +148,7 @@ struct HeaderFields {
     // A WAV's data size over its frame size, an AIFF's COMM frame count; none when the header
     // states no length (a writer that streams leaves it so).
     std::optional<std::uint64_t> frames;
+    bool aiffC = false;
 };
 
 // Walks the chunks up to the audio. Nothing for another format or a header that cannot be read.
@@ -161,6 +165,7 @@ HeaderFields readHeaderFields(int descriptor)
     if (!wav && !(container == "FORM" && (kind == "AIFF" || kind == "AIFC"))) {
         return fields;
     }
+    fields.aiffC = !wav && kind == "AIFC";
     const auto read16 = wav ? littleEndian16 : bigEndian16;
     const auto read32 = wav ? littleEndian32 : bigEndian32;
     std::uint64_t frameSize = 0;
@@ -227,6 +232,55 @@ void refuseAbsurdFields(const fs::path& path, const HeaderFields& fields)
     }
 }
 
+// The file that a path names once symbolic links are followed, whether it exists yet or not: a
+// link gives way to where it points (from the link's folder when that is relative), link after
+// link.
+fs::path followingLinks(const fs::path& path)
+{
+    constexpr int mostLinks = 40; // as the system follows before it gives up
+    fs::path named = path;
+    std::error_code error;
+    for (int links = 0; links < mostLinks && fs::is_symlink(named, error); ++links) {
+        const fs::path target = fs::read_symlink(named, error);
+        if (error) {
+            break;
+        }
+        named = target.is_absolute() ? target : named.parent_path() / target;
+    }
+    return named;
+}
+
+// What an encoding holds, as floating-point samples: what lies beyond is clipped when written.
+struct SampleRange {
+    float lowest;
+    float highest;
+};
+
+SampleRange sampleRangeOf(int format)
+{
+    constexpr float unlimited = std::numeric_limits<float>::infinity();
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE:
+    case SF_FORMAT_VORBIS:
+    case SF_FORMAT_OPUS:
+    case SF_FORMAT_MPEG_LAYER_I:
+    case SF_FORMAT_MPEG_LAYER_II:
+    case SF_FORMAT_MPEG_LAYER_III:
+        return {-unlimited, unlimited};
+    // Two's complement integers reach one step less above zero than below.
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+        return {-1.0f, 127.0f / 128.0f};
+    case SF_FORMAT_PCM_16:
+        return {-1.0f, 32767.0f / 32768.0f};
+    case SF_FORMAT_PCM_24:
+        return {-1.0f, 8388607.0f / 8388608.0f};
+    default:
+        return {-1.0f, 1.0f};
+    }
+}
+
 } // namespace
 
 // The file open for reading: its descriptor (libsndfile is told to leave it open), libsndfile's
@@ -260,6 +314,9 @@ std::unique_ptr<AudioFileReader::Open> AudioFileReader::openForReading(const fs:
     open->file.reset(sf_open_fd(open->descriptor.get(), SFM_READ, &info, SF_FALSE));
     if (!open->file || !isReadableFormat(info.format)) {
         throw errorAbout(path, "not a WAV, AIFF or FLAC file");
+    }
+    if (header.aiffC) {
+        info.format = asAiffC(info.format);
     }
     refuseAbsurdFields(path, {static_cast<double>(info.samplerate), {}, {}, {}});
     if (info.channels > 2) {
@@ -331,11 +388,34 @@ std::size_t AudioFileReader::read(float* const* channelData, std::size_t frameLi
             for (std::size_t frame = 0; frame < static_cast<std::size_t>(frames); ++frame) {
                 samples[frame] = openFile->interleaved[frame * channels + channel];
             }
+            silenceNotFinite(samples, static_cast<std::size_t>(frames));
         }
         done += static_cast<std::size_t>(frames);
         openFile->position += static_cast<std::size_t>(frames);
     }
     return done;
+}
+
+void AudioSource::silenceNotFinite(float* samples, std::size_t count) noexcept
+{
+    for (std::size_t index = 0; index < count; ++index) {
+        if (!std::isfinite(samples[index])) {
+            samples[index] = 0.0f;
+            ++notFinite;
+        }
+    }
+}
+
+int asAiffC(int format)
+{
+    if ((format & SF_FORMAT_TYPEMASK) != SF_FORMAT_AIFF || (format & SF_FORMAT_ENDMASK) != SF_ENDIAN_FILE) {
+        return format;
+    }
+    SF_INFO info{};
+    info.format = format | SF_ENDIAN_BIG;
+    info.samplerate = 44100;
+    info.channels = 1;
+    return sf_format_check(&info) != 0 ? info.format : format;
 }
 
 AudioInMemory::AudioInMemory(AudioFile audioFile)
@@ -368,27 +448,51 @@ AudioFile readAudioFile(const fs::path& path)
     return audio;
 }
 
-// The temporary file: its descriptor, its name (removed unless kept), libsndfile's handle and room
-// for one chunk of interleaved samples.
+// The file written: its descriptor, the temporary file's name (removed unless kept; none when the
+// destination is written in place), libsndfile's handle and room for one chunk of interleaved
+// samples.
 struct AudioFileWriter::Open {
-    Open(int descriptor, fs::path temporaryPath) : descriptor(descriptor), temporary(std::move(temporaryPath)) {}
+    explicit Open(int descriptor) : descriptor(descriptor) {}
 
     FileDescriptor descriptor;
-    TemporaryFile temporary;
+    std::optional<TemporaryFile> temporary;
     SoundFile file;
     int channels = 0;
+    SampleRange held{};
     std::vector<float> interleaved; // one chunk
 };
 
 AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double sampleRate, std::size_t channels)
-    : destinationPath(destination)
+    : destinationPath(followingLinks(destination))
 {
-    fs::path temporaryPath;
-    const int descriptor = createTemporaryBeside(destination, temporaryPath);
-    if (descriptor < 0) {
-        throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
+    struct stat replaced{};
+    const bool exists = stat(destinationPath.c_str(), &replaced) == 0;
+    if (exists && !S_ISREG(replaced.st_mode)) {
+        // A device or a pipe (/dev/null, a FIFO) is written in place: renaming over it would put
+        // a plain file where the device was. A pipe that nobody reads is refused, not waited on.
+        const int descriptor = open(destinationPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0 || fcntl(descriptor, F_SETFL, 0) != 0) {
+            throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
+        }
+        openFile = std::make_unique<Open>(descriptor);
+    } else {
+        fs::path temporaryPath;
+        const int descriptor = createTemporaryBeside(destinationPath, temporaryPath);
+        if (descriptor < 0) {
+            throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
+        }
+        openFile = std::make_unique<Open>(descriptor);
+        openFile->temporary.emplace(std::move(temporaryPath));
+        // The file it replaces lends it its permissions, and its group where the user may give
+        // it that group (else it keeps the user's own).
+        if (exists) {
+            std::ignore = fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);
+            if (fchmod(descriptor, replaced.st_mode & 07777) != 0) {
+                throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
+            }
+        }
     }
-    openFile = std::make_unique<Open>(descriptor, std::move(temporaryPath));
+    const int descriptor = openFile->descriptor.get();
     SF_INFO info{};
     info.format = format;
     info.samplerate = static_cast<int>(sampleRate);
@@ -399,6 +503,7 @@ AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double
     }
     sf_command(openFile->file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
     openFile->channels = info.channels;
+    openFile->held = sampleRangeOf(format);
     openFile->interleaved.resize(static_cast<std::size_t>(chunkFrames) * channels);
 }
 
@@ -412,7 +517,9 @@ void AudioFileWriter::write(const float* const* channelData, std::size_t frameCo
         const std::size_t frames = std::min(static_cast<std::size_t>(chunkFrames), frameCount - position);
         for (std::size_t frame = 0; frame < frames; ++frame) {
             for (std::size_t channel = 0; channel < channels; ++channel) {
-                open.interleaved[frame * channels + channel] = channelData[channel][position + frame];
+                const float sample = channelData[channel][position + frame];
+                clipped += sample < open.held.lowest || sample > open.held.highest ? 1 : 0;
+                open.interleaved[frame * channels + channel] = sample;
             }
         }
         if (sf_writef_float(open.file.get(), open.interleaved.data(), static_cast<sf_count_t>(frames))
@@ -428,12 +535,15 @@ void AudioFileWriter::finish()
     if (sf_close(open->file.release()) != 0) {
         throw errorAbout(destinationPath, "cannot write: the file could not be completed");
     }
+    if (!open->temporary) {
+        return;
+    }
     std::error_code error;
-    fs::rename(open->temporary.path(), destinationPath, error);
+    fs::rename(open->temporary->path(), destinationPath, error);
     if (error) {
         throw errorAbout(destinationPath, "cannot write: " + error.message());
     }
-    open->temporary.keep();
+    open->temporary->keep();
 }
 
 void writeAudioFile(const fs::path& path, const AudioFile& audio)

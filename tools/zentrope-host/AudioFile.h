@@ -42,6 +42,8 @@ public:
     std::size_t frameCount() const noexcept { return frames; }
     // Frames the file's header promised beyond those it holds: a file cut short.
     std::size_t framesMissing() const noexcept { return missing; }
+    // Samples read so far that were not numbers or were infinite, which read as silence.
+    std::size_t samplesNotFinite() const noexcept { return notFinite; }
 
     // Fills each of the channels with the next frames, up to `frameLimit`; returns how many, fewer
     // only at the end. Throws HostError when it cannot.
@@ -53,12 +55,16 @@ protected:
     {
     }
 
+    // Silences the samples that are not finite, and counts them.
+    void silenceNotFinite(float* samples, std::size_t count) noexcept;
+
 private:
     int sourceFormat;
     double rate;
     std::size_t channels;
     std::size_t frames;
     std::size_t missing;
+    std::size_t notFinite = 0;
 };
 
 // Audio in memory, taken from the start.
@@ -74,7 +80,8 @@ private:
 
 // A WAV, AIFF or FLAC file of one or two channels, read from the start; as much of it as there is
 // when it ends before its header says (see framesMissing). Everything that can be wrong with the
-// file, bar a failing disk, is found when it is opened.
+// file, bar a failing disk, is found when it is opened. Samples that are not finite read as
+// silence (see samplesNotFinite). An AIFF-C file's format is that which writes AIFF-C again.
 class AudioFileReader : public AudioSource {
 public:
     // Throws HostError, saying which, when the file is missing or unreadable, of another format,
@@ -101,17 +108,25 @@ public:
     virtual void write(const float* const* channelData, std::size_t frameCount) = 0;
 };
 
+// libsndfile reads an AIFF-C file of integer samples as plain AIFF, and writes plain AIFF for
+// that format; told the samples' byte order (big-endian, as in AIFF) it writes AIFF-C. The AIFF
+// format as AIFF-C where libsndfile writes it so; any other unchanged.
+int asAiffC(int format);
+
 // Reads a whole file into memory, as an AudioFileReader reads it.
 AudioFile readAudioFile(const std::filesystem::path& path);
 
 // A file being written. It is opened when the writer is made, as a temporary file beside the
 // destination, so that a destination that cannot be written is known before any audio is made;
 // it grows as audio is written, and finish() puts it in place. Until then, and after any failure,
-// the destination is as it was and the temporary file is removed.
+// the destination is as it was and the temporary file is removed. A destination that is a
+// symbolic link has the file it points to written; a file replaced keeps its permissions, and its
+// group where the user may give it that group.
 class AudioFileWriter : public AudioSink {
 public:
-    // Opens the temporary file for audio of this format, rate and channel count. Throws
-    // HostError ("<path>: cannot write: ...") when it cannot.
+    // Opens a temporary file beside the destination for audio of this format, rate and channel
+    // count; a destination that is a device or a pipe is opened itself. Throws HostError
+    // ("<path>: cannot write: ...") when it cannot.
     AudioFileWriter(const std::filesystem::path& destination, int format, double sampleRate, std::size_t channels);
     ~AudioFileWriter() override;
     AudioFileWriter(const AudioFileWriter&) = delete;
@@ -121,13 +136,19 @@ public:
     // clipping what the format cannot hold. Throws HostError.
     void write(const float* const* channelData, std::size_t frameCount) override;
 
-    // Completes the file and replaces the destination with it. Throws HostError. Once only.
+    // Samples written so far that lay beyond what the format holds and were clipped: for an
+    // integer encoding, above its largest value (127/128 at 8 bits) or below -1.
+    std::size_t samplesClipped() const noexcept { return clipped; }
+
+    // Completes the file and replaces the destination with it (a device or pipe was written in
+    // place). Throws HostError. Once only.
     void finish();
 
 private:
     struct Open;
     std::filesystem::path destinationPath;
     std::unique_ptr<Open> openFile;
+    std::size_t clipped = 0;
 };
 
 // Writes the audio to the path in its own format, as an AudioFileWriter does.

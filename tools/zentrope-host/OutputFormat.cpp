@@ -1,5 +1,6 @@
 #include "zentrope-host/OutputFormat.h"
 
+#include "zentrope-host/AudioFile.h"
 #include "zentrope-host/CommandLine.h"
 #include "zentrope-host/HostError.h"
 
@@ -21,7 +22,7 @@ struct ExtensionAlias {
     int majorFormat;
 };
 constexpr ExtensionAlias extensionAliases[] = {
-    {"aif", SF_FORMAT_AIFF}, {"ogg", SF_FORMAT_OGG}, {"mp3", SF_FORMAT_MPEG}};
+    {"aif", SF_FORMAT_AIFF}, {"aifc", SF_FORMAT_AIFF}, {"ogg", SF_FORMAT_OGG}, {"mp3", SF_FORMAT_MPEG}};
 
 // The first of libsndfile's major formats whose extension this is.
 std::optional<int> majorFormatFor(std::string_view extension)
@@ -66,10 +67,12 @@ int outputFormatFor(const fs::path& output, int inputFormat, double sampleRate, 
         throw HostError(output.string() + ": no audio format goes by \"" + extension
                         + "\"; name the output .wav, .aiff or .flac");
     }
+    // A name in .aifc asks for AIFF-C.
+    const auto named = [&](int format) { return sameIgnoringCase(extension, ".aifc") ? asAiffC(format) : format; };
     for (const int encoding : {inputFormat & SF_FORMAT_SUBMASK, int{SF_FORMAT_PCM_24}, int{SF_FORMAT_PCM_16},
                                int{SF_FORMAT_FLOAT}, int{SF_FORMAT_VORBIS}, int{SF_FORMAT_MPEG_LAYER_III}}) {
         if (takes(*major | encoding, sampleRate, channels)) {
-            return *major | encoding;
+            return named(*major | encoding);
         }
     }
     int count = 0;
@@ -79,28 +82,12 @@ int outputFormatFor(const fs::path& output, int inputFormat, double sampleRate, 
         info.format = index;
         if (sf_command(nullptr, SFC_GET_FORMAT_SUBTYPE, &info, sizeof info) == 0
             && takes(*major | info.format, sampleRate, channels)) {
-            return *major | info.format;
+            return named(*major | info.format);
         }
     }
     throw HostError(output.string() + ": its format, by \"" + extension + "\", cannot hold "
                     + std::to_string(static_cast<long>(sampleRate)) + " Hz " + (channels == 1 ? "mono" : "stereo")
                     + " audio");
-}
-
-bool clipsAtFullScale(int format)
-{
-    switch (format & SF_FORMAT_SUBMASK) {
-    case SF_FORMAT_FLOAT:
-    case SF_FORMAT_DOUBLE:
-    case SF_FORMAT_VORBIS:
-    case SF_FORMAT_OPUS:
-    case SF_FORMAT_MPEG_LAYER_I:
-    case SF_FORMAT_MPEG_LAYER_II:
-    case SF_FORMAT_MPEG_LAYER_III:
-        return false;
-    default:
-        return true;
-    }
 }
 
 } // namespace Zentrope

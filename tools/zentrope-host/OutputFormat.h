@@ -6,15 +6,11 @@
 namespace Zentrope {
 
 // The format an output file named by the user is written in: the major format its extension
-// names, in any case, among those libsndfile writes ("wav", "aiff" or "aif", "flac", "caf",
-// "ogg"...), with the sample encoding of `inputFormat` where that format takes it at this rate
-// and channel count, else the first it takes of 24-bit, 16-bit, float, Vorbis and MPEG layer III,
-// else the first it takes at all. Throws HostError for a name without an extension, or with
+// names, in any case, among those libsndfile writes ("wav", "aiff" or "aif", "aifc" for AIFF-C,
+// "flac", "caf", "ogg"...), with the sample encoding of `inputFormat` where that format takes it
+// at this rate and channel count, else the first it takes of 24-bit, 16-bit, float, Vorbis and
+// MPEG layer III, else the first it takes at all. Throws HostError for a name without an extension, or with
 // one that names no format or no encoding for this audio.
 int outputFormatFor(const std::filesystem::path& output, int inputFormat, double sampleRate, std::size_t channels);
-
-// Whether the format holds its samples as integers, so that whatever lies beyond full scale is
-// clipped when written. Floating-point and lossy encodings are not clipped.
-bool clipsAtFullScale(int format);
 
 } // namespace Zentrope

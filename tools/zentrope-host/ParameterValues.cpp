@@ -63,6 +63,17 @@ AUValue parameterValue(const AUParameter& parameter, std::string_view text)
         throw HostError(parameter.identifier() + " has no value \"" + std::string(text) + "\"; it takes "
                         + describeValueStrings(parameter) + " or a number " + range);
     }
+    // An on/off parameter without value strings is listed as "on/off", and takes those words.
+    if (parameter.unit() == kAudioUnitParameterUnit_Boolean) {
+        if (sameIgnoringCase(text, "on")) {
+            return parameter.maxValue();
+        }
+        if (sameIgnoringCase(text, "off")) {
+            return parameter.minValue();
+        }
+        throw HostError(parameter.identifier() + " takes on, off or a number " + range + ", not \"" + std::string(text)
+                        + "\"");
+    }
     throw HostError(parameter.identifier() + " takes a number " + range + ", not \"" + std::string(text) + "\"");
 }
 

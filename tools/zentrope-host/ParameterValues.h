@@ -16,7 +16,8 @@ std::shared_ptr<AudioToolbox::AUParameter> findParameter(const AudioToolbox::AUP
 
 // The value that the text gives the parameter: a number inside its range (a whole one for an
 // indexed or on/off parameter), or one of its value strings in any case, which stands for the
-// range's minimum plus the string's index. Throws HostError for anything else.
+// range's minimum plus the string's index; for an on/off parameter without value strings, "on"
+// (its maximum) or "off" (its minimum) in any case. Throws HostError for anything else.
 AudioToolbox::AUValue parameterValue(const AudioToolbox::AUParameter& parameter, std::string_view text);
 
 // The value as a host shows it: its value string when it has one, else the number ("%g").

@@ -4,8 +4,10 @@
 
 namespace Zentrope {
 
-// A file that must not outlive the program when SIGINT, SIGTERM or SIGHUP ends it mid-write: the
-// signal removes it, then ends the program as the signal would have. One such file at a time.
+// A file that must not outlive the program when a signal ends it mid-write (SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+// SIGPOLL, SIGPWR: every one sent from outside whose default action ends a program): the signal
+// removes it, then ends the program as the signal would have. One such file at a time.
 
 // Creates the file (new, write-only) and returns its descriptor; no signal can slip in between
 // the file's creation and its being marked for removal. -1 with errno set when it cannot.

@@ -180,9 +180,10 @@ RenderSummary RenderJob::run(AUAudioUnit& unit)
     summary.channels = input->channelCount();
     summary.renderSeconds = renderer.renderSeconds();
     summary.inputFramesMissing = input->framesMissing();
+    summary.inputSamplesNotFinite = input->samplesNotFinite();
     summary.inputLevels = renderer.inputLevels();
     summary.outputLevels = renderer.outputLevels();
-    summary.clippedSamples = clipsAtFullScale(outputFormat) ? summary.outputLevels.samplesBeyondFullScale : 0;
+    summary.clippedSamples = writer.samplesClipped();
     return summary;
 }
 

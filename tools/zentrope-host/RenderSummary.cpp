@@ -10,7 +10,7 @@ namespace {
 std::string decibels(double level)
 {
     if (std::isinf(level)) {
-        return "-inf";
+        return level < 0 ? "-inf" : "+inf";
     }
     char text[16];
     std::snprintf(text, sizeof text, level > 0 ? "%+.1f" : "%.1f", level);
@@ -37,6 +37,10 @@ std::string describe(const RenderSummary& summary)
         std::snprintf(cut, sizeof cut, "the input file ends at %.2f s of the %.2f s its header promises; ", seconds,
                       static_cast<double>(summary.frames + summary.inputFramesMissing) / summary.sampleRate);
         line += cut;
+    }
+    if (summary.inputSamplesNotFinite > 0) {
+        line += std::to_string(summary.inputSamplesNotFinite)
+                + " input samples were not numbers or infinite (NaN, Inf) and were rendered as silence; ";
     }
     line += "input " + levels(summary.inputLevels) + "; output " + levels(summary.outputLevels);
     if (summary.clippedSamples > 0) {

@@ -21,7 +21,6 @@ void LevelMeter::add(const float* samples, std::size_t count) noexcept
         const float sample = samples[index];
         peak = std::max(peak, static_cast<double>(std::fabs(sample)));
         sumOfSquares += static_cast<double>(sample) * sample;
-        beyondFullScale += std::fabs(sample) > 1.0f ? 1 : 0;
     }
     sampleCount += count;
 }
@@ -29,7 +28,7 @@ void LevelMeter::add(const float* samples, std::size_t count) noexcept
 SignalLevels LevelMeter::levels() const noexcept
 {
     const double rms = sampleCount > 0 ? std::sqrt(sumOfSquares / static_cast<double>(sampleCount)) : 0;
-    return {decibels(peak), decibels(rms), beyondFullScale};
+    return {decibels(peak), decibels(rms)};
 }
 
 SignalLevels measureLevels(const AudioFile& audio)

@@ -7,11 +7,10 @@
 namespace Zentrope {
 
 // The loudest sample and the root mean square of every sample of every channel, in dBFS
-// (negative infinity for silence), and how many samples lie beyond full scale.
+// (negative infinity for silence).
 struct SignalLevels {
     double peakDecibels = 0;
     double rmsDecibels = 0;
-    std::size_t samplesBeyondFullScale = 0;
 };
 
 // Measures the levels of audio that arrives a piece at a time.
@@ -24,7 +23,6 @@ private:
     double peak = 0;
     double sumOfSquares = 0;
     std::size_t sampleCount = 0;
-    std::size_t beyondFullScale = 0;
 };
 
 SignalLevels measureLevels(const AudioFile& audio);

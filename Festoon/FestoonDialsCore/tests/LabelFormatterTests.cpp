@@ -25,6 +25,9 @@ TEST(DefaultLabelFormatter, formatsWithItsDecimalsInTheSavedScale)
     const Case cases[] = {
         {*decibels, 1, -5, "-5.0"}, {*decibels, 0, 12.4f, "12"},  {*decibels, 2, 0.125f, "0.12"},
         {*cents, 1, 250, "2.5"},    {*cents, 0, -600, "-6"},      {*decibels, -1, 3.7f, "4"},
+        // Values that round to zero show no minus sign; -5 cents is -0.0499999 in single precision.
+        {*cents, 1, -5, "0.0"},     {*decibels, 0, -0.4f, "0"},   {*decibels, 2, -0.0f, "0.00"},
+        {*cents, 1, -6, "-0.1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DefaultLabelFormatter(c.parameter, c.decimals).format(c.value), c.text) << c.value;

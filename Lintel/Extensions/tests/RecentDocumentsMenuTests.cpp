@@ -4,7 +4,9 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSBitmapImageRep.h"
 #include "AppKit/NSDocumentController.h"
+#include "AppKit/NSWindow.h"
 #include "AppKit/URLEffectiveIcon.h"
+#include "AppKit/testing/ScriptedMenuDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -120,13 +122,37 @@ TEST_F(RecentDocumentsMenu, clearingThroughTheResponderChainEmptiesTheNextMenu)
     EXPECT_EQ(titles(), (std::vector<std::string>{"-", "Clear Recent Documents"}));
 }
 
-TEST_F(RecentDocumentsMenu, fillsTheOpenRecentSubmenuOfADeclaredItem)
+// The titles of a menu's entries as the user sees them, submenus in brackets.
+std::string shownTitles(const std::vector<AppKit::MenuEntry>& entries)
 {
-    const auto item = LTMenuItem{.title = "Open Recent",
-                                 .menuType = LTMenuType::recentDocuments(std::make_shared<RecentDocumentsMenuDelegate>())}
-                          .menuItem();
-    item->submenu()->popUp(nullptr, {}, nullptr);
-    EXPECT_EQ(item->submenu()->numberOfItems(), 4);
+    std::string shown;
+    for (const auto& entry : entries) {
+        shown += (shown.empty() ? "" : ", ") + (entry.kind == AppKit::MenuEntry::Kind::separator ? "-" : entry.title);
+        if (entry.kind == AppKit::MenuEntry::Kind::submenu)
+            shown += " [" + shownTitles(entry.submenu) + "]";
+    }
+    return shown;
+}
+
+TEST_F(RecentDocumentsMenu, aDeclaredOpenRecentSubmenuShowsTheDocumentsAtAnyDepthAndOpensTheOneChosen)
+{
+    const auto documents = std::make_shared<RecentDocumentsMenuDelegate>();
+    const auto openRecent = [&] { return LTMenuItem{.title = "Open Recent", .menuType = LTMenuType::recentDocuments(documents)}; };
+    const auto menu = LTMenuItem::menu({LTMenuItem{.title = "New", .menuType = LTMenuType::standard()}, openRecent(),
+                                        LTMenuItem{.title = "More", .menuType = LTMenuType::standard(), .submenu = std::vector{openRecent()}}});
+    const auto window = std::make_shared<AppKit::NSWindow>(CoreGraphics::CGRect{{0, 0}, {300, 200}});
+    window->setContentView(std::make_shared<AppKit::NSView>());
+    const auto driver = std::make_shared<AppKit::ScriptedMenuDriver>();
+    AppKit::MenuDriver::setCurrent(driver);
+    // Entries numbered depth first: New 0, Open Recent 1 with kept.zen 2.
+    driver->answer = 2;
+    menu->popUp(nullptr, {}, window->contentView());
+    AppKit::MenuDriver::setCurrent(nullptr);
+
+    const std::string recent = "kept.zen, large.zen, -, Clear Recent Documents";
+    EXPECT_EQ(shownTitles(driver->shown), "New, Open Recent [" + recent + "], More [Open Recent [" + recent + "]]");
+    ASSERT_EQ(controller->opened.size(), 1u);
+    EXPECT_EQ(controller->opened[0].lastPathComponent(), "kept.zen");
 }
 
 } // namespace

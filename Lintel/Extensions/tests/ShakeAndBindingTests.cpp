@@ -1,9 +1,19 @@
 #include "Lintel/Extensions/BindingAdapters.h"
 #include "Lintel/Extensions/ShakeEffect.h"
 
+#include "Dispatch/testing/VirtualClock.h"
+#include "Foundation/RunLoop.h"
+#include "SwiftUI/Button.h"
+#include "SwiftUI/State.h"
+#include "SwiftUI/Text.h"
 #include "SwiftUI/Transaction.h"
+#include "SwiftUI/VStack.h"
+#include "SwiftUI/testing/HostingTester.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 #include <thread>
 
@@ -20,6 +30,41 @@ TEST(ShakeEffect, swingsSidewaysAlongASine)
     EXPECT_EQ(swing.m23, 0);
     EXPECT_EQ(swing.m33, 1);
     EXPECT_NEAR(ShakeEffect(10, 2, 1).effectValue({}).m31, 0, 1e-12);
+}
+
+// A code field that shakes, 10 points twice over, each time a wrong code is tried.
+struct CodeField {
+    SwiftUI::State<CoreGraphics::CGFloat> attempts;
+
+    SwiftUI::View body() const
+    {
+        return SwiftUI::VStack({SwiftUI::Text("1234").frame(60, 20).modifier(ShakeEffect(10, 2, attempts.wrappedValue())),
+                                SwiftUI::Button("Try", [attempts = attempts] {
+                                    SwiftUI::withTransaction({SwiftUI::Animation{0.4}, false},
+                                                             [&] { attempts.setWrappedValue(attempts.wrappedValue() + 1); });
+                                })});
+    }
+};
+
+TEST(ShakeEffect, shakesAViewFrameByFrameWhenItsValueChangesInAnAnimation)
+{
+    const Dispatch::VirtualClock clock;
+    SwiftUI::HostingTester tester(CodeField(), {200, 100});
+    const CoreGraphics::CGRect atRest = tester.findText("1234")->frame;
+    const CoreGraphics::CGFloat rest = atRest.minX();
+    const auto offsetAfter = [&](double seconds) {
+        Foundation::RunLoop::main().runFor(seconds);
+        return tester.findText("1234")->frame.minX() - rest;
+    };
+    tester.click(*tester.findButton());
+    // 10 sin(2 pi t / 0.4): a quarter of the way at its right, half way back, three quarters at its left.
+    EXPECT_NEAR(offsetAfter(0), 0, 1e-9) << "no jump";
+    EXPECT_NEAR(offsetAfter(0.05), 10 * std::sin(0.125 * 2 * std::numbers::pi), 1e-6);
+    EXPECT_NEAR(offsetAfter(0.05), 10, 1e-6);
+    EXPECT_NEAR(offsetAfter(0.1), 0, 1e-6);
+    EXPECT_NEAR(offsetAfter(0.1), -10, 1e-6);
+    EXPECT_NEAR(offsetAfter(0.2), 0, 1e-6) << "at rest again";
+    EXPECT_EQ(tester.findText("1234")->frame, atRest) << "laid out as it was";
 }
 
 // A source binding over a local value that records whether each write was animated.

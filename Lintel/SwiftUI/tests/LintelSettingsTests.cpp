@@ -1,3 +1,4 @@
+#include "CoreGraphics/CGRecordingContext.h"
 #include "CoreGraphics/testing/FixedTextMetrics.h"
 #include "Lintel/SwiftUI/LintelSettings.h"
 #include "Lintel/SwiftUI/LintelSettingsDivider.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +43,22 @@ protected:
         return tester->findText(label)->node->parent()->parent()->frameInHost();
     }
 
+    // Where the lines of a label are drawn, in the host's space, top to bottom: each from the
+    // start of its baseline to the end of its advance.
+    std::vector<CGRect> drawnLines(const std::string& label) const
+    {
+        std::vector<CGRect> lines;
+        for (const CoreGraphics::CGRecordedCall& call : tester->record()) {
+            if (call.kind != CoreGraphics::CGRecordedCall::Kind::text || label.find(call.text.text) == std::string::npos)
+                continue;
+            const CoreGraphics::CGTextMetrics metrics = CoreGraphics::measure(call.text);
+            const CGPoint start = call.point.applying(call.ctm);
+            const CGPoint end = CGPoint{call.point.x + metrics.width, call.point.y}.applying(call.ctm);
+            lines.push_back(CGRect{{std::min(start.x, end.x), start.y - metrics.ascent}, {std::abs(end.x - start.x), metrics.ascent + metrics.descent}});
+        }
+        return lines;
+    }
+
     const CoreGraphics::FixedTextMetrics fixedMetrics;
     std::shared_ptr<LintelSettingsConfig> config = std::make_shared<LintelSettingsConfig>(80);
     std::optional<HostingTester> tester;
@@ -56,6 +75,23 @@ TEST_F(LintelSettingsTest, rightAlignsLabelsInAColumnOfTheConfiguredWidthWhateve
     EXPECT_EQ(tester->findText("Name")->frame.maxX(), insideX + 80);
     EXPECT_EQ(marker("one").minX(), contentX);
     EXPECT_EQ(marker("two").minX(), contentX) << "a long label does not push its content along";
+}
+
+TEST_F(LintelSettingsTest, aLabelLongerThanItsColumnWrapsInsideItAndItsRowGrowsToHoldIt)
+{
+    host({LintelSettingsSection("A long label for output", {box("slider", 60, 20)}), LintelSettingsSection("Next", {box("next", 40, 20)})});
+    const std::vector<CGRect> lines = drawnLines("A long label for output");
+    ASSERT_GE(lines.size(), 2u) << "wrapped";
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_GE(lines[index].minX(), insideX) << "drawn inside the label column";
+        EXPECT_LE(lines[index].maxX(), insideX + 80);
+        if (index > 0) {
+            EXPECT_GE(lines[index].minY(), lines[index - 1].maxY() - 1e-9) << "one line under the other";
+        }
+    }
+    EXPECT_EQ(marker("slider").minX(), contentX);
+    EXPECT_GE(marker("next").minY(), lines.back().maxY()) << "the next row starts below the label's last line";
 }
 
 TEST_F(LintelSettingsTest, stacksASectionsControlsAtTheLeadingEdgeEachAtItsOwnWidthFourApart)

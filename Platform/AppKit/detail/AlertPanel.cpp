@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <sstream>
 
 namespace AppKit::detail {
 
@@ -31,32 +30,18 @@ constexpr CGFloat buttonGap = 10;
 NSStringAttributes messageAttributes() { return {NSFont::systemFont(14, NSFont::Weight::bold), std::make_shared<NSColor>(SurfaceLook::current().text)}; }
 NSStringAttributes textAttributes() { return {NSFont::systemFont(12), std::make_shared<NSColor>(SurfaceLook::current().text)}; }
 
-// The text broken into lines no wider than the width, at spaces.
-std::vector<std::string> wrapped(const std::string& text, const NSStringAttributes& attributes, CGFloat lineWidth)
+// The text in lines as wide as the inside of an alert of the width at most; none for no text.
+std::vector<std::string> lines(const std::string& text, const NSStringAttributes& attributes, CGFloat width)
 {
-    std::vector<std::string> lines;
-    std::istringstream words(text);
-    std::string line;
-    for (std::string word; words >> word;) {
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && NSString(longer).size(attributes).width > lineWidth) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
+    return text.empty() ? std::vector<std::string>{} : NSString(text).wrappedLines(width - 2 * margin, attributes);
 }
 
 class AlertView final : public NSView {
 public:
     AlertView(const NSAlert& alert, CGFloat width)
         : width(width)
-        , message(wrapped(alert.messageText(), messageAttributes(), width - 2 * margin))
-        , information(wrapped(alert.informativeText(), textAttributes(), width - 2 * margin))
+        , message(lines(alert.messageText(), messageAttributes(), width))
+        , information(lines(alert.informativeText(), textAttributes(), width))
         , titles(alert.buttonTitles().empty() ? std::vector<std::string>{"OK"} : alert.buttonTitles())
     {
         const CGFloat messageLine = NSString("M").size(messageAttributes()).height;

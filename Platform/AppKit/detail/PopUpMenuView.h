@@ -20,7 +20,7 @@ public:
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
 
     // The size that shows every entry whole.
-    CoreGraphics::CGSize fittingSize() const;
+    CoreGraphics::CGSize fittingSize() const override;
     // The entry's row, in the view's space.
     CoreGraphics::CGRect rowRect(std::size_t entry) const;
     // The entry whose row holds the point of the view's space; none outside the rows.

@@ -22,6 +22,7 @@ public:
         titles.clear();
         for (const auto& entry : entries)
             titles.push_back(entry.title);
+        shown = entries;
         positionedEntry = positioned;
         location = at;
         if (whileOpen)
@@ -33,6 +34,7 @@ public:
     std::function<void()> whileOpen;
     int menus = 0;
     std::vector<std::string> titles;
+    std::vector<MenuEntry> shown; // the last menu's entries, submenus within
     std::optional<std::size_t> positionedEntry;
     CoreGraphics::CGPoint location;
     CoreGraphics::CGFloat width = 0;

@@ -3,9 +3,12 @@
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSTextField.h"
 #include "AppKit/NSWindow.h"
+#include "Dispatch/testing/VirtualClock.h"
+#include "Foundation/RunLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace AppKit {
@@ -123,23 +126,41 @@ TEST(NSWindow, aDialogIsCentredOverItsWindowAndAnAlertIsNoWiderThanIt)
     owner->orderOut();
 }
 
-TEST(NSWindow, animatesItsOriginThroughTheFrameOriginKeyframesBeforeTakingTheNewOne)
+TEST(NSWindow, animatesItsOriginAlongTheFrameOriginKeyframesFrameByFrameBeforeTakingTheNewOne)
 {
+    const Dispatch::VirtualClock clock;
     OriginRecordingWindow window(CGRect{{0, 0}, {100, 100}});
     window.animator().setFrameOrigin({5, 5});
     EXPECT_EQ(window.origins, (std::vector<CGPoint>{{5, 5}})) << "no animation: set at once";
 
+    // Out along one leg and back along the closing one, 0.3 s in all.
     CoreGraphics::CGMutablePath path;
-    path.move({1, 2});
-    path.addLine({3, 4});
+    path.move({0, 0});
+    path.addLine({30, 60});
     path.closeSubpath();
     const auto animation = std::make_shared<QuartzCore::CAKeyframeAnimation>();
     animation->setPath(path);
+    animation->setDuration(0.3);
     window.setAnimations({{"frameOrigin", animation}});
-    window.origins.clear();
+    const auto near = [&window](CGPoint expected) {
+        return std::abs(window.frame().origin.x - expected.x) < 1e-9 && std::abs(window.frame().origin.y - expected.y) < 1e-9;
+    };
     window.animator().setFrameOrigin({7, 8});
-    EXPECT_EQ(window.origins, (std::vector<CGPoint>{{1, 2}, {3, 4}, {7, 8}}));
+    EXPECT_TRUE(near({0, 0})) << "at the path's start";
+    Foundation::RunLoop::main().runFor(0.05);
+    EXPECT_TRUE(near({10, 20})) << "a third of the way out";
+    Foundation::RunLoop::main().runFor(0.1);
+    EXPECT_TRUE(near({30, 60})) << "half way through the time, at the turn";
+    Foundation::RunLoop::main().runFor(1);
     EXPECT_EQ(window.frame().origin, (CGPoint{7, 8}));
+    EXPECT_EQ(window.origins.size(), 1 + 1 + 18u) << "one move a display frame";
+
+    window.animator().setFrameOrigin({7, 8});
+    Foundation::RunLoop::main().runFor(0.05);
+    window.setAnimations({});
+    window.animator().setFrameOrigin({1, 1});
+    Foundation::RunLoop::main().runFor(1);
+    EXPECT_EQ(window.frame().origin, (CGPoint{1, 1})) << "a new animation of the origin stops the one running";
 }
 
 TEST(NSWindow, attachesOneSheetAndLetsItGoOnlyWhenAskedForThatSheet)
@@ -147,12 +168,18 @@ TEST(NSWindow, attachesOneSheetAndLetsItGoOnlyWhenAskedForThatSheet)
     const auto parent = std::make_shared<NSWindow>(CGRect{{0, 0}, {400, 300}});
     const auto sheet = std::make_shared<NSWindow>(CGRect{{0, 0}, {200, 100}});
     const auto stranger = std::make_shared<NSWindow>(CGRect{{0, 0}, {200, 100}});
-    parent->beginSheet(sheet);
+    std::vector<NSModalResponse> responses;
+    parent->beginSheet(sheet, [&](NSModalResponse response) { responses.push_back(response); });
     parent->endSheet(*stranger);
     EXPECT_EQ(sheet->sheetParent(), parent);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_TRUE(responses.empty());
+    parent->endSheet(*sheet);
     parent->endSheet(*sheet);
     EXPECT_EQ(sheet->sheetParent(), nullptr);
     EXPECT_EQ(parent->attachedSheet(), nullptr);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(responses, std::vector<NSModalResponse>{NSModalResponseStop}) << "once";
 }
 
 TEST(NSTextField, isEditedThroughItsWindowsFieldEditorUntilTheEditorLetsGo)

@@ -2,6 +2,7 @@
 
 #include "SwiftUI/EnvironmentValues.h"
 #include "SwiftUI/FocusState.h"
+#include "SwiftUI/Transaction.h"
 #include "SwiftUI/View.h"
 #include "SwiftUI/detail/Node.h"
 #include "SwiftUI/detail/ViewDescription.h"
@@ -83,7 +84,15 @@ void ViewGraph::setRootView(const View& view)
 {
     rootDescription = view.description();
     rootChanged = true;
+    noteAnimation();
     markDirty();
+}
+
+void ViewGraph::noteAnimation()
+{
+    const Transaction& transaction = Transaction::current();
+    if (transaction.animation && !transaction.disablesAnimations)
+        animation = transaction.animation;
 }
 
 bool ViewGraph::needsUpdate() const { return dirty || !pending.empty(); }
@@ -100,6 +109,7 @@ void ViewGraph::markDirty()
 void ViewGraph::invalidate(Node& node)
 {
     node.setNeedsFreshContent();
+    noteAnimation();
     markDirty();
 }
 
@@ -112,10 +122,17 @@ void ViewGraph::update()
 {
     for (int pass = 0; pass < maximumPasses && needsUpdate(); ++pass) {
         dirty = false;
-        if (rootChanged)
-            updateRoot();
-        else if (rootNode)
-            rootNode->refresh();
+        const auto bringUpToDate = [this] {
+            if (rootChanged)
+                updateRoot();
+            else if (rootNode)
+                rootNode->refresh();
+        };
+        // The changes animate as the transaction that made them asked.
+        if (const std::optional<Animation> asked = std::exchange(animation, std::nullopt))
+            withTransaction({asked, false}, bringUpToDate);
+        else
+            bringUpToDate();
         syncFocus();
         std::vector<PendingAction> actions;
         actions.swap(pending);

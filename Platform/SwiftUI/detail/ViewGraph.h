@@ -1,9 +1,11 @@
 #pragma once
 
 #include "SwiftUI/Geometry.h"
+#include "SwiftUI/Transaction.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace AppKit {
@@ -51,7 +53,8 @@ public:
     Node* hitTest(CGPoint hostPoint) const;
     Node* root() const { return rootNode.get(); }
 
-    // Marks the node for fresh content at the next update.
+    // Marks the node for fresh content at the next update. The update runs in an animated
+    // transaction when the change was made in one.
     void invalidate(Node& node);
     // Where the hierarchy looks different since the damage was last taken, in host space; null
     // when nowhere. Nodes report what they damage as they change, move, go or take the focus.
@@ -82,6 +85,8 @@ private:
     };
 
     void markDirty();
+    // Keeps the animation of the transaction in force, for the next update.
+    void noteAnimation();
     void updateRoot();
     void syncFocus();
 
@@ -91,6 +96,8 @@ private:
     std::unique_ptr<Node> rootNode;
     bool rootChanged = false;
     bool dirty = false;
+    std::optional<Animation> animation; // of the changes the next update brings in
+
     std::vector<PendingAction> pending;
     unsigned pass = 1;
     Node* focused = nullptr;

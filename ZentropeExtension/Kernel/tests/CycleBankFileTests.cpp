@@ -146,6 +146,19 @@ TEST_F(CycleBankFile, acceptsAnEmptyNoteRangeAtTheEndOfTheFrames)
     EXPECT_EQ(bank.noteMap()[127].count, 0u);
 }
 
+TEST_F(CycleBankFile, storesAWeightThatIsNotANumberOrMinusInfinityAsTheSmallest)
+{
+    for (const float weight : {std::nanf(""), -INFINITY}) {
+        SCOPED_TRACE(weight);
+        Bytes bytes = smallBank().bytes();
+        putF32(bytes, frameRecord(bytes, 2) + Format::FrameField::weight, weight);
+        CycleBankOscillator bank;
+        ASSERT_TRUE(bank.loadFile(write(bytes)));
+        EXPECT_EQ(bank.frames()[2].weight, 0.001f);
+        expectConsistent(bank);
+    }
+}
+
 struct Reject {
     const char* what;
     std::function<void(Bytes&)> spoil;
@@ -177,7 +190,6 @@ TEST_F(CycleBankFile, refusesEveryFaultAndLeavesTheBankEmpty)
          [](Bytes& b) {
              putU32(b, frameRecord(b, 4) + FrameField::length, 0xFFFFFFFFu - 10);
          }},
-        {"a weight that is not a number", [](Bytes& b) { putF32(b, frameRecord(b, 2) + FrameField::weight, std::nanf("")); }},
         {"an infinite weight", [](Bytes& b) { putF32(b, frameRecord(b, 2) + FrameField::weight, INFINITY); }},
         {"a sample that is not a number", [](Bytes& b) { putF32(b, sampleAt(b, 22), std::nanf("")); }},
         {"an infinite sample", [](Bytes& b) { putF32(b, sampleAt(b, 0), -INFINITY); }},

@@ -76,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         DetectorCase{"silenceKeepsThePrevious", [](std::size_t, double) { return 0.0f; }, 44100.0, previous},
         DetectorCase{"dcAloneReadsAsSilence", [](std::size_t, double) { return 0.5f; }, 44100.0, previous},
         DetectorCase{"whiteNoiseKeepsThePrevious", whiteNoise(), 44100.0, previous},
+        DetectorCase{"sine1005JustAboveTheRangeKeepsThePrevious", sine(1005.0), 44100.0, previous},
         DetectorCase{"sine1100KeepsThePrevious", sine(1100.0), 44100.0, previous},
         DetectorCase{"sine2000KeepsThePrevious", sine(2000.0), 44100.0, previous},
         DetectorCase{"sine40BelowTheRangeKeepsThePrevious", sine(40.0), 44100.0, previous},
-        DetectorCase{"sine60At48kPeaksOnTheShortestLagAndKeepsThePrevious", sine(60.0), 48000.0, previous},
-        DetectorCase{"sine100At96kPeaksOnTheShortestLagAndKeepsThePrevious", sine(100.0), 96000.0, previous}),
+        DetectorCase{"sine49JustBelowTheRangeKeepsThePrevious", sine(49.0), 44100.0, previous}),
     [](const testing::TestParamInfo<DetectorCase>& info) { return info.param.name; });
 
 // The best normalised correlation that the detector can find at 44.1 kHz, over every lag it may
@@ -132,6 +132,109 @@ TEST(PitchDetector, takesANewFrequencyOnlyFromACorrelationOf0point3)
         EXPECT_EQ(detectPitch(ring, 0, 44100.0, previous, analysis), row.expected);
     }
 }
+
+// A low sine correlates most at the shortest lags, in the lobe around lag 0, which is no period:
+// it reads at its own peak.
+TEST(PitchDetector, readsALowSineByItsPeakNotByTheLobeAroundLag0)
+{
+    for (const double sampleRate : {44100.0, 48000.0, 96000.0}) {
+        for (const double frequency : {55.0, 60.0, 70.0, 100.0}) {
+            const float reading = detect(sine(frequency), sampleRate);
+            EXPECT_NEAR(1200.0 * std::log2(reading / frequency), 0.0, 50.0)
+                << frequency << " Hz at " << sampleRate << " Hz read as " << reading << " Hz";
+        }
+    }
+}
+
+// A naive sawtooth of 0.5 peak, as a phase accumulator makes it: every harmonic, aliased.
+std::vector<float> sawtooth(double frequency, double sampleRate, std::size_t frames)
+{
+    std::vector<float> samples(frames);
+    double phase = 0.0;
+    for (float& sample : samples) {
+        sample = static_cast<float>(phase - 0.5);
+        phase += frequency / sampleRate;
+        phase -= std::floor(phase);
+    }
+    return samples;
+}
+
+// A string plucked a fifth of its length from one end, from its first sample (Karplus-Strong): the
+// string's triangle of displacement circulates through a delay line of one period with the
+// averaging loop filter, and an all-pass for the period's fraction of a sample.
+std::vector<float> pluck(double frequency, double sampleRate, std::size_t frames)
+{
+    constexpr double pluckedAt = 0.2;
+    const double period = sampleRate / frequency;
+    const auto length = static_cast<std::size_t>(std::floor(period - 0.6));
+    const double fraction = period - 0.5 - static_cast<double>(length);
+    const double allPass = (1.0 - fraction) / (1.0 + fraction);
+    std::vector<double> line(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const double x = (static_cast<double>(i) + 0.5) / static_cast<double>(length);
+        line[i] = (x < pluckedAt ? x / pluckedAt : (1.0 - x) / (1.0 - pluckedAt)) - 0.5;
+    }
+    std::vector<float> samples(frames);
+    double last = 0.0;
+    double allPassIn = 0.0;
+    double allPassOut = 0.0;
+    for (std::size_t i = 0; i < frames; ++i) {
+        double& delayed = line[i % length];
+        samples[i] = static_cast<float>(delayed);
+        const double averaged = 0.5 * (delayed + last);
+        last = delayed;
+        allPassOut = allPass * averaged + allPassIn - allPass * allPassOut;
+        allPassIn = averaged;
+        delayed = 0.998 * allPassOut;
+    }
+    return samples;
+}
+
+enum class Instrument { sawtooth, pluck };
+
+struct NoteTableCase {
+    Instrument instrument;
+    double sampleRate;
+};
+
+void PrintTo(const NoteTableCase& row, std::ostream* out)
+{
+    *out << (row.instrument == Instrument::sawtooth ? "sawtooth" : "pluck") << " at " << row.sampleRate << " Hz";
+}
+
+class PitchDetectorTracks : public testing::TestWithParam<NoteTableCase> {};
+
+// Every note from E2 to B5, from its start and a ring's worth later, reads within 50 cents: not
+// an octave or more low, as a multiple of its period would.
+TEST_P(PitchDetectorTracks, everyNoteFromE2ToB5Within50Cents)
+{
+    const auto [instrument, sampleRate] = GetParam();
+    const std::size_t ringSize = pitchRingSize(sampleRate);
+    for (int note = 40; note <= 83; ++note) {
+        const double frequency = 440.0 * std::exp2((note - 69) / 12.0);
+        const std::vector<float> signal = instrument == Instrument::sawtooth
+                                              ? sawtooth(frequency, sampleRate, 2 * ringSize)
+                                              : pluck(frequency, sampleRate, 2 * ringSize);
+        for (const std::size_t from : {std::size_t{0}, ringSize}) {
+            const std::vector<float> ring(signal.begin() + static_cast<std::ptrdiff_t>(from),
+                                          signal.begin() + static_cast<std::ptrdiff_t>(from + ringSize));
+            std::array<float, pitchAnalysisSize> analysis{};
+            const float reading = detectPitch(ring, 0, sampleRate, previous, analysis);
+            EXPECT_NEAR(1200.0 * std::log2(reading / frequency), 0.0, 50.0)
+                << "MIDI note " << note << " (" << frequency << " Hz) from sample " << from << " read as " << reading << " Hz";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, PitchDetectorTracks,
+    testing::Values(NoteTableCase{Instrument::sawtooth, 44100.0}, NoteTableCase{Instrument::sawtooth, 48000.0},
+                    NoteTableCase{Instrument::sawtooth, 96000.0}, NoteTableCase{Instrument::pluck, 44100.0},
+                    NoteTableCase{Instrument::pluck, 48000.0}, NoteTableCase{Instrument::pluck, 96000.0}),
+    [](const testing::TestParamInfo<NoteTableCase>& info) {
+        return std::string(info.param.instrument == Instrument::sawtooth ? "sawtooth" : "pluck") + "At"
+               + std::to_string(static_cast<int>(info.param.sampleRate));
+    });
 
 TEST(PitchDetector, readsARingThatWrapsMidBufferAsTheStraightOne)
 {

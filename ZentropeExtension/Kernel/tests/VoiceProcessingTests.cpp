@@ -254,11 +254,12 @@ TEST(VoiceProcessing, anOscillatorWithoutItsBankFallsSilentAlone)
     EXPECT_FLOAT_EQ(pitchOf(oscillatorTwo), detected200);
 }
 
-// The engine as the kernel sets it up, run on its own.
+// The engine as the kernel sets it up, run on its own: `model` at its make-up gain switched on as
+// the kernel's first block takes a distortion change, fading in from the dry mix.
 struct ReferenceEngine {
     Varnholt::MultiModelProcessor engine{2};
 
-    explicit ReferenceEngine(std::int32_t model)
+    ReferenceEngine(std::int32_t model, float gain)
     {
         engine.setupProcessing(rate, 1024);
         engine.setInputLimiterThreshold(0.95f);
@@ -266,12 +267,12 @@ struct ReferenceEngine {
             const ModelDocument document = testModelDocument(static_cast<std::size_t>(slot));
             engine.loadModel(slot, document.bytes, document.size);
         }
-        engine.setActiveModel(model, 0);
+        engine.setMakeUpGain(model, gain);
+        engine.setActiveModel(model, 2048);
     }
 
-    // Processes `channels` of a block in place (a single channel with its own copy as the
-    // right), then applies `gain`.
-    void process(std::vector<float*> channels, std::size_t frames, float gain)
+    // Processes `channels` of a block in place, a single channel with its own copy as the right.
+    void process(std::vector<float*> channels, std::size_t frames)
     {
         std::vector<float> copy;
         if (channels.size() == 1) {
@@ -280,22 +281,6 @@ struct ReferenceEngine {
         }
         float* stereo[2] = {channels[0], channels[1]};
         engine.processStereo(stereo, stereo, static_cast<int>(frames));
-        for (std::size_t channel = 0; channel < channels.size() - (copy.empty() ? 0 : 1); ++channel)
-            for (std::size_t i = 0; i < frames; ++i)
-                channels[channel][i] *= gain;
-    }
-};
-
-// Two kernels fed alike, one distorting with `parameter`, and the engine run on its own on the
-// other's mix with `model` playing.
-struct DistortionComparison {
-    std::unique_ptr<DSPKernel> clean = makeKernel(rate);
-    std::unique_ptr<DSPKernel> distorted = makeKernel(rate);
-    ReferenceEngine reference;
-
-    DistortionComparison(float parameter, std::int32_t model) : reference(model)
-    {
-        distorted->setParameter(DSPKernel::distortion, parameter, true);
     }
 };
 
@@ -306,17 +291,31 @@ struct DistortionCase {
     float gain;
 };
 
+// Two kernels fed alike, one distorting as the row says, and the engine run on its own on the
+// other's mix with the row's model playing.
+struct DistortionComparison {
+    std::unique_ptr<DSPKernel> clean = makeKernel(rate);
+    std::unique_ptr<DSPKernel> distorted = makeKernel(rate);
+    ReferenceEngine reference;
+
+    explicit DistortionComparison(const DistortionCase& row) : reference(row.model, row.gain)
+    {
+        distorted->setParameter(DSPKernel::distortion, row.parameter, true);
+    }
+};
+
 class Distortion : public testing::TestWithParam<DistortionCase> {};
 
+// Switched on from off, the model fades in from the dry mix over 2048 samples, then plays alone.
 TEST_P(Distortion, runsTheMixThroughTheModelWithItsMakeUpGain)
 {
-    const DistortionCase& row = GetParam();
-    DistortionComparison kernels(row.parameter, row.model);
-    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 2048);
+    DistortionComparison kernels(GetParam());
+    StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 4096);
     StereoBuffer mix = render(*kernels.clean, input, 512);
     const StereoBuffer output = render(*kernels.distorted, input, 512);
+    EXPECT_EQ(output.left[0], mix.left[0]) << "the fade starts from the dry mix";
     for (std::size_t offset = 0; offset < mix.frames(); offset += 512)
-        kernels.reference.process({mix.left.data() + offset, mix.right.data() + offset}, 512, row.gain);
+        kernels.reference.process({mix.left.data() + offset, mix.right.data() + offset}, 512);
     EXPECT_EQ(output.left, mix.left);
     EXPECT_EQ(output.right, mix.right);
     EXPECT_NE(output.left, input.left);
@@ -324,9 +323,8 @@ TEST_P(Distortion, runsTheMixThroughTheModelWithItsMakeUpGain)
 
 TEST_P(Distortion, givesASingleChannelItsOwnCopyAsTheSecond)
 {
-    const DistortionCase& row = GetParam();
-    DistortionComparison kernels(row.parameter, row.model);
-    const StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 2048);
+    DistortionComparison kernels(GetParam());
+    const StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, 4096);
     std::vector<float> mix(input.frames());
     std::vector<float> output(input.frames());
     for (std::size_t offset = 0; offset < mix.size(); offset += 512) {
@@ -335,7 +333,7 @@ TEST_P(Distortion, givesASingleChannelItsOwnCopyAsTheSecond)
         float* out[1] = {output.data() + offset};
         kernels.clean->process(in, 1, outMix, 1, 512);
         kernels.distorted->process(in, 1, out, 1, 512);
-        kernels.reference.process({mix.data() + offset}, 512, row.gain);
+        kernels.reference.process({mix.data() + offset}, 512);
     }
     EXPECT_EQ(output, mix);
 }
@@ -349,8 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Models, Distortion,
 // mix at its own.
 TEST(VoiceProcessing, switchingDistortionOffFadesFromTheModelAtItsGainToTheDryMixThenSkipsTheEngine)
 {
-    DistortionComparison kernels(1.0f, 0);
-    kernels.reference.engine.setMakeUpGain(0, 4.0f);
+    DistortionComparison kernels({"modelA", 1.0f, 0, 4.0f});
     DSPKernel& distorted = *kernels.distorted;
     constexpr std::size_t block = 512;
     constexpr std::size_t fadeEnd = block + 2048; // the switch is taken at the second block
@@ -364,7 +361,7 @@ TEST(VoiceProcessing, switchingDistortionOffFadesFromTheModelAtItsGainToTheDryMi
             kernels.reference.engine.setActiveModel(-1, 2048);
         }
         distorted.process(input.channels(offset), 2, output.channels(offset), 2, block);
-        kernels.reference.process({expected.left.data() + offset, expected.right.data() + offset}, block, 1.0f);
+        kernels.reference.process({expected.left.data() + offset, expected.right.data() + offset}, block);
     }
     EXPECT_EQ(output.left, expected.left);
     EXPECT_EQ(output.right, expected.right);

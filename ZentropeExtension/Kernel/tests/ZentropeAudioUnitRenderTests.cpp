@@ -233,3 +233,61 @@ TEST(ZentropeAudioUnitRender, oneSecondWithAutomationRendersSoundAndAllocatesNot
     EXPECT_TRUE(state.oscillators[1][0].samples() == state.sourceBanks[2][0].samples()) << "oscillator two plays triangle";
     EXPECT_EQ(kernel.parameter(DSPKernel::oscillatorOnePitch), 50.0f);
 }
+
+// The sharpest bend of the left channel over [first, end): the largest second difference.
+float sharpestBend(const StereoBuffer& buffer, std::size_t first, std::size_t end)
+{
+    float sharpest = 0.0f;
+    for (std::size_t i = std::max<std::size_t>(first, 1); i + 1 < end; ++i)
+        sharpest = std::max(sharpest, std::fabs(buffer.left[i + 1] - 2.0f * buffer.left[i] + buffer.left[i - 1]));
+    return sharpest;
+}
+
+struct DistortionSwitch {
+    const char* name;
+    AUValue from;
+    AUValue to;
+};
+
+class ZentropeAudioUnitDistortionSwitch : public testing::TestWithParam<DistortionSwitch> {};
+
+// A switch of the shipped models, on, off or between them, bends the wave where it happens no
+// more sharply than the distortion it ends on does anywhere near, played all along. The dry mix is
+// the input's smooth tone (the oscillators all but silent), so a jump would stand out. A model
+// switched on again resumes the state it was left with, so each render plays both models before
+// the one it switches from.
+TEST_P(ZentropeAudioUnitDistortionSwitch, bendsTheWaveNoMoreSharplyThanTheDistortionItEndsOn)
+{
+    const DistortionSwitch& row = GetParam();
+    constexpr double rate = 44100.0;
+    constexpr AUAudioFrameCount block = 256;
+    constexpr std::size_t switchCall = 32;
+    constexpr std::size_t switchAt = switchCall * block;
+    constexpr std::size_t frames = switchAt + 4096;
+    const auto unit = makeAllocatedUnit(rate, block);
+    unit->setParameter(DSPKernel::oscillatorOneLevel, -60.0f);
+    unit->setParameter(DSPKernel::oscillatorTwoLevel, -60.0f);
+    StereoBuffer input = StereoBuffer::tone(110.0, 0.5f, rate, frames);
+    // Model A, then B, then `from` until the switch, then `to`.
+    const auto renderWith = [&](AUValue from, AUValue to) {
+        unit->reset();
+        StereoBuffer output(frames);
+        UnitRenderHost host(*unit, input, output);
+        for (std::size_t call = 0; host.position() < frames; ++call) {
+            const AUValue distortion = call < 8 ? 1 : call < 16 ? 2 : call < switchCall ? from : to;
+            const HostEvent change{0, AURenderEventParameter, DSPKernel::distortion, distortion};
+            EXPECT_EQ(host.renderNext(block, {&change, 1}), noErr);
+        }
+        return output;
+    };
+    const StereoBuffer switched = renderWith(row.from, row.to);
+    const StereoBuffer alone = renderWith(row.to, row.to);
+    EXPECT_LE(sharpestBend(switched, switchAt - 16, switchAt + 16),
+              2.0f * sharpestBend(alone, switchAt - block, switchAt + 2048 + block));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ZentropeAudioUnitDistortionSwitch,
+                         testing::Values(DistortionSwitch{"offToA", 0, 1}, DistortionSwitch{"offToB", 0, 2},
+                                         DistortionSwitch{"aToB", 1, 2}, DistortionSwitch{"bToA", 2, 1},
+                                         DistortionSwitch{"aToOff", 1, 0}, DistortionSwitch{"bToOff", 2, 0}),
+                         [](const testing::TestParamInfo<DistortionSwitch>& info) { return std::string(info.param.name); });

@@ -182,6 +182,86 @@ TEST_F(GalleryWindow, theComboBoxListOpensOnScreenAndChoosesByKeyboardAndByMouse
     EXPECT_TRUE(gallery.waitForLine("StyledComboBox chose: 4")) << "the last item, by mouse";
 }
 
+TEST_F(GalleryWindow, theSwiftUIRowsTheTableThePopUpAndTheSegmentedControlSayWhatWasChosen)
+{
+    const Frame popUp = frames.at("StyledPopUpButton");
+    click(popUp.x + popUp.width / 2, popUp.y + popUp.height / 2);
+    ASSERT_TRUE(xserver.waitForWindows(2, 30)) << "the menu shows";
+    key("Down");
+    key("Return");
+    EXPECT_TRUE(gallery.waitForLine("StyledPopUpButton action: Date Modified")) << "the item after the one shown";
+    ASSERT_TRUE(xserver.waitForWindows(1, 30));
+    const Frame lintelSegments = frames.at("LintelSegmentedControl");
+    click(lintelSegments.x + 12, lintelSegments.y + lintelSegments.height / 2);
+    EXPECT_TRUE(gallery.waitForLine("LintelSegmentedControl action: Light")) << "the first segment";
+    const Frame segments = frames.at("StyledSegmentedControl");
+    click(segments.x + 12, segments.y + segments.height / 2);
+    EXPECT_TRUE(gallery.waitForLine("StyledSegmentedControl action: Mix"));
+    // The table's header is 28 high, its rows 24.
+    const Frame table = frames.at("StyledTableView");
+    click(table.x + 40, table.y + 28 + 24 + 12);
+    EXPECT_TRUE(gallery.waitForLine("StyledTableView chose: Preset 2"));
+}
+
+TEST_F(GalleryWindow, thePopUpsSubmenusOpenOnRightAndOpenRecentListsDocumentsToChoose)
+{
+    const Frame popUp = frames.at("StyledPopUpButton, submenus");
+    const auto chooseByKeys = [&](const std::vector<std::string>& keys) {
+        click(popUp.x + popUp.width / 2, popUp.y + popUp.height / 2);
+        ASSERT_TRUE(xserver.waitForWindows(2, 30)) << "the menu shows";
+        for (const std::string& name : keys) {
+            if (name == "Right") {
+                key(name);
+                ASSERT_TRUE(xserver.waitForWindows(3, 30)) << "the submenu opens";
+            } else {
+                key(name);
+            }
+        }
+    };
+    // Name lit: Sort Order two down, then its second item.
+    chooseByKeys({"Down", "Down", "Right", "Down", "Return"});
+    EXPECT_TRUE(gallery.waitForLine("StyledPopUpButton, submenus action: Descending"));
+    EXPECT_TRUE(xserver.waitForWindows(1, 30));
+    // A submenu's item chosen lights none of the menu: Open Recent is the fourth to light, past
+    // the separator, and its first document lights as it opens.
+    chooseByKeys({"Down", "Down", "Down", "Down", "Right", "Return"});
+    EXPECT_TRUE(gallery.waitForLine("StyledPopUpButton, submenus chose: Info.plist")) << "the newest recent document";
+}
+
+TEST_F(GalleryWindow, showWindowShowsAWindowAsLargeAsItsContentAndShakeWindowSwingsTheGalleryFrameByFrame)
+{
+    const Frame show = frames.at("Show Window");
+    click(show.x + show.width / 2, show.y + show.height / 2);
+    const auto shown = xserver.waitForWindow("Window controller", 30);
+    ASSERT_TRUE(shown) << "the controller's window shows";
+    EXPECT_GT(xserver.geometry(*shown).width, 200);
+    EXPECT_GT(xserver.geometry(*shown).height, 40);
+    xserver.close(*shown);
+    ASSERT_TRUE(xserver.waitForWindows(1, 30));
+
+    const XDisplayTester::Geometry before = xserver.geometry(window);
+    const Frame shake = frames.at("Shake Window");
+    // A click gives the gallery back the keyboard first.
+    click(2, 2);
+    click(shake.x + shake.width / 2, shake.y + shake.height / 2);
+    std::vector<int> seen;
+    AppKit::pollUntil([&] {
+        const int x = xserver.geometry(window).x;
+        if (seen.empty() || seen.back() != x)
+            seen.push_back(x);
+        const std::vector<std::string> lines = gallery.lines();
+        return std::ranges::find(lines, "Shake Window action: shaken") != lines.end() && seen.size() > 1 && x == before.x;
+    }, 30);
+    const auto [left, right] = std::ranges::minmax(seen);
+    const int swing = static_cast<int>(before.width * 0.03);
+    EXPECT_GE(seen.size(), 5u) << "frame by frame";
+    EXPECT_GE(right, before.x + swing / 2) << "to the right";
+    EXPECT_LE(left, before.x - swing / 2) << "to the left";
+    EXPECT_LE(right, before.x + swing + 1);
+    EXPECT_GE(left, before.x - swing - 1);
+    EXPECT_TRUE(AppKit::pollUntil([&] { return xserver.geometry(window).x == before.x; }, 30)) << "back where it began";
+}
+
 // The lines the gallery wrote for the row, in order.
 std::vector<std::string> linesOf(const GalleryProcess& gallery, const std::string& row)
 {
@@ -301,6 +381,9 @@ TEST_P(GalleryAtScale, everyControlIsClickedOnceAndTheProgramStillRuns)
     ASSERT_FALSE(frames.empty());
     for (const auto& [row, frame] : frames) {
         SCOPED_TRACE(row);
+        // Its window stays until closed; a case of its own shows it.
+        if (row == "Show Window")
+            continue;
         click(frame);
         // A menu the click opened closes on Escape; a control that opens none is left as it is. A
         // menu that shows only after the wait closes at the next click, outside it.
@@ -350,6 +433,52 @@ TEST_P(GalleryAtScale, aPopUpsMenuIsAtLeastAsWideAsItsButton)
         }
     }
     EXPECT_TRUE(xserver->escapeUntilWindows(1, 30));
+}
+
+TEST_P(GalleryAtScale, aSheetHangsFromTheWindowsTitleBarAndEndsOnEscapeOrControlPeriodWhereverTheFocusIs)
+{
+    const Frame showSheet = gallery->frames().at("Show Sheet");
+    const XDisplayTester::Geometry parent = xserver->geometry(window);
+    const auto openSheet = [&] {
+        // Away first: a synchronous move to where the pointer already is waits for a move that
+        // does not come.
+        xdotool({"mousemove", std::to_string(parent.x + 2), std::to_string(parent.y + 2)});
+        click(showSheet);
+        std::optional<unsigned long> sheet;
+        AppKit::pollUntil([&] {
+            for (const unsigned long shown : xserver->windows())
+                if (shown != window && xserver->transientFor(shown) == window)
+                    sheet = shown;
+            return sheet.has_value();
+        }, 30);
+        return sheet;
+    };
+
+    const auto sheet = openSheet();
+    ASSERT_TRUE(sheet) << "a transient of the gallery's window shows";
+    const XDisplayTester::Geometry shown = xserver->geometry(*sheet);
+    EXPECT_NEAR(shown.x + shown.width / 2.0, parent.x + parent.width / 2.0, GetParam()) << "centred across the window";
+    // Under a window manager its title bar stands there.
+    EXPECT_GE(shown.y, parent.y) << "hanging from the top of its content";
+    EXPECT_LE(shown.y, parent.y + 32);
+    EXPECT_TRUE(AppKit::pollUntil([&] { return xserver->hasInputFocus(*sheet); }, 30)) << "with the keyboard";
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(gallery->waitForLine("Show Sheet action: sheet ended"));
+    EXPECT_TRUE(xserver->waitForWindows(1, 30)) << "off the screen";
+
+    // A click inside and some typing, then Control-period.
+    const auto again = openSheet();
+    ASSERT_TRUE(again);
+    const XDisplayTester::Geometry field = xserver->geometry(*again);
+    ASSERT_TRUE(AppKit::pollUntil([&] { return xserver->hasInputFocus(*again); }, 30));
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(field.x + field.width / 2), std::to_string(field.y + field.height / 2), "click", "1"}));
+    ASSERT_TRUE(xdotool({"type", "--delay", "50", "ab"}));
+    ASSERT_TRUE(xdotool({"key", "ctrl+period"}));
+    EXPECT_TRUE(AppKit::pollUntil([&] {
+        const auto lines = gallery->lines();
+        return std::ranges::count(lines, std::string("Show Sheet action: sheet ended")) == 2;
+    }, 30)) << "ended again";
+    EXPECT_TRUE(xserver->waitForWindows(1, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GalleryAtScale, testing::Values(1, 2),

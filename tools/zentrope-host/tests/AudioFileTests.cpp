@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -83,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, AudioFileRoundTrip,
                          testing::Values(RoundTrip{"wav16Mono44k", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 1.0f / 32768},
                                          RoundTrip{"wavFloatStereo48k", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 0},
                                          RoundTrip{"aiff24Stereo96k", SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 96000, 2, 1.0f / 8388608},
+                                         RoundTrip{"aiffC16Stereo44k", SF_FORMAT_AIFF | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG, 44100, 2, 1.0f / 32768},
                                          RoundTrip{"flac16Mono22k", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 1, 1.0f / 32768},
                                          RoundTrip{"wav16MonoAtTheLowestRate", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1000, 1, 1.0f / 32768},
                                          RoundTrip{"wavFloatStereoAtTheHighestRate", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 768000, 2, 0}),
@@ -319,4 +324,171 @@ TEST(AudioFile, writerOpensItsFileWhenMadeAndTouchesTheDestinationOnlyWhenItFini
     writer.finish();
     EXPECT_EQ(folder.listing(), "take.wav");
     EXPECT_EQ(readAudioFile(folder / "take.wav").channels, audio.channels) << "written in pieces, whole";
+}
+
+// The kind an AIFF file's header names: "AIFF" or "AIFC".
+std::string aiffKind(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string form(12, '\0');
+    file.read(form.data(), 12);
+    return form.substr(8);
+}
+
+// An AIFF-C file of integer samples, which libsndfile reads as plain AIFF, reads as the format
+// that writes AIFF-C again; plain AIFF stays plain.
+TEST(AudioFile, anAiffCFileReadsAsTheFormatThatWritesAiffCAgain)
+{
+    const TemporaryFolder folder;
+    for (const int encoding : {SF_FORMAT_PCM_16, SF_FORMAT_PCM_24, SF_FORMAT_PCM_32}) {
+        SCOPED_TRACE(encoding);
+        writeAudioFile(folder / "in.aifc", tone(SF_FORMAT_AIFF | encoding | SF_ENDIAN_BIG, 44100, 2, 100));
+        ASSERT_EQ(aiffKind(folder / "in.aifc"), "AIFC");
+        const AudioFile read = readAudioFile(folder / "in.aifc");
+        EXPECT_EQ(read.format, SF_FORMAT_AIFF | encoding | SF_ENDIAN_BIG);
+        writeAudioFile(folder / "out.aifc", read);
+        EXPECT_EQ(aiffKind(folder / "out.aifc"), "AIFC");
+    }
+    writeAudioFile(folder / "plain.aiff", tone(SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 44100, 2, 100));
+    EXPECT_EQ(aiffKind(folder / "plain.aiff"), "AIFF");
+    EXPECT_EQ(readAudioFile(folder / "plain.aiff").format, SF_FORMAT_AIFF | SF_FORMAT_PCM_16);
+    EXPECT_EQ(asAiffC(SF_FORMAT_WAV | SF_FORMAT_PCM_16), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+}
+
+// Samples that are not numbers, or infinite, read as silence, and the reader counts them.
+TEST(AudioFile, samplesNotFiniteReadAsSilenceAndAreCounted)
+{
+    const TemporaryFolder folder;
+    AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 2, 20000);
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    audio.channels[0][3] = std::numeric_limits<float>::quiet_NaN();
+    audio.channels[1][3] = infinity;
+    audio.channels[0][19999] = -infinity;
+    writeAudioFile(folder / "broken.wav", audio);
+
+    AudioFileReader reader(folder / "broken.wav");
+    std::vector<std::vector<float>> channels(2, std::vector<float>(20000));
+    ASSERT_EQ(reader.read(channelPointers(channels).data(), 20000), 20000u);
+    EXPECT_EQ(reader.samplesNotFinite(), 3u);
+    EXPECT_EQ(channels[0][3], 0.0f);
+    EXPECT_EQ(channels[1][3], 0.0f);
+    EXPECT_EQ(channels[0][19999], 0.0f);
+    EXPECT_EQ(channels[0][4], audio.channels[0][4]);
+}
+
+// Every sample beyond what an integer encoding holds is clipped and counted: at 8 bits everything
+// above 127/128, at 16 above 32767/32768, and below -1 at any width. Float keeps them all.
+TEST(AudioFile, writerCountsEverySampleItClips)
+{
+    const std::vector<float> samples{0.5f, 127.0f / 128, 0.995f, 0.99999f, 1.0f, 1.5f, -1.0f, -1.0001f, -2.0f};
+    const struct {
+        const char* name;
+        int format;
+        std::size_t clipped;
+    } rows[] = {
+        {"8-bit WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 6},    {"8-bit AIFF", SF_FORMAT_AIFF | SF_FORMAT_PCM_S8, 6},
+        {"16-bit WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 5},  {"24-bit FLAC", SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 4},
+        {"float WAV", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 0},
+    };
+    const TemporaryFolder folder;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        AudioFileWriter writer(folder / "clipped", row.format, 44100, 1);
+        const float* channel[] = {samples.data()};
+        writer.write(channel, samples.size());
+        writer.finish();
+        EXPECT_EQ(writer.samplesClipped(), row.clipped);
+    }
+}
+
+// The mode of a file: its permission bits.
+mode_t permissionsOf(const std::filesystem::path& path)
+{
+    struct stat status{};
+    stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+// A file replaced keeps its permission bits, and its group where the user may give it that group;
+// a new one has the user's default.
+TEST(AudioFile, aReplacedFileKeepsItsPermissionsAndItsGroup)
+{
+    const TemporaryFolder folder;
+    const AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, 100);
+    writeAudioFile(folder / "new.wav", audio);
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(permissionsOf(folder / "new.wav"), 0666 & ~mask);
+
+    for (const mode_t mode : {0600, 0640, 0444}) {
+        SCOPED_TRACE(mode);
+        folder.write("take.wav", "the previous take");
+        std::filesystem::permissions(folder / "take.wav", static_cast<std::filesystem::perms>(mode));
+        writeAudioFile(folder / "take.wav", audio);
+        EXPECT_EQ(permissionsOf(folder / "take.wav"), mode);
+        EXPECT_EQ(readAudioFile(folder / "take.wav").channels, audio.channels);
+    }
+
+    // Another group the user may give files: any, for the superuser; else one the user is in.
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    if (geteuid() == 0)
+        groups.push_back(getegid() + 1);
+    const auto other = std::find_if(groups.begin(), groups.end(), [](gid_t group) { return group != getegid(); });
+    if (other == groups.end())
+        GTEST_SKIP() << "the user may give files no group but their own";
+    folder.write("shared.wav", "the previous take");
+    ASSERT_EQ(chown((folder / "shared.wav").c_str(), static_cast<uid_t>(-1), *other), 0);
+    writeAudioFile(folder / "shared.wav", audio);
+    struct stat status{};
+    stat((folder / "shared.wav").c_str(), &status);
+    EXPECT_EQ(status.st_gid, *other);
+}
+
+// A destination that is a symbolic link has the file it points to written, wherever that is, and
+// stays a link; one that points nowhere yet has its file made.
+TEST(AudioFile, aLinkedDestinationHasItsTargetWrittenAndStaysALink)
+{
+    const TemporaryFolder folder;
+    const AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, 100);
+    folder.write("takes/take.wav", "the previous take");
+    std::filesystem::create_directory(folder / "links");
+    std::filesystem::create_symlink("../takes/take.wav", folder / "links/take.wav");
+    std::filesystem::create_symlink(folder / "links/take.wav", folder / "latest.wav");
+    std::filesystem::create_symlink("takes/next.wav", folder / "next.wav");
+
+    writeAudioFile(folder / "latest.wav", audio);
+    writeAudioFile(folder / "next.wav", audio);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "latest.wav"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "links/take.wav"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "next.wav"));
+    EXPECT_EQ(readAudioFile(folder / "takes/take.wav").channels, audio.channels);
+    EXPECT_EQ(readAudioFile(folder / "takes/next.wav").channels, audio.channels);
+    EXPECT_EQ(folder.listing(), "latest.wav links next.wav takes") << "nothing left beside the links";
+}
+
+// A destination that is a device is written in place and stays the device (renaming over it would
+// put a plain file where /dev/null was); a pipe nobody reads is refused at once, and stays a pipe.
+TEST(AudioFile, aDeviceOrPipeDestinationIsWrittenInPlaceNeverReplaced)
+{
+    const TemporaryFolder folder;
+    const AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_FLOAT, 44100, 1, 100);
+    ASSERT_EQ(mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    std::filesystem::create_symlink("pipe.wav", folder / "linked-pipe.wav");
+    for (const char* name : {"pipe.wav", "linked-pipe.wav"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(writeAudioFile(folder / name, audio), HostError);
+        EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.wav"));
+    }
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser may make a device node like /dev/null";
+    struct stat null{};
+    ASSERT_EQ(stat("/dev/null", &null), 0);
+    ASSERT_EQ(mknod((folder / "null").c_str(), S_IFCHR | 0666, null.st_rdev), 0);
+    std::filesystem::create_symlink("null", folder / "discarded.wav");
+    writeAudioFile(folder / "discarded.wav", audio);
+    EXPECT_TRUE(std::filesystem::is_character_file(folder / "null"));
+    EXPECT_EQ(folder.listing(), "discarded.wav linked-pipe.wav null pipe.wav") << "nothing left beside them";
 }

@@ -13,6 +13,7 @@
 
 #include <cxxabi.h>
 #include <elf.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -241,7 +243,8 @@ TEST(HostProgram, anIntegerOutputSaysHowManySamplesItClippedWhereAFloatOneKeepsT
 
     EXPECT_THAT(floating.out, HasSubstr("; output peak +"));
     EXPECT_THAT(floating.out, testing::Not(HasSubstr("clipped")));
-    EXPECT_GT(measureLevels(readAudioFile(folder / "outFloat.wav")).samplesBeyondFullScale, 0u);
+    const std::vector<float> floatLeft = readAudioFile(folder / "outFloat.wav").channels[0];
+    EXPECT_TRUE(std::any_of(floatLeft.begin(), floatLeft.end(), [](float sample) { return std::fabs(sample) > 1.0f; }));
 }
 
 TEST(HostProgram, theOutputsExtensionChoosesItsFormat)
@@ -291,14 +294,20 @@ TEST(HostProgram, aFlacStreamOfUnknownLengthRendersWhole)
     EXPECT_EQ(readAudioFile(folder / "streamed-zentrope.flac").frameCount(), static_cast<std::size_t>(6.03 * rate));
 }
 
-// A render ended by a signal leaves nothing behind: its hidden, half-written output is removed,
-// and the program ends as the signal ends a program.
+// A render ended by any signal that ends a program leaves nothing behind: its hidden,
+// half-written output is removed, and the program ends as the signal ends a program (with no
+// core file left, where the signal would leave one).
 TEST(HostProgram, aRenderEndedBySignalLeavesNothingBehind)
 {
     const TemporaryFolder folder;
     // Long enough, and distorted, to be rendering still when the signal comes.
     writeSineFile(folder / "long.wav", 110, 0.25f, 300, 48000, 2);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    rlimit coreFiles{};
+    getrlimit(RLIMIT_CORE, &coreFiles);
+    const rlimit noCoreFiles{0, coreFiles.rlim_max};
+    setrlimit(RLIMIT_CORE, &noCoreFiles);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ,
+                             SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR}) {
         SCOPED_TRACE(strsignal(signal));
         HostProcess host({"render", "long.wav", "--preset", "Distort A Lot"}, folder.path());
         // The output grows beside its destination while the render runs.
@@ -321,6 +330,69 @@ TEST(HostProgram, aRenderEndedBySignalLeavesNothingBehind)
         EXPECT_EQ(run->exitCode, 128 + signal);
         EXPECT_EQ(folder.listing(), "long.wav");
     }
+    setrlimit(RLIMIT_CORE, &coreFiles);
+}
+
+// An output that replaces a file keeps what that file had: its permissions (a private take stays
+// private), and, named through a symbolic link, the link, with the file it points to written.
+TEST(HostProgram, anOutputKeepsThePermissionsAndTheLinkOfWhatItReplaces)
+{
+    const TemporaryFolder folder;
+    writeAudioFile(folder / "in.wav", sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    folder.write("takes/take.wav", "the previous take");
+    fs::permissions(folder / "takes/take.wav", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("takes/take.wav", folder / "latest.wav");
+
+    const HostRun run = runHost(joined({"render", "in.wav", "-o", "latest.wav"}, clean), folder.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(folder / "latest.wav"));
+    EXPECT_EQ(fs::status(folder / "takes/take.wav").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readAudioFile(folder / "takes/take.wav").frameCount(), static_cast<std::size_t>(0.3 * rate));
+    EXPECT_EQ(folder.listing(), "in.wav latest.wav takes");
+}
+
+// A 16-bit AIFF-C input comes back as AIFF-C, beside it or named .aifc.
+TEST(HostProgram, anAiffCInputComesBackAsAiffC)
+{
+    const TemporaryFolder folder;
+    writeAudioFile(folder / "in.aifc", sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_AIFF | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG));
+    writeAudioFile(folder / "in.wav", sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+
+    for (const auto& arguments : {std::vector<std::string>{"render", "in.aifc"},
+                                  std::vector<std::string>{"render", "in.wav", "-o", "named.aifc"}}) {
+        const HostRun run = runHost(joined(arguments, clean), folder.path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    for (const char* output : {"in-zentrope.aifc", "named.aifc"}) {
+        SCOPED_TRACE(output);
+        std::ifstream file(folder / output, std::ios::binary);
+        std::string form(12, '\0');
+        file.read(form.data(), 12);
+        EXPECT_EQ(form.substr(8), "AIFC");
+        EXPECT_EQ(readAudioFile(folder / output).format, SF_FORMAT_AIFF | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG);
+    }
+}
+
+// Input samples that are not numbers or infinite are rendered as silence, and the summary says
+// how many there were; the levels it gives are those of the rest.
+TEST(HostProgram, inputSamplesNotFiniteRenderAsSilenceAndTheSummaryCountsThem)
+{
+    const TemporaryFolder folder;
+    AudioFile input = sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+    input.channels[0][1000] = std::numeric_limits<float>::quiet_NaN();
+    input.channels[1][2000] = std::numeric_limits<float>::infinity();
+    input.channels[0][3000] = -std::numeric_limits<float>::infinity();
+    writeAudioFile(folder / "in.wav", input);
+
+    const HostRun run = runHost({"render", "in.wav", "--set", "Per Channel Pitch=off"}, folder.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("; 3 input samples were not numbers or infinite (NaN, Inf) and were rendered as "
+                                   "silence; input peak -12.0 dBFS"));
+    EXPECT_THAT(run.out, testing::Not(HasSubstr("inf dBFS")));
+    EXPECT_TRUE(allFinite(readAudioFile(folder / "in-zentrope.wav")));
 }
 
 TEST(HostProgram, loadsAnExtensionThatExportsOnlyItsEntryPoint)

@@ -39,6 +39,8 @@ TEST(OutputFormat, isTheOneTheExtensionNamesKeepingTheInputsEncodingWhereItCan)
         {"out.wav", wavFloat, wavFloat},
         {"out.aiff", wavFloat, SF_FORMAT_AIFF | SF_FORMAT_FLOAT},
         {"out.aif", wav16, SF_FORMAT_AIFF | SF_FORMAT_PCM_16},
+        {"out.aifc", wav16, SF_FORMAT_AIFF | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG}, // AIFF-C
+        {"out.AIFC", wavFloat, SF_FORMAT_AIFF | SF_FORMAT_FLOAT}, // float is AIFF-C anyway
         {"out.caf", wav16, SF_FORMAT_CAF | SF_FORMAT_PCM_16},
         {"out.ogg", wav16, SF_FORMAT_OGG | SF_FORMAT_VORBIS},
         {"folder.d/out", wav16,
@@ -50,14 +52,4 @@ TEST(OutputFormat, isTheOneTheExtensionNamesKeepingTheInputsEncodingWhereItCan)
         SCOPED_TRACE(row.output);
         EXPECT_EQ(formatOrError(row.output, row.inputFormat), row.expected);
     }
-}
-
-TEST(OutputFormat, clipsAtFullScaleOnlyWhenItHoldsIntegers)
-{
-    EXPECT_TRUE(clipsAtFullScale(SF_FORMAT_WAV | SF_FORMAT_PCM_16));
-    EXPECT_TRUE(clipsAtFullScale(SF_FORMAT_AIFF | SF_FORMAT_PCM_24));
-    EXPECT_TRUE(clipsAtFullScale(SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
-    EXPECT_FALSE(clipsAtFullScale(SF_FORMAT_WAV | SF_FORMAT_FLOAT));
-    EXPECT_FALSE(clipsAtFullScale(SF_FORMAT_AIFF | SF_FORMAT_DOUBLE));
-    EXPECT_FALSE(clipsAtFullScale(SF_FORMAT_OGG | SF_FORMAT_VORBIS));
 }

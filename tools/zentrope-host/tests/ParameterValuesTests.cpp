@@ -29,6 +29,7 @@ std::shared_ptr<AUParameterTree> makeTree()
         parameter("distortion", "Distortion", 11, 0, 2, kAudioUnitParameterUnit_Generic,
                   std::vector<std::string>{"Off", "A", "B"}),
         parameter("triggerSensitivity", "Sense", 12, 0.01f, 0.2f, kAudioUnitParameterUnit_Generic),
+        parameter("perChannelPitch", "Per Channel Pitch", 13, 0, 1, kAudioUnitParameterUnit_Boolean),
         parameter("octaveShift", "Shift", 20, -3, 3, kAudioUnitParameterUnit_Indexed,
                   std::vector<std::string>{"-3", "-2", "-1", "0", "+1", "+2", "+3"}),
     });
@@ -83,6 +84,10 @@ TEST(ParameterValues, takesNumbersInsideTheRangeAndValueStringsAsTheirIndexAbove
         {"Shift", "0.5", std::string("0.5 falls between octaveShift's steps of 1, from -3 to 3")},
         {"Waveform1", "1.25", std::string("1.25 falls between oscillatorOneWaveform's steps of 1, from 0 to 2")},
         {"distortion", "1.5", 1.5f},
+        {"Per Channel Pitch", "off", 0.0f},
+        {"Per Channel Pitch", "On", 1.0f},
+        {"Per Channel Pitch", "1", 1.0f},
+        {"Per Channel Pitch", "yes", std::string("perChannelPitch takes on, off or a number from 0 to 1, not \"yes\"")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.parameter) + " = " + row.text);
