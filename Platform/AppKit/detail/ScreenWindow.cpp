@@ -40,9 +40,9 @@ std::uint32_t windowFlags(const NSWindow& window)
     return flags;
 }
 
-// A dialog's content shows just where it is placed (over the middle of its window's content),
-// inside the window manager's frame; window managers otherwise put the frame's corner there and
-// the content lower by the frame's title bar.
+// A dialog's content shows just where it is placed (an alert's over the middle of its window's
+// content, a sheet's at its top), inside the window manager's frame; window managers otherwise put
+// the frame's corner there and the content lower by the frame's title bar.
 void placeContentExactly(SDL_Window* window)
 {
     SDL_SysWMinfo info;
