@@ -2,6 +2,7 @@
 
 #include "TesselShaders/ModuleBundle.h"
 #include "TesselShaders/FrameEncoding.h"
+#include "TesselShaders/ShaderFunctions.h"
 
 #include "AppKit/NSWindow.h"
 #include "Foundation/MainActor.h"
@@ -40,6 +41,7 @@ std::shared_ptr<Metal::MTLRenderPipelineState> AboutRenderer::makePipelineState(
 {
     std::shared_ptr<Metal::MTLLibrary> library;
     if (view.device()) {
+        registerShaderFunctions();
         try {
             library = view.device()->makeDefaultLibrary(*moduleBundle());
         } catch (const Metal::MTLError&) {

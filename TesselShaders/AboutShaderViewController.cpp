@@ -14,23 +14,30 @@ AboutShaderViewController::AboutShaderViewController(std::shared_ptr<AppKit::NSV
 
 void AboutShaderViewController::viewWillAppear()
 {
+    Foundation::MainActor::assertIsolated("TesselShaders/AboutShaderViewController");
     NSViewController::viewWillAppear();
     lifecycle.viewWillAppear(std::dynamic_pointer_cast<AppKit::NSViewLayerContentScaleDelegate>(shared_from_this()));
 }
 
 void AboutShaderViewController::viewDidAppear()
 {
+    Foundation::MainActor::assertIsolated("TesselShaders/AboutShaderViewController");
     NSViewController::viewDidAppear();
     lifecycle.viewDidAppear();
 }
 
 void AboutShaderViewController::viewDidDisappear()
 {
+    Foundation::MainActor::assertIsolated("TesselShaders/AboutShaderViewController");
     NSViewController::viewDidDisappear();
     lifecycle.viewDidDisappear();
 }
 
-bool AboutShaderViewController::layer(QuartzCore::CALayer&, CoreGraphics::CGFloat, AppKit::NSWindow&) { return true; }
+bool AboutShaderViewController::layer(QuartzCore::CALayer&, CoreGraphics::CGFloat, AppKit::NSWindow&)
+{
+    Foundation::MainActor::assertIsolated("TesselShaders/AboutShaderViewController");
+    return true;
+}
 
 std::shared_ptr<AboutRenderer> AboutShaderViewController::renderer() const
 {

@@ -2,6 +2,7 @@
 
 #include "TesselShaders/ModuleBundle.h"
 #include "TesselShaders/FrameEncoding.h"
+#include "TesselShaders/ShaderFunctions.h"
 
 #include "Foundation/MainActor.h"
 
@@ -25,6 +26,7 @@ std::shared_ptr<Metal::MTLRenderPipelineState> makeRenderPipelineState(Metal::MT
                                                                       const std::string& vertexShaderName,
                                                                       const std::string& fragmentShaderName)
 {
+    registerShaderFunctions();
     const auto library = device.makeDefaultLibrary(*moduleBundle());
     Metal::MTLRenderPipelineDescriptor descriptor;
     descriptor.label = "Shader Pipeline";

@@ -1,5 +1,7 @@
 #include "TesselShaders/MetalShaderViewController.h"
 
+#include "Foundation/MainActor.h"
+
 namespace TesselShaders {
 
 MetalShaderViewController::MetalShaderViewController(std::shared_ptr<AppKit::NSView> view, std::string rendererName,
@@ -14,23 +16,30 @@ MetalShaderViewController::MetalShaderViewController(std::shared_ptr<AppKit::NSV
 
 void MetalShaderViewController::viewWillAppear()
 {
+    Foundation::MainActor::assertIsolated("TesselShaders/MetalShaderViewController");
     NSViewController::viewWillAppear();
     lifecycle.viewWillAppear(std::dynamic_pointer_cast<AppKit::NSViewLayerContentScaleDelegate>(shared_from_this()));
 }
 
 void MetalShaderViewController::viewDidAppear()
 {
+    Foundation::MainActor::assertIsolated("TesselShaders/MetalShaderViewController");
     NSViewController::viewDidAppear();
     lifecycle.viewDidAppear();
 }
 
 void MetalShaderViewController::viewDidDisappear()
 {
+    Foundation::MainActor::assertIsolated("TesselShaders/MetalShaderViewController");
     NSViewController::viewDidDisappear();
     lifecycle.viewDidDisappear();
 }
 
-bool MetalShaderViewController::layer(QuartzCore::CALayer&, CoreGraphics::CGFloat, AppKit::NSWindow&) { return true; }
+bool MetalShaderViewController::layer(QuartzCore::CALayer&, CoreGraphics::CGFloat, AppKit::NSWindow&)
+{
+    Foundation::MainActor::assertIsolated("TesselShaders/MetalShaderViewController");
+    return true;
+}
 
 std::shared_ptr<MetalShaderRenderer> MetalShaderViewController::renderer() const
 {

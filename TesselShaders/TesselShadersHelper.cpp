@@ -1,12 +1,17 @@
 #include "TesselShaders/TesselShadersHelper.h"
 
 #include "TesselShaders/ModuleBundle.h"
+#include "TesselShaders/ShaderFunctions.h"
 
 namespace TesselShaders::TesselShadersHelper {
 
 namespace {
 
-SwiftUI::ShaderLibrary library() { return SwiftUI::ShaderLibrary::bundle(moduleBundle()); }
+SwiftUI::ShaderLibrary library()
+{
+    registerShaderFunctions();
+    return SwiftUI::ShaderLibrary::bundle(moduleBundle());
+}
 
 } // namespace
 

@@ -95,8 +95,13 @@ void editorKnobDragStep(benchmark::State& state)
     window->makeKeyAndOrderFront();
     runFor(0.5);
     const double scale = window->backingScaleFactor();
-    // The process's one window: SDL numbers its windows from 1.
-    const Uint32 windowID = 1;
+    // The editor's window is the newest SDL window: SDL numbers its windows from 1 upwards, and
+    // every repetition of the case opens a new one.
+    Uint32 windowID = 0;
+    for (Uint32 id = 1; id < 4096; ++id) { // far more windows than any run opens
+        if (SDL_GetWindowFromID(id) != nullptr)
+            windowID = id;
+    }
     const SwiftUI::CGPoint dial = SwiftUI::HostingTester(editor, {738, 512}).findImage("knobs/chaos-dial-large-grey")->center();
     const int x = static_cast<int>(dial.x * scale);
     int y = static_cast<int>(dial.y * scale);

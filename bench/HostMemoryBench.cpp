@@ -3,8 +3,8 @@
 // counter peakMegabytes stays flat whatever the length, as a render streams its audio.
 #include "zentrope-host/AudioFile.h"
 #include "zentrope-host/tests/support/HostProgram.h"
-#include "zentrope-host/tests/support/TemporaryFolder.h"
 #include "zentrope-host/tests/support/TestSignals.h"
+#include "testing/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,6 +20,7 @@
 extern char** environ;
 
 using namespace Zentrope;
+using Testing::TemporaryFolder;
 
 namespace {
 

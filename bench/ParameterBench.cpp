@@ -52,7 +52,7 @@ struct BoundSettings {
     std::vector<std::shared_ptr<AudioParameter>> parameters;
 };
 
-// One host change of the last parameter in the list (the longest search), through to the engine.
+// One host change of the last parameter in the list, through to the engine and the shown value.
 void ParameterHostAutomation(benchmark::State& state)
 {
     BoundSettings bound;
@@ -67,7 +67,7 @@ void ParameterHostAutomation(benchmark::State& state)
 }
 BENCHMARK(ParameterHostAutomation);
 
-// One `change` step of a knob drag: to the host, back through the tree's observer to the engine.
+// One `change` step of a knob drag: to the host, through the tree's observer to the engine.
 void ParameterInterfaceDragStep(benchmark::State& state)
 {
     BoundSettings bound;

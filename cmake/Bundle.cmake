@@ -39,16 +39,35 @@ function(zentrope_bundle_resources target)
     add_dependencies(${target} ${copy_target})
 endfunction()
 
-# zentrope_resource_bundle_accessor(<module> FUNCTION <name>)
-# Gives a kit module Festoon::<name>(), declared in its ResourceBundleAccessor.h: the module's
-# resource bundle "Festoon_<module>.bundle", found on first use from any thread and then kept.
-function(zentrope_resource_bundle_accessor module)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FUNCTION" "")
-    set(MODULE ${module})
+# zentrope_resource_bundle_accessor(<target> NAMESPACE <namespace> FUNCTION <name> HEADER <header>
+#                                   [MODULE <module>])
+# The one way a library finds the bundle that holds its resources: gives <target>
+# <namespace>::<name>(), declared in <header>, found on first use from any thread and then kept.
+# With MODULE it is the module resource bundle "<namespace>_<module>.bundle", in the first of the
+# main bundle's resources, the resources of the bundle that holds the target's code, and the main
+# bundle's own folder; when none holds it the process stops, citing
+# "<module>/resource_bundle_accessor". Without MODULE it is the bundle that holds the target's
+# code itself.
+function(zentrope_resource_bundle_accessor target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "NAMESPACE;FUNCTION;HEADER;MODULE" "")
+    foreach(required IN ITEMS NAMESPACE FUNCTION HEADER)
+        if(NOT arg_${required})
+            message(FATAL_ERROR "zentrope_resource_bundle_accessor(${target}) needs ${required}")
+        endif()
+    endforeach()
+    set(TARGET ${target})
+    set(NAMESPACE ${arg_NAMESPACE})
     set(FUNCTION ${arg_FUNCTION})
-    set(source ${CMAKE_CURRENT_BINARY_DIR}/ResourceBundleAccessor.cpp)
+    set(HEADER ${arg_HEADER})
+    if(arg_MODULE)
+        string(CONCAT FIND_BUNDLE "Foundation::moduleResourceBundle(\"${arg_NAMESPACE}_${arg_MODULE}\", &moduleMarker, "
+               "\"${arg_MODULE}/resource_bundle_accessor\")")
+    else()
+        set(FIND_BUNDLE "Foundation::Bundle::bundleFor(&moduleMarker)")
+    endif()
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}ResourceBundleAccessor.cpp)
     configure_file(${CMAKE_SOURCE_DIR}/cmake/ResourceBundleAccessor.cpp.in ${source} @ONLY)
-    target_sources(${module} PRIVATE ${source})
+    target_sources(${target} PRIVATE ${source})
 endfunction()
 
 # Writes both bundles' Info.plist files and their folders.

@@ -92,9 +92,14 @@ void AudioParameter::setValue(AUValue value, ParameterEditor source, ParameterEd
     if (newValue == this->value() && state == ParameterEditorState::change)
         return;
     if (source == ParameterEditor::ui)
-        hostParameter->setValue(newValue, nullptr, AudioGetCurrentHostTime(),
-                               static_cast<AUParameterAutomationEventType>(state));
+        hostParameter->setValue(newValue, interfaceEditOriginator.load(std::memory_order_relaxed), AudioGetCurrentHostTime(),
+                                static_cast<AUParameterAutomationEventType>(state));
     Dispatch::DispatchQueue::main().async([self = shared_from_this(), newValue, source] { self->show(newValue, source); });
+}
+
+void AudioParameter::setInterfaceEditOriginator(AUParameterObserverToken token) noexcept
+{
+    interfaceEditOriginator.store(token, std::memory_order_relaxed);
 }
 
 void AudioParameter::show(AUValue value, ParameterEditor source)

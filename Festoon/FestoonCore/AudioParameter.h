@@ -87,10 +87,15 @@ public:
 
     // Any thread: the one road for every change. Clamps the value into the range (NaN to the lower
     // bound); an unchanged value in a `change` goes no further. An interface edit is written to
-    // the host parameter at once, with the gesture phase as the event type. The shown value
-    // follows on the main queue, unless the change came from the host or engine while the user
-    // is dragging this parameter.
+    // the host parameter at once, with the gesture phase as the event type and the interface edit
+    // originator as its originator. The shown value follows on the main queue, unless the change
+    // came from the host or engine while the user is dragging this parameter.
     void setValue(AUValue value, ParameterEditor source, ParameterEditorState state);
+
+    // Any thread: the token of the host parameter's observer that interface edits name as their
+    // originator, so that it is not told of them: the settings model's, which shows the host's
+    // changes in this parameter (none until the settings install it).
+    void setInterfaceEditOriginator(AudioToolbox::AUParameterObserverToken token) noexcept;
 
     // value() in display units (absolute cents shown as hundreds).
     AUValue displayableValue() const;
@@ -115,6 +120,7 @@ private:
     // Atomic because the early stop of setValue(_:source:state:) reads it on the host's thread.
     std::atomic<AUValue> shownValue;
     const std::shared_ptr<AudioToolbox::AUParameter> hostParameter;
+    std::atomic<AudioToolbox::AUParameterObserverToken> interfaceEditOriginator{nullptr};
     bool beingInteractivelyEdited = false;
     Observation::ObservationRegistrar registrar;
 };

@@ -4,11 +4,10 @@
 
 #include "Foundation/Bundle.h"
 
-#include <algorithm>
-
 namespace Festoon {
 
 using AudioToolbox::AUParameter;
+using AudioToolbox::AUParameterAutomationEvent;
 using AudioToolbox::AUParameterTree;
 
 std::string ParameterSettings::pluginVersion() const
@@ -34,6 +33,9 @@ void ParameterSettings::setAudioUnit(const std::shared_ptr<FestoonAudioUnit>& au
 void ParameterSettings::setupParameters(std::vector<std::shared_ptr<AudioParameter>> parameters)
 {
     parameterList = std::move(parameters);
+    parametersByAddress.clear();
+    for (const auto& parameter : parameterList)
+        parametersByAddress.try_emplace(parameter->address(), parameter.get());
 }
 
 void ParameterSettings::configureAudioUnit(const std::shared_ptr<FestoonAudioUnit>& audioUnit)
@@ -70,7 +72,7 @@ void ParameterSettings::setupParameterTreeListeners()
     if (auto installed = tree()) {
         installed->setImplementorValueObserver([weakSelf = weak_from_this()](const AUParameter& parameter, AUValue value) {
             if (auto self = weakSelf.lock())
-                self->setValue(value, parameter.address(), ParameterEditor::parameterObserver);
+                self->handToEngine(parameter.address(), value, parameter.dependentParameters());
         });
     }
     if (auto installed = tree())
@@ -79,17 +81,44 @@ void ParameterSettings::setupParameterTreeListeners()
         installed->setImplementorValueFromStringCallback(
             [](const AUParameter&, std::string_view text) { return parameterValueFromText(text); });
     }
+    if (auto installed = tree()) {
+        if (auto previous = observedTree.lock())
+            previous->removeParameterObserver(hostChangeObserver);
+        hostChangeObserver = installed->tokenByAddingParameterAutomationObserver(
+            [weakSelf = weak_from_this()](const AUParameterAutomationEvent& event) {
+                const auto self = weakSelf.lock();
+                if (AudioParameter* parameter = self ? self->parameterAt(event.address) : nullptr)
+                    parameter->setValue(event.value, ParameterEditor::parameterObserver, ParameterEditorState::change);
+            });
+        observedTree = installed;
+        // An interface edit already shows itself: the observer above is not told of it.
+        for (const auto& parameter : parameterList)
+            parameter->setInterfaceEditOriginator(hostChangeObserver);
+    }
 }
 
 void ParameterSettings::setValue(AUValue value, AUParameterAddress address, ParameterEditor source)
 {
-    auto found = std::find_if(parameterList.begin(), parameterList.end(),
-                              [&](const auto& parameter) { return parameter->address() == address; });
-    if (found != parameterList.end()) {
-        (*found)->setValue(value, source, ParameterEditorState::change);
-        if (const auto& dependents = (*found)->dependentParameterAddresses(); dependents && !dependents->empty())
-            updateDependentValues(address, value);
+    AudioParameter* const parameter = parameterAt(address);
+    if (!parameter) {
+        handToEngine(address, value, std::nullopt);
+        return;
     }
+    parameter->setValue(value, source, ParameterEditorState::change);
+    handToEngine(address, value, parameter->dependentParameterAddresses());
+}
+
+AudioParameter* ParameterSettings::parameterAt(AUParameterAddress address) const
+{
+    const auto found = parametersByAddress.find(address);
+    return found == parametersByAddress.end() ? nullptr : found->second;
+}
+
+void ParameterSettings::handToEngine(AUParameterAddress address, AUValue value,
+                                     const std::optional<std::vector<AUParameterAddress>>& dependents)
+{
+    if (dependents && !dependents->empty())
+        updateDependentValues(address, value);
     if (auto unit = audioUnit())
         unit->setParameter(address, value);
 }

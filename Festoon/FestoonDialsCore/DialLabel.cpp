@@ -80,9 +80,11 @@ View DialLabel::valueRow() const
     const auto valueText = [&](const std::string& text) {
         return styled(Text(text), displayOptions.valueFontSize).foregroundColor(displayOptions.valueColor);
     };
+    // The whole row takes the click that starts typing, the gap between value and unit too.
     return HStack(VerticalAlignment::center, 4,
                   {valueText(formatter->format(parameter.value())),
                    displayOptions.showSuffix && !suffix.empty() ? valueText(suffix) : EmptyView()})
+        .contentShape()
         .frame(std::nullopt, 40);
 }
 

@@ -34,6 +34,7 @@ bool StyledButton::isSelected() const { return styledCell() && styledCell()->isS
 
 void StyledButton::setSelected(bool isSelected)
 {
+    Foundation::MainActor::assertIsolated("Lintel/StyledButton");
     if (auto* cell = styledCell())
         cell->setSelected(isSelected);
     setNeedsDisplay(true);
@@ -41,6 +42,7 @@ void StyledButton::setSelected(bool isSelected)
 
 AppKit::NSEdgeInsets StyledButton::alignmentRectInsets() const
 {
+    Foundation::MainActor::assertIsolated("Lintel/StyledButton");
     return styledCell() ? StyledButtonCell::style()->alignmentRectInsets() : NSButton::alignmentRectInsets();
 }
 

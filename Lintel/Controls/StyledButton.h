@@ -52,6 +52,8 @@ public:
     // alignment insets.
     CoreGraphics::CGSize intrinsicContentSize() const override;
     CoreGraphics::CGRect focusRingMaskBounds() const override { return bounds(); }
+    // Draws nothing: the button draws its own ring, and the platform's never shows.
+    void drawFocusRingMask() override {}
     // The button, then the focus ring around the bounds while it shows.
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
 

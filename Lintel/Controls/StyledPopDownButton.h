@@ -58,6 +58,8 @@ public:
     // The base size grown to the bezel image of the cell's state, less the alignment insets.
     CoreGraphics::CGSize intrinsicContentSize() const override;
     CoreGraphics::CGRect focusRingMaskBounds() const override { return bounds(); }
+    // Draws nothing: the button draws its own ring, and the platform's never shows.
+    void drawFocusRingMask() override {}
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
     // Highlights only: no menu.
     void mouseDown(const AppKit::NSEvent& event) override;

@@ -48,6 +48,8 @@ public:
     // the control's alignment insets.
     CoreGraphics::CGSize intrinsicContentSize() const override;
     CoreGraphics::CGRect focusRingMaskBounds() const override { return bounds(); }
+    // Draws nothing: the button draws its own ring, and the platform's never shows.
+    void drawFocusRingMask() override {}
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
 
 private:

@@ -85,6 +85,8 @@ public:
     // The button's size with the fixed width and height where they are set.
     CoreGraphics::CGSize intrinsicContentSize() const override;
     CoreGraphics::CGRect focusRingMaskBounds() const override;
+    // Draws nothing: the button draws its own ring, and the platform's never shows.
+    void drawFocusRingMask() override {}
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
 
 private:

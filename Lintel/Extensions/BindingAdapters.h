@@ -1,16 +1,17 @@
 #pragma once
 
+#include "Foundation/MainActor.h"
 #include "SwiftUI/Binding.h"
 
 #include <optional>
+#include <string_view>
 
 namespace Lintel {
 
 namespace detail {
 
-// The main-thread check of the adapters' closures: off the main thread it stops the process,
-// citing "Lintel/Binding" and the closure's line.
-void assertBindingOnMainActor(unsigned line) noexcept;
+// Where the adapters' closures report a read or write off the main thread, with their own line.
+inline constexpr std::string_view bindingFile = "Lintel/Binding";
 
 // The animation-free write: the source's setter runs inside a transaction without animation.
 void writeWithoutAnimation(const std::function<void()>& write);
@@ -24,11 +25,11 @@ SwiftUI::Binding<std::optional<T>> optional(const SwiftUI::Binding<T>& source)
 {
     return SwiftUI::Binding<std::optional<T>>(
         [source] {
-            detail::assertBindingOnMainActor(10);
+            Foundation::MainActor::assertIsolated(detail::bindingFile);
             return std::optional<T>(source.wrappedValue());
         },
         [source](std::optional<T> value) {
-            detail::assertBindingOnMainActor(11);
+            Foundation::MainActor::assertIsolated(detail::bindingFile);
             if (value)
                 source.setWrappedValue(std::move(*value));
         });
@@ -41,13 +42,13 @@ SwiftUI::Binding<T> withoutAnimation(const SwiftUI::Binding<T>& source)
 {
     return SwiftUI::Binding<T>(
         [source] {
-            detail::assertBindingOnMainActor(23);
+            Foundation::MainActor::assertIsolated(detail::bindingFile);
             return source.wrappedValue();
         },
         [source](T value) {
-            detail::assertBindingOnMainActor(24);
+            Foundation::MainActor::assertIsolated(detail::bindingFile);
             detail::writeWithoutAnimation([&] {
-                detail::assertBindingOnMainActor(28);
+                Foundation::MainActor::assertIsolated(detail::bindingFile);
                 source.setWrappedValue(std::move(value));
             });
         });

@@ -7,6 +7,7 @@
 #include "Foundation/NumberObject.h"
 
 #include <algorithm>
+#include <any>
 
 namespace Lintel {
 
@@ -69,10 +70,13 @@ void StyledComboBox::selectionDidChange(const Foundation::Notification&)
     const long index = indexOfSelectedItem();
     if (index == -1)
         return;
-    const std::optional<double> number = Foundation::doubleValue(itemObjectValueAtIndex(index));
-    if (!number)
+    std::any item = itemObjectValueAtIndex(index);
+    if (!Foundation::doubleValue(item))
         return;
-    setDoubleValue(*number);
+    // The number itself becomes the value, so the field shows it as the list does: a float's 0.1
+    // as 0.1, not as the double nearest that float.
+    setObjectValue(std::move(item));
+    setNeedsDisplay(true);
     sendAction(action(), target());
 }
 

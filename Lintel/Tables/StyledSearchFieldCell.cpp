@@ -145,17 +145,21 @@ void StyledSearchFieldCell::drawInteriorWithFrame(CGRect frame, AppKit::NSView& 
             text = attributedString(value, nullptr);
         else if (internalPlaceholderString)
             text = attributedString(*internalPlaceholderString, Styles::TextInput::placeholderTextColor());
-        if (text) {
-            CGRect rect = searchTextRectForBounds(frame);
-            if (isBezeled() || isBordered()) {
-                rect.origin.x += 2;
-                rect.origin.y += 1;
-            }
-            text->drawInRect(rect);
-        }
+        if (text)
+            text->drawInRect(textRectForFrame(frame));
     }
     if (const auto& cancel = cancelButtonCell(); cancel && !value.empty())
         cancel->drawWithFrame(cancelButtonRectForBounds(frame), view);
+}
+
+CGRect StyledSearchFieldCell::textRectForFrame(CGRect frame) const
+{
+    CGRect rect = searchTextRectForBounds(frame);
+    if (isBezeled() || isBordered()) {
+        rect.origin.x += 2;
+        rect.origin.y += 1;
+    }
+    return rect;
 }
 
 void StyledSearchFieldCell::clearBackground(AppKit::NSText& editor)
@@ -168,7 +172,7 @@ void StyledSearchFieldCell::editWithFrame(CGRect rect, AppKit::NSView& view, App
                                           const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event)
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    const CGRect text = searchTextRectForBounds(rect);
+    const CGRect text = textRectForFrame(rect);
     whilePlacingFieldEditor(beingEdited, [&] { NSSearchFieldCell::editWithFrame(text, view, editor, delegate, event); });
     clearBackground(editor);
 }
@@ -177,7 +181,7 @@ void StyledSearchFieldCell::selectWithFrame(CGRect rect, AppKit::NSView& view, A
                                             const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length)
 {
     Foundation::MainActor::assertIsolated(sourceFile);
-    const CGRect text = searchTextRectForBounds(rect);
+    const CGRect text = textRectForFrame(rect);
     whilePlacingFieldEditor(beingSelected, [&] { NSSearchFieldCell::selectWithFrame(text, view, editor, delegate, start, length); });
     clearBackground(editor);
 }
@@ -186,6 +190,9 @@ AppKit::NSText& StyledSearchFieldCell::setUpFieldEditorAttributes(AppKit::NSText
 {
     Foundation::MainActor::assertIsolated(sourceFile);
     AppKit::NSText& result = NSSearchFieldCell::setUpFieldEditorAttributes(textObject);
+    // The text keeps the size the cell draws it in, whatever font the field was given.
+    if (auto* textView = dynamic_cast<AppKit::NSTextView*>(&textObject))
+        textView->setFont(style()->font());
     applyFieldEditorStyle(textObject, *style(), AppKit::NSColor::clear());
     return result;
 }

@@ -59,12 +59,13 @@ public:
     CoreGraphics::CGRect searchTextRectForBounds(CoreGraphics::CGRect rect) const override;
     void drawWithFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) override;
     void drawInteriorWithFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) override;
-    // Both place the editor in the search text rectangle with their flag set meanwhile, then
-    // clear its background.
+    // Both place the editor where the cell draws its text, with their flag set meanwhile, then
+    // clear its background: the text keeps its place when editing starts and ends.
     void editWithFrame(CoreGraphics::CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                        const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event) override;
     void selectWithFrame(CoreGraphics::CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                          const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length) override;
+    // The editor takes the style's font and colours, over no background of its own.
     AppKit::NSText& setUpFieldEditorAttributes(AppKit::NSText& textObject) override;
 
     // The text as drawn: aligned, cut by the line break mode without tightening, in the style's
@@ -72,6 +73,9 @@ public:
     AppKit::NSAttributedString attributedString(const std::string& text, std::shared_ptr<AppKit::NSColor> color) const;
 
 private:
+    // The search text rectangle of the frame, moved 2 points right and 1 down when bezeled or
+    // bordered, as the text is drawn.
+    CoreGraphics::CGRect textRectForFrame(CoreGraphics::CGRect frame) const;
     // The editor lies on the field's own bezel: no background of its own.
     static void clearBackground(AppKit::NSText& editor);
 

@@ -126,6 +126,11 @@ void StyledTextFieldCell::drawInteriorWithFrame(CGRect frame, AppKit::NSView& vi
         text = attributedString(*placeholderString(), Styles::TextInput::placeholderTextColor());
     else
         return;
+    text.drawInRect(textRectForFrame(frame, view));
+}
+
+CGRect StyledTextFieldCell::textRectForFrame(CGRect frame, const AppKit::NSView& view) const
+{
     CGRect rect = titleRectForBounds(frame);
     if (isBezeled() || isBordered()) {
         rect.origin.x += 2;
@@ -133,21 +138,21 @@ void StyledTextFieldCell::drawInteriorWithFrame(CGRect frame, AppKit::NSView& vi
         const auto window = view.window();
         rect.origin.x -= 1 / (window ? window->backingScaleFactor() : 1);
     }
-    text.drawInRect(rect);
+    return rect;
 }
 
 void StyledTextFieldCell::editWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                                         const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event)
 {
-    const CGRect title = titleRectForBounds(rect);
-    whilePlacingFieldEditor(beingEdited, [&] { NSTextFieldCell::editWithFrame(title, view, editor, delegate, event); });
+    const CGRect text = textRectForFrame(rect, view);
+    whilePlacingFieldEditor(beingEdited, [&] { NSTextFieldCell::editWithFrame(text, view, editor, delegate, event); });
 }
 
 void StyledTextFieldCell::selectWithFrame(CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                                           const std::shared_ptr<AppKit::NSObject>& delegate, std::size_t start, std::size_t length)
 {
-    const CGRect title = titleRectForBounds(rect);
-    whilePlacingFieldEditor(beingSelected, [&] { NSTextFieldCell::selectWithFrame(title, view, editor, delegate, start, length); });
+    const CGRect text = textRectForFrame(rect, view);
+    whilePlacingFieldEditor(beingSelected, [&] { NSTextFieldCell::selectWithFrame(text, view, editor, delegate, start, length); });
 }
 
 AppKit::NSText& StyledTextFieldCell::setUpFieldEditorAttributes(AppKit::NSText& textObject)

@@ -53,7 +53,9 @@ public:
     CoreGraphics::CGRect titleRectForBounds(CoreGraphics::CGRect rect) const override;
     void drawWithFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) override;
     void drawInteriorWithFrame(CoreGraphics::CGRect frame, AppKit::NSView& view) override;
-    // Both pass the title rectangle of the frame as the frame, with their flag set meanwhile.
+    // Both pass the rectangle the cell draws its text in as the frame, with their flag set
+    // meanwhile: the field editor's line lies where the text was, so it keeps its place when
+    // editing starts and ends.
     void editWithFrame(CoreGraphics::CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
                        const std::shared_ptr<AppKit::NSObject>& delegate, const AppKit::NSEvent* event) override;
     void selectWithFrame(CoreGraphics::CGRect rect, AppKit::NSView& view, AppKit::NSText& editor,
@@ -65,6 +67,10 @@ public:
     AppKit::NSAttributedString attributedString(const std::string& text, std::shared_ptr<AppKit::NSColor> color) const;
 
 private:
+    // The title rectangle of the frame moved as the text is drawn: 2 points in when bezeled or
+    // bordered, else a device pixel back.
+    CoreGraphics::CGRect textRectForFrame(CoreGraphics::CGRect frame, const AppKit::NSView& view) const;
+
     bool selected = false;
     bool centred = true;
     bool beingEdited = false;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace AppKit {
 
@@ -30,6 +29,7 @@ void LineEditor::setText(std::string newText, std::size_t newAnchor, std::size_t
 {
     text = std::move(newText);
     boundaries = CoreGraphics::TextBoundaries(text);
+    laidOut.reset();
     anchor = newAnchor;
     caret = newCaret;
     scrollToCaret();
@@ -248,6 +248,7 @@ void LineEditor::mouseDragged(CGFloat x)
 void LineEditor::setAttributes(NSStringAttributes attributes)
 {
     textAttributes = std::move(attributes);
+    laidOut.reset();
     scrollToCaret();
 }
 
@@ -257,13 +258,18 @@ void LineEditor::setRoom(CGFloat width)
     scrollToCaret();
 }
 
-CGFloat LineEditor::widthOf(std::size_t end) const { return NSString(text.substr(0, end)).size(textAttributes).width; }
+const CoreGraphics::CGTextLine& LineEditor::line() const
+{
+    if (!laidOut)
+        laidOut = NSString(text).line(textAttributes);
+    return *laidOut;
+}
 
 CGFloat LineEditor::lineHeight() const { return NSString(text).size(textAttributes).height; }
 
 CGFloat LineEditor::textOrigin() const
 {
-    const CGFloat width = widthOf(text.size());
+    const CGFloat width = line().width();
     if (width > room)
         return -scrollOffset;
     switch (textAlignment) {
@@ -276,39 +282,22 @@ CGFloat LineEditor::textOrigin() const
     }
 }
 
-std::size_t LineEditor::characterIndexForPosition(CGFloat x) const
-{
-    std::size_t best = 0;
-    CGFloat bestDistance = std::numeric_limits<CGFloat>::infinity();
-    for (const std::size_t index : boundaries.characterBoundaries()) {
-        const CGFloat distance = std::abs(locationOfCharacter(index) - x);
-        if (distance < bestDistance) {
-            best = index;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
+CGFloat LineEditor::locationOfCharacter(std::size_t index) const { return textOrigin() + line().offsetForStringIndex(index); }
+
+std::size_t LineEditor::characterIndexForPosition(CGFloat x) const { return line().stringIndexForPosition(x - textOrigin()); }
 
 // The character that the position falls on, not the nearest boundary: a double click on the left
 // half of a letter is on that letter. Before the text, the first; past it, the last.
-std::size_t LineEditor::characterUnder(CGFloat x) const
-{
-    std::size_t under = 0;
-    for (const std::size_t index : boundaries.characterBoundaries())
-        if (index < text.size() && locationOfCharacter(index) <= x)
-            under = index;
-    return under;
-}
+std::size_t LineEditor::characterUnder(CGFloat x) const { return line().characterAtPosition(x - textOrigin()); }
 
 void LineEditor::scrollToCaret()
 {
-    const CGFloat width = widthOf(text.size());
+    const CGFloat width = line().width();
     if (width <= room || room <= 0) {
         scrollOffset = 0;
         return;
     }
-    const CGFloat at = widthOf(caret);
+    const CGFloat at = line().offsetForStringIndex(caret);
     if (at - scrollOffset > room)
         scrollOffset = at - room;
     if (at < scrollOffset)
@@ -321,20 +310,29 @@ void LineEditor::draw(CoreGraphics::CGContext& context, CGPoint origin, const Lo
 {
     const CGFloat height = lineHeight();
     const CGFloat left = origin.x + textOrigin();
-    if (hasSelection() && look.selectionBackground) {
-        const CGFloat from = left + widthOf(selectionStart());
+    // The selection may lie in several stretches of the line where it holds right-to-left text.
+    std::vector<CoreGraphics::CGRect> selected;
+    for (const auto& [from, to] : line().extentsOfRange(selectionStart(), selectionEnd()))
+        selected.push_back({{left + from, origin.y}, {to - from, height}});
+    if (look.selectionBackground) {
         context.setFillColor(look.selectionBackground->cgColor());
-        context.fill({{from, origin.y}, {left + widthOf(selectionEnd()) - from, height}});
+        for (const CoreGraphics::CGRect& stretch : selected)
+            context.fill(stretch);
     }
     NSString(text).draw({left, origin.y}, textAttributes);
-    if (hasSelection() && look.selectionForeground) {
-        NSStringAttributes selected = textAttributes;
-        selected.foregroundColor = look.selectionForeground;
-        NSString(text.substr(selectionStart(), selectionEnd() - selectionStart())).draw({left + widthOf(selectionStart()), origin.y}, selected);
+    if (look.selectionForeground) {
+        NSStringAttributes selectedLook = textAttributes;
+        selectedLook.foregroundColor = look.selectionForeground;
+        for (const CoreGraphics::CGRect& stretch : selected) {
+            context.saveGState();
+            context.clip(stretch);
+            NSString(text).draw({left, origin.y}, selectedLook);
+            context.restoreGState();
+        }
     }
     if (!hasSelection() && look.insertionPoint) {
         context.setFillColor(look.insertionPoint->cgColor());
-        context.fill({{std::round(left + widthOf(caret)), origin.y}, {1, height}});
+        context.fill({{std::round(left + line().offsetForStringIndex(caret)), origin.y}, {1, height}});
     }
 }
 

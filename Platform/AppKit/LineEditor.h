@@ -4,9 +4,11 @@
 #include "AppKit/NSString.h"
 
 #include "CoreGraphics/CGContext.h"
+#include "CoreGraphics/CGTextLine.h"
 #include "CoreGraphics/TextBoundaries.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,10 @@ class NSEvent;
 // One line of editable text with its insertion point, selection, undo and layout: the editing
 // that AppKit's field editor and the SwiftUI text field share. Offsets count bytes of the UTF-8
 // text and always fall between whole characters (see CoreGraphics::TextBoundaries). Positions are
-// along the line, in points, from the left edge of the room the owner gives it. Main thread.
+// along the line, in points, from the left edge of the room the owner gives it. The line is laid
+// out as it is drawn (CoreGraphics::CGTextLine): inside right-to-left text the insertion point,
+// the selection's highlight and the character a click lands on are where the drawn characters
+// are, while the keys move through the text in its own order. Main thread.
 //
 // Keys: typed text replaces the selection; Delete and forward Delete remove the selection or one
 // character; Left and Right move by character, with Control by word, with Shift extending the
@@ -81,7 +86,7 @@ public:
     // How far the text is scrolled to the left to keep the insertion point in sight, in points.
     CoreGraphics::CGFloat horizontalScrollOffset() const { return scrollOffset; }
     // Where the insertion point stands for an offset.
-    CoreGraphics::CGFloat locationOfCharacter(std::size_t index) const { return textOrigin() + widthOf(index); }
+    CoreGraphics::CGFloat locationOfCharacter(std::size_t index) const;
     // The character boundary nearest a position.
     std::size_t characterIndexForPosition(CoreGraphics::CGFloat x) const;
     // The line's height in its font, in points.
@@ -106,11 +111,13 @@ private:
     void select(std::size_t from, std::size_t to);
     void scrollToCaret();
     std::size_t characterUnder(CoreGraphics::CGFloat x) const;
-    CoreGraphics::CGFloat widthOf(std::size_t end) const;
+    // The text laid out in its attributes, made again after every change of either.
+    const CoreGraphics::CGTextLine& line() const;
     CoreGraphics::CGFloat textOrigin() const;
 
     std::string text;
     CoreGraphics::TextBoundaries boundaries;
+    mutable std::optional<CoreGraphics::CGTextLine> laidOut;
     std::size_t anchor = 0;
     std::size_t caret = 0;
     bool editable = true;

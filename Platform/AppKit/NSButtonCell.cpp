@@ -197,14 +197,15 @@ void NSButtonCell::drawBezelWithFrame(CGRect frame, NSView&)
         return;
     const bool pressed = (isHighlighted() && (highlightMask & (NSPushInCellMask | NSChangeGrayCellMask | NSChangeBackgroundCellMask)) != 0) ||
                          (state() == NSControlStateValueOn && (stateMask & (NSChangeGrayCellMask | NSChangeBackgroundCellMask)) != 0);
-    const CGFloat radius = bezel == NSBezelStyle::rounded ? roundedBezelRadius : 0;
-    const auto body = NSBezierPath::bezierPathWithRoundedRect(frame.insetBy(0.5, 0.5), radius, radius);
+    const auto body = NSBezierPath::bezierPathWithRoundedRect(frame.insetBy(0.5, 0.5), bezelRadius(), bezelRadius());
     const CGFloat fraction = drawingFraction();
     NSColor(pressed ? 0.16 : 0.3, pressed ? 0.16 : 0.3, pressed ? 0.16 : 0.3, fraction).setFill();
     body->fill();
     NSColor(0.05, 0.05, 0.05, fraction).setStroke();
     body->stroke();
 }
+
+CGFloat NSButtonCell::bezelRadius() const { return bezel == NSBezelStyle::rounded ? roundedBezelRadius : 0; }
 
 std::shared_ptr<NSImage> NSButtonCell::shownImage() const
 {
@@ -222,27 +223,54 @@ void NSButtonCell::drawInteriorWithFrame(CGRect frame, NSView& view)
         drawTitle(attributedTitle(), titleRectForBounds(frame), view);
 }
 
+CGRect NSButtonCell::imageDestination(const NSImage& image, CGRect frame) const
+{
+    const CGSize natural = image.size();
+    switch (scaling) {
+    case NSImageScaling::axesIndependently:
+        return frame;
+    case NSImageScaling::proportionallyUpOrDown:
+        return centred(fitted(natural, frame.size), frame);
+    case NSImageScaling::proportionallyDown:
+        return centred(natural.width > frame.width() || natural.height > frame.height() ? fitted(natural, frame.size) : natural, frame);
+    default:
+        return centred(natural, frame);
+    }
+}
+
 void NSButtonCell::drawImage(const std::shared_ptr<NSImage>& image, CGRect frame, NSView&)
 {
     if (!image || frame.isEmpty())
         return;
-    const CGSize natural = image->size();
-    CGRect destination = frame;
-    switch (scaling) {
-    case NSImageScaling::axesIndependently:
-        break;
-    case NSImageScaling::proportionallyUpOrDown:
-        destination = centred(fitted(natural, frame.size), frame);
-        break;
-    case NSImageScaling::proportionallyDown:
-        destination = centred(natural.width > frame.width() || natural.height > frame.height() ? fitted(natural, frame.size) : natural, frame);
-        break;
-    default:
-        destination = centred(natural, frame);
-        break;
+    image->draw(imageDestination(*image, frame), drawingFraction(), *NSColor::controlTextColor());
+}
+
+CGRect NSButtonCell::focusRingMaskBoundsForFrame(CGRect frame, NSView&) const
+{
+    if (isBordered() || isBezeled())
+        return frame;
+    CGRect bounds;
+    if (const auto image = shownImage(); image && position != NSCellImagePosition::noImage)
+        bounds = imageDestination(*image, imageRectForBounds(frame));
+    if (position != NSCellImagePosition::imageOnly && !title().empty())
+        bounds = bounds.isEmpty() ? titleRectForBounds(frame) : bounds.unionWith(titleRectForBounds(frame));
+    return bounds;
+}
+
+void NSButtonCell::drawFocusRingMaskWithFrame(CGRect frame, NSView& view)
+{
+    if (isBordered() || isBezeled()) {
+        NSColor::black()->setFill();
+        NSBezierPath::bezierPathWithRoundedRect(frame, bezelRadius(), bezelRadius())->fill();
+        return;
     }
-    const CGFloat fraction = drawingFraction();
-    image->draw(destination, fraction, *NSColor::controlTextColor());
+    if (const auto image = shownImage(); image && position != NSCellImagePosition::noImage)
+        image->draw(imageDestination(*image, imageRectForBounds(frame)));
+    if (position != NSCellImagePosition::imageOnly && !title().empty()) {
+        NSColor::black()->setFill();
+        NSBezierPath::bezierPathWithRoundedRect(titleRectForBounds(frame), 2, 2)->fill();
+    }
+    (void)view;
 }
 
 CGRect NSButtonCell::drawTitle(const NSAttributedString& title, CGRect frame, NSView&)

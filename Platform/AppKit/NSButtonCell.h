@@ -115,6 +115,10 @@ public:
     CoreGraphics::CGRect titleRectForBounds(CoreGraphics::CGRect rect) const override;
     virtual CoreGraphics::CGRect imageRectForBounds(CoreGraphics::CGRect rect) const;
     CoreGraphics::CGSize cellSizeForBounds(CoreGraphics::CGRect rect) const override;
+    // The platform's focus ring goes around the bezel when bordered, else around the image shown
+    // and the title's rectangle.
+    CoreGraphics::CGRect focusRingMaskBoundsForFrame(CoreGraphics::CGRect frame, NSView& view) const override;
+    void drawFocusRingMaskWithFrame(CoreGraphics::CGRect frame, NSView& view) override;
 
     // The bezel when bordered or bezeled, then the interior.
     void drawWithFrame(CoreGraphics::CGRect frame, NSView& view) override;
@@ -131,6 +135,9 @@ public:
 private:
     // The image the masks show now: the alternate while it stands for the state or the press.
     std::shared_ptr<NSImage> shownImage() const;
+    // Where the image goes in its rectangle, by the scaling.
+    CoreGraphics::CGRect imageDestination(const NSImage& image, CoreGraphics::CGRect frame) const;
+    CoreGraphics::CGFloat bezelRadius() const;
     CoreGraphics::CGSize imageSize() const;
     // Disabled, the bezel, the image and the plain title all draw at half strength.
     CoreGraphics::CGFloat drawingFraction() const { return isEnabled() ? 1 : 0.5; }

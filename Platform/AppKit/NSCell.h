@@ -105,6 +105,13 @@ public:
     // Where the platform's focus ring goes: the frame while the cell shows that its control has
     // the keyboard in the key window, else nothing (the zero rectangle).
     virtual CoreGraphics::CGRect focusRingMaskBoundsForFrame(CoreGraphics::CGRect frame, NSView& view) const;
+    // Draws the shape the platform's focus ring goes around (NSView::drawFocusRingMask); the
+    // base draws nothing.
+    virtual void drawFocusRingMaskWithFrame(CoreGraphics::CGRect frame, NSView& view)
+    {
+        (void)frame;
+        (void)view;
+    }
 
     // Drawing into the current graphics context: the frame (its bezel or border), then the
     // interior (its title).

@@ -26,6 +26,8 @@ std::shared_ptr<NSColor> NSColor::separatorColor() { return std::make_shared<NSC
 
 std::shared_ptr<NSColor> NSColor::selectedContentBackgroundColor() { return std::make_shared<NSColor>(0, 0.345, 0.816, 1); }
 
+std::shared_ptr<NSColor> NSColor::keyboardFocusIndicatorColor() { return std::make_shared<NSColor>(0.1, 0.45, 0.95, 0.8); }
+
 std::shared_ptr<NSColor> NSColor::secondaryLabelColor() { return std::make_shared<NSColor>(1, 1, 1, 0.55); }
 
 std::shared_ptr<NSColor> NSColor::withAlphaComponent(CGFloat alpha) const

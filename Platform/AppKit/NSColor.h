@@ -45,6 +45,8 @@ public:
     static std::shared_ptr<NSColor> selectedContentBackgroundColor();
     // The dark look's colour for secondary text, such as a label before a value (white at 55%).
     static std::shared_ptr<NSColor> secondaryLabelColor();
+    // The platform's own focus rings (the system blue, at 80%).
+    static std::shared_ptr<NSColor> keyboardFocusIndicatorColor();
 
     // The same colour with another alpha, 0 to 1.
     std::shared_ptr<NSColor> withAlphaComponent(CGFloat alpha) const;

@@ -30,8 +30,7 @@ void NSSearchField::mouseDown(const NSEvent& event)
     const CoreGraphics::CGPoint point = convertPoint(event.locationInWindow(), nullptr);
     if (isEnabled() && cell && cell->cancelButtonCell() && !stringValue().empty() &&
         cell->cancelButtonRectForBounds(bounds()).contains(point)) {
-        setStringValue({});
-        sendAction(action(), target());
+        clear();
         return;
     }
     NSTextField::mouseDown(event);
@@ -41,6 +40,21 @@ void NSSearchField::textDidChange(const Foundation::Notification& notification)
 {
     Foundation::MainActor::assertIsolated("AppKit/NSSearchField");
     NSTextField::textDidChange(notification);
+    sendAction(action(), target());
+}
+
+bool NSSearchField::doCommandBySelector(const Selector& selector)
+{
+    Foundation::MainActor::assertIsolated("AppKit/NSSearchField");
+    if (selector != "cancelOperation:" || stringValue().empty())
+        return NSTextField::doCommandBySelector(selector);
+    clear();
+    return true;
+}
+
+void NSSearchField::clear()
+{
+    setStringValue({});
     sendAction(action(), target());
 }
 

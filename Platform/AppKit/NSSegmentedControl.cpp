@@ -74,6 +74,8 @@ void NSSegmentedControl::choose(long segment)
     auto* cell = segmentedCell();
     if (!cell || !isEnabled() || !cell->isEnabledForSegment(segment))
         return;
+    // A click moves the keyboard's place too: Space and the arrows go on from the chosen segment.
+    cell->setKeySegment(segment);
     cell->setSelectedSegment(segment);
     setNeedsDisplay(true);
     sendAction(action(), target());

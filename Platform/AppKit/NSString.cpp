@@ -38,6 +38,11 @@ CoreGraphics::CGSize NSString::size(const NSStringAttributes& attributes) const
     return {metrics.width, metrics.ascent + metrics.descent};
 }
 
+CoreGraphics::CGTextLine NSString::line(const NSStringAttributes& attributes) const
+{
+    return CoreGraphics::CGTextLine(fontOf(attributes)->run(text));
+}
+
 std::vector<std::string> NSString::wrappedLines(CoreGraphics::CGFloat width, const NSStringAttributes& attributes) const
 {
     if (size(attributes).width <= width)

@@ -5,6 +5,7 @@
 #include "AppKit/NSLineBreakMode.h"
 
 #include "CoreGraphics/CGRect.h"
+#include "CoreGraphics/CGTextLine.h"
 
 #include <cstddef>
 #include <memory>
@@ -43,6 +44,8 @@ public:
     std::size_t length() const;
     // The advance width, and the font's line height (ascender minus descender).
     CoreGraphics::CGSize size(const NSStringAttributes& attributes) const;
+    // The line laid out as draw lays it out, for finding offsets and positions on it.
+    CoreGraphics::CGTextLine line(const NSStringAttributes& attributes) const;
     // The text in lines no wider than the width: the whole text when it fits, else broken at
     // its spaces, a word wider than the width on a line of its own.
     std::vector<std::string> wrappedLines(CoreGraphics::CGFloat width, const NSStringAttributes& attributes) const;

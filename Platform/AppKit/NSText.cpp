@@ -4,11 +4,18 @@
 #include "AppKit/NSFont.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/MainActor.h"
 
 namespace AppKit {
 
 using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
+
+namespace {
+
+constexpr std::string_view sourceFile = "AppKit/NSText";
+
+} // namespace
 
 NSText::NSText(CGRect frame)
     : NSView(frame)
@@ -31,18 +38,21 @@ void NSText::edited(bool changed)
 
 void NSText::setString(const std::string& string)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     editor.setString(string);
     setNeedsDisplay(true);
 }
 
 void NSText::setSelectedRange(Foundation::NSRange range)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     editor.setSelectedRange(range.location, range.length);
     setNeedsDisplay(true);
 }
 
 void NSText::setFont(std::shared_ptr<NSFont> font)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     NSStringAttributes attributes = editor.attributes();
     attributes.font = std::move(font);
     editor.setAttributes(std::move(attributes));
@@ -51,6 +61,7 @@ void NSText::setFont(std::shared_ptr<NSFont> font)
 
 void NSText::setTextColor(std::shared_ptr<NSColor> color)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     NSStringAttributes attributes = editor.attributes();
     attributes.foregroundColor = std::move(color);
     editor.setAttributes(std::move(attributes));
@@ -59,6 +70,7 @@ void NSText::setTextColor(std::shared_ptr<NSColor> color)
 
 void NSText::setAlignment(NSTextAlignment alignment)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     textAlignment = alignment;
     editor.setAlignment(alignment);
     setNeedsDisplay(true);
@@ -68,6 +80,7 @@ NSTextDelegate* NSText::delegate() const { return dynamic_cast<NSTextDelegate*>(
 
 void NSText::setDelegate(const std::shared_ptr<NSObject>& delegate)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     delegateReference = delegate;
     began = false;
 }
@@ -91,26 +104,52 @@ void NSText::post(const std::string& name, NSTextMovement movement)
         target->textDidEndEditing(notification);
 }
 
-void NSText::deleteBackward() { edited(editor.deleteBackward()); }
+void NSText::deleteBackward()
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    edited(editor.deleteBackward());
+}
 
-void NSText::deleteForward() { edited(editor.deleteForward()); }
+void NSText::deleteForward()
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    edited(editor.deleteForward());
+}
 
 void NSText::selectAll()
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     editor.selectAll();
     setNeedsDisplay(true);
 }
 
-void NSText::copy() { editor.copy(); }
+void NSText::copy()
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    editor.copy();
+}
 
-void NSText::cut() { edited(editor.cut()); }
+void NSText::cut()
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    edited(editor.cut());
+}
 
-void NSText::paste() { edited(editor.paste()); }
+void NSText::paste()
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    edited(editor.paste());
+}
 
-void NSText::undo() { edited(editor.undo()); }
+void NSText::undo()
+{
+    Foundation::MainActor::assertIsolated(sourceFile);
+    edited(editor.undo());
+}
 
 void NSText::endEditing(NSTextMovement movement)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     if (delegateReference.expired())
         return;
     const auto keep = weak_from_this().lock();
@@ -119,6 +158,7 @@ void NSText::endEditing(NSTextMovement movement)
 
 bool NSText::resignFirstResponder()
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     endEditing(NSTextMovement::other);
     setNeedsDisplay(true);
     return true;
@@ -126,6 +166,7 @@ bool NSText::resignFirstResponder()
 
 void NSText::keyDown(const NSEvent& event)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     using Action = LineEditor::KeyResult::Action;
     const LineEditor::KeyResult result = editor.keyDown(event);
     switch (result.action) {
@@ -145,6 +186,10 @@ void NSText::keyDown(const NSEvent& event)
         endEditing(NSTextMovement::backtab);
         return;
     case Action::cancel:
+        if (const auto keep = delegateReference.lock()) {
+            if (auto* target = dynamic_cast<NSTextDelegate*>(keep.get()); target && target->doCommandBySelector("cancelOperation:"))
+                return;
+        }
         endEditing(NSTextMovement::cancel);
         return;
     }
@@ -152,6 +197,7 @@ void NSText::keyDown(const NSEvent& event)
 
 void NSText::mouseDown(const NSEvent& event)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     editor.mouseDown(convertPoint(event.locationInWindow(), nullptr).x, event.clickCount(),
                      (event.eventModifierFlags() & NSEventModifierFlagShift) != 0);
     setNeedsDisplay(true);
@@ -159,14 +205,16 @@ void NSText::mouseDown(const NSEvent& event)
 
 void NSText::mouseDragged(const NSEvent& event)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     editor.mouseDragged(convertPoint(event.locationInWindow(), nullptr).x);
     setNeedsDisplay(true);
 }
 
-void NSText::mouseUp(const NSEvent&) {}
+void NSText::mouseUp(const NSEvent&) { Foundation::MainActor::assertIsolated(sourceFile); }
 
 void NSText::setFrame(CGRect frame)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     NSView::setFrame(frame);
     // One point stays free for the insertion point after the text.
     editor.setRoom(bounds().width() - 1);
@@ -180,6 +228,7 @@ std::shared_ptr<NSColor> NSText::insertionPointDrawColor() const { return editor
 
 void NSText::drawRect(CGRect)
 {
+    Foundation::MainActor::assertIsolated(sourceFile);
     const auto context = NSGraphicsContext::current();
     if (!context)
         return;

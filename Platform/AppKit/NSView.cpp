@@ -6,6 +6,7 @@
 #include "AppKit/NSMenu.h"
 #include "AppKit/NSScrollView.h"
 #include "AppKit/NSWindow.h"
+#include "AppKit/detail/SystemFocusRing.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/FatalError.h"
@@ -336,9 +337,20 @@ void NSView::drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& conte
         }
         cg.setAlpha(cg.state().alpha * child->alphaValue());
         child->drawHierarchy(context, childDirty);
+        // Outside the child's clip: the ring lies around it.
+        if (child->showsSystemFocusRing()) {
+            cg.translateBy(-child->boundsOrigin.x, -child->boundsOrigin.y);
+            detail::drawSystemFocusRing(*child, cg);
+        }
         cg.restoreGState();
     }
     cg.restoreGState();
+}
+
+bool NSView::showsSystemFocusRing() const
+{
+    const auto window = this->window();
+    return ringType != NSFocusRingType::none && window && window->isKeyWindow() && window->firstResponder().get() == this;
 }
 
 void NSView::displayRectIgnoringOpacity(CGRect rect, const std::shared_ptr<NSGraphicsContext>& context)

@@ -196,7 +196,10 @@ public:
     // Lays the view out if it or a view below it was marked.
     void layoutSubtreeIfNeeded();
 
-    // The focus ring's shape: the base's bounds are empty and its mask draws nothing.
+    // The platform's own focus ring: while the view has the keyboard in the key window and its
+    // ring type is not none, the platform draws a ring around what drawFocusRingMask draws (in
+    // the view's space, the current graphics context) within focusRingMaskBounds, just outside
+    // the view. The base's bounds are empty and its mask draws nothing: no ring.
     NSFocusRingType focusRingType() const { return ringType; }
     void setFocusRingType(NSFocusRingType type) { ringType = type; }
     virtual CoreGraphics::CGRect focusRingMaskBounds() const { return {}; }
@@ -269,6 +272,8 @@ private:
     // are in the view's frame space: origin at the frame's bottom left (top left when flipped),
     // before the bounds' origin shifts it.
     void drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& context, CoreGraphics::CGRect dirty);
+    // Whether the platform's focus ring shows around the view now.
+    bool showsSystemFocusRing() const;
     void postNotification(const std::string& name);
     // Tells every view of the subtree, deepest last, that it moves to the window, or moved.
     void tellWillMoveToWindow(NSWindow* newWindow);

@@ -350,8 +350,6 @@ void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, c
     // Pango lays out with y down; flipping about the baseline keeps the glyphs upright in user space.
     cairo_translate(canvas->cr, baselineOrigin.x, baselineOrigin.y);
     cairo_scale(canvas->cr, 1, -1);
-    PangoContext* context = detail::threadContext();
-    pango_cairo_update_context(canvas->cr, context);
     setSource(canvas->cr, state.fillColor, state.alpha);
     // Cairo puts each glyph image at a whole pixel on its own, which spaces the letters of a word
     // unevenly where a pixel is a point: there the outlines are filled where they lie. From 2x the
@@ -360,10 +358,10 @@ void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, c
     double pixelY = 0;
     cairo_user_to_device_distance(canvas->cr, &pixelX, &pixelY);
     if (std::hypot(pixelX, pixelY) < 2) {
-        detail::fillTextOutlines(canvas->cr, context, run);
+        detail::fillTextOutlines(canvas->cr, run);
         return;
     }
-    PangoLayout* layout = detail::makeLayout(context, run);
+    PangoLayout* layout = detail::makeLayout(run);
     cairo_move_to(canvas->cr, 0, -static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE);
     pango_cairo_show_layout(canvas->cr, layout);
     g_object_unref(layout);

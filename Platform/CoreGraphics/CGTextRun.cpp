@@ -3,7 +3,7 @@
 #include "CoreGraphics/StandInTextMetrics.h"
 #include "CoreGraphics/detail/PangoText.h"
 
-#include <pango/pangocairo.h>
+#include <pango/pango.h>
 
 #include <atomic>
 
@@ -29,10 +29,7 @@ CGTextMetrics measure(const CGTextRun& run)
     if (const StandInTextMetrics* rule = standIn.load(std::memory_order_relaxed))
         return rule->measure(run);
 
-    PangoContext* context = detail::threadContext();
-    // Drawing leaves its transform on the context; measure in plain points.
-    pango_context_set_matrix(context, nullptr);
-    PangoLayout* layout = detail::makeLayout(context, run);
+    PangoLayout* layout = detail::makeLayout(run);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const CGFloat baseline = static_cast<CGFloat>(pango_layout_get_baseline(layout)) / PANGO_SCALE;

@@ -3,6 +3,7 @@
 #include <pango/pango.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace CoreGraphics {
@@ -35,23 +36,42 @@ TextBoundaries::TextBoundaries(std::string_view text)
     std::vector<PangoLogAttr> logAttributes(characters + 1);
     pango_get_log_attrs(checked.data(), static_cast<int>(checked.size()), -1, pango_language_get_default(), logAttributes.data(),
                         static_cast<int>(logAttributes.size()));
+    std::vector<std::size_t> codePoints;
     const char* at = checked.data();
-    bool inWord = false;
     for (const PangoLogAttr& log : logAttributes) {
         const auto offset = static_cast<std::size_t>(at - checked.data());
+        codePoints.push_back(offset);
         Attributes& here = attributes[offset];
         here.cursor = log.is_cursor_position || offset == 0 || offset == checked.size();
         here.wordStart = log.is_word_start;
         here.wordEnd = log.is_word_end;
+        if (here.cursor)
+            boundaries.push_back(offset);
+        if (offset < checked.size())
+            at = g_utf8_next_char(at);
+    }
+    // Where a word follows another with nothing between them, the text library may mark only the
+    // first one's end (kana after kanji, say): a word's end followed by another end, with no start
+    // between, starts the word that ends there.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::size_t endWithoutStart = none;
+    for (const std::size_t offset : codePoints) {
+        Attributes& here = attributes[offset];
+        if (here.wordStart)
+            endWithoutStart = none;
+        else if (here.wordEnd && endWithoutStart != none)
+            attributes[endWithoutStart].wordStart = true;
+        if (here.wordEnd && !here.wordStart)
+            endWithoutStart = offset;
+    }
+    bool inWord = false;
+    for (const std::size_t offset : codePoints) {
+        Attributes& here = attributes[offset];
         if (here.wordEnd)
             inWord = false;
         if (here.wordStart)
             inWord = true;
         here.inWord = inWord && offset < checked.size();
-        if (here.cursor)
-            boundaries.push_back(offset);
-        if (offset < checked.size())
-            at = g_utf8_next_char(at);
     }
 }
 

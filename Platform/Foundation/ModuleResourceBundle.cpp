@@ -26,13 +26,13 @@ std::shared_ptr<Bundle> findResourceBundle(std::string_view bundleName, const Bu
 }
 
 std::shared_ptr<Bundle> moduleResourceBundle(std::string_view bundleName, const void* moduleMarker, std::string_view sourceFile,
-                                             unsigned line)
+                                             std::source_location caller)
 {
     const std::shared_ptr<Bundle> mainBundle = Bundle::main();
     const std::shared_ptr<Bundle> codeBundle = Bundle::bundleFor(moduleMarker);
     if (auto bundle = findResourceBundle(bundleName, mainBundle.get(), codeBundle.get()))
         return bundle;
-    fatalError("unable to find bundle named " + std::string(bundleName), sourceFile, line);
+    fatalError("unable to find bundle named " + std::string(bundleName), sourceFile, caller.line());
 }
 
 } // namespace Foundation

@@ -3,6 +3,7 @@
 #include "support/ShaderTestSupport.h"
 
 #include "TesselShaders/ModuleBundle.h"
+#include "TesselShaders/ShaderFunctions.h"
 
 #include "Metal/MTLDevice.h"
 
@@ -21,6 +22,7 @@ TEST(TesselShadersHelper, buildsEachShaderFromTheModulesLibraryWithItsArgumentsI
                            ShaderArgument::float4({0, 0, 1, 0}), ShaderArgument::float4({0, 0, 0, 1})}));
 
     // Every function named is one the module's library holds, of the colour-effect kind.
+    registerShaderFunctions();
     const auto library = std::make_shared<Metal::MTLDevice>()->makeDefaultLibrary(*moduleBundle());
     for (const SwiftUI::Shader& shader : {matrix, TesselShadersHelper::outsideSRGBShader(), TesselShadersHelper::outsideP3Shader(),
                                           TesselShadersHelper::clampSRGBShader()}) {

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 using namespace TesselShaders;
 using CoreGraphics::CGRect;
 
@@ -216,6 +219,41 @@ TEST(MetalShaderViewController, pausesWhileItsWindowIsOffTheScreenEvenWhenKey)
     makeKey(nullptr);
 }
 
+TEST(AboutShaderViewController, drawsTheAboutSurfaceWhileItsWindowIsKeyAndLetsGoWhenItsViewDisappears)
+{
+    Dispatch::VirtualClock clock;
+    const auto controller = std::make_shared<AboutShaderViewController>(std::make_shared<AppKit::NSView>(CGRect{{0, 0}, {120, 90}}));
+    const auto window = windowHolding(controller->view(), 2);
+    const auto other = windowHolding(std::make_shared<AppKit::NSView>());
+    controller->viewWillAppear();
+    controller->viewDidAppear();
+    makeKey(window);
+    const auto mtkView = controller->metalKitView();
+    ASSERT_NE(mtkView, nullptr);
+    const auto renderer = controller->renderer();
+    ASSERT_NE(renderer, nullptr) << "the view draws with an About renderer";
+    EXPECT_EQ(mtkView->delegate(), std::static_pointer_cast<MetalKit::MTKViewDelegate>(renderer));
+    EXPECT_EQ(mtkView->layer().delegate(), std::dynamic_pointer_cast<QuartzCore::CALayerDelegate>(controller));
+    EXPECT_EQ(mtkView->layer().contentsScale(), 2);
+    EXPECT_EQ(renderer->logoTexture()->width(), 256) << "the logo at the window's scale";
+    EXPECT_FALSE(mtkView->isPaused());
+
+    makeKey(other);
+    EXPECT_TRUE(mtkView->isPaused());
+    EXPECT_TRUE(renderer->pauseTime());
+    Foundation::RunLoop::main().runFor(10);
+    makeKey(window);
+    EXPECT_FALSE(mtkView->isPaused());
+    EXPECT_DOUBLE_EQ(renderer->pausedTime(), 10);
+
+    controller->viewDidDisappear();
+    EXPECT_EQ(controller->metalKitView(), nullptr);
+    EXPECT_EQ(controller->renderer(), nullptr);
+    EXPECT_TRUE(mtkView->isPaused());
+    EXPECT_EQ(mtkView->superview(), nullptr);
+    makeKey(nullptr);
+}
+
 TEST(ContentViewShader, makesTheWelcomeControllerAndAsksForAFrameAtEachUpdate)
 {
     Dispatch::VirtualClock clock;
@@ -257,7 +295,11 @@ TEST(AboutSampleView, setsItselfUpAgainInEachSuperviewAndLetsGoWhenTakenOut)
     second->addSubview(view);
     ASSERT_NE(view->renderer(), nullptr);
     EXPECT_NE(view->renderer(), firstRenderer) << "a new renderer in the new superview";
-    EXPECT_DOUBLE_EQ(view->renderer()->pauseTime().has_value(), false);
+    EXPECT_FALSE(view->renderer()->pauseTime());
+    view->draw();
+    const auto drawn = lastCommandBuffer(*view);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(fragmentBytes<float>(*drawn, 1), 0.0f) << "its clock starts again, 30 s after the first one began";
 
     const std::size_t queues = device->queues.size();
     view->removeFromSuperview();
@@ -265,4 +307,26 @@ TEST(AboutSampleView, setsItselfUpAgainInEachSuperviewAndLetsGoWhenTakenOut)
     EXPECT_EQ(view->delegate(), nullptr);
     EXPECT_EQ(device->queues.size(), queues) << "no renderer is built on the way out";
     Metal::setSystemDefaultDeviceForTesting({});
+}
+
+// The controllers' entry points belong to the main thread; reached from another, the program
+// stops citing the controller's own file.
+TEST(ShaderViewControllersDeathTest, anEntryPointReachedOffTheMainThreadStopsNamingItsFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto welcome = welcomeController();
+    const auto about = std::make_shared<AboutShaderViewController>(std::make_shared<AppKit::NSView>(CGRect{{0, 0}, {100, 100}}));
+    const auto window = windowHolding(welcome->view());
+    QuartzCore::CALayer layer;
+    const struct {
+        std::function<void()> call;
+        const char* file;
+    } rows[] = {
+        {[&] { welcome->layer(layer, 2, *window); }, "TesselShaders/MetalShaderViewController, line"},
+        {[&] { about->layer(layer, 2, *window); }, "TesselShaders/AboutShaderViewController, line"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        EXPECT_DEATH(std::thread(row.call).join(), row.file);
+    }
 }

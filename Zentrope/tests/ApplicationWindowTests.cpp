@@ -4,6 +4,7 @@
 #include "AppKit/NSWindow.h"
 #include "AppKit/testing/XDisplayTester.h"
 #include "Foundation/testing/LocalHTTPServer.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +49,12 @@ protected:
     {
         if (!display.isAvailable())
             GTEST_SKIP() << display.unavailableReason();
-        std::string folderTemplate = (fs::temp_directory_path() / "zentrope-app-XXXXXX").string();
-        home = mkdtemp(folderTemplate.data());
         for (const char* folder : {"data", "config", "runtime"})
             fs::create_directories(home / folder);
         fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
         // The test's own environment (its display and X authority among it), with these in place.
         const std::map<std::string, std::string> replaced{
-            {"HOME", home.string()},
+            {"HOME", home.path().string()},
             {"XDG_DATA_HOME", (home / "data").string()},
             {"XDG_CONFIG_HOME", (home / "config").string()},
             {"XDG_RUNTIME_DIR", (home / "runtime").string()},
@@ -86,8 +85,6 @@ protected:
                 waitpid(group, nullptr, 0);
             }
         }
-        if (!home.empty())
-            fs::remove_all(home);
     }
 
 
@@ -242,7 +239,7 @@ protected:
 
     XDisplayTester display;
     Foundation::LocalHTTPServer feed{newerFeed};
-    fs::path home;
+    const Testing::TemporaryFolder home;
     std::vector<std::string> environment;
     std::vector<pid_t> launched;
 };
@@ -505,10 +502,13 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
     ASSERT_TRUE(progress) << "nothing shows that the check runs";
     EXPECT_EQ(display.transientFor(*progress), window);
 
-    // Asked again, the check under way answers: its window comes to the front. (A window manager
-    // keeps it in front of its window whatever raises the window.)
-    ASSERT_TRUE(xdotool({"windowraise", std::to_string(window)}));
-    ASSERT_TRUE(display.windowManagerRuns() || pollUntil([&] { return display.isAbove(window, *progress); }, 20));
+    // Asked again, the check under way answers: its window comes to the front. Something put the
+    // welcome window in front first: once the progress window has the keyboard, and again until it
+    // shows in front, since a window that takes the keyboard meanwhile brings the progress window
+    // back. (A window manager keeps it in front of its window whatever raises the window.)
+    const bool managed = display.windowManagerRuns();
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*progress); }, 20)) << "the progress window took no keyboard";
+    ASSERT_TRUE(pollUntil([&] { return xdotool({"windowraise", std::to_string(window)}) && (managed || display.isAbove(window, *progress)); }, 20));
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
     EXPECT_TRUE(pollUntil([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
 

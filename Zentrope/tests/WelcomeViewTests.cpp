@@ -1,14 +1,18 @@
 #include "Zentrope/ContentView.h"
 
 #include "AppKit/NSWorkspace.h"
+#include "CoreGraphics/CGRecordingContext.h"
 #include "Foundation/Bundle.h"
 #include "SwiftUI/testing/HostingTester.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
+#include <vector>
 
 using namespace Zentrope;
 using SwiftUI::HostingTester;
@@ -23,11 +27,10 @@ public:
 
 const auto* const environment = testing::AddGlobalTestEnvironment(new ApplicationBundle);
 
-// A bundle whose Info.plist holds the entries given as plist text.
-std::shared_ptr<Foundation::Bundle> bundleWith(const std::string& entries)
+// A bundle in the folder whose Info.plist holds the entries given as plist text.
+std::shared_ptr<Foundation::Bundle> bundleWith(const std::filesystem::path& folder, const std::string& entries)
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "welcome-XXXXXX").string();
-    const std::filesystem::path app = std::filesystem::path(mkdtemp(folder.data())) / "Zentrope.app";
+    const std::filesystem::path app = folder / "Zentrope.app";
     std::filesystem::create_directories(app / "Contents");
     std::ofstream(app / "Contents" / "Info.plist") << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" << entries
                                                    << "</dict></plist>";
@@ -51,7 +54,8 @@ TEST(WelcomeView, showsTheVersionAndBuildWithAnEmptyPartForEachValueThatIsMissin
     const auto application = Foundation::Bundle::main();
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.entries);
-        Foundation::Bundle::setMainForTesting(bundleWith(testCase.entries));
+        const Testing::TemporaryFolder folder;
+        Foundation::Bundle::setMainForTesting(bundleWith(folder.path(), testCase.entries));
         EXPECT_EQ(ContentView::versionString(), testCase.line);
     }
     Foundation::Bundle::setMainForTesting(application);
@@ -118,4 +122,35 @@ TEST(WelcomeView, laysTheTitleBlockTextsLogoAndButtonsOutDownTheWindow)
     ASSERT_TRUE(version && logo);
     EXPECT_GT(logo->frame.minY(), version->frame.maxY() + 16 - 0.5);
     EXPECT_LT(logo->frame.maxY(), help->frame.minY());
+}
+
+TEST(WelcomeView, theTitleCastsThreeShadowsOfOneInkTheWidestAndFaintestLast)
+{
+    HostingTester tester(ContentView{180}, {400, 572});
+    const std::vector<CoreGraphics::CGRecordedCall> calls = tester.record();
+    using Kind = CoreGraphics::CGRecordedCall::Kind;
+    const auto title = std::ranges::find_if(calls, [](const CoreGraphics::CGRecordedCall& call) {
+        return call.kind == Kind::text && call.text.text == "Zentrope";
+    });
+    ASSERT_NE(title, calls.end());
+
+    // Each shadow is cast by the title with the shadows inside it, the innermost first; offsets
+    // point down in the view, so up is negative in the context's own space.
+    std::vector<CoreGraphics::CGShadow> shadows;
+    for (auto call = std::next(title); call != calls.end() && call->kind == Kind::endLayer && call->shadow; ++call)
+        shadows.push_back(*call->shadow);
+    struct Expected {
+        CoreGraphics::CGSize offset;
+        CoreGraphics::CGFloat blur;
+        CoreGraphics::CGFloat opacity;
+    };
+    const Expected expected[] = {{{0, -1}, 0, 0.4}, {{0, -2}, 1, 0.4}, {{0, -4}, 4, 0.3}};
+    ASSERT_EQ(shadows.size(), std::size(expected));
+    for (std::size_t index = 0; index < shadows.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(shadows[index].offset, expected[index].offset);
+        EXPECT_EQ(shadows[index].blur, expected[index].blur);
+        EXPECT_NEAR(shadows[index].color.alpha(), expected[index].opacity, 1e-6);
+        EXPECT_EQ(shadows[index].color.copy(1), shadows[0].color.copy(1)) << "one ink";
+    }
 }

@@ -10,7 +10,8 @@
 
 namespace Zentrope {
 
-// The extension's own bundle, whose catalogue holds the editor's pictures and colours; found once.
+// The bundle that holds the editor's code, the extension's own: its catalogue holds the editor's
+// pictures and colours, and its Info.plist the plug-in's version. Found once, from any thread.
 const std::shared_ptr<Foundation::Bundle>& editorBundle();
 
 // A picture and a colour of the editor's catalogue.

@@ -1,6 +1,6 @@
 #include "ZentropeExtension/Editor/Settings.h"
 
-#include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
+#include "ZentropeExtension/Editor/EditorResources.h"
 #include "ZentropeExtension/Parameters/ParameterRange.h"
 
 #include "Foundation/Bundle.h"
@@ -66,9 +66,6 @@ constexpr bool agreesWithTheKernel()
 }
 static_assert(agreesWithTheKernel());
 
-// Marks this module's code, whose file is the extension's.
-const char ownCodeMarker = 0;
-
 } // namespace
 
 Settings::Settings()
@@ -92,7 +89,7 @@ Settings::~Settings()
 
 std::string Settings::pluginVersion() const
 {
-    const auto bundle = Foundation::Bundle::bundleFor(&ownCodeMarker);
+    const auto& bundle = editorBundle();
     const auto* version = bundle ? bundle->objectForInfoDictionaryKey("CFBundleShortVersionString") : nullptr;
     const auto* text = version ? version->string() : nullptr;
     return text ? *text : "Unknown";
@@ -101,17 +98,19 @@ std::string Settings::pluginVersion() const
 void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit)
 {
     ParameterSettings::configureAudioUnit(audioUnit);
-    const auto unit = std::dynamic_pointer_cast<ZentropeAudioUnit>(audioUnit);
-    if (!unit) {
+    // Only a block that holds every parameter can be polled.
+    const std::optional<Festoon::EngineParameterState> engine = audioUnit->engineParameterState();
+    if (!engine || engine->appliedValues.size() < parameterCount) {
         return;
     }
-    polledUnit = unit;
-    const auto tree = unit->parameterTree();
+    polledUnit = audioUnit;
+    polledBlock = *engine;
+    const auto tree = audioUnit->parameterTree();
     if (tree) {
         // The engine clamps every value it is given, from host events and the editor alike, into
         // the ranges the host sees.
         for (const auto& hostParameter : tree->allParameters()) {
-            unit->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
+            audioUnit->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
         }
     }
 
@@ -127,18 +126,21 @@ void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUni
     Foundation::RunLoop::main().add(parameterPollTimer, Foundation::RunLoop::Mode::common);
 
     if (tree) {
-        installValueProvider(*tree, unit);
+        installValueProvider(*tree, audioUnit, *engine);
     }
     startUpdateCheck();
 }
 
-void Settings::installValueProvider(AUParameterTree& tree, const std::shared_ptr<ZentropeAudioUnit>& unit)
+void Settings::installValueProvider(AUParameterTree& tree, const std::shared_ptr<Festoon::FestoonAudioUnit>& unit,
+                                    const Festoon::EngineParameterState& engine)
 {
     tree.setImplementorValueProvider(
-        [weakUnit = std::weak_ptr(unit), parameters = parameterObjects](const AUParameter& hostParameter) -> AUValue {
+        [weakUnit = std::weak_ptr(unit), values = engine.appliedValues, parameters = parameterObjects](
+            const AUParameter& hostParameter) -> AUValue {
             const AUParameterAddress address = hostParameter.address();
+            // The block lives as long as its unit.
             if (const auto unit = weakUnit.lock()) {
-                return address < parameterCount ? unit->sharedState().paramValues[address].load() : 0;
+                return address < parameterCount ? values[address].load(std::memory_order_relaxed) : 0;
             }
             // The host parameter's own value would ask this provider again.
             return address < parameterCount ? parameters[address]->value() : 0;
@@ -151,8 +153,7 @@ void Settings::pollParameterChanges()
     if (!unit) {
         return;
     }
-    DSPSharedState& shared = unit->sharedState();
-    const std::uint32_t changed = shared.dirtyMask.exchange(0, std::memory_order_acquire);
+    const std::uint32_t changed = polledBlock.hostChanges->exchange(0, std::memory_order_acquire);
     if (changed == 0) {
         return;
     }
@@ -160,8 +161,8 @@ void Settings::pollParameterChanges()
         if ((changed & (1u << address)) != 0) {
             // Shown only: handing the value back to the engine could overwrite a newer one, and
             // would restart a changed waveform a second time.
-            parameterObjects[address]->setValue(shared.paramValues[address].load(std::memory_order_relaxed),
-                                           ParameterEditor::parameterObserver, ParameterEditorState::change);
+            parameterObjects[address]->setValue(polledBlock.appliedValues[address].load(std::memory_order_relaxed),
+                                                ParameterEditor::parameterObserver, ParameterEditorState::change);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Festoon/FestoonContract/EngineParameterState.h"
 #include "Festoon/FestoonCore/AudioParameter.h"
 #include "Festoon/FestoonCore/ParameterSettings.h"
 #include "Festoon/FestoonCore/UpdateAvailableDetails.h"
@@ -19,12 +20,11 @@
 
 namespace Zentrope {
 
-class ZentropeAudioUnit;
-
 // The editor's observable model and the one place where the plug-in's 16 parameters are
-// defined, in address order. Bound to a ZentropeAudioUnit, it polls the engine 60 times a second
-// for the values host automation changed and shows them, answers the parameter tree's value
-// queries from the engine, and checks once per unit for a newer release. Create with
+// defined, in address order. Bound to a unit whose engine shares its parameter state, it polls
+// the engine 60 times a second for the values host automation changed and shows them, answers
+// the parameter tree's value queries from the engine, and checks once per unit for a newer
+// release. Create with
 // std::make_shared on the main thread; everything but the value provider and the update check's
 // fetch runs there.
 class Settings : public Festoon::ParameterSettings {
@@ -39,8 +39,9 @@ public:
     std::string pluginVersion() const override;
 
     // Main thread, once per unit the factory creates. Installs the tree and pushes the values (the
-    // base's part). For a ZentropeAudioUnit also: hands the parameters' ranges to the engine,
-    // replaces the poll timer, installs the value provider and starts an update check.
+    // base's part). For a unit whose engine shares its parameter state also: hands the parameters'
+    // ranges to the engine, replaces the poll timer, installs the value provider and starts an
+    // update check.
     void configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit) override;
 
     // Main thread, one poll tick: takes the engine's changed-parameter mask and shows each changed
@@ -87,8 +88,8 @@ public:
     void setPluginMainResponder(const std::shared_ptr<AppKit::NSResponder>& responder) { hostMainResponder = responder; }
 
     // The unit being polled, while it exists.
-    std::shared_ptr<ZentropeAudioUnit> zentropeAudioUnit() const { return polledUnit.lock(); }
-    // The poll timer; null before the first ZentropeAudioUnit.
+    std::shared_ptr<Festoon::FestoonAudioUnit> zentropeAudioUnit() const { return polledUnit.lock(); }
+    // The poll timer; null before the first unit whose engine shares its parameter state.
     const std::shared_ptr<Foundation::Timer>& pollTimer() const { return parameterPollTimer; }
 
     // For tests: the update check fetches this address in place of the maker's feed from now on
@@ -97,11 +98,14 @@ public:
 
 private:
     // Answers the tree's value queries from the unit's engine while it exists.
-    void installValueProvider(AudioToolbox::AUParameterTree& tree, const std::shared_ptr<ZentropeAudioUnit>& unit);
+    void installValueProvider(AudioToolbox::AUParameterTree& tree, const std::shared_ptr<Festoon::FestoonAudioUnit>& unit,
+                              const Festoon::EngineParameterState& engine);
 
     std::weak_ptr<AppKit::NSWindow> hostWindow;
     std::weak_ptr<AppKit::NSResponder> hostMainResponder;
-    std::weak_ptr<ZentropeAudioUnit> polledUnit;
+    std::weak_ptr<Festoon::FestoonAudioUnit> polledUnit;
+    // The polled unit's shared block, valid while the unit lives.
+    Festoon::EngineParameterState polledBlock;
     std::shared_ptr<Foundation::Timer> parameterPollTimer;
     std::optional<Festoon::UpdateAvailableDetails> foundUpdate;
     std::array<std::shared_ptr<Festoon::AudioParameter>, parameterCount> parameterObjects;

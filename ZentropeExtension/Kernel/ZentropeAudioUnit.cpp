@@ -1,5 +1,6 @@
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 
+#include "ZentropeExtension/Kernel/KernelBundle.h"
 #include "ZentropeExtension/Kernel/RenderBlock.h"
 
 #include "BinaryData.h"
@@ -16,15 +17,12 @@ namespace {
 constexpr double defaultSampleRate = 44100.0;
 constexpr AVAudioChannelCount defaultChannelCount = 2;
 
-// Its address lies in this unit's code, so it finds the bundle the unit ships in.
-void extensionBundleMarker() {}
-
 } // namespace
 
 ZentropeAudioUnit::ZentropeAudioUnit(const AudioComponentDescription& componentDescription,
                                      AudioComponentInstantiationOptions options)
     : FestoonAudioUnit(componentDescription, options),
-      cycleBankBundle(Foundation::Bundle::bundleFor(reinterpret_cast<const void*>(&extensionBundleMarker)))
+      cycleBankBundle(kernelBundle())
 {
     const auto inputBus = AUAudioUnitBus::make(AVAudioFormat::standardFormat(defaultSampleRate, defaultChannelCount));
     inputs = AUAudioUnitBusArray::make(*this, AUAudioUnitBusType::input, {inputBus});

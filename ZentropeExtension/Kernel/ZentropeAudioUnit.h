@@ -20,7 +20,7 @@ namespace Zentrope {
 // The plug-in's audio unit: one stereo input and one stereo output bus at 44.1 kHz until the host
 // sets other formats, the voice engine rendered through the event-slicing render block, and the
 // values the editor sets handed straight to the engine. The editor's settings model installs the
-// parameter tree.
+// parameter tree, and polls the engine's shared block for host changes.
 //
 // Threads: the host configures, allocates, resets and deallocates on its own threads, never while
 // a render call runs; the render block runs on the render thread; setParameter runs on the main
@@ -62,7 +62,13 @@ public:
 
     // The range the engine clamps an address's values into. Main thread, before rendering.
     void setParameterRange(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue minimum,
-                           AudioToolbox::AUValue maximum) noexcept;
+                           AudioToolbox::AUValue maximum) noexcept override;
+
+    // The engine's shared block, as the editor polls it.
+    std::optional<Festoon::EngineParameterState> engineParameterState() noexcept override
+    {
+        return Festoon::EngineParameterState{voiceKernel.sharedState.paramValues, &voiceKernel.sharedState.dirtyMask};
+    }
 
     // The values the engine last applied and the host changes the editor has not taken yet; the
     // editor polls it. Any thread, by the block's own atomics.

@@ -159,6 +159,35 @@ class LinkLayerCheck(unittest.TestCase):
                 self.assertNotIn("include(s) break", output)
                 self.assertTrue(output.endswith("include layers: 1 link(s) break the layers\n"), output)
 
+    def test_refusesEveryLibraryItsTableForbids(self):
+        # The table, written out apart from the checker's: each rule, the folders it binds, and
+        # every library they never link (a folder of the tree, or an outside library).
+        ui = "the engine, the parameters and the kernel never link a UI framework or SDL"
+        table = [
+            (ui, ["ModelEngine", "ZentropeExtension/Parameters", "ZentropeExtension/Kernel"],
+             ["Platform/AppKit", "Platform/SwiftUI", "Platform/CoreAudioKit", "Platform/QuartzCore",
+              "Platform/CoreGraphics", "Platform/Metal", "Platform/MetalKit", "PkgConfig::SDL2"]),
+            ("Lintel never links product code", ["Lintel/Styles"],
+             ["ModelEngine", "Festoon/FestoonCore", "ZentropeExtension/Kernel", "Zentrope", "TesselShaders"]),
+            ("the platform never links up", ["Platform/Foundation"],
+             ["ModelEngine", "Festoon/FestoonCore", "ZentropeExtension/Editor", "Zentrope", "TesselShaders",
+              "Lintel/Extensions", "tools/zentrope-host"]),
+        ]
+        for rule, bound_folders, forbidden in table:
+            for bound in bound_folders:
+                for library in forbidden:
+                    with self.subTest(bound=bound, links=library):
+                        layers = f"target Bound {{root}}/{bound}\nsource Bound {{root}}/{bound}/Bound.cpp\n"
+                        files = {f"{bound}/Bound.cpp": "\n"}
+                        name = library
+                        if "::" not in library:
+                            name = "Forbidden"
+                            layers += f"target Forbidden {{root}}/{library}\nsource Forbidden {{root}}/{library}/Forbidden.cpp\n"
+                            files[f"{library}/Forbidden.cpp"] = "\n"
+                        status, output = run_checker(layers + f"links Bound {name}\nroot {{root}}\n", files)
+                        self.assertEqual(status, 1)
+                        self.assertEqual(output, f"Bound links {name}: {rule}\ninclude layers: 1 link(s) break the layers\n")
+
 
 if __name__ == "__main__":
     unittest.main()

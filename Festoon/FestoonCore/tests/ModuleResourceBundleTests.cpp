@@ -1,9 +1,9 @@
 #include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 
 #include "Festoon/FestoonCore/ResourceBundleAccessor.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,13 +16,11 @@ namespace fs = std::filesystem;
 
 TEST(FestoonCoreBundleDeathTest, stopsNamingTheMissingBundleAndTheAccessor)
 {
-    const fs::path empty = fs::temp_directory_path() / ("festoon-empty-" + std::to_string(::getpid()));
-    fs::create_directories(empty);
-    Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty));
+    const Testing::TemporaryFolder empty;
+    Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty.path()));
     EXPECT_DEATH(Festoon::festoonCoreBundle(), "^Fatal error: unable to find bundle named Festoon_FestoonCore: file "
                                                "FestoonCore/resource_bundle_accessor, line [0-9]+\n");
     Foundation::Bundle::setMainForTesting(nullptr);
-    fs::remove_all(empty);
 }
 
 TEST(FestoonCoreBundle, isFoundOnceInTheExtensionUnderConcurrentFirstUse)

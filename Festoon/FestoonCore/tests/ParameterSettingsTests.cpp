@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using namespace AudioToolbox;
@@ -125,6 +126,61 @@ TEST_F(BoundSettings, anInterfaceEditTravelsThroughTheTreeToTheUnitAndTheHost)
     EXPECT_EQ(host.events()[0].eventType, AUParameterAutomationEventType::touch);
     runMainQueue();
     EXPECT_EQ(parameters[1]->value(), 1.25f);
+}
+
+TEST_F(BoundSettings, eachChangeReachesTheUnitOnceAndPostsToTheMainQueueOnce)
+{
+    TestHost host(unit->parameterTree());
+    struct Case {
+        const char* name;
+        std::function<void(AUValue)> change;
+        std::size_t hostEvents;
+    };
+    const Case cases[] = {
+        {"a knob's drag step", [&](AUValue value) { parameters[1]->setValue(value, ParameterEditor::ui, ParameterEditorState::change); }, 1},
+        {"the host's own change", [&](AUValue value) { host.setValue(2, value); }, 0},
+        {"a value routed by the settings", [&](AUValue value) { settings->setValue(value, 2, ParameterEditor::parameterObserver); }, 0},
+    };
+    AUValue value = parameters[1]->value();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        value += 0.5f;
+        const auto callsBefore = unit->calls().size();
+        // Each task queued to show a value holds its parameter, so the references count them.
+        const auto referencesBefore = parameters[1].use_count();
+        host.clearEvents();
+
+        c.change(value);
+
+        EXPECT_EQ(parameters[1].use_count(), referencesBefore + 1) << "main-queue posts";
+        const auto calls = unit->calls();
+        ASSERT_EQ(calls.size(), callsBefore + 1);
+        EXPECT_EQ(calls.back(), (RecordingAudioUnit::Call{2, value}));
+        EXPECT_EQ(host.events().size(), c.hostEvents);
+        runMainQueue();
+        EXPECT_EQ(parameters[1].use_count(), referencesBefore);
+        EXPECT_EQ(parameters[1]->value(), value);
+    }
+}
+
+TEST_F(BoundSettings, theHookForDependantsRunsOnceOnEveryRoad)
+{
+    TestHost host(unit->parameterTree());
+    parameters[2]->setValue(1, ParameterEditor::ui, ParameterEditorState::change);
+    host.setValue(9, 2);
+    settings->setValue(0, 9, ParameterEditor::parameterObserver);
+    EXPECT_EQ(settings->calls, (Calls{{9, 1}, {9, 2}, {9, 0}}));
+}
+
+TEST_F(BoundSettings, installingTheListenersAgainReplacesThemRatherThanDoublingThem)
+{
+    settings->setupParameterTreeListeners();
+    TestHost host(unit->parameterTree());
+    const auto referencesBefore = parameters[1].use_count();
+    host.setValue(2, 1);
+    parameters[1]->setValue(2, ParameterEditor::ui, ParameterEditorState::change);
+    EXPECT_EQ(parameters[1].use_count(), referencesBefore + 2) << "one main-queue post for each change";
+    runMainQueue();
 }
 
 TEST_F(BoundSettings, hostChangesReachTheParameterAndTheUnit)

@@ -121,6 +121,23 @@ TEST(DialLabel, opensAFocusedFieldWithTheValueSelected)
     EXPECT_TRUE(label.tester.findTextField()) << "a click while editing changes nothing";
 }
 
+TEST(DialLabel, aClickInTheGapBetweenTheValueAndItsUnitStartsTypingToo)
+{
+    for (const char* clicked : {"value", "gap", "unit"}) {
+        SCOPED_TRACE(clicked);
+        LabelTest label(makeParameter(kAudioUnitParameterUnit_Decibels, -60, 0, 0, "Osc 1 Level"));
+        const auto value = label.tester.findText("0.0");
+        const auto unit = label.tester.findText("dB");
+        ASSERT_TRUE(value && unit);
+        ASSERT_NEAR(unit->frame.minX() - value->frame.maxX(), 4, 0.01) << "the row's spacing";
+        const SwiftUI::CGFloat x = clicked == std::string("value") ? value->frame.midX()
+                          : clicked == std::string("gap") ? (value->frame.maxX() + unit->frame.minX()) / 2
+                                                          : unit->frame.midX();
+        label.tester.click({x, value->frame.midY()});
+        EXPECT_TRUE(label.tester.findTextField());
+    }
+}
+
 TEST(DialLabel, editsTheValueInPlaceWithArrowsSelectionAndUndo)
 {
     using AppKit::NSEventSpecialKey;

@@ -8,6 +8,8 @@
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSPopUpButton.h"
 
+#include <algorithm>
+
 namespace Lintel {
 namespace {
 
@@ -206,8 +208,36 @@ TEST_F(CursorButtons, aPressedDarkHighlightButtonDrawsItsImageAtHalfStrength)
     EXPECT_EQ(alphaAt(*render(), {40, 40}), 255);
     press(*button);
     EXPECT_NEAR(alphaAt(*render(), {40, 40}), 128, 2);
-    EXPECT_EQ(alphaAt(*render(), {31, 40}), 0) << "the 16-point image is centred, nothing around it";
+    EXPECT_EQ(alphaAt(*render(), {28, 40}), 0) << "the 16-point image is centred, nothing around it but the focus ring the press gave";
     release(*button);
+}
+
+TEST_F(CursorButtons, eachVariantShowsThePlatformsFocusRingAroundItselfWhileItHasTheKeyboard)
+{
+    const std::vector<std::shared_ptr<AppKit::NSButton>> buttons{AppKit::make<CursorButton>(CGRect{{10, 10}, {40, 40}}),
+                                                                AppKit::make<DarkHighlightButton>(CGRect{{60, 10}, {40, 40}}),
+                                                                AppKit::make<PopUpCyclingButton>(CGRect{{110, 10}, {40, 40}})};
+    for (const auto& button : buttons) {
+        button->setImage(whiteSquare("plus"));
+        button->setImagePosition(AppKit::NSCellImagePosition::imageOnly);
+        button->setBordered(false);
+        tester.content().addSubview(button);
+    }
+    EXPECT_EQ(test::drawingOf(tester.record(), "focus ring"), nullptr);
+    tester.window().makeFirstResponder(buttons[0]);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(tester.window().firstResponder(), buttons[i]) << "Tab reaches each";
+        const auto calls = tester.record();
+        const auto* ring = test::drawingOf(calls, "focus ring");
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const auto& call) { return call.imageName == "focus ring"; }), 1);
+        const CGRect around = ring->rect.applying(ring->ctm);
+        const CGRect image = buttons[i]->convert(CGRect{{12, 12}, {16, 16}}, nullptr);
+        EXPECT_NEAR(around.midX(), image.midX(), 0.5) << "around the button's image";
+        EXPECT_GT(around.width(), image.width());
+        tester.press(AppKit::NSEventSpecialKey::tab);
+    }
 }
 
 class CyclingButtons : public CursorButtons {

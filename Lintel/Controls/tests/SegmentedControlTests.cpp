@@ -122,6 +122,26 @@ TEST_F(StyledSegments, drawTheRingAroundTheKeySegmentWhileTheControlHasTheKeyboa
     EXPECT_EQ(ring[0], cell().segmentRect(1, frames()[1]).insetBy(2, 2)) << "the selected segment took the keyboard";
 }
 
+TEST_F(StyledSegments, theRingFollowsClicksSoSpaceActsOnTheSegmentRinged)
+{
+    const auto ringAround = [&] {
+        for (const auto& call : tester.record())
+            if (call.kind == test::CGRecordedCall::Kind::stroke)
+                for (std::size_t segment = 0; segment < 3; ++segment)
+                    if (call.path.boundingBox() == cell().segmentRect(static_cast<long>(segment), frames()[segment]).insetBy(2, 2))
+                        return static_cast<long>(segment);
+        return -1L;
+    };
+    tester.click(*control, {frames()[2].midX(), 15});
+    EXPECT_EQ(ringAround(), 2) << "Env, clicked";
+    tester.click(*control, {frames()[0].midX(), 15});
+    EXPECT_EQ(ringAround(), 0) << "then Mix";
+    tester.press(AppKit::NSEventSpecialKey::rightArrow);
+    tester.press(" ");
+    EXPECT_EQ(control->selectedSegment(), 1) << "Space acts on the segment ringed";
+    EXPECT_EQ(ringAround(), 1);
+}
+
 TEST_F(StyledSegments, labelTheSegmentsInTheStylesFontAndTheStatesColour)
 {
     control->setHideSelection(false);

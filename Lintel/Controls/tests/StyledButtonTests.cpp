@@ -186,6 +186,7 @@ TEST_F(StyledButtons, drawTheirRingOnlyWithTheKeyboardInTheKeyWindow)
     EXPECT_EQ(drawn[1].color, focus);
     EXPECT_EQ(drawn[1].lineWidth, 2);
     EXPECT_EQ(drawn[1].path.boundingBox(), (CGRect{{1, 1}, {78, 22}})) << "the bounds inset by a point";
+    EXPECT_EQ(test::drawingOf(tester.record(), "focus ring"), nullptr) << "the platform's own ring never shows";
 
     std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, {10, 10}}, AppKit::NSWindowStyleMask::titled)->makeKey();
     EXPECT_TRUE(ring().empty()) << "the window is not key";

@@ -1,32 +1,14 @@
 #include "Lintel/Extensions/AlertBuilders.h"
 #include "Lintel/Extensions/BundleInformation.h"
 #include "Lintel/Extensions/CollectionHelpers.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace Lintel {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A bundle folder, with an Info.plist when one is given; removed afterwards.
-class BundleFolder {
-public:
-    explicit BundleFolder(std::string_view infoPlist)
-    {
-        std::string pattern = (fs::temp_directory_path() / "LintelBundle-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        if (!infoPlist.empty())
-            std::ofstream(path / "Info.plist") << infoPlist;
-    }
-    ~BundleFolder() { fs::remove_all(path); }
-
-    fs::path path;
-};
 
 constexpr std::string_view infoPlist = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0">
@@ -41,8 +23,9 @@ constexpr std::string_view infoPlist = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 TEST(BundleInformation, readsTextEntriesOnly)
 {
-    const BundleFolder folder(infoPlist);
-    const auto bundle = Foundation::Bundle::open(folder.path);
+    const Testing::TemporaryFolder folder;
+    folder.write("Info.plist", infoPlist);
+    const auto bundle = Foundation::Bundle::open(folder.path());
     ASSERT_TRUE(bundle);
     EXPECT_EQ(teamIdentifierPrefix(*bundle), "ZT1234.");
     EXPECT_EQ(name(*bundle), "Zentrope");
@@ -56,8 +39,8 @@ TEST(BundleInformation, readsTextEntriesOnly)
 
 TEST(BundleInformation, aBundleWithoutInfoGivesNothing)
 {
-    const BundleFolder folder("");
-    const auto bundle = Foundation::Bundle::open(folder.path);
+    const Testing::TemporaryFolder folder;
+    const auto bundle = Foundation::Bundle::open(folder.path());
     ASSERT_TRUE(bundle);
     for (auto read : {teamIdentifierPrefix, displayName, name, shortVersionString, bundleVersion, buildVersion})
         EXPECT_EQ(read(*bundle), std::nullopt);

@@ -7,6 +7,7 @@
 #include "AppKit/NSWindow.h"
 #include "AppKit/URLEffectiveIcon.h"
 #include "AppKit/testing/ScriptedMenuDriver.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,6 @@ class RecentDocumentsMenu : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() / ("recent-menu-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
         std::ofstream(folder / "kept.zen") << "x";
         std::ofstream(folder / "large.zen") << "x";
         controller = std::make_shared<RecordingController>();
@@ -64,7 +63,6 @@ protected:
     {
         AppKit::setEffectiveIconProvider(nullptr);
         AppKit::NSDocumentController::setShared(nullptr);
-        std::filesystem::remove_all(folder);
     }
 
     std::vector<std::string> titles() const
@@ -75,7 +73,7 @@ protected:
         return result;
     }
 
-    std::filesystem::path folder;
+    const Testing::TemporaryFolder folder;
     std::shared_ptr<RecordingController> controller;
     std::shared_ptr<RecentDocumentsMenuDelegate> delegate = std::make_shared<RecentDocumentsMenuDelegate>();
     std::shared_ptr<AppKit::NSMenu> menu = std::make_shared<AppKit::NSMenu>();

@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <numbers>
-
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace Lintel {
 namespace {
@@ -108,12 +111,40 @@ TEST(BindingAdapters, writesWithoutAnimationInsideAnAnimatedChange)
     EXPECT_FALSE(SwiftUI::Transaction::current().animation);
 }
 
-TEST(BindingAdaptersDeathTest, aReadOffTheMainThreadStopsCitingTheAdapter)
+// The lines of the adapters' header that check the thread, in order.
+std::vector<int> threadCheckLines()
+{
+    std::ifstream header(std::string(ZENTROPE_TEST_DATA_DIR) + "/BindingAdapters.h");
+    std::vector<int> lines;
+    std::string line;
+    for (int number = 1; std::getline(header, line); ++number)
+        if (line.find("assertIsolated(") != std::string::npos)
+            lines.push_back(number);
+    return lines;
+}
+
+TEST(BindingAdaptersDeathTest, aReadOrWriteOffTheMainThreadStopsCitingTheLineOfItsCheck)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<int> lines = threadCheckLines();
+    ASSERT_EQ(lines.size(), 5u) << "optional's read and write, withoutAnimation's read, write and inner write";
     Source source;
-    const auto adapted = withoutAnimation(source.binding());
-    EXPECT_DEATH(std::thread([&] { adapted.wrappedValue(); }).join(), "Lintel/Binding, line 23");
+    const auto optionalOne = optional(source.binding());
+    const auto unanimated = withoutAnimation(source.binding());
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        int line;
+    } rows[] = {
+        {"optional's read", [&] { optionalOne.wrappedValue(); }, lines[0]},
+        {"optional's write", [&] { optionalOne.setWrappedValue(2); }, lines[1]},
+        {"withoutAnimation's read", [&] { unanimated.wrappedValue(); }, lines[2]},
+        {"withoutAnimation's write", [&] { unanimated.setWrappedValue(2); }, lines[3]},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_DEATH(std::thread(row.call).join(), "Lintel/Binding, line " + std::to_string(row.line) + "\n");
+    }
 }
 
 } // namespace

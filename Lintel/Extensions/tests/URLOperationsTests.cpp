@@ -1,9 +1,9 @@
 #include "Lintel/Extensions/URLOperations.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace Lintel {
@@ -49,8 +49,8 @@ TEST(URLOperations, namesLoseEveryExtensionAndPathsTheirLeadingSlash)
 
 TEST(URLOperations, modificationDateComesFromTheFileOrFails)
 {
-    const auto path = std::filesystem::temp_directory_path() / "lintel-modification-date.txt";
-    std::ofstream(path) << "x";
+    const Testing::TemporaryFolder folder;
+    const auto path = folder.write("modified.txt", "x");
     const auto date = modificationDate(URL::fileURLWithPath(path.string()));
     ASSERT_TRUE(date);
     EXPECT_LT(std::abs(date->timeIntervalSinceNow()), 60);

@@ -94,6 +94,34 @@ TEST(Snapshot, holdsWhatTheViewAndItsSubviewsDrawInPixelsAtTheWindowsScale)
     }
 }
 
+// A view scrolled up by 5 points (its bounds' origin at 0, 5): red drawn at its own 0, 5 to 10, 10,
+// a subview blue at 10, 10 to 20, 15. Its snapshot shows what it shows: red at the bottom left,
+// blue at the top right.
+TEST(Snapshot, ofAScrolledViewHoldsWhatItsBoundsShow)
+{
+    using Pixel = CoreGraphics::CGBitmapContext::Pixel;
+    const CoreGraphics::CGColor red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    for (const CGFloat scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        AppKit::WindowTester tester({100, 80}, scale);
+        const auto view = std::make_shared<Patch>(CGRect{{30, 40}, {20, 10}}, CGRect{{0, 5}, {10, 5}}, red);
+        view->addSubview(std::make_shared<Patch>(CGRect{{10, 10}, {10, 5}}, CGRect{{0, 0}, {10, 5}}, blue));
+        view->setBoundsOrigin({0, 5});
+        tester.content().addSubview(view);
+
+        const auto image = snapshot(*view);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->size(), (CoreGraphics::CGSize{20, 10}));
+        CoreGraphics::CGBitmapContext readBack({20, 10}, scale);
+        readBack.draw(*image->cgImage(scale), {{0, 0}, {20, 10}});
+        const auto at = [&](double x, double y) { return readBack.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale)); };
+        EXPECT_EQ(at(2, 8), (Pixel{255, 0, 0, 255})) << "bottom left";
+        EXPECT_EQ(at(18, 2), (Pixel{0, 0, 255, 255})) << "top right, the subview";
+        EXPECT_EQ(at(2, 2).alpha, 0) << "top left";
+        EXPECT_EQ(at(18, 8).alpha, 0) << "bottom right";
+    }
+}
+
 TEST(Snapshot, ofAViewWithEmptyBoundsIsNothing)
 {
     NSView view;

@@ -55,6 +55,13 @@ TEST(WindowPlacement, centresOrTopsAWindowInItsScreensVisibleFrame)
     EXPECT_EQ(window.frame(), (CGRect{{300, 250}, {400, 300}}));
     placeAtTop(window, 20);
     EXPECT_EQ(window.frame(), (CGRect{{300, 480}, {400, 300}}));
+
+    // Panels of 40 at the screen's left and 50 at its bottom, and a bar of 30 at its top.
+    window.setScreen(std::make_shared<NSScreen>(CGRect{{0, 0}, {1000, 850}}, CGRect{{40, 50}, {960, 770}}));
+    centerOnScreen(window);
+    EXPECT_EQ(window.frame(), (CGRect{{320, 285}, {400, 300}}));
+    placeAtTop(window, 20);
+    EXPECT_EQ(window.frame(), (CGRect{{320, 500}, {400, 300}}));
 }
 
 TEST(WindowPlacement, putsAWindowOverOrAboveAViewWhereverTheViewsWindowIsOnScreen)

@@ -10,9 +10,9 @@
 #include "AppKit/AssetCatalog.h"
 #include "AppKit/NSColor.h"
 #include "AppKit/NSImage.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -114,13 +114,11 @@ const ImageSymbol imageSymbols[] = {
 
 TEST(LintelBundleDeathTest, stopsNamingTheMissingBundleAndTheAccessorLine)
 {
-    const fs::path empty = fs::temp_directory_path() / ("lintel-empty-" + std::to_string(::getpid()));
-    fs::create_directories(empty);
-    Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty));
+    const Testing::TemporaryFolder empty;
+    Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty.path()));
     EXPECT_DEATH(LTColorsAK::grey85(), "^Fatal error: unable to find bundle named Lintel_Lintel: file "
-                                       "Lintel/resource_bundle_accessor, line 44\n");
+                                       "Lintel/resource_bundle_accessor, line [0-9]+\n");
     Foundation::Bundle::setMainForTesting(nullptr);
-    fs::remove_all(empty);
 }
 
 TEST(LintelResources, everySymbolNamesItsAssetInTheApplicationsCopyOfTheBundle)

@@ -79,7 +79,10 @@ TEST_F(StyledComboBoxTest, anItemOfAnyNumberTypeCountsAsANumberAndShowsAsOne)
     };
     const Row rows[] = {
         {1.25f, "1.25", true},
+        {0.1f, "0.1", true}, // inexact in binary, as are the two below
         {2.5, "2.5", true},
+        {0.1, "0.1", true},
+        {1e-7, "1e-07", true},
         {0.5L, "0.5", true},
         {short(-7), "-7", true},
         {static_cast<unsigned short>(7), "7", true},

@@ -3,10 +3,12 @@
 #include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Tables/StyledComboBox.h"
 #include "Lintel/Tables/StyledSearchField.h"
+#include "Lintel/Tables/StyledSearchFieldWrapper.h"
 #include "Lintel/Tables/StyledTableColumn.h"
 #include "Lintel/Tables/StyledTableRowView.h"
 #include "Lintel/Tables/StyledTableView.h"
 #include "Lintel/Tables/StyledTextField.h"
+#include "Lintel/Tables/TesselStyledTextField.h"
 #include "Lintel/Tables/ValidatingTextField.h"
 
 #include "AppKit/NSFont.h"
@@ -15,10 +17,15 @@
 #include "AppKit/testing/ScriptedMenuDriver.h"
 #include "AppKit/testing/WindowTester.h"
 #include "CoreGraphics/CGBitmapContext.h"
+#include "SwiftUI/NSHostingView.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <tuple>
 
 namespace Lintel {
 namespace {
@@ -145,6 +152,96 @@ TEST_F(FieldPixels, theComboBoxArrowIsRaisedWhileClosedAndSunkWhileTheListIsOpen
     EXPECT_GT(closed, open + 15) << "closed " << closed << ", open " << open;
     EXPECT_EQ(arrow(*render()), closed) << "closed again";
 }
+
+// Each of the library's editable fields, made with its text, as a view to put in a window: the
+// field itself, or a hosting view around it.
+struct EditableField {
+    const char* name;
+    std::function<std::shared_ptr<AppKit::NSView>(SwiftUI::Binding<std::string>)> make;
+};
+
+const EditableField editableFields[] = {
+    {"StyledTextField", [](auto) { return AppKit::make<StyledTextField>(CGRect{{20, 20}, {160, 22}}); }},
+    {"ValidatingTextField", [](auto) { return AppKit::make<ValidatingTextField>(CGRect{{20, 20}, {160, 22}}); }},
+    {"TesselStyledTextField",
+     [](auto text) { return std::make_shared<SwiftUI::NSHostingView>(SwiftUI::View(TesselStyledTextField(std::nullopt, text)).frame(160, 22)); }},
+    {"StyledSearchField", [](auto) { return AppKit::make<StyledSearchField>(CGRect{{20, 20}, {160, 22}}); }},
+    {"StyledSearchFieldWrapper",
+     [](auto text) { return std::make_shared<SwiftUI::NSHostingView>(SwiftUI::View(StyledSearchFieldWrapper(text, "Search")).frame(160, 22)); }},
+};
+
+void PrintTo(const EditableField& field, std::ostream* out) { *out << field.name; }
+
+// A field at 1x or 2x, drawn with the real fonts before and while it is edited.
+class SteadyText : public testing::TestWithParam<std::tuple<EditableField, CoreGraphics::CGFloat>> {
+protected:
+    SteadyText() { useBuiltApplicationAsMainBundle(); }
+
+    std::shared_ptr<CGBitmapContext> render()
+    {
+        tester.settle();
+        auto bitmap = std::make_shared<CGBitmapContext>(CoreGraphics::CGSize{200, 60}, scale);
+        tester.window().displayContent(std::make_shared<AppKit::NSGraphicsContext>(bitmap, false));
+        return bitmap;
+    }
+
+    std::string text = "Steady 42";
+    SwiftUI::Binding<std::string> binding{[this] { return text; }, [this](std::string value) { text = std::move(value); }};
+    const CoreGraphics::CGFloat scale = std::get<1>(GetParam());
+    AppKit::WindowTester tester{{200, 60}, scale};
+};
+
+TEST_P(SteadyText, keepsItsPlaceAndSizeWhenEditingStartsAndEnds)
+{
+    const auto view = std::get<0>(GetParam()).make(binding);
+    tester.content().addSubview(view);
+    if (dynamic_cast<SwiftUI::NSHostingView*>(view.get())) {
+        view->setFrame({{20, 20}, {160, 22}});
+        tester.settle();
+        view->layoutSubtreeIfNeeded();
+    }
+    auto* field = dynamic_cast<AppKit::NSTextField*>(view.get());
+    if (!field)
+        field = dynamic_cast<AppKit::NSTextField*>(view->subviews().at(0).get());
+    ASSERT_TRUE(field);
+    field->setStringValue(text);
+    const auto idle = render();
+
+    // The click goes past the text's end, so nothing is selected; another window then takes the
+    // keyboard, so neither insertion point nor ring shows.
+    tester.click(*field, {110, 11});
+    ASSERT_TRUE(field->currentEditor());
+    const auto keyWindow = std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, {10, 10}}, AppKit::NSWindowStyleMask::titled);
+    keyWindow->makeKey();
+    const auto editing = render();
+    ASSERT_TRUE(field->currentEditor());
+
+    int differing = 0;
+    for (int y = 0; y < idle->pixelsHigh(); ++y)
+        for (int x = 0; x < idle->pixelsWide(); ++x) {
+            const auto a = idle->pixel(x, y);
+            const auto b = editing->pixel(x, y);
+            if (std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 12)
+                ++differing;
+        }
+    EXPECT_EQ(differing, 0) << "pixels that changed when editing started";
+    if (differing > 0) {
+        idle->writePNG(testing::TempDir() + "steady-idle.png");
+        editing->writePNG(testing::TempDir() + "steady-editing.png");
+    }
+
+    tester.window().makeKey();
+    tester.window().makeFirstResponder(nullptr);
+    EXPECT_FALSE(field->currentEditor());
+    const auto after = render();
+    EXPECT_TRUE(std::equal(idle->data(), idle->data() + idle->bytesPerRow() * idle->pixelsHigh(), after->data())) << "and back when it ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldsAndScales, SteadyText,
+                         testing::Combine(testing::ValuesIn(editableFields), testing::Values(CoreGraphics::CGFloat(1), CoreGraphics::CGFloat(2))),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "At" + std::to_string(int(std::get<1>(info.param))) + "x";
+                         });
 
 // Rows of the library's row views, with nothing in them: only the selection shows.
 struct BareRows : AppKit::NSObject, AppKit::NSTableViewDataSource, AppKit::NSTableViewDelegate {

@@ -110,7 +110,9 @@ TEST_F(StyledSearchFieldTest, whileEditedTheEditorShowsTheTextOnAClearBackground
     tester.click(*field, {40, 11});
     const auto editor = std::dynamic_pointer_cast<AppKit::NSTextView>(field->currentEditor());
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->frame(), cell().searchTextRectForBounds(field->bounds())) << "the editor lies on the text rectangle";
+    EXPECT_EQ(editor->frame(), cell().searchTextRectForBounds(field->bounds()).offsetBy(2, 1))
+        << "the editor lies where the text is drawn, on the text rectangle moved 2 right and 1 down";
+    EXPECT_EQ(editor->font(), StyledSearchFieldCell::style()->font()) << "in the font the text is drawn in";
     EXPECT_FALSE(editor->drawsBackground());
     EXPECT_EQ(editor->backgroundColor()->cgColor(), AppKit::NSColor::clear()->cgColor());
     const auto style = StyledSearchFieldCell::style();

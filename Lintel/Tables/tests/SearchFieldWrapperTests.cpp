@@ -102,5 +102,20 @@ TEST_F(HostedSearchField, theUpdateAfterEachKeyLeavesTheInsertionPointWhereItWas
     EXPECT_EQ(model.text, "abdc");
 }
 
+TEST_F(HostedSearchField, escapeEmptiesTheBindingFirstAndEndsEditingOnlyOnceEmpty)
+{
+    Model model;
+    host(model);
+    tester.click(field(), {40, 11});
+    typeRendering(model, "ab");
+    tester.press("\x1b");
+    host(model);
+    EXPECT_EQ(model.text, "");
+    EXPECT_TRUE(field().currentEditor()) << "still searching";
+    tester.press("\x1b");
+    EXPECT_FALSE(field().currentEditor());
+    EXPECT_EQ(model.writes, 3);
+}
+
 } // namespace
 } // namespace Lintel

@@ -97,13 +97,13 @@ TEST_F(StyledTextFieldTest, controlStateFollowsTheTextFieldCellRule)
     }
 }
 
-TEST_F(StyledTextFieldTest, editingPlacesTheEditorOnTheTitleRectInTheStylesColours)
+TEST_F(StyledTextFieldTest, editingPlacesTheEditorWhereTheTextWasDrawnInTheStylesColours)
 {
     field->setStringValue("abc");
     tester.click(*field);
     const auto editor = std::dynamic_pointer_cast<AppKit::NSTextView>(field->currentEditor());
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->frame(), (CGRect{{6, 6}, {188, 10}})) << "padded and centred once, not twice";
+    EXPECT_EQ(editor->frame(), (CGRect{{8, 6}, {188, 10}})) << "padded and centred once, not twice, and 2 points in as the text is drawn";
     const auto style = StyledTextFieldCell::style();
     EXPECT_EQ(editor->font(), style->font());
     EXPECT_FALSE(editor->drawsBackground());

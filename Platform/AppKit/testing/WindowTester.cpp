@@ -42,15 +42,15 @@ void WindowTester::click(const NSView& view, NSEventModifierFlags modifiers)
     click(view, {view.bounds().midX(), view.bounds().midY()}, modifiers);
 }
 
-void WindowTester::drag(const NSView& view, CGPoint from, CGPoint to)
+void WindowTester::drag(const NSView& view, CGPoint from, CGPoint to, int clickCount)
 {
-    send(NSEvent::mouseEvent(NSEventType::leftMouseDown, inWindow(view, from), 0, nextTime(), 1));
+    send(NSEvent::mouseEvent(NSEventType::leftMouseDown, inWindow(view, from), 0, nextTime(), clickCount));
     constexpr int steps = 4;
     for (int step = 1; step <= steps; ++step) {
         const CGPoint at{from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps};
-        send(NSEvent::mouseEvent(NSEventType::leftMouseDragged, inWindow(view, at), 0, nextTime(), 1));
+        send(NSEvent::mouseEvent(NSEventType::leftMouseDragged, inWindow(view, at), 0, nextTime(), clickCount));
     }
-    send(NSEvent::mouseEvent(NSEventType::leftMouseUp, inWindow(view, to), 0, nextTime(), 1));
+    send(NSEvent::mouseEvent(NSEventType::leftMouseUp, inWindow(view, to), 0, nextTime(), clickCount));
 }
 
 void WindowTester::moveTo(const NSView& view, CGPoint point)

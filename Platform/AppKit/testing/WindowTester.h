@@ -36,8 +36,9 @@ public:
     // the click count of a quick succession.
     void click(const NSView& view, CoreGraphics::CGPoint point, NSEventModifierFlags modifiers = 0, int clickCount = 1);
     void click(const NSView& view, NSEventModifierFlags modifiers = 0);
-    // A press at `from`, drags to `to` in a few steps, and a release there.
-    void drag(const NSView& view, CoreGraphics::CGPoint from, CoreGraphics::CGPoint to);
+    // A press at `from`, drags to `to` in a few steps, and a release there; the press is the last
+    // of `clickCount` clicks in quick succession.
+    void drag(const NSView& view, CoreGraphics::CGPoint from, CoreGraphics::CGPoint to, int clickCount = 1);
     // The pointer moves to the point of the view, no button held.
     void moveTo(const NSView& view, CoreGraphics::CGPoint point);
     // The pointer leaves the window.

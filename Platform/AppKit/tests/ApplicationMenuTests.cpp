@@ -5,10 +5,10 @@
 #include "AppKit/NSMenuItem.h"
 #include "AppKit/NSWindow.h"
 #include "Foundation/Bundle.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -116,8 +116,8 @@ TEST_F(ApplicationMenuTest, showsOneTitlePerMenuFromTheLeft)
 
 TEST_F(ApplicationMenuTest, theAboutPanelShowsTheBundlesNameVersionAndIconOnceAndClosesAtEscape)
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "about-XXXXXX").string();
-    const std::filesystem::path app = std::filesystem::path(mkdtemp(folder.data())) / "Zentrope.app";
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path app = folder / "Zentrope.app";
     std::filesystem::create_directories(app / "Contents");
     std::ofstream(app / "Contents" / "Info.plist") << R"(<?xml version="1.0"?><plist version="1.0"><dict>
 <key>CFBundleName</key><string>Zentrope</string>
@@ -136,12 +136,11 @@ TEST_F(ApplicationMenuTest, theAboutPanelShowsTheBundlesNameVersionAndIconOnceAn
     EXPECT_TRUE(panel->isKeyWindow());
     application->orderFrontStandardAboutPanel(nullptr);
     EXPECT_EQ(application->aboutPanel(), panel);
-    EXPECT_TRUE(panel->writePNG((std::filesystem::path(folder) / "about.png").string(), 2));
+    EXPECT_TRUE(panel->writePNG((folder / "about.png").string(), 2));
 
     // Escape closes it, and the window that had the keyboard has it again.
     panel->cancelOperation();
     EXPECT_EQ(application->aboutPanel(), nullptr);
     EXPECT_TRUE(main->isKeyWindow());
     Foundation::Bundle::setMainForTesting(nullptr);
-    std::filesystem::remove_all(folder);
 }

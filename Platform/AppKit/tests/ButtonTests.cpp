@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,65 @@ TEST_F(ButtonClicks, spacePressesTheButtonThatHasTheKeyboardAndTabReachesIt)
     tester.press(" ");
     EXPECT_EQ(second->state(), NSControlStateValueOn) << "a disabled button ignores the key";
 }
+
+// The platform's own ring around a plain button, read back pixel by pixel at 1x and 2x.
+class SystemFocusRings : public testing::TestWithParam<CoreGraphics::CGFloat> {
+protected:
+    SystemFocusRings()
+    {
+        CoreGraphics::CGBitmapContext square({12, 12}, 1);
+        square.setFillColor(CoreGraphics::CGColor(0.5, 0.5, 0.5, 1));
+        square.fill({{0, 0}, {12, 12}});
+        icon->setImage(std::make_shared<NSImage>("square", CGSize{12, 12}, false, NSEdgeInsets{}, square.makeImage("square"), nullptr));
+        icon->setImagePosition(NSCellImagePosition::imageOnly);
+        icon->setBordered(false);
+        tester.content().addSubview(icon);
+        tester.content().addSubview(bordered);
+    }
+
+    // How blue the point of the window's flipped content space is drawn.
+    int blueness(CoreGraphics::CGPoint point)
+    {
+        tester.settle();
+        const auto bitmap = std::make_shared<CoreGraphics::CGBitmapContext>(CGSize{200, 100}, scale);
+        tester.window().displayContent(std::make_shared<NSGraphicsContext>(bitmap, false));
+        const auto pixel = bitmap->pixel(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale));
+        return pixel.blue - std::max(pixel.red, pixel.green);
+    }
+
+    const CoreGraphics::CGFloat scale = GetParam();
+    WindowTester tester{{200, 100}, scale};
+    // The square lies at 24 to 36 across and 24 to 36 down.
+    std::shared_ptr<NSButton> icon = make<NSButton>(CGRect{{20, 20}, {20, 20}});
+    std::shared_ptr<NSButton> bordered = make<NSButton>(CGRect{{80, 20}, {60, 20}});
+};
+
+TEST_P(SystemFocusRings, hugTheImageOfABorderlessButtonAndTheBezelOfABorderedOneWhileTheyHaveTheKeyboard)
+{
+    const CoreGraphics::CGPoint besideTheSquare{24 - 1.5, 30};
+    const CoreGraphics::CGPoint clearOfTheRing{24 - 5.5, 30};
+    const CoreGraphics::CGPoint belowTheBezel{110, 40 + 1.5};
+    EXPECT_LE(blueness(besideTheSquare), 0) << "no ring without the keyboard";
+    tester.window().makeFirstResponder(icon);
+    EXPECT_GT(blueness(besideTheSquare), 60) << "the ring just outside the image";
+    EXPECT_LE(blueness(clearOfTheRing), 0) << "and only just";
+    EXPECT_LE(blueness({30, 30}), 0) << "the image itself is not covered";
+    EXPECT_LE(blueness(belowTheBezel), 0);
+
+    tester.press(NSEventSpecialKey::tab);
+    ASSERT_EQ(tester.window().firstResponder(), bordered);
+    EXPECT_LE(blueness(besideTheSquare), 0) << "the ring leaves with the keyboard";
+    EXPECT_GT(blueness(belowTheBezel), 60) << "and goes round the bezel";
+
+    std::make_shared<NSWindow>(CGRect{{0, 0}, {10, 10}}, NSWindowStyleMask::titled)->makeKey();
+    EXPECT_LE(blueness(belowTheBezel), 0) << "not in a window that is not key";
+    tester.window().makeKey();
+    bordered->setFocusRingType(NSFocusRingType::none);
+    EXPECT_LE(blueness(belowTheBezel), 0) << "nor for a view that asks for none";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SystemFocusRings, testing::Values(CoreGraphics::CGFloat(1), CoreGraphics::CGFloat(2)),
+                         [](const auto& info) { return "at" + std::to_string(int(info.param)) + "x"; });
 
 } // namespace
 } // namespace AppKit

@@ -2,8 +2,8 @@
 
 #include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/Bundle.h"
+#include "testing/TemporaryFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,18 +17,12 @@ using namespace CoreGraphics;
 // removed again at the end.
 class CatalogFixture {
 public:
-    CatalogFixture()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zentrope-catalog-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        std::filesystem::create_directories(folder / "Assets");
-    }
-    ~CatalogFixture() { std::filesystem::remove_all(folder); }
+    CatalogFixture() { std::filesystem::create_directories(folder / "Assets"); }
 
     const Foundation::Bundle& bundle()
     {
         if (!opened)
-            opened = Foundation::Bundle::open(folder);
+            opened = Foundation::Bundle::open(folder.path());
         return *opened;
     }
 
@@ -50,7 +44,7 @@ public:
     void colors(const std::string& document) { std::ofstream(folder / "Assets" / "colors.json") << document; }
 
 private:
-    std::filesystem::path folder;
+    Testing::TemporaryFolder folder;
     std::shared_ptr<Foundation::Bundle> opened;
 };
 

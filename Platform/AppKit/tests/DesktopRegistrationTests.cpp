@@ -1,4 +1,5 @@
 #include "AppKit/detail/DesktopRegistration.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
 
 using namespace AppKit::detail;
 
@@ -29,12 +29,6 @@ std::string contents(const std::filesystem::path& file)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::filesystem::path temporaryFolder()
-{
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "desktop-XXXXXX").string();
-    return mkdtemp(folderTemplate.data());
 }
 
 } // namespace
@@ -82,7 +76,7 @@ TEST(DesktopRegistration, theDefaultHandlerIsSetAndEverythingElseKept)
 
 TEST(DesktopRegistration, registersInTheUsersFoldersAndTheDesktopFindsTheHandler)
 {
-    const std::filesystem::path folder = temporaryFolder();
+    const Testing::TemporaryFolder folder;
     const std::filesystem::path data = folder / "data";
     const std::filesystem::path config = folder / "config";
     std::filesystem::create_directories(config);
@@ -110,5 +104,4 @@ TEST(DesktopRegistration, registersInTheUsersFoldersAndTheDesktopFindsTheHandler
 
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(folder);
 }

@@ -167,6 +167,29 @@ TEST_F(KeyViewLoop, followsTheNextKeyViewsBothWaysUnlessTheWindowRecalculatesIt)
     EXPECT_EQ(walk(3), (std::vector<std::string>{"middle", "bottom", "top"})) << "by place";
 }
 
+TEST_F(KeyViewLoop, neverStopsOnAViewInsideAHiddenViewByPlaceOrAlongTheLinks)
+{
+    const auto top = add("top", {{10, 10}, {80, 22}});
+    const auto inside = add("inside a hidden box", {{0, 0}, {40, 20}});
+    const auto box = std::make_shared<NSView>(CGRect{{10, 50}, {80, 40}});
+    tester.content().addSubview(box);
+    box->addSubview(inside);
+    box->setHidden(true);
+    const auto bottom = add("bottom", {{10, 110}, {80, 22}});
+
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "along the links" : "by place");
+        if (linked) {
+            top->setNextKeyView(inside);
+            inside->setNextKeyView(bottom);
+            bottom->setNextKeyView(top);
+        }
+        ASSERT_TRUE(tester.window().makeFirstResponder(top));
+        EXPECT_EQ(walk(3), (std::vector<std::string>{"bottom", "top", "bottom"}));
+        EXPECT_EQ(walk(2, NSEventModifierFlagShift), (std::vector<std::string>{"top", "bottom"}));
+    }
+}
+
 TEST_F(KeyViewLoop, aTextFieldTabbedIntoSelectsItsTextSoThatTypingReplacesIt)
 {
     const auto first = make<NSTextField>(CGRect{{10, 10}, {200, 22}});

@@ -2,6 +2,7 @@
 
 #include "Foundation/RunLoop.h"
 #include "Foundation/SystemLog.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -46,17 +47,8 @@ std::vector<std::string> texts(const std::vector<URL>& urls)
 // A private runtime folder for the test, as the session manager makes one.
 class InstanceSocketTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string folderTemplate = (std::filesystem::temp_directory_path() / "runtime-XXXXXX").string();
-        runtime = mkdtemp(folderTemplate.data());
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        unsetenv("XDG_RUNTIME_DIR");
-        std::filesystem::remove_all(runtime);
-    }
+    void SetUp() override { setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1); }
+    void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
 
     // Runs the main queue until the receiver has been called `count` times, or 30 seconds passed
     // (a sanitizer build on a busy machine).
@@ -72,7 +64,7 @@ protected:
         return [this](std::vector<URL> handed) { received.push_back(texts(handed)); };
     }
 
-    std::filesystem::path runtime;
+    const Testing::TemporaryFolder runtime;
     std::vector<std::vector<std::string>> received;
 };
 
@@ -167,18 +159,22 @@ TEST_F(InstanceSocketTest, theSocketLivesInThePrivateRuntimeFolder)
 {
     EXPECT_EQ(InstanceSocket::socketPath("com.varnholt.Zentrope"), runtime / "com.varnholt.Zentrope.socket");
 
-    // A runtime folder that its group or everyone may enter is not private.
+    // A runtime folder that its group or everyone may enter is not private: the socket goes into
+    // a private folder of the user's own in the temporary folder (here one of the test's own).
+    const Testing::TemporaryFolder temporary;
+    setenv("TMPDIR", temporary.path().c_str(), 1);
     for (const mode_t mode : {0755, 0750, 0770, 0711, 0701}) {
         SCOPED_TRACE(mode);
-        chmod(runtime.c_str(), mode);
+        chmod(runtime.path().c_str(), mode);
         const auto fallback = InstanceSocket::socketPath("com.varnholt.Zentrope");
         ASSERT_TRUE(fallback);
-        EXPECT_NE(fallback->parent_path(), runtime);
+        EXPECT_EQ(fallback->parent_path().parent_path(), temporary.path());
         struct stat status {};
         ASSERT_EQ(lstat(fallback->parent_path().c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u);
         EXPECT_EQ(status.st_uid, getuid());
     }
+    unsetenv("TMPDIR");
 }
 
 TEST(InstanceSocketPeer, isTheUserOfTheProcessAtTheOtherEndAndNoneForWhatIsNoSocket)
@@ -217,7 +213,7 @@ TEST_F(InstanceSocketTest, aLaterLaunchHandsItsURLsToTheRunningInstance)
 
     EXPECT_EQ(InstanceSocket::listen(path, receiver()), nullptr) << "one running instance";
     first.socket.reset();
-    EXPECT_TRUE(std::filesystem::is_empty(runtime)) << "the socket or its lock stayed after the instance ended";
+    EXPECT_TRUE(std::filesystem::is_empty(runtime.path())) << "the socket or its lock stayed after the instance ended";
     EXPECT_FALSE(InstanceSocket::handOver(path, {}));
 }
 
@@ -278,7 +274,7 @@ TEST_F(InstanceSocketTest, anotherUsersLaunchIsRefusedEvenWhereItCanReachTheSock
 
     // Opened up, the folder and the socket let the other user connect: the peer's credentials
     // still refuse it.
-    chmod(runtime.c_str(), 0711);
+    chmod(runtime.path().c_str(), 0711);
     chmod(path.c_str(), 0666);
     EXPECT_EQ(launchAsOtherUser(), 0) << "no answer for another user";
     EXPECT_EQ(log.count("Refused a connection to the instance socket from user " + std::to_string(otherUser)), 1u);

@@ -1,5 +1,6 @@
 #include "AppKit/NSButton.h"
 #include "AppKit/NSSearchField.h"
+#include "AppKit/NSText.h"
 #include "AppKit/NSView.h"
 #include "AppKit/NSViewController.h"
 #include "AppKit/NSWindow.h"
@@ -119,6 +120,7 @@ TEST(NSViewDeathTest, stopsWhenMadeOrChangedOffTheMainThread)
     const auto view = std::make_shared<NSView>(CGRect{{0, 0}, {10, 10}});
     const auto button = make<NSButton>(CGRect{{0, 0}, {80, 24}});
     const auto searchField = make<NSSearchField>(CGRect{{0, 0}, {120, 24}});
+    const auto text = std::make_shared<NSTextView>(CGRect{{0, 0}, {120, 24}});
     const std::pair<const char*, std::function<void()>> calls[] = {
         {"AppKit/NSView", [] { std::make_shared<NSView>(); }},
         {"AppKit/NSView", [&view] { view->setFrame({{0, 0}, {20, 20}}); }},
@@ -126,6 +128,9 @@ TEST(NSViewDeathTest, stopsWhenMadeOrChangedOffTheMainThread)
         {"AppKit/NSButton", [&button] { button->setTitle("Off"); }},
         {"AppKit/NSButton", [&button] { button->performClick(); }},
         {"AppKit/NSSearchField", [&searchField] { searchField->textDidChange({}); }},
+        {"AppKit/NSText", [&text] { text->setString("typed"); }},
+        {"AppKit/NSText", [&text] { text->keyDown(NSEvent::keyEvent(NSEventType::keyDown, 0, 0, "a", false)); }},
+        {"AppKit/NSText", [&text] { text->paste(); }},
     };
     for (const auto& [file, call] : calls) {
         SCOPED_TRACE(file);

@@ -1,14 +1,13 @@
 #include "AppKit/NSWorkspace.h"
+#include "testing/PollUntil.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -30,9 +29,7 @@ private:
 // machine).
 std::vector<std::string> linesOnceWritten(const fs::path& file)
 {
-    for (int attempt = 0; attempt < 3000 && !fs::exists(file); ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    Testing::pollUntil([&] { return fs::exists(file); }, 30);
     std::ifstream stream(file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(stream, line);) {
@@ -45,7 +42,7 @@ std::vector<std::string> linesOnceWritten(const fs::path& file)
 
 TEST(NSWorkspace, handsTheURLToTheDesktopsOpenerAsOneArgument)
 {
-    const fs::path folder = fs::temp_directory_path() / ("NSWorkspaceTests-" + std::to_string(getpid()));
+    const Testing::TemporaryFolder folder;
     fs::create_directories(folder / "bin");
     const fs::path opened = folder / "opened";
     // Stands in for the desktop's opener: writes its arguments, one a line, into `opened`.
@@ -62,8 +59,7 @@ TEST(NSWorkspace, handsTheURLToTheDesktopsOpenerAsOneArgument)
     EXPECT_EQ(linesOnceWritten(opened), std::vector<std::string>{address});
 
     {
-        const SearchPath path(folder);
+        const SearchPath path(folder.path());
         EXPECT_FALSE(NSWorkspace::shared().open(*Foundation::URL::withString(address)));
     }
-    fs::remove_all(folder);
 }

@@ -2,6 +2,7 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSPasteboard.h"
+#include "AppKit/NSScreen.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/testing/EventLoopInput.h"
 #include "AppKit/testing/XDisplayTester.h"
@@ -17,9 +18,14 @@
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+// Last: its macros would clash with the names above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace AppKit {
 namespace {
@@ -268,6 +274,52 @@ TEST_P(Presenter, thePasteboardIsTheDesktopsClipboard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Presenter, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "at" + std::to_string(info.param) + "x"; });
+
+// A bare X server whose work area leaves out a bar of 40 pixels at its top and a dock of 400 at
+// its bottom, as a desktop's panels make it: the presenter's screen leaves them out too, and a
+// window shown over the dock moves up above it.
+class UsableArea : public ::testing::TestWithParam<int> {
+protected:
+    void TearDown() override { NSApplication::setShared(nullptr); }
+};
+
+TEST_P(UsableArea, theScreensVisibleFrameAndTheWindowsOnItLeaveOutWhatThePanelsTake)
+{
+    const XDisplayTester xserver;
+    if (!xserver.isAvailable())
+        GTEST_SKIP() << xserver.unavailableReason();
+    if (xserver.windowManagerRuns())
+        GTEST_SKIP() << "a window manager keeps the work area from its own panels; this test sets it on a bare server";
+    const std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> x(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(x);
+    const int width = DisplayWidth(x.get(), DefaultScreen(x.get()));
+    const int height = DisplayHeight(x.get(), DefaultScreen(x.get()));
+    const Atom workArea = XInternAtom(x.get(), "_NET_WORKAREA", False);
+    const long area[4] = {0, 40, width, height - 440};
+    XChangeProperty(x.get(), DefaultRootWindow(x.get()), workArea, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(area), 4);
+    XSync(x.get(), False);
+    setenv("ZENTROPE_SCALE", std::to_string(GetParam()).c_str(), 1);
+    NSApplication::shared()->finishLaunching();
+    // The next case, and any other program on the server, find the whole screen again.
+    XDeleteProperty(x.get(), DefaultRootWindow(x.get()), workArea);
+    XSync(x.get(), False);
+
+    const CGFloat scale = GetParam();
+    ASSERT_TRUE(NSScreen::main());
+    EXPECT_EQ(NSScreen::main()->visibleFrame(), (CGRect{{0, 400 / scale}, {width / scale, (height - 440) / scale}}));
+    const auto window = std::make_shared<NSWindow>(CGRect{{100, 0}, contentSize}, NSWindowStyleMask::titled);
+    window->setTitle("Usable area test");
+    window->makeKeyAndOrderFront();
+    const auto shown = xserver.waitForWindow("Usable area test", 30);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(xserver.waitUntil([&] { return xserver.geometry(*shown).height > 0; }, 30));
+    const auto geometry = xserver.geometry(*shown);
+    EXPECT_EQ(geometry.y + geometry.height, height - 400) << "the window's bottom on the dock's top edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, UsableArea, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) { return "at" + std::to_string(info.param) + "x"; });
 
 } // namespace

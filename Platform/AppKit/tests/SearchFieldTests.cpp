@@ -81,6 +81,8 @@ TEST_F(SearchFieldActions, sendsItsActionAtEveryChangeOnReturnAndOnCancelOnly)
         {"click away", [](SearchFieldActions& t) { t.tester.type("a"); t.tester.click(*t.other); }, {"a"}, "a"},
         {"cancel", [](SearchFieldActions& t) { t.tester.type("ab"); t.clickCancel(); }, {"a", "ab", ""}, ""},
         {"cancel when empty", [](SearchFieldActions& t) { t.clickCancel(); }, {}, ""},
+        {"escape clears first", [](SearchFieldActions& t) { t.tester.type("ab"); t.tester.press("\x1b"); }, {"a", "ab", ""}, ""},
+        {"escape when empty", [](SearchFieldActions& t) { t.tester.press("\x1b"); }, {}, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -104,6 +106,25 @@ TEST_F(SearchFieldActions, cancelClearsTheFieldEditorAndEditingGoesOn)
     tester.type("x");
     EXPECT_EQ(owner->actions.back(), "x");
     EXPECT_EQ(field->stringValue(), "x");
+}
+
+TEST_F(SearchFieldActions, escapeClearsTheTextThenAnEmptyFieldEndsEditing)
+{
+    tester.click(*field, {40, 11});
+    tester.type("abc");
+    tester.press("\x1b");
+    ASSERT_TRUE(field->currentEditor()) << "the first Escape keeps editing";
+    EXPECT_EQ(field->currentEditor()->string(), "");
+    EXPECT_EQ(owner->actions.back(), "");
+    tester.press("\x1b");
+    EXPECT_FALSE(field->currentEditor()) << "the second ends it";
+    EXPECT_EQ(owner->actions.size(), 4u) << "without another action";
+
+    other->setStringValue("keep");
+    tester.click(*other);
+    tester.press("\x1b");
+    EXPECT_FALSE(other->currentEditor()) << "a plain field ends editing on Escape at once";
+    EXPECT_EQ(other->stringValue(), "keep");
 }
 
 } // namespace

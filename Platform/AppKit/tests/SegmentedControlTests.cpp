@@ -89,5 +89,15 @@ TEST_F(Segments, theArrowsMoveTheKeySegmentAndSpaceSelectsIt)
     EXPECT_EQ(log->actions, std::vector<Selector>{"choose:"});
 }
 
+TEST_F(Segments, aClickMovesTheKeySegmentSoTheKeysGoOnFromTheSegmentClicked)
+{
+    tester.click(*control, {10, 12});
+    tester.click(*control, {100, 12});
+    EXPECT_EQ(control->segmentedCell()->keySegment(), 2);
+    tester.press(NSEventSpecialKey::leftArrow);
+    tester.press(" ");
+    EXPECT_EQ(control->selectedSegment(), 1);
+}
+
 } // namespace
 } // namespace AppKit

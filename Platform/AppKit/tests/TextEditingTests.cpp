@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -145,6 +146,24 @@ TEST_F(TextFieldEditing, editSequencesChangeTheTextAndSelectionAsTyped)
              t.press("v", control);
          },
          "abab", {4, 0}},
+        {"undo takes back one paste of two in a row", "ab",
+         [control](WindowTester& t) {
+             t.press("a", control);
+             t.press("c", control);
+             t.press(NSEventSpecialKey::rightArrow);
+             t.press("v", control);
+             t.press("v", control);
+             t.press("z", control);
+         },
+         "abab", {4, 0}},
+        {"undo takes back the paste alone of a cut and a paste", "abc def",
+         [control](WindowTester& t) {
+             t.click(t.content(), {12 + 7.2 * 1.5, 21}, 0, 2);
+             t.press("x", control);
+             t.press("v", control);
+             t.press("z", control);
+         },
+         " def", {0, 0}},
         {"undo takes back a run of typing, redo brings it again", "a",
          [control, shift](WindowTester& t) {
              t.type("xyz");
@@ -207,15 +226,30 @@ TEST_F(TextFieldEditing, keysMoveOverAndRemoveWholeCharactersInEveryScript)
     }
 }
 
+// In every script, and where a word touches the one before it with nothing between them.
 TEST_F(TextFieldEditing, aDoubleClickAnywhereOnAWordsFirstCharacterSelectsThatWordAlone)
 {
-    for (const Script& script : scripts) {
-        SCOPED_TRACE(script.name);
-        first->setStringValue("x " + script.word + " y");
+    struct Case {
+        std::string name;
+        std::string before;
+        std::string word;
+        std::string after;
+    };
+    std::vector<Case> cases;
+    for (const Script& script : scripts)
+        cases.push_back({script.name, "x ", script.word, " y"});
+    cases.push_back({"Thai words", "\u0e20\u0e32\u0e29\u0e32", "\u0e44\u0e17\u0e22", ""});
+    cases.push_back({"katakana after kanji", "\u65e5\u672c\u8a9e", "\u30c6\u30ad\u30b9\u30c8", ""});
+    cases.push_back({"hiragana after kanji", "\u6f22\u5b57", "\u304b\u306a", ""});
+    cases.push_back({"katakana after Latin", "test", "\u30c6\u30b9\u30c8", ""});
+    const auto codePoints = [](const std::string& text) { return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        first->setStringValue(c.before + c.word + c.after);
         tester.click(*first, {198, 11});
         // With fixed metrics every code point is as wide, so a quarter in is the first character's left half.
-        tester.click(*first, atCharacter(2.25), 0, 2);
-        EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{2, script.word.size()}));
+        tester.click(*first, atCharacter(static_cast<double>(codePoints(c.before)) + 0.25), 0, 2);
+        EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{c.before.size(), c.word.size()}));
         tester.window().makeFirstResponder(nullptr);
     }
     first->setStringValue("one.two three");
@@ -290,6 +324,13 @@ TEST_F(TextFieldEditing, theMouseSelectsByClickDragDoubleAndTripleClick)
     EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{1, 8}));
     tester.click(*first, atCharacter(7.5), 0, 2);
     EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{6, 4})) << "a double click takes the word";
+    // A double click's drag goes by words, either way, and keeps the word it started on.
+    tester.click(*first, atCharacter(7.5));
+    tester.drag(*first, atCharacter(7.5), atCharacter(12.5), 2);
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{6, 10})) << "to the right";
+    tester.click(*first, atCharacter(7.5));
+    tester.drag(*first, atCharacter(7.5), atCharacter(2.5), 2);
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{0, 10})) << "to the left";
     tester.click(*first, atCharacter(7.5), 0, 3);
     EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{0, 16}));
 }

@@ -1,11 +1,14 @@
 #include "AppKit/MenuDriver.h"
+#include "AppKit/NSAlert.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSScreen.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/testing/EventLoopInput.h"
 #include "AppKit/testing/XDisplayTester.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +22,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 namespace AppKit {
 namespace {
@@ -89,14 +90,14 @@ protected:
 
 TEST_P(WindowOnScreen, drawnToAFileOrOffscreenStillShowsWhatChangedOnScreen)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("window-" + std::to_string(getpid()) + ".png");
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "window.png";
     const auto change = [this](CoreGraphics::CGColor colour) {
         view->colour = colour;
         view->setNeedsDisplay(true);
     };
     change({0.1, 0.6, 0.2, 1});
     ASSERT_TRUE(window->writePNG(file.string(), GetParam()));
-    std::filesystem::remove(file);
     EXPECT_TRUE(window->viewsNeedDisplay()) << "the screen has still to draw it";
     EXPECT_TRUE(runEventLoopUntil([this] { return showsOffscreenRender(); }, 30)) << "after a PNG";
 
@@ -116,6 +117,30 @@ TEST_P(WindowOnScreen, theWheelTurnsUpDownLeftAndRightByALineEach)
     // follows a left turn to the right: positive x.
     const std::vector<std::pair<CoreGraphics::CGFloat, CoreGraphics::CGFloat>> expected{{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     EXPECT_EQ(view->turns, expected);
+}
+
+// While an alert waits for its answer, its window that the user turns to hands the keyboard
+// straight back: the alert comes in front again, with the keyboard.
+TEST_P(WindowOnScreen, theWindowTakingTheKeyboardWhileAnAlertWaitsBringsTheAlertBack)
+{
+    NSAlert alert;
+    alert.setMessageText("Alert on screen test");
+    alert.addButton("OK");
+    auto input = std::async(std::launch::async, [this] {
+        const XDisplayTester watcher;
+        const auto shown = watcher.waitForWindow("Alert on screen test", 30);
+        if (!shown)
+            return false;
+        const bool cameBack = watcher.waitUntil([&] { return watcher.hasInputFocus(*shown); }, 30)
+                              && xdotool({"windowraise", std::to_string(xWindow)}) && xdotool({"windowfocus", std::to_string(xWindow)})
+                              && watcher.waitUntil([&] { return watcher.hasInputFocus(*shown) && watcher.isAbove(*shown, xWindow); }, 30);
+        // The answer, to the alert itself: a key lost on a busy machine is pressed again.
+        for (int press = 0; press < 5 && !watcher.waitForWindows(1, press == 0 ? 0 : 10); ++press)
+            xdotool({"windowfocus", std::to_string(*shown), "key", "Return"});
+        return cameBack;
+    });
+    EXPECT_EQ(alert.runModal(), NSAlertFirstButtonReturn);
+    EXPECT_TRUE(input.get()) << "the alert did not come back in front with the keyboard";
 }
 
 TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntries)
@@ -168,6 +193,63 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
         EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, location, 0, window), c.chosen);
         EXPECT_TRUE(input.get());
+    }
+}
+
+// At the screen's right edge a submenu opens to the left of its menu: the pointer heading for it
+// there, across the menu's other entries, keeps it open just as on the right.
+TEST_P(WindowOnScreen, aSubmenuOpeningToTheLeftStaysOpenWhileThePointerHeadsForIt)
+{
+    const auto driver = MenuDriver::current();
+    ASSERT_TRUE(driver);
+    const int scale = GetParam();
+    const int before = xserver.geometry(xWindow).x;
+    window->setFrameOrigin({NSScreen::main()->visibleFrame().maxX() - window->frame().size.width, window->frame().origin.y});
+    ASSERT_TRUE(xserver.waitUntil([&] { return xserver.geometry(xWindow).x > before; }, 30)) << "the window did not move";
+    // The menu 120 points wide at the view's (110, 30), 10 points short of the screen's edge;
+    // rows as on the right: More's at 38 from its top, Third's (and C's) at 82.
+    const std::vector<MenuEntry> entries = {
+        {"First"}, {"More", MenuEntry::Kind::submenu, true, {{"A"}, {"B"}, {"C"}}}, {"Second"}, {"Third"}};
+    const CGPoint menuAt{110, 30};
+    struct Case {
+        const char* name;
+        CGPoint to; // from the menu's top left
+        std::optional<std::size_t> chosen;
+    };
+    const Case cases[] = {
+        {"diagonally left across Second to the near end of the submenu's third row", {-4, 84}, 4},
+        {"straight down to Third, away from the submenu", {90, 82}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto origin = xserver.geometry(xWindow);
+        const auto moveTo = [&](CGPoint inMenu) {
+            return std::vector<std::string>{"mousemove", std::to_string(origin.x + int((menuAt.x + inMenu.x) * scale)),
+                                            std::to_string(origin.y + int((menuAt.y + inMenu.y) * scale))};
+        };
+        auto input = std::async(std::launch::async, [&] {
+            const XDisplayTester watcher;
+            // The pointer rests on More, a point to either side each time it is asked, until the
+            // submenu shows; then the path and the click go in one call, far quicker than the
+            // menu's patience.
+            int rests = 0;
+            const bool opened = watcher.waitForWindows(2, 20) && watcher.waitUntil([&] {
+                return xdotool(moveTo({90.0 + rests++ % 2, 38})) && watcher.windows().size() == 3;
+            }, 30);
+            const std::vector<unsigned long> shown = watcher.windows();
+            const bool toTheLeft = opened && watcher.geometry(shown.back()).x < watcher.geometry(shown[shown.size() - 2]).x;
+            std::vector<std::string> path;
+            for (int step = 1; step <= 10; ++step)
+                std::ranges::copy(moveTo({90 + (c.to.x - 90) * step / 10, 38 + (c.to.y - 38) * step / 10}), std::back_inserter(path));
+            path.insert(path.end(), {"click", "1"});
+            const bool sent = toTheLeft && xdotool(path);
+            // A press on the window below the menus dismisses whatever is still open.
+            watcher.waitForWindows(1, 10) || (xdotool(moveTo({-100, 110})) && xdotool({"click", "1"}) && watcher.waitForWindows(1, 10))
+                || watcher.escapeUntilWindows(1, 10);
+            return sent;
+        });
+        EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, view->convert(CGRect{menuAt, {}}, nullptr).origin, 0, window), c.chosen);
+        EXPECT_TRUE(input.get()) << "the submenu did not open to the left, or the pointer could not be moved";
     }
 }
 

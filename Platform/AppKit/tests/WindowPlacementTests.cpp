@@ -61,8 +61,9 @@ struct OriginRecordingWindow : NSWindow {
 
 TEST(NSWindow, isPlacedWithinItsScreensVisibleAreaAndAtItsTopLeftWhenLarger)
 {
-    // A 1920 by 1200 screen less a bar of 30 at its top and a dock of 50 at its bottom.
-    const auto screen = std::make_shared<NSScreen>(CGRect{{0, 0}, {1920, 1200}}, CGRect{{0, 50}, {1920, 1120}});
+    // A 1920 by 1200 screen less a bar of 30 at its top, a dock of 50 at its bottom and a panel of
+    // 60 at its left.
+    const auto screen = std::make_shared<NSScreen>(CGRect{{0, 0}, {1920, 1200}}, CGRect{{60, 50}, {1860, 1120}});
     struct Case {
         const char* name;
         CGRect frame;
@@ -70,11 +71,11 @@ TEST(NSWindow, isPlacedWithinItsScreensVisibleAreaAndAtItsTopLeftWhenLarger)
         CGPoint origin;
     };
     const Case cases[] = {
-        {"centred, a sixth of the room above the middle", {{0, 0}, {400, 300}}, true, {760, 50 + 410 + 410 / 3.0}},
-        {"centred wider than the screen: at its left edge", {{0, 0}, {2620, 300}}, true, {0, 50 + 410 + 410 / 3.0}},
-        {"centred larger than the screen: at its top left", {{0, 0}, {2620, 1500}}, true, {0, 1170 - 1500}},
+        {"centred, a sixth of the room above the middle", {{0, 0}, {400, 300}}, true, {790, 50 + 410 + 410 / 3.0}},
+        {"centred wider than the screen: at its left edge", {{0, 0}, {2620, 300}}, true, {60, 50 + 410 + 410 / 3.0}},
+        {"centred larger than the screen: at its top left", {{0, 0}, {2620, 1500}}, true, {60, 1170 - 1500}},
         {"shown past the right and bottom edges: moved in", {{1800, -100}, {400, 300}}, false, {1520, 50}},
-        {"shown past the left and top edges: moved in", {{-30, 1000}, {400, 300}}, false, {0, 870}},
+        {"shown past the left and top edges: moved in", {{-30, 1000}, {400, 300}}, false, {60, 870}},
         {"shown within the area: left where it is", {{100, 200}, {400, 300}}, false, {100, 200}},
     };
     for (const Case& c : cases) {

@@ -23,22 +23,22 @@ struct ThreadText {
     ~ThreadText() { g_object_unref(context); }
 };
 
-} // namespace
-
 PangoContext* threadContext()
 {
     thread_local ThreadText text;
     return text.context;
 }
 
-PangoLayout* makeLayout(PangoContext* context, const CGTextRun& run)
+} // namespace
+
+PangoLayout* makeLayout(const CGTextRun& run)
 {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, run.fontFamily.c_str());
     pango_font_description_set_weight(font, static_cast<PangoWeight>(run.fontWeight));
     pango_font_description_set_absolute_size(font, run.fontSize * PANGO_SCALE);
 
-    PangoLayout* layout = pango_layout_new(context);
+    PangoLayout* layout = pango_layout_new(threadContext());
     pango_layout_set_font_description(layout, font);
     pango_layout_set_single_paragraph_mode(layout, TRUE);
     pango_layout_set_text(layout, run.text.c_str(), static_cast<int>(run.text.size()));

@@ -90,9 +90,9 @@ private:
 };
 
 // Fills the run's outlines once, into a mask of device pixels around its ink.
-Coverage fillCoverage(const cairo_matrix_t& matrix, PangoContext* context, const CGTextRun& run, double pixelX, double pixelY)
+Coverage fillCoverage(const cairo_matrix_t& matrix, const CGTextRun& run, double pixelX, double pixelY)
 {
-    PangoLayout* layout = makeLayout(context, run);
+    PangoLayout* layout = makeLayout(run);
     const double baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
     PangoRectangle ink;
     pango_layout_get_extents(layout, &ink, nullptr);
@@ -135,7 +135,7 @@ Coverage fillCoverage(const cairo_matrix_t& matrix, PangoContext* context, const
 
 } // namespace
 
-void fillTextOutlines(cairo_t* cr, PangoContext* context, const CGTextRun& run)
+void fillTextOutlines(cairo_t* cr, const CGTextRun& run)
 {
     thread_local CoverageCache cache;
     cairo_matrix_t matrix;
@@ -146,7 +146,7 @@ void fillTextOutlines(cairo_t* cr, PangoContext* context, const CGTextRun& run)
     CoverageKey key{run, matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0 - pixelX, matrix.y0 - pixelY};
     const Coverage* coverage = cache.find(key);
     if (coverage == nullptr)
-        coverage = &cache.add(std::move(key), fillCoverage(matrix, context, run, pixelX, pixelY));
+        coverage = &cache.add(std::move(key), fillCoverage(matrix, run, pixelX, pixelY));
     if (coverage->mask == nullptr)
         return;
     cairo_save(cr);

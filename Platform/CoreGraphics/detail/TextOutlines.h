@@ -3,7 +3,6 @@
 #include "CoreGraphics/CGTextRun.h"
 
 #include <cairo.h>
-#include <pango/pango.h>
 
 namespace CoreGraphics::detail {
 
@@ -13,8 +12,7 @@ namespace CoreGraphics::detail {
 // Scan-converting outlines is the dearest part of drawing text, and menus and labels draw the same
 // runs again and again; a run covers the same pixels wherever it lies a whole number of pixels
 // away. So each thread keeps the coverage of the runs it filled last, by run, transform and where
-// its origin falls within a pixel, and composites that. `context` is the thread's Pango context,
-// already updated for `cr`.
-void fillTextOutlines(cairo_t* cr, PangoContext* context, const CGTextRun& run);
+// its origin falls within a pixel, and composites that.
+void fillTextOutlines(cairo_t* cr, const CGTextRun& run);
 
 } // namespace CoreGraphics::detail

@@ -1,4 +1,5 @@
 #include "CoreGraphics/CGBitmapContext.h"
+#include "testing/TemporaryFolder.h"
 
 #include "DrawingFixtures.h"
 
@@ -216,7 +217,8 @@ TEST(CGBitmapContext, spacesTheLettersOfAWordEvenlyAtOneX)
 
 TEST(CGBitmapContext, writesItsPixelsAsPngAtItsScale)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zentrope-bitmap-context-2x.png";
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "2x.png";
     CGBitmapContext context({7, 5}, 2);
     context.setFillColor(red);
     context.fill({{0, 0}, {7, 5}});

@@ -25,9 +25,7 @@ cairo_surface_t* filledStraight(const CGTextRun& run, CGPoint baselineOrigin, CG
     cairo_scale(cr, scale, -scale);
     cairo_translate(cr, baselineOrigin.x, baselineOrigin.y);
     cairo_scale(cr, 1, -1);
-    PangoContext* context = detail::threadContext();
-    pango_cairo_update_context(cr, context);
-    PangoLayout* layout = detail::makeLayout(context, run);
+    PangoLayout* layout = detail::makeLayout(run);
     cairo_move_to(cr, 0, -static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE);
     pango_cairo_layout_path(cr, layout);
     const auto& [red, green, blue, alpha] = colour.components();

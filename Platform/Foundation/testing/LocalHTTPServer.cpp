@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace Foundation {
 namespace {
@@ -38,6 +39,32 @@ void sendAll(int connection, std::string_view bytes)
         }
         bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
+}
+
+// Reads a request's head, which ends at its first empty line; its contents do not matter. False
+// when the client went away first.
+bool readRequestHead(int connection)
+{
+    std::string request;
+    char buffer[4096];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t received = recv(connection, buffer, sizeof(buffer), 0);
+        if (received <= 0) {
+            return false;
+        }
+        request.append(buffer, static_cast<std::size_t>(received));
+    }
+    return true;
+}
+
+void sendResponse(int connection, int status, std::string_view body, bool announcesLength)
+{
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Type: application/xml\r\n";
+    if (announcesLength) {
+        head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    }
+    sendAll(connection, head + "Connection: close\r\n\r\n");
+    sendAll(connection, body);
 }
 
 } // namespace
@@ -82,6 +109,20 @@ std::string SilentHTTPServer::url(std::string_view path) const
     return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
+bool SilentHTTPServer::answerLate(std::string_view body)
+{
+    pollfd waiting{listener_, POLLIN, 0};
+    if (poll(&waiting, 1, 30'000) <= 0)
+        return false;
+    const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0)
+        return false;
+    if (readRequestHead(connection))
+        sendResponse(connection, 200, body, true);
+    close(connection);
+    return true;
+}
+
 std::string LocalHTTPServer::unreachableURL()
 {
     int port = 0;
@@ -106,23 +147,11 @@ void LocalHTTPServer::serve()
 
 void LocalHTTPServer::answer(int connection)
 {
-    // The request's head ends at its first empty line; its contents do not matter.
-    std::string request;
-    char buffer[4096];
-    while (request.find("\r\n\r\n") == std::string::npos) {
-        const ssize_t received = recv(connection, buffer, sizeof(buffer), 0);
-        if (received <= 0) {
-            return;
-        }
-        request.append(buffer, static_cast<std::size_t>(received));
+    if (!readRequestHead(connection)) {
+        return;
     }
     ++requestCount_;
-    std::string head = "HTTP/1.1 " + std::to_string(status_) + " Status\r\nContent-Type: application/xml\r\n";
-    if (bodyEnd_ == BodyEnd::announcedLength) {
-        head += "Content-Length: " + std::to_string(body_.size()) + "\r\n";
-    }
-    sendAll(connection, head + "Connection: close\r\n\r\n");
-    sendAll(connection, body_);
+    sendResponse(connection, status_, body_, bodyEnd_ == BodyEnd::announcedLength);
 }
 
 } // namespace Foundation

@@ -55,6 +55,10 @@ public:
     // "http://127.0.0.1:<port><path>".
     std::string url(std::string_view path) const;
 
+    // Answers the connection that has waited longest with the body (status 200), late, as a host
+    // that was slow does; waits up to 30 seconds for one to come. Whether one came.
+    bool answerLate(std::string_view body);
+
 private:
     int listener_ = -1;
     int port_ = 0;

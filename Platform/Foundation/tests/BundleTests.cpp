@@ -1,42 +1,18 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/PropertyListReader.h"
 #include "Foundation/SystemLog.h"
+#include "testing/TemporaryFolder.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace fs = std::filesystem;
 using Foundation::Bundle;
+using Testing::TemporaryFolder;
 
 namespace {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "BundleTests-XXXXXX").string();
-        path_ = fs::canonical(mkdtemp(pattern.data()));
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-
-    const fs::path& path() const { return path_; }
-
-    // Writes the file, making its folders first.
-    fs::path write(const fs::path& relative, std::string_view contents) const
-    {
-        const fs::path file = path_ / relative;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << contents;
-        return file;
-    }
-
-private:
-    fs::path path_;
-};
 
 constexpr std::string_view extensionInfo = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0">

@@ -1,7 +1,7 @@
 #include "Foundation/ModuleResourceBundle.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -24,12 +24,9 @@ class FindResourceBundle : public testing::TestWithParam<LookupCase> {
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() / ("module-bundles-" + std::to_string(::getpid()) + "-" + GetParam().name);
-        fs::remove_all(root);
         fs::create_directories(root / "Host.app/Contents/Resources");
         fs::create_directories(root / "Plugin.appex/Contents/Resources");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     fs::path folder(int place) const
     {
@@ -43,7 +40,7 @@ protected:
         }
     }
 
-    fs::path root;
+    const Testing::TemporaryFolder root;
 };
 
 TEST_P(FindResourceBundle, takesTheFirstPlaceInOrderThatHoldsTheBundle)
@@ -75,5 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"aMissingMainBundleIsSkipped", mainResources | codeResources, false, true, codeResources},
                     LookupCase{"aMissingCodeBundleIsSkipped", codeResources | mainFolder, true, false, mainFolder}),
     [](const testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
+
+TEST(ModuleResourceBundleDeathTest, stopsCitingTheAccessorAndTheLineOfItsCall)
+{
+    const fs::path empty = fs::temp_directory_path() / ("module-bundle-none-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(empty));
+    static const char marker = 0;
+    const std::string expected = "^Fatal error: unable to find bundle named Module_Missing: file "
+                                 "Module/resource_bundle_accessor, line "
+                                 + std::to_string(__LINE__ + 1) + "\n";
+    EXPECT_DEATH(Foundation::moduleResourceBundle("Module_Missing", &marker, "Module/resource_bundle_accessor"), expected);
+    Foundation::Bundle::setMainForTesting(nullptr);
+    fs::remove_all(empty);
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "Dispatch/DispatchQueue.h"
 #include "Dispatch/testing/VirtualClock.h"
+#include "testing/PollUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -284,9 +285,7 @@ TEST(RunLoopEventSource, theLoopWaitsOnTheSourceAndWorkFromAnotherThreadWakesIt)
     const InstalledSource installed(source);
     std::thread other([&source] {
         // The work comes once the loop waits on the source.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!source.hasWaited() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Testing::pollUntil([&source] { return source.hasWaited(); }, 30);
         DispatchQueue::main().async([] { RunLoop::main().stop(); });
     });
     RunLoop::main().run();

@@ -2,6 +2,8 @@
 #include "Foundation/URLError.h"
 #include "Foundation/URLSession.h"
 #include "Foundation/testing/LocalHTTPServer.h"
+#include "testing/PollUntil.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +14,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -105,9 +105,7 @@ std::atomic<int> loadPort{0};
 {
     std::atexit([] {
         const bool connected = aSocketIsConnectedTo(loadPort);
-        for (int waited = 0; waited < 100 && loadOutcome.load() == nullptr; ++waited) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        Testing::pollUntil([] { return loadOutcome.load() != nullptr; }, 5);
         const char* outcome = loadOutcome.load();
         std::fprintf(stderr, "the load %s; its connection was %s when the exit went on\n",
                      outcome != nullptr ? outcome : "was still under way", connected ? "still open" : "closed");
@@ -141,8 +139,8 @@ TEST(URLSession, loadsAServedBodyWhateverItsStatus)
 
 TEST(URLSession, loadsAFileURL)
 {
-    const fs::path file = fs::temp_directory_path() / ("URLSessionTests-" + std::to_string(getpid()) + ".xml");
-    std::ofstream(file) << "<rss/>";
+    const Testing::TemporaryFolder folder;
+    const fs::path file = folder.write("feed.xml", "<rss/>");
 
     EXPECT_EQ(load("file://" + file.string()), "<rss/>");
     fs::remove(file);

@@ -2,21 +2,13 @@
 
 #include "Metal/MTLDevice.h"
 #include "Metal/MTLError.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace Metal;
 
 namespace {
-
-std::filesystem::path libraryWith(const std::string& text)
-{
-    const std::filesystem::path file = MetalTestShaders::writeTestLibrary();
-    std::ofstream(file) << text;
-    return file;
-}
 
 MTLError::Code loadError(const std::filesystem::path& file)
 {
@@ -33,7 +25,7 @@ MTLError::Code loadError(const std::filesystem::path& file)
 
 TEST(Library, findsTheCodeOfEveryFunctionItNames)
 {
-    const auto library = MTLLibrary::fromFile(MetalTestShaders::writeTestLibrary());
+    const auto library = MetalTestShaders::testLibrary();
     const auto vertex = library->makeFunction("positions");
     ASSERT_NE(vertex, nullptr);
     EXPECT_EQ(vertex->name(), "positions");
@@ -57,30 +49,35 @@ TEST(Library, refusesFilesThatAreMissingMalformedOrNameUnknownCode)
         {"no such code", "metallib 1\nfragment nowhere\n", MTLError::Code::libraryInvalid},
         {"code of another kind", "metallib 1\nfragment positions\n", MTLError::Code::libraryInvalid},
     };
+    MetalTestShaders::registerAll();
+    const Testing::TemporaryFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(loadError(libraryWith(c.text)), c.code);
+        EXPECT_EQ(loadError(folder.write("default.metallib", c.text)), c.code);
     }
     EXPECT_EQ(loadError("/nonexistent/default.metallib"), MTLError::Code::libraryNotFound);
 
-    const auto commented = MTLLibrary::fromFile(libraryWith("# test\n\nmetallib 1\n# functions\nvertex positions\n"));
+    const auto commented = MTLLibrary::fromFile(folder.write("default.metallib", "# test\n\nmetallib 1\n# functions\nvertex positions\n"));
     EXPECT_NE(commented->makeFunction("positions"), nullptr);
 }
 
 TEST(Library, theDefaultLibraryIsTheBundlesLibraryFile)
 {
-    const auto bundle = Foundation::Bundle::open(MetalTestShaders::writeTestLibrary().parent_path());
+    const Testing::TemporaryFolder folder;
+    MetalTestShaders::writeTestLibrary(folder.path());
+    const auto bundle = Foundation::Bundle::open(folder.path());
     const auto device = std::make_shared<MTLDevice>();
     EXPECT_NE(device->makeDefaultLibrary(*bundle)->makeFunction("where"), nullptr);
 
-    const auto empty = Foundation::Bundle::open(std::filesystem::temp_directory_path());
+    const Testing::TemporaryFolder emptyFolder;
+    const auto empty = Foundation::Bundle::open(emptyFolder.path());
     EXPECT_THROW(device->makeDefaultLibrary(*empty), MTLError);
 }
 
 TEST(RenderPipeline, needsBothFunctionsOfTheirKindsAndADrawableFormat)
 {
     const auto device = std::make_shared<MTLDevice>();
-    const auto library = MTLLibrary::fromFile(MetalTestShaders::writeTestLibrary());
+    const auto library = MetalTestShaders::testLibrary();
     const auto valid = [&] {
         MTLRenderPipelineDescriptor descriptor;
         descriptor.label = "Shader Pipeline";

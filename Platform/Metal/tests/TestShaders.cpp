@@ -61,17 +61,15 @@ int coverageAt(int x, int y) { return coverageCounts[std::size_t(y) * std::size_
 } // namespace MetalTestShaders
 
 #include "Metal/MTLLibrary.h"
+#include "testing/TemporaryFolder.h"
 
 #include <fstream>
-#include <unistd.h>
 
 namespace MetalTestShaders {
 
-std::filesystem::path writeTestLibrary()
+std::filesystem::path writeTestLibrary(const std::filesystem::path& folder)
 {
     registerAll();
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "metal-tests-XXXXXX").string();
-    const std::filesystem::path folder = mkdtemp(folderTemplate.data());
     std::ofstream(folder / "default.metallib") << "metallib 1\n"
                                                   "vertex positions\n"
                                                   "fragment flat\n"
@@ -80,9 +78,15 @@ std::filesystem::path writeTestLibrary()
     return folder / "default.metallib";
 }
 
+std::shared_ptr<MTLLibrary> testLibrary()
+{
+    const Testing::TemporaryFolder folder;
+    return MTLLibrary::fromFile(writeTestLibrary(folder.path()));
+}
+
 std::shared_ptr<MTLRenderPipelineState> makePipeline(MTLDevice& device, const char* fragmentName)
 {
-    static const std::shared_ptr<MTLLibrary> library = MTLLibrary::fromFile(writeTestLibrary());
+    static const std::shared_ptr<MTLLibrary> library = testLibrary();
     MTLRenderPipelineDescriptor descriptor;
     descriptor.label = "Test Pipeline";
     descriptor.vertexFunction = library->makeFunction("positions");

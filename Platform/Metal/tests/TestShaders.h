@@ -28,8 +28,10 @@ int coverageAt(int x, int y);
 
 namespace MetalTestShaders {
 
-// A library file listing the test functions, written into a fresh temporary folder.
-std::filesystem::path writeTestLibrary();
+// Writes a library file listing the test functions into the folder, as its default library.
+std::filesystem::path writeTestLibrary(const std::filesystem::path& folder);
+// The library of the test functions, as read from such a file.
+std::shared_ptr<Metal::MTLLibrary> testLibrary();
 
 // The pipeline of "positions" and the fragment function of the name, into rgba16Float.
 std::shared_ptr<Metal::MTLRenderPipelineState> makePipeline(Metal::MTLDevice& device, const char* fragmentName);

@@ -2,21 +2,18 @@
 
 #include "CoreGraphics/CGBitmapContext.h"
 #include "CoreGraphics/CGColor.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using namespace MetalKit;
 
 namespace {
 
-// A bundle whose catalogue holds "swatch" at 1x (2 x 1 pixels) and 2x (4 x 2), and "alone" at
-// 2x only.
-std::shared_ptr<Foundation::Bundle> bundleWithPictures()
+// A bundle in the folder whose catalogue holds "swatch" at 1x (2 x 1 pixels) and 2x (4 x 2), and
+// "alone" at 2x only.
+std::shared_ptr<Foundation::Bundle> bundleWithPictures(const std::filesystem::path& folder)
 {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "texture-loader-XXXXXX").string();
-    const std::filesystem::path folder = mkdtemp(folderTemplate.data());
     std::filesystem::create_directories(folder / "Assets");
     const auto write = [&](const char* file, CoreGraphics::CGSize size, CoreGraphics::CGColor colour) {
         CoreGraphics::CGBitmapContext context(size, 1);
@@ -34,7 +31,8 @@ std::shared_ptr<Foundation::Bundle> bundleWithPictures()
 
 TEST(TextureLoader, picksThePictureOfTheScaleAndStoresLinearLightWithStraightAlpha)
 {
-    const auto bundle = bundleWithPictures();
+    const Testing::TemporaryFolder folder;
+    const auto bundle = bundleWithPictures(folder.path());
     MTKTextureLoader loader(std::make_shared<Metal::MTLDevice>());
 
     const auto single = loader.newTexture("swatch", 1, *bundle);

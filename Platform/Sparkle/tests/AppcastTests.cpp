@@ -114,7 +114,7 @@ TEST(Appcast, versionsCompareByTheirNumbersPartByPart)
     };
     const Case cases[] = {
         {"1.10", "1.9", 1}, {"2", "2.0.0", 0}, {"1.2.3", "1.3", -1}, {"1.0b2", "1.0", 0},
-        {"", "0", 0},       {"10", "9.99", 1}, {"99999999999999999999999", "1", 1},
+        {"", "0", 0},       {"10", "9.99", 1}, {"99999999999999999999999", "1", 1}, {"1.0.1", "1.0", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -150,6 +150,8 @@ TEST(Appcast, theNewestReleaseIsPickedAndComparedWithTheInstalledVersions)
         {"earlier version, later build", {"1.1.0", "99", {}, {}}, "1.2.0", "7", false},
         {"installed version unknown", {"0.1", "", {}, {}}, "", "", true},
         {"builds only", {"", "8", {}, {}}, "1.2.0", "7", true},
+        {"a part more than the installed version", {"1.0.1", "", {}, {}}, "1.0", "", true},
+        {"a part fewer than the installed version", {"1.0", "", {}, {}}, "1.0.1", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,27 +5,28 @@
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/NSWorkspace.h"
+#include "Dispatch/MainQueue.h"
 #include "Foundation/Bundle.h"
 #include "Foundation/RunLoop.h"
 #include "Foundation/SystemLog.h"
 #include "Foundation/testing/LocalHTTPServer.h"
+#include "testing/PollUntil.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
-#include <unistd.h>
 
 using namespace Sparkle;
 using Foundation::LocalHTTPServer;
 
 namespace {
 
-// The application bundle checked for: Zentrope 1.2.0, build 7.
-std::shared_ptr<Foundation::Bundle> applicationBundle()
+// The application bundle checked for, made in the folder: Zentrope 1.2.0, build 7.
+std::shared_ptr<Foundation::Bundle> applicationBundle(const std::filesystem::path& folder)
 {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "updater-XXXXXX").string();
-    const std::filesystem::path app = std::filesystem::path(mkdtemp(folderTemplate.data())) / "Zentrope.app";
+    const std::filesystem::path app = folder / "Zentrope.app";
     std::filesystem::create_directories(app / "Contents");
     std::ofstream(app / "Contents" / "Info.plist") << R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
@@ -68,7 +69,7 @@ class UpdaterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Foundation::Bundle::setMainForTesting(applicationBundle());
+        Foundation::Bundle::setMainForTesting(applicationBundle(folder.path()));
         AppKit::NSAlert::setModalRunner([this](const AppKit::NSAlert& alert) {
             alerts.push_back({alert.messageText(), alert.informativeText(), alert.buttonTitles()});
             return AppKit::NSAlertFirstButtonReturn;
@@ -101,6 +102,7 @@ protected:
             Foundation::RunLoop::main().runFor(0.01);
     }
 
+    const Testing::TemporaryFolder folder;
     std::shared_ptr<FeedDelegate> delegate;
     std::vector<Alert> alerts;
     std::vector<std::string> opened;
@@ -250,6 +252,36 @@ TEST_F(UpdaterTest, aWindowShowsWhileTheFeedLoadsAnotherRequestBringsItForwardAn
     EXPECT_EQ(delegate->asked, 2);
     again->sendEvent(AppKit::NSEvent::keyEvent(AppKit::NSEventType::keyDown, 0, 0, "\x1b", false, 53, again));
     EXPECT_FALSE(controller->updater().sessionInProgress());
+}
+
+// Cancel ends the check for good: what the feed answers after it, or a failure of its load,
+// shows nothing.
+TEST_F(UpdaterTest, afterCancelTheFeedsLateAnswerOrFailureShowsNothing)
+{
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "a late answer" : "a late failure");
+        auto silent = std::make_unique<Foundation::SilentHTTPServer>();
+        const auto controller = controllerFor(silent->url("/zentrope/zentrope.xml"));
+        controller->checkForUpdates(nullptr);
+        const auto window = controller->updater().userDriver().updateCheckWindow();
+        ASSERT_NE(window, nullptr);
+        window->sendEvent(AppKit::NSEvent::keyEvent(AppKit::NSEventType::keyDown, 0, 0, "\x1b", false, 53, window));
+        ASSERT_EQ(controller->updater().userDriver().updateCheckWindow(), nullptr);
+        Foundation::RunLoop::main().runFor(0);
+        ASSERT_FALSE(Dispatch::MainQueue::shared().hasQueued());
+
+        if (answers) {
+            ASSERT_TRUE(silent->answerLate(feedListing("1.3.0", "9")));
+        } else {
+            silent.reset(); // the connection waiting in its backlog is refused
+        }
+        // The load's end comes to the main queue.
+        ASSERT_TRUE(Testing::pollUntil([] { return Dispatch::MainQueue::shared().hasQueued(); }, 30));
+        Foundation::RunLoop::main().runFor(0);
+        EXPECT_TRUE(alerts.empty());
+        EXPECT_EQ(controller->updater().userDriver().updateCheckWindow(), nullptr);
+        EXPECT_FALSE(controller->updater().sessionInProgress());
+    }
 }
 
 TEST_F(UpdaterTest, onlyAWebAddressFromTheFeedIsEverOpened)

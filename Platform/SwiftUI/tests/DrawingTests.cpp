@@ -7,11 +7,11 @@
 
 #include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/Bundle.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -26,8 +26,6 @@ class DotBundle {
 public:
     explicit DotBundle(bool isTemplate = false)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zentrope-swiftui-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
         std::filesystem::create_directories(folder / "Assets");
         std::ofstream(folder / "Assets" / "dot.json")
             << (isTemplate ? R"({"size": [20, 10], "template": true})" : R"({"size": [20, 10]})");
@@ -36,11 +34,10 @@ public:
         bitmap.fill({{0, 0}, {20, 10}});
         bitmap.writePNG((folder / "Assets" / "dot.png").string());
         bitmap.writePNG((folder / "Assets" / "pill.png").string());
-        bundle = Foundation::Bundle::open(folder);
+        bundle = Foundation::Bundle::open(folder.path());
     }
-    ~DotBundle() { std::filesystem::remove_all(folder); }
 
-    std::filesystem::path folder;
+    const Testing::TemporaryFolder folder;
     std::shared_ptr<Foundation::Bundle> bundle;
 };
 

@@ -27,14 +27,23 @@ std::vector<AUValue> valuesOf(const ParameterPreset& preset)
 
 TEST(FactoryPresets, areTheSevenOfTheMenuInOrderWithEveryValueInItsRange)
 {
-    std::vector<std::string_view> names;
-    for (const ParameterPreset& preset : factoryPresets) {
-        names.push_back(preset.name);
+    // clang-format off
+    const std::pair<std::string_view, std::vector<AUValue>> table[] = {
+        //                    osc 1             osc 2             levels          dist sense    per env  decay
+        {"Up and Down",      {1, -1,   0,  0,   0,  1,   0,  0,   -20, -20, -20,  1,   0.015f,  1,    0,   0}},
+        {"Sqaure Up and Up", {1,  1,  10,  0,   1,  2,  -5,  0,   -24, -38,  -6,  0,   0.015f,  1,    0,   0}},
+        {"Double Glide",     {1, -1, -10,  0,   0,  0,  20,  6,   -25, -18,  -9,  1,   0.015f,  1,  -18, 120}},
+        {"Sick Hoover",      {0, -1,  30, 16,   0, -1, -30, 24,   -16, -16, -24,  0,   0.015f,  1,   -8,  42}},
+        {"Laser Fire",       {2, -1,   0,  0,   0,  0,  10,  0,    -5, -16, -60,  2,   0.035f,  1,  -24, 101}},
+        {"Distort A Bit",    {0, -1,   0,  0,   1,  0,   0,  0,   -60, -60,   0,  1,   0.015f,  1,    0,   0}},
+        {"Distort A Lot",    {0, -1,   0,  0,   1,  0,   0,  0,   -60, -60,   0,  2,   0.015f,  1,    0,   0}},
+    };
+    // clang-format on
+    ASSERT_EQ(factoryPresets.size(), std::size(table));
+    for (std::size_t index = 0; index < std::size(table); ++index) {
+        EXPECT_EQ(factoryPresets[index].name, table[index].first);
+        EXPECT_EQ(valuesOf(factoryPresets[index]), table[index].second) << table[index].first;
     }
-    EXPECT_EQ(names, (std::vector<std::string_view>{"Up and Down", "Sqaure Up and Up", "Double Glide", "Sick Hoover",
-                                                    "Laser Fire", "Distort A Bit", "Distort A Lot"}));
-    EXPECT_EQ(valuesOf(factoryPresets[4]),
-              (std::vector<AUValue>{2, -1, 0, 0, 0, 0, 10, 0, -5, -16, -60, 2, 0.035f, 1, -24, 101}));
 
     const auto settings = std::make_shared<Settings>();
     for (const ParameterPreset& preset : factoryPresets) {

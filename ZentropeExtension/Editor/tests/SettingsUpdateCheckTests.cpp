@@ -10,11 +10,11 @@
 #include "Foundation/URLSession.h"
 #include "Foundation/testing/LocalHTTPServer.h"
 #include "Observation/ObservationTracking.h"
+#include "testing/PollUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 using namespace Zentrope;
@@ -44,6 +44,7 @@ TEST(SettingsUpdateCheck, offersOnlyAServedVersionHeavierThanItsOwn)
     };
     const Case cases[] = {
         {"newer", feedListing({"1.3.0"}), 200, "1.3.0"},
+        {"a patch release", feedListing({"1.2.1"}), 200, "1.2.1"},
         {"equal", feedListing({"1.2.0"}), 200, std::nullopt},
         {"older", feedListing({"1.1.9"}), 200, std::nullopt},
         {"several, newest in the middle", feedListing({"1.2.0", "1.3.0", "1.1.0"}), 200, "1.3.0"},
@@ -105,11 +106,7 @@ TEST(SettingsUpdateCheck, configuringAPluginUnitChecksOnceInTheBackgroundAndTell
     settings->configureAudioUnit(std::make_shared<ZentropeAudioUnit>(AudioToolbox::AudioComponentDescription{}, 0));
 
     // The answer is on its way to the main thread once the main queue holds it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while ((server.requestCount() == 0 || !Dispatch::MainQueue::shared().hasQueued())
-           && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    Testing::pollUntil([&] { return server.requestCount() > 0 && Dispatch::MainQueue::shared().hasQueued(); }, 30);
     ASSERT_TRUE(Dispatch::MainQueue::shared().hasQueued()) << "the check sent nothing to the main thread";
     EXPECT_FALSE(settings->updateDetails().has_value()) << "written before the main queue ran";
     ASSERT_TRUE(runMainLoopUntil([&] { return settings->updateDetails().has_value(); }));

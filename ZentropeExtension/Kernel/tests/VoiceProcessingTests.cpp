@@ -4,6 +4,8 @@
 #include "ZentropeExtension/Kernel/tests/support/TestSignals.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
+#include "ModelEngine/AudioUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +68,30 @@ TEST(VoiceProcessing, inputBelowTheTriggerPassesDryAtItsLevelWithTheOscillatorsS
             for (const AdsrEnvelope& envelope : envelopes)
                 EXPECT_EQ(envelope.state, AdsrEnvelope::State::idle);
     }
+}
+
+// A Dry change glides over the time the oscillators' levels glide over, at the kernel's own rate.
+TEST(VoiceProcessing, aDryChangeGlidesAsTheOscillatorLevelsDo)
+{
+    constexpr double otherRate = 48000.0;
+    auto kernel = makeKernel(otherRate);
+    StereoBuffer before = StereoBuffer::tone(200.0, 0.005f, otherRate, 1024); // under the trigger
+    render(*kernel, before, 512);
+    kernel->setParameter(DSPKernel::dryLevel, -20.0f, false);
+    StereoBuffer after = StereoBuffer::tone(200.0, 0.005f, otherRate, 8192);
+    const StereoBuffer output = render(*kernel, after, 512);
+
+    ParameterSmoother level;
+    level.setSampleRate(otherRate);
+    level.setTime(internals(*kernel).levelOneSmoother.time());
+    level.snapTo(1.0f);
+    level.target = Varnholt::AudioUtils::decibelToScale(-20.0f);
+    for (std::size_t i = 0; i < after.frames(); ++i) {
+        const float gain = level.step();
+        ASSERT_FLOAT_EQ(output.left[i], after.left[i] * gain) << i;
+        ASSERT_FLOAT_EQ(output.right[i], after.right[i] * gain) << i;
+    }
+    EXPECT_GT(level.current, 0.2f) << "still on its way after 8192 frames";
 }
 
 // The trigger compares a slice's mean square with the sensitivity squared: at the default 0.015,

@@ -5,6 +5,7 @@
 
 #include "BinaryData.h"
 #include "Foundation/SystemLog.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,26 +42,18 @@ private:
 class TemporaryBankBundle {
 public:
     TemporaryBankBundle()
-        : temporaryFolder(fs::temp_directory_path()
-                  / ("zentrope-unit-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                     + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
-        fs::remove_all(temporaryFolder);
-        fs::create_directories(temporaryFolder);
         const auto shipped = makeUnit()->extensionBundle();
         for (const char* name : ZentropeAudioUnit::waveformNames) {
             fs::copy_file(shipped->pathForResource(name, "bin").value(), file(name));
         }
     }
-    ~TemporaryBankBundle() { fs::remove_all(temporaryFolder); }
-    TemporaryBankBundle(const TemporaryBankBundle&) = delete;
-    TemporaryBankBundle& operator=(const TemporaryBankBundle&) = delete;
 
-    fs::path file(const std::string& waveform) const { return temporaryFolder / (waveform + ".bin"); }
-    std::shared_ptr<Foundation::Bundle> bundle() const { return Foundation::Bundle::open(temporaryFolder); }
+    fs::path file(const std::string& waveform) const { return folder / (waveform + ".bin"); }
+    std::shared_ptr<Foundation::Bundle> bundle() const { return Foundation::Bundle::open(folder.path()); }
 
 private:
-    fs::path temporaryFolder;
+    Testing::TemporaryFolder folder;
 };
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "Festoon/FestoonCore/IntegerExtensions.h"
 #include "Festoon/FestoonCore/KitResources.h"
 #include "Foundation/Bundle.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -167,23 +167,21 @@ std::string contents(const fs::path& file)
 
 TEST(AssetGenerator, drawsTheSameBytesOnEveryRun)
 {
-    const fs::path again = fs::temp_directory_path() / ("zentrope-assets-" + std::to_string(::getpid()));
-    fs::remove_all(again);
+    const Testing::TemporaryFolder again;
     const std::string command =
-        std::string("'") + ZENTROPE_ASSET_GENERATOR + "' generate '" + again.string() + "' '" + ZENTROPE_LETTERING_FONT + "'";
+        std::string("'") + ZENTROPE_ASSET_GENERATOR + "' generate '" + again.path().string() + "' '" + ZENTROPE_LETTERING_FONT + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     size_t compared = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(again)) {
+    for (const auto& entry : fs::recursive_directory_iterator(again.path())) {
         if (!entry.is_regular_file())
             continue;
-        const fs::path relative = fs::relative(entry.path(), again);
+        const fs::path relative = fs::relative(entry.path(), again.path());
         EXPECT_EQ(contents(entry.path()), contents(resources / relative)) << relative;
         ++compared;
     }
     // Every picture's two scales and manifest, and the six catalogues' colour tables.
     EXPECT_EQ(compared, (29 + 4 * 51 + 18) * 3 + 6u);
-    fs::remove_all(again);
 }
 
 } // namespace

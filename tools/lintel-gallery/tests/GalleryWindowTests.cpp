@@ -1,5 +1,6 @@
 #include "AppKit/testing/PrivateXServer.h"
 #include "AppKit/testing/XDisplayTester.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,6 @@ public:
             kill(child, SIGTERM);
             waitpid(child, nullptr, 0);
         }
-        std::filesystem::remove(log);
     }
 
     bool started() const { return spawned; }
@@ -95,7 +95,8 @@ public:
     }
 
 private:
-    std::filesystem::path log = std::filesystem::temp_directory_path() / ("lintel-gallery-" + std::to_string(getpid()) + ".log");
+    const Testing::TemporaryFolder output;
+    const std::filesystem::path log = output / "gallery.log";
     pid_t child = 0;
     bool spawned = false;
 };

@@ -1,11 +1,12 @@
 #include "zentrope-host/AudioComponentCatalog.h"
-#include "zentrope-host/tests/support/TemporaryFolder.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace Zentrope;
+using Testing::TemporaryFolder;
 
 namespace {
 

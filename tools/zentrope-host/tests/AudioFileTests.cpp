@@ -1,7 +1,7 @@
 #include "zentrope-host/AudioFile.h"
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/tests/support/HeaderEdits.h"
-#include "zentrope-host/tests/support/TemporaryFolder.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -20,6 +20,7 @@
 #include <string_view>
 
 using namespace Zentrope;
+using Testing::TemporaryFolder;
 
 namespace {
 
@@ -155,6 +156,11 @@ TEST(AudioFile, refusesWhatItCannotRenderWithALineSayingWhy)
                        tone((aiff ? SF_FORMAT_AIFF : SF_FORMAT_WAV) | SF_FORMAT_PCM_16, 44100, 1, 4410));
         patchChunk(folder / patch.file, patch.chunk, patch.offset, patch.bytes);
     }
+    // A FLAC's stream information states its rate in 20 bits: from 1 Hz to 1,048,575 Hz.
+    for (const auto& [file, rate] : {std::pair{"1Hz.flac", 1u}, std::pair{"1048575Hz.flac", 1048575u}}) {
+        writeAudioFile(folder / file, tone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1, 4410));
+        setFlacSampleRate(folder / file, rate);
+    }
 
     const struct {
         const char* file;
@@ -175,6 +181,8 @@ TEST(AudioFile, refusesWhatItCannotRenderWithALineSayingWhy)
         {"no-channels.wav", "no-channels.wav: its header says 0 channels, which no audio file has"},
         {"no-bits.wav", "no-bits.wav: its header says 0 bits a sample, which no audio file has"},
         {"1Hz.aiff", "1Hz.aiff: its header says 1 Hz; audio files run at 1 kHz to 768 kHz"},
+        {"1Hz.flac", "1Hz.flac: its header says 1 Hz; audio files run at 1 kHz to 768 kHz"},
+        {"1048575Hz.flac", "1048575Hz.flac: its header says 1048575 Hz; audio files run at 1 kHz to 768 kHz"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
@@ -250,19 +258,34 @@ TEST(AudioFile, aHeaderPromisingFarMoreThanTheFileHoldsCostsOnlyWhatItHolds)
     EXPECT_LT(read.channels[0].capacity(), 8192u);
 }
 
-// A stream written to a pipe cannot go back to write its length: its header's count is 0,
-// unknown, not a promise.
-TEST(AudioFile, readsAFlacStreamOfUnknownLengthToItsEndWithNothingMissing)
+// A stream written to a pipe cannot go back to write its length: a FLAC header's count is then 0,
+// a WAV header's sizes 0xFFFFFFFF; unknown, not a promise.
+TEST(AudioFile, readsAStreamOfUnknownLengthToItsEndWithNothingMissing)
 {
-    const TemporaryFolder folder;
-    const AudioFile whole = tone(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 2, 20000);
-    writeAudioFile(folder / "streamed.flac", whole);
-    setFlacFrameCount(folder / "streamed.flac", 0);
+    const struct {
+        const char* file;
+        int format;
+        void (*leaveLengthUnstated)(const std::filesystem::path&);
+    } rows[] = {
+        {"streamed.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, [](const std::filesystem::path& file) { setFlacFrameCount(file, 0); }},
+        {"streamed.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+         [](const std::filesystem::path& file) {
+             setWavChunkSize(file, "RIFF", 0xffffffff);
+             setWavChunkSize(file, "data", 0xffffffff);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const TemporaryFolder folder;
+        const AudioFile whole = tone(row.format, 44100, 2, 20000);
+        writeAudioFile(folder / row.file, whole);
+        row.leaveLengthUnstated(folder / row.file);
 
-    const AudioFile read = readAudioFile(folder / "streamed.flac");
-    EXPECT_EQ(read.frameCount(), 20000u);
-    EXPECT_EQ(read.framesMissing, 0u);
-    EXPECT_NEAR(read.channels[1][19999], whole.channels[1][19999], 1.0f / 32768);
+        const AudioFile read = readAudioFile(folder / row.file);
+        EXPECT_EQ(read.frameCount(), 20000u);
+        EXPECT_EQ(read.framesMissing, 0u);
+        EXPECT_NEAR(read.channels[1][19999], whole.channels[1][19999], 1.0f / 32768);
+    }
 }
 
 // The frames a file holds are known when it is opened; a file that then loses some (changed

@@ -1,5 +1,4 @@
 #include "support/HostProgram.h"
-#include "support/TemporaryFolder.h"
 #include "support/TestSignals.h"
 
 #include "ZentropeExtension/Editor/MainView.h"
@@ -13,6 +12,7 @@
 #include "AppKit/testing/XDisplayTester.h"
 #include "CoreGraphics/CGBitmapContext.h"
 #include "SwiftUI/testing/HostingTester.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,17 +24,18 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <thread>
 
 using namespace Zentrope;
 
 namespace {
 
 using AppKit::XDisplayTester;
+using AppKit::pollUntil;
 using AppKit::xdotool;
 using SwiftUI::CGPoint;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
+using Testing::TemporaryFolder;
 
 constexpr const char* windowTitle = "Varnholt: Zentrope";
 constexpr double deviceRate = 44100; // the tone's, which the host asks the disk driver for, and gets
@@ -124,14 +125,12 @@ protected:
     bool settles(unsigned long window) const
     {
         std::vector<std::uint32_t> last;
-        for (int attempt = 0; attempt < 300; ++attempt) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return pollUntil([&] {
             std::vector<std::uint32_t> now = xserver.pixels(window);
-            if (!now.empty() && now == last && now.front() != now.back())
-                return true;
+            const bool still = !now.empty() && now == last && now.front() != now.back();
             last = std::move(now);
-        }
-        return false;
+            return still;
+        }, 30, std::chrono::milliseconds(100));
     }
 
     // xdotool's words to move the pointer to a point of the editor.
@@ -170,8 +169,7 @@ TEST_P(EditorWindow, showsTheEditorAsItIsDrawnOffScreenAndHearsEveryDragAndClick
     // The tone beats with the oscillators under it: its level before the edits is taken over a
     // second of it.
     const auto secondsOfAudio = [](double seconds) { return static_cast<std::uintmax_t>(seconds * deviceRate) * 2 * sizeof(float); };
-    for (int wait = 0; wait < 400 && fs::file_size(folder / "played.raw") < secondsOfAudio(1.5); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pollUntil([&] { return fs::file_size(folder / "played.raw") >= secondsOfAudio(1.5); }, 20);
     const std::uintmax_t playedBefore = fs::file_size(folder / "played.raw");
     // Dry down by 100 points, in steps as a hand drags; then distortion A.
     std::vector<std::string> drag = moveTo(*window, editor.dryDial());
@@ -192,8 +190,7 @@ TEST_P(EditorWindow, showsTheEditorAsItIsDrawnOffScreenAndHearsEveryDragAndClick
     ASSERT_TRUE(xdotool(click));
     // Half a second of what the unit played since, however fast this machine renders it.
     const std::uintmax_t playedAtEdits = fs::file_size(folder / "played.raw");
-    for (int wait = 0; wait < 400 && fs::file_size(folder / "played.raw") < playedAtEdits + secondsOfAudio(0.5); ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pollUntil([&] { return fs::file_size(folder / "played.raw") >= playedAtEdits + secondsOfAudio(0.5); }, 20);
     const std::uintmax_t playedAfter = fs::file_size(folder / "played.raw");
     const std::vector<std::uint32_t> after = xserver.pixels(*window);
 
@@ -223,8 +220,7 @@ TEST_P(EditorWindow, aKnobFlickedWithinOneDisplayFrameKeepsTheValueItWasFlickedT
     const std::vector<std::uint32_t> before = xserver.pixels(*window);
     ASSERT_TRUE(xdotool(flick));
     // The window closes once the host has drawn the knob where the flick left it.
-    for (int wait = 0; wait < 600 && xserver.pixels(*window) == before; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    pollUntil([&] { return xserver.pixels(*window) != before; }, 30);
     ASSERT_TRUE(settles(*window));
 
     const HostRun run = closeAndWait(host, *window);
@@ -296,7 +292,7 @@ TEST_P(EditorWindow, endsWhenClosedOrSignalledWhateverTheDriverHoldsItsThreadFor
         const std::optional<HostRun> run = host->waitFor(20);
         ASSERT_TRUE(run) << "it still runs";
         if (signal != 0) {
-            EXPECT_EQ(run->exitCode, 128 + signal) << run->err;
+            EXPECT_EQ(run->endingSignal, signal) << run->err;
         } else {
             EXPECT_EQ(run->exitCode, 0) << run->err;
             EXPECT_THAT(run->out, HasSubstr("changed in the editor: nothing\n"));

@@ -4,8 +4,9 @@
 #include "zentrope-host/SignalLevels.h"
 #include "zentrope-host/tests/support/HeaderEdits.h"
 #include "zentrope-host/tests/support/HostProgram.h"
-#include "zentrope-host/tests/support/TemporaryFolder.h"
 #include "zentrope-host/tests/support/TestSignals.h"
+#include "testing/PollUntil.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
@@ -27,11 +27,11 @@
 #include <iterator>
 #include <limits>
 #include <string>
-#include <thread>
 
 using namespace Zentrope;
 
 namespace fs = std::filesystem;
+using Testing::TemporaryFolder;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -279,19 +279,30 @@ TEST(HostProgram, anInputCutShortRendersWhatItHoldsAndTheSummarySaysHowMuchWasPr
     EXPECT_EQ(readAudioFile(folder / "cut-zentrope.wav").frameCount(), 250u);
 }
 
-// A FLAC stream written to a pipe states no length; it renders whole, with no word of truncation.
-TEST(HostProgram, aFlacStreamOfUnknownLengthRendersWhole)
+// A FLAC or WAV stream written to a pipe states no length; it renders whole, with no word of
+// truncation.
+TEST(HostProgram, aStreamOfUnknownLengthRendersWhole)
 {
-    const TemporaryFolder folder;
-    writeAudioFile(folder / "streamed.flac", sineTone(110, 0.25f, 6.03, rate, 2, SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
-    setFlacFrameCount(folder / "streamed.flac", 0); // unknown
+    for (const auto* extension : {"flac", "wav"}) {
+        SCOPED_TRACE(extension);
+        const TemporaryFolder folder;
+        const std::string input = std::string("streamed.") + extension;
+        const bool flac = std::string_view(extension) == "flac";
+        writeAudioFile(folder / input, sineTone(110, 0.25f, 6.03, rate, 2, (flac ? SF_FORMAT_FLAC : SF_FORMAT_WAV) | SF_FORMAT_PCM_16));
+        if (flac) {
+            setFlacFrameCount(folder / input, 0); // unknown
+        } else {
+            setWavChunkSize(folder / input, "RIFF", 0xffffffff);
+            setWavChunkSize(folder / input, "data", 0xffffffff);
+        }
 
-    const HostRun run = runHost({"render", "streamed.flac"}, folder.path());
+        const HostRun run = runHost({"render", input}, folder.path());
 
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr(": 6.03 s, 44100 Hz, stereo, rendered at "));
-    EXPECT_THAT(run.out, testing::Not(HasSubstr("header")));
-    EXPECT_EQ(readAudioFile(folder / "streamed-zentrope.flac").frameCount(), static_cast<std::size_t>(6.03 * rate));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_THAT(run.out, HasSubstr(": 6.03 s, 44100 Hz, stereo, rendered at "));
+        EXPECT_THAT(run.out, testing::Not(HasSubstr("header")));
+        EXPECT_EQ(readAudioFile(folder / (std::string("streamed-zentrope.") + extension)).frameCount(), static_cast<std::size_t>(6.03 * rate));
+    }
 }
 
 // A render ended by any signal that ends a program leaves nothing behind: its hidden,
@@ -311,23 +322,18 @@ TEST(HostProgram, aRenderEndedBySignalLeavesNothingBehind)
         SCOPED_TRACE(strsignal(signal));
         HostProcess host({"render", "long.wav", "--preset", "Distort A Lot"}, folder.path());
         // The output grows beside its destination while the render runs.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        const auto rendering = [&] {
+        ASSERT_TRUE(Testing::pollUntil([&] {
             for (const auto& item : fs::directory_iterator(folder.path())) {
                 if (item.path().extension() == ".part" && item.file_size() > 1000000) {
                     return true;
                 }
             }
             return false;
-        };
-        while (!rendering() && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(rendering());
+        }, 60));
         kill(host.processID(), signal);
         const std::optional<HostRun> run = host.waitFor(60);
         ASSERT_TRUE(run);
-        EXPECT_EQ(run->exitCode, 128 + signal);
+        EXPECT_EQ(run->endingSignal, signal) << "the parent sees the program killed by the signal, exit status " << run->exitCode;
         EXPECT_EQ(folder.listing(), "long.wav");
     }
     setrlimit(RLIMIT_CORE, &coreFiles);

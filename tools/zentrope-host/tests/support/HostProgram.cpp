@@ -1,5 +1,7 @@
 #include "zentrope-host/tests/support/HostProgram.h"
 
+#include "testing/PollUntil.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,13 +9,10 @@
 
 #include <fcntl.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <thread>
 
 extern char** environ;
 
@@ -62,12 +61,8 @@ fs::path builtHostProgram()
 
 HostProcess::HostProcess(const std::vector<std::string>& arguments, const fs::path& folder, const Environment& environment)
 {
-    // The program's output goes to files outside the folder, so the folder holds only what the
-    // program itself writes there.
-    static std::atomic<int> started{0};
-    const std::string name = std::to_string(getpid()) + "-" + std::to_string(started++);
-    outFile = fs::temp_directory_path() / ("zentrope-host-out-" + name);
-    errFile = fs::temp_directory_path() / ("zentrope-host-err-" + name);
+    const fs::path outFile = output / "out";
+    const fs::path errFile = output / "err";
     const std::string program = builtHostProgram().string();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) {
@@ -110,8 +105,6 @@ HostProcess::~HostProcess()
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
-    fs::remove(outFile);
-    fs::remove(errFile);
 }
 
 std::optional<HostRun> HostProcess::waitFor(std::optional<double> seconds)
@@ -119,17 +112,12 @@ std::optional<HostRun> HostProcess::waitFor(std::optional<double> seconds)
     int status = 0;
     if (!seconds) {
         waitpid(child, &status, 0);
-    } else {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(*seconds);
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() >= until) {
-                return std::nullopt;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+    } else if (!Testing::pollUntil([&] { return waitpid(child, &status, WNOHANG) != 0; }, *seconds)) {
+        return std::nullopt;
     }
     ended = true;
-    return HostRun{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), contentsOf(outFile), contentsOf(errFile)};
+    return HostRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, contentsOf(output / "out"), contentsOf(output / "err"),
+                   WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }
 
 HostRun runHost(const std::vector<std::string>& arguments, const fs::path& folder)

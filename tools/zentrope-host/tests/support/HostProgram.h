@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testing/TemporaryFolder.h"
+
 #include <sys/types.h>
 
 #include <filesystem>
@@ -17,9 +19,10 @@ std::filesystem::path builtHostProgram();
 
 // What one run of the host program did.
 struct HostRun {
-    int exitCode = -1;
+    int exitCode = -1; // -1 when a signal ended it
     std::string out; // standard output
     std::string err; // standard error
+    int endingSignal = 0; // the signal that ended it; 0 when it exited
 };
 
 // The built host program running on its own, while a test works with it (its window, say).
@@ -44,8 +47,9 @@ public:
 private:
     pid_t child = 0;
     bool ended = false;
-    std::filesystem::path outFile;
-    std::filesystem::path errFile;
+    // The program's standard output and error go to files here, outside the folder it runs in,
+    // so that folder holds only what the program itself writes there.
+    Testing::TemporaryFolder output;
 };
 
 // Runs the built host program with the arguments in the folder, and waits for it.
