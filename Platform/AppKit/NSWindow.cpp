@@ -482,6 +482,12 @@ void NSWindow::keyDown(const NSEvent& event)
         cancelOperation();
 }
 
+void NSWindow::setBackgroundColor(std::shared_ptr<NSColor> color)
+{
+    background = std::move(color);
+    setViewsNeedDisplay(true);
+}
+
 void NSWindow::setViewsNeedDisplay(bool needed)
 {
     displayPending = needed;

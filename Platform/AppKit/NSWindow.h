@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppKit/NSAppearance.h"
+#include "AppKit/NSColor.h"
 #include "AppKit/NSModalResponse.h"
 #include "AppKit/NSResponder.h"
 #include "AppKit/NSScreen.h"
@@ -202,6 +203,10 @@ public:
     // Shown in its title bar; empty when created.
     const std::string& title() const { return windowTitle; }
     void setTitle(std::string title);
+    // What shows on screen where the content draws nothing: the platform's light window
+    // background when created.
+    const std::shared_ptr<NSColor>& backgroundColor() const { return background; }
+    void setBackgroundColor(std::shared_ptr<NSColor> color);
     // The smallest size the user can make the content by resizing; none when created.
     CoreGraphics::CGSize contentMinSize() const { return minimumContentSize; }
     void setContentMinSize(CoreGraphics::CGSize size);
@@ -339,6 +344,7 @@ private:
     bool displayPending = true;
     CoreGraphics::CGRect marked = CoreGraphics::CGRect::infinite();
     std::string windowTitle;
+    std::shared_ptr<NSColor> background = std::make_shared<NSColor>(0.925, 0.925, 0.925, 1);
     CoreGraphics::CGSize minimumContentSize;
     NSWindowLevel windowLevel = NSWindowLevel::normal;
     std::weak_ptr<NSWindowDelegate> windowDelegate;

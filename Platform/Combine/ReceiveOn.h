@@ -45,8 +45,13 @@ private:
         {
             // The block holds the link weakly too: a link that is gone delivers nothing.
             scheduler.perform([weak = this->weak_from_this(), input = std::move(input)]() mutable {
-                if (const auto self = weak.lock(); self && !self->cancelled)
-                    self->upstream->request(self->downstream->receive(std::move(input)));
+                const auto self = weak.lock();
+                if (!self || self->cancelled)
+                    return;
+                const Subscribers::Demand more = self->downstream->receive(std::move(input));
+                // The downstream may have cancelled as it received, letting go of the upstream.
+                if (const auto subscription = self->upstream)
+                    subscription->request(more);
             });
             return Subscribers::Demand::none();
         }

@@ -13,39 +13,45 @@ class ObserverToken final : public AnyObject {};
 
 // One subscriber's link to the center: a block registration that lasts until it is cancelled.
 // It holds its subscriber, which an operator's inner subscriber needs (nothing else holds that);
-// cancelling lets it go.
+// cancelling lets it go. The block holds what it delivers through: a subscriber may cancel, and
+// let go of the subscription, as it receives.
 class NotificationSubscription final : public Combine::Subscription {
 public:
     NotificationSubscription(NotificationCenter& center, const NotificationName& name, const AnyObject* object,
                              std::shared_ptr<Combine::Subscriber<Notification, Combine::Never>> subscriber)
-        : center(center), subscriber(std::move(subscriber))
+        : center(center), link(std::make_shared<Link>(std::move(subscriber)))
     {
-        token = center.addObserver(name, object, [this](const Notification& posted) {
-            if (demand == Combine::Subscribers::Demand::none())
+        token = center.addObserver(name, object, [link = link](const Notification& posted) {
+            const auto target = link->subscriber;
+            if (!target || link->demand == Combine::Subscribers::Demand::none())
                 return;
-            if (const auto target = this->subscriber) {
-                if (!demand.isUnlimited())
-                    demand = Combine::Subscribers::Demand::max(*demand.maxCount() - 1);
-                demand = demand + target->receive(posted);
-            }
+            if (!link->demand.isUnlimited())
+                link->demand = Combine::Subscribers::Demand::max(*link->demand.maxCount() - 1);
+            const Combine::Subscribers::Demand more = target->receive(posted);
+            link->demand = link->demand + more;
         });
     }
     ~NotificationSubscription() override { cancel(); }
 
-    void request(Combine::Subscribers::Demand more) override { demand = demand + more; }
+    void request(Combine::Subscribers::Demand more) override { link->demand = link->demand + more; }
     void cancel() override
     {
         if (token)
             center.removeObserver(*token);
         token.reset();
-        subscriber.reset();
+        link->subscriber.reset();
     }
 
 private:
+    struct Link {
+        explicit Link(std::shared_ptr<Combine::Subscriber<Notification, Combine::Never>> subscriber) : subscriber(std::move(subscriber)) {}
+        std::shared_ptr<Combine::Subscriber<Notification, Combine::Never>> subscriber;
+        Combine::Subscribers::Demand demand = Combine::Subscribers::Demand::none();
+    };
+
     NotificationCenter& center;
-    std::shared_ptr<Combine::Subscriber<Notification, Combine::Never>> subscriber;
+    std::shared_ptr<Link> link;
     std::shared_ptr<AnyObject> token;
-    Combine::Subscribers::Demand demand = Combine::Subscribers::Demand::none();
 };
 
 class NotificationPublisher final : public Combine::Publisher<Notification, Combine::Never> {

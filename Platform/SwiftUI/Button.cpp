@@ -33,11 +33,7 @@ void ButtonNode::setPressed(bool isPressed)
     graph.invalidate(*this);
 }
 
-void ButtonNode::trigger() const
-{
-    if (environment().isEnabled && typedDescription().action)
-        typedDescription().action();
-}
+std::function<void()> ButtonNode::action() const { return environment().isEnabled ? typedDescription().action : nullptr; }
 
 void ButtonNode::updateContent()
 {

@@ -13,6 +13,7 @@
 #include "zentrope-host/RenderJob.h"
 
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSColor.h"
 #include "AppKit/NSViewController.h"
 #include "AppKit/NSWindow.h"
 
@@ -42,7 +43,7 @@ public:
 };
 
 // The editor's view in a window of the host's own, at the size the view prefers; the view scales
-// with the window.
+// with the window, and a window of another shape shows a dark neutral grey around it.
 std::shared_ptr<AppKit::NSWindow> showEditor(const std::shared_ptr<AppKit::NSViewController>& controller, const std::string& title,
                                              const std::shared_ptr<AppKit::NSWindowDelegate>& delegate)
 {
@@ -51,6 +52,7 @@ std::shared_ptr<AppKit::NSWindow> showEditor(const std::shared_ptr<AppKit::NSVie
     view->setFrame({{}, size});
     auto window = AppKit::NSWindow::windowWithContentViewController(controller);
     window->setTitle(title);
+    window->setBackgroundColor(std::make_shared<AppKit::NSColor>(0.12, 0.12, 0.12, 1));
     window->setContentMinSize({size.width / 2, size.height / 2});
     window->setDelegate(delegate);
     window->center();

@@ -22,9 +22,6 @@ using CoreGraphics::CGSize;
 
 namespace {
 
-// What shows where the content draws nothing: the platform's light window background.
-const CoreGraphics::CGColor windowBackground{0.925, 0.925, 0.925, 1};
-
 int units(CGFloat points, double pointScale) { return static_cast<int>(std::lround(points * pointScale)); }
 
 // The SDL window's kind: resizable, titled, or a pop-up menu borderless and above the rest.
@@ -141,6 +138,8 @@ CGSize ScreenWindow::contentSize() const { return shown->contentRect(shown->fram
 
 void ScreenWindow::followWindow()
 {
+    if (followingDisplay)
+        return;
     if (shown->title() != SDL_GetWindowTitle(sdlWindow))
         SDL_SetWindowTitle(sdlWindow, shown->title().c_str());
     // Setting any limit costs round trips to the display server, even one that stays the same.
@@ -175,8 +174,11 @@ void ScreenWindow::moved(int x, int y)
     // The content's top left is at (x, y) from the screen's top left; the frame's origin is its
     // bottom left, from the screen's bottom left.
     const CGPoint origin{x / pointScale, screenHeight - y / pointScale - contentHeight};
-    if (origin != frame.origin)
-        shown->setFrameOrigin(origin);
+    if (origin == frame.origin)
+        return;
+    followingDisplay = true;
+    shown->setFrameOrigin(origin);
+    followingDisplay = false;
 }
 
 void ScreenWindow::resized(int width, int height)
@@ -188,7 +190,9 @@ void ScreenWindow::resized(int width, int height)
     const CGRect content = shown->contentRect(frame);
     // The top edge stays where it is.
     const CGRect newContent{{content.minX(), content.maxY() - size.height}, size};
+    followingDisplay = true;
     shown->setFrame(shown->frameRect(newContent), true);
+    followingDisplay = false;
     shown->setViewsNeedDisplay(true);
 }
 
@@ -250,7 +254,7 @@ CGRect ScreenWindow::draw()
     const CGRect area{{dirty.minX() / scale, dirty.minY() / scale}, {dirty.width() / scale, dirty.height() / scale}};
     backing->saveGState();
     backing->clip(area);
-    backing->setFillColor(windowBackground);
+    backing->setFillColor(shown->backgroundColor()->cgColor());
     backing->fill(area);
     shown->displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(backing, false), area);
     backing->restoreGState();

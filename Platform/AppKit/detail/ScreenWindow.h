@@ -51,7 +51,9 @@ public:
 
     // Follows the NSWindow's title, minimum size, size and place.
     void followWindow();
-    // The display moved or resized the window: the NSWindow follows, in points.
+    // The display moved or resized the window: the NSWindow follows, in points. The window is not
+    // made to follow the NSWindow meanwhile: the display may know of a change that its events
+    // have yet to tell, which the NSWindow's frame would undo.
     void moved(int x, int y);
     void resized(int width, int height);
 
@@ -89,6 +91,7 @@ private:
     SDL_Surface* backingSurface = nullptr;
     double frameInterval = 1.0 / 60;
     Dispatch::DispatchTime lastFrame{0};
+    bool followingDisplay = false;
 };
 
 } // namespace AppKit::detail

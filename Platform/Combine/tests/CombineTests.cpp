@@ -140,6 +140,23 @@ TEST(Combine, receiveOnDropsWhatWasOnItsWayOnceTheSubscriberCancelsOrIsGone)
     EXPECT_TRUE(seen.empty());
 }
 
+// A one-shot subscriber lets go of its subscription as it receives, while the value is still
+// being handed over.
+TEST(Combine, receiveOnDeliversToASubscriberThatCancelsAsItReceives)
+{
+    const auto subject = std::make_shared<Subject>();
+    std::vector<int> seen;
+    std::optional<AnyCancellable> once;
+    once = sink(*receiveOn(subject, Foundation::RunLoop::main()), [&](int value) {
+        seen.push_back(value);
+        once.reset();
+    });
+    subject->send(1);
+    subject->send(2);
+    drainMainRunLoop();
+    EXPECT_EQ(seen, std::vector<int>{1});
+}
+
 TEST(Combine, keyValueObservationSendsTheInitialValueThenEachChange)
 {
     int property = 7;

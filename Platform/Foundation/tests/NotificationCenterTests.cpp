@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,22 @@ TEST(NotificationCenter, publishesThroughOperatorsUntilCancelled)
     subscription.cancel();
     center.post("Moved", watched);
     EXPECT_EQ(names, (std::vector<std::string>{"Moved", "Resized"}));
+}
+
+// A one-shot subscriber lets go of its subscription as it receives, while the center still
+// delivers through it.
+TEST(NotificationCenter, publishesToASubscriberThatCancelsAsItReceives)
+{
+    NotificationCenter center;
+    int received = 0;
+    std::optional<Combine::AnyCancellable> once;
+    once = Combine::sink(*center.publisher("Changed"), [&](const Notification&) {
+        ++received;
+        once.reset();
+    });
+    center.post("Changed", nullptr);
+    center.post("Changed", nullptr);
+    EXPECT_EQ(received, 1);
 }
 
 } // namespace

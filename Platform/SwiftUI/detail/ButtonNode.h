@@ -31,7 +31,8 @@ public:
 
     bool isPressed() const { return pressed; }
     void setPressed(bool isPressed);
-    void trigger() const;
+    // What a release over it runs: none while it is disabled.
+    std::function<void()> action() const;
     NodeInfo info() const override { return {NodeInfo::Role::button, typedDescription().title.value_or("")}; }
 
 protected:

@@ -19,6 +19,32 @@ const DragGesture& dragOf(const Node& node) { return std::get<DragGesture>(stati
 
 const TapGesture& tapOf(const Node& node) { return std::get<TapGesture>(static_cast<const GestureNode&>(node).gesture().gesture); }
 
+// A handler taken out of the hierarchy before any handler runs: one may replace the views it was
+// found in, and with them the nodes being walked and the handlers they hold. It runs only while
+// its node is still there; an empty one does nothing.
+struct NodeAction {
+    std::weak_ptr<const int> node;
+    std::function<void()> action;
+};
+
+void runWhereTheirNodesRemain(const std::vector<NodeAction>& actions)
+{
+    for (const NodeAction& taken : actions)
+        if (taken.action && !taken.node.expired())
+            taken.action();
+}
+
+using KeyPressHandler = std::function<KeyPress::Result(const KeyPress&)>;
+
+// The drag's ended action with the value it ended at; none when it has none.
+std::function<void()> dragEnd(const Node& node, const DragGesture::Value& value)
+{
+    const DragGesture::Action& ended = dragOf(node).endedAction();
+    if (!ended)
+        return nullptr;
+    return [ended, value] { ended(value); };
+}
+
 } // namespace
 
 EventRouter::EventRouter(ViewGraph& graph)
@@ -118,6 +144,7 @@ void EventRouter::track(CGPoint point)
         return;
     last = point;
     const CGFloat distance = std::hypot(point.x - start.x, point.y - start.y);
+    std::vector<NodeAction> changes;
     for (Recognizer& recognizer : recognizers) {
         if (recognizer.failed || recognizer.node == nullptr)
             continue;
@@ -137,13 +164,14 @@ void EventRouter::track(CGPoint point)
             }
             if (recognizer.began) {
                 recognizer.last = dragValue(recognizer, point);
-                if (drag.changedAction())
-                    drag.changedAction()(recognizer.last);
+                if (const DragGesture::Action& changed = drag.changedAction())
+                    changes.push_back({recognizer.node->lifetime(), [changed, value = recognizer.last] { changed(value); }});
             }
             break;
         }
         }
     }
+    runWhereTheirNodesRemain(changes);
 }
 
 void EventRouter::mouseUp(CGPoint point)
@@ -152,20 +180,21 @@ void EventRouter::mouseUp(CGPoint point)
         return;
     if (point != last)
         mouseDragged(point);
+    std::vector<NodeAction> actions;
     for (Recognizer& recognizer : recognizers) {
         if (recognizer.node == nullptr)
             continue;
         switch (recognizer.kind) {
         case Recognizer::Kind::drag:
-            if (recognizer.began && dragOf(*recognizer.node).endedAction())
-                dragOf(*recognizer.node).endedAction()(recognizer.last);
+            if (recognizer.began)
+                actions.push_back({recognizer.node->lifetime(), dragEnd(*recognizer.node, recognizer.last)});
             break;
         case Recognizer::Kind::button: {
             auto& button = static_cast<ButtonNode&>(*recognizer.node);
             button.setPressed(false);
             if (!recognizer.failed && !exclusiveTaken && hitsButton(button, point)) {
                 exclusiveTaken = true;
-                button.trigger();
+                actions.push_back({button.lifetime(), button.action()});
             }
             break;
         }
@@ -173,25 +202,27 @@ void EventRouter::mouseUp(CGPoint point)
             if (recognizer.failed || (recognizer.exclusive && exclusiveTaken))
                 break;
             exclusiveTaken = exclusiveTaken || recognizer.exclusive;
-            if (tapOf(*recognizer.node).endedAction())
-                tapOf(*recognizer.node).endedAction()();
+            actions.push_back({recognizer.node->lifetime(), tapOf(*recognizer.node).endedAction()});
             break;
         }
     }
     endSequence();
+    runWhereTheirNodesRemain(actions);
 }
 
 void EventRouter::cancelMouse()
 {
+    std::vector<NodeAction> ends;
     for (Recognizer& recognizer : recognizers) {
         if (recognizer.node == nullptr)
             continue;
-        if (recognizer.kind == Recognizer::Kind::drag && recognizer.began && dragOf(*recognizer.node).endedAction())
-            dragOf(*recognizer.node).endedAction()(recognizer.last);
+        if (recognizer.kind == Recognizer::Kind::drag && recognizer.began)
+            ends.push_back({recognizer.node->lifetime(), dragEnd(*recognizer.node, recognizer.last)});
         else if (recognizer.kind == Recognizer::Kind::button)
             static_cast<ButtonNode*>(recognizer.node)->setPressed(false);
     }
     endSequence();
+    runWhereTheirNodesRemain(ends);
 }
 
 void EventRouter::endSequence()
@@ -206,16 +237,18 @@ void EventRouter::nodeWillDetach(Node& node)
     if (editingField == &node)
         editingField = nullptr;
     // Left in place, without its node, so that a loop over the recognisers that an action led here
-    // goes on safely.
+    // goes on safely. A drag it ran ends while the node is still there.
+    std::function<void()> end;
     for (Recognizer& recognizer : recognizers) {
         if (recognizer.node != &node)
             continue;
-        const bool ends = recognizer.kind == Recognizer::Kind::drag && recognizer.began && !recognizer.failed;
+        if (recognizer.kind == Recognizer::Kind::drag && recognizer.began && !recognizer.failed)
+            end = dragEnd(node, recognizer.last);
         recognizer.node = nullptr;
         recognizer.failed = true;
-        if (ends && dragOf(node).endedAction())
-            dragOf(node).endedAction()(recognizer.last);
     }
+    if (end)
+        end();
 }
 
 DragGesture::Value EventRouter::dragValue(const Recognizer& recognizer, CGPoint point) const
@@ -239,21 +272,34 @@ bool EventRouter::keyPress(const KeyPress& press)
     Node* field = graph.focusedField();
     if (field == nullptr)
         return false;
+    const std::weak_ptr<const int> fieldLifetime = field->lifetime();
+    // The field is still the one with the focus, after handlers that may have replaced it.
+    const auto fieldRemains = [&] { return !fieldLifetime.expired() && graph.focusedField() == field; };
+    std::vector<std::pair<std::weak_ptr<const int>, KeyPressHandler>> handlers;
     for (Node* node = field; node != nullptr; node = node->parent())
-        if (const auto* handler = dynamic_cast<const KeyPressNode*>(node))
-            if (handler->handler().phases.contains(press.phase) && handler->handler().action(press) == KeyPress::Result::handled)
-                return true;
+        if (const auto* handler = dynamic_cast<const KeyPressNode*>(node); handler && handler->handler().phases.contains(press.phase))
+            handlers.emplace_back(node->lifetime(), handler->handler().action);
+    for (const auto& [lifetime, handler] : handlers)
+        if (!lifetime.expired() && handler(press) == KeyPress::Result::handled)
+            return true;
+    if (!fieldRemains())
+        return false;
     if (!KeyPress::Phases::down().contains(press.phase) && !KeyPress::Phases::repeat().contains(press.phase))
         return false;
     using Action = AppKit::LineEditor::KeyResult::Action;
     switch (static_cast<TextFieldNode&>(*field).keyDown(press)) {
     case Action::handled:
         return true;
-    case Action::returnKey:
+    case Action::returnKey: {
+        if (!fieldRemains())
+            return true;
+        std::vector<NodeAction> submits;
         for (Node* node = field; node != nullptr; node = node->parent())
             if (const auto* submit = dynamic_cast<const SubmitNode*>(node); submit && submit->action())
-                submit->action()();
+                submits.push_back({node->lifetime(), submit->action()});
+        runWhereTheirNodesRemain(submits);
         return true;
+    }
     default:
         return false;
     }

@@ -2,9 +2,11 @@
 #include "support/TestSignals.h"
 
 #include "ZentropeExtension/Editor/MainView.h"
+#include "ZentropeExtension/Parameters/ParameterAddress.h"
 #include "zentrope-host/AudioFile.h"
 
 #include "Festoon/FestoonCore/FontRegistration.h"
+#include "Festoon/FestoonDialsCore/DialLabel.h"
 #include "Festoon/FestoonCore/tests/support/BuiltExtension.h"
 
 #include "AppKit/NSGraphicsContext.h"
@@ -19,6 +21,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cmath>
@@ -64,6 +67,33 @@ public:
         return bitmap;
     }
 
+    // The value under the dial of that name (the nth of that name from the left), where a click
+    // starts typing a value.
+    CGPoint dialValue(std::string_view name, std::size_t nth = 0) const
+    {
+        using SwiftUI::detail::Node;
+        const Node* title = tester.findText(name, nth)->node;
+        const Node* label = title;
+        while (label && !dynamic_cast<const SwiftUI::detail::CustomViewNode<Festoon::DialLabel>*>(label))
+            label = label->parent();
+        const auto inLabel = [label](const Node& node) {
+            for (const Node* around = &node; around != nullptr; around = around->parent())
+                if (around == label)
+                    return true;
+            return false;
+        };
+        // The label's texts: its name, then its value and the value's unit.
+        const auto value = [&](const Node& node) {
+            return node.info().role == SwiftUI::detail::NodeInfo::Role::text && &node != title && inLabel(node);
+        };
+        return tester.find(value)->center();
+    }
+    // The editor as it looks once the parameter holds the value.
+    void show(ParameterAddress address, float value)
+    {
+        settings->parameter(address)->setValue(value, Festoon::ParameterEditor::parameterObserver, Festoon::ParameterEditorState::change);
+        tester.settle();
+    }
     CGPoint dryDial() const { return tester.findImage("knobs/chaos-dial-large-grey")->center(); }
     CGPoint distortionA() const { return tester.findText("A")->center(); }
     CGPoint presetMenu() const { return tester.findImage("button-preset")->center(); }
@@ -72,6 +102,15 @@ private:
     std::shared_ptr<Settings> settings = std::make_shared<Settings>();
     SwiftUI::HostingTester tester{SwiftUI::View(MainView(16, 24)).environment(settings), {738, 512}};
 };
+
+// xdotool's names of the keys that type the text.
+std::vector<std::string> keysTyping(std::string_view text)
+{
+    std::vector<std::string> keys;
+    for (const char character : text)
+        keys.push_back(character == '-' ? "minus" : character == '.' ? "period" : std::string(1, character));
+    return keys;
+}
 
 // The level, in dB, of the last `seconds` of what the disk audio driver wrote by the time the
 // file held `bytes`: stereo 32-bit float frames at the device's rate.
@@ -226,6 +265,123 @@ TEST_P(EditorWindow, aKnobFlickedWithinOneDisplayFrameKeepsTheValueItWasFlickedT
     const HostRun run = closeAndWait(host, *window);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, testing::ContainsRegex("changed in the editor: Dry=-[0-9.]+\n$"));
+}
+
+// The fault of Return in a dial's label: typing ended, the label's field went, and the host
+// walked on through what had held it. A value typed and dropped with Escape changes nothing, nor
+// does text that is no number; one beyond the range takes its end.
+TEST_P(EditorWindow, everyDialsLabelTakesAValueTypedWithReturnAndNotWithEscapeAndThenAKnobTurns)
+{
+    struct LabelEdit {
+        const char* dial;
+        std::size_t nth;
+        const char* typed;
+        ParameterAddress parameter;
+        float shown;
+    };
+    const LabelEdit edits[] = {
+        {"OCTAVE", 0, "2", oscillatorOneOctave, 2},    {"PITCH", 0, "2.5", oscillatorOnePitch, 250},
+        {"GLIDE", 0, "40", oscillatorOneGlide, 40},    {"OSC 1", 0, "-7", oscillatorOneLevel, -7},
+        {"DRY", 0, "abc", dryLevel, 0},                {"OSC 2", 0, "-80", oscillatorTwoLevel, -60},
+        {"ENV MOD", 0, "12", pitchEnvelopeAmount, 12}, {"SENSE", 0, "150", triggerSensitivity, 0.2f},
+        {"DECAY", 0, "50", pitchEnvelopeAttack, 50},   {"OCTAVE", 1, "-2", oscillatorTwoOctave, -2},
+        {"PITCH", 1, "x", oscillatorTwoPitch, 0},      {"GLIDE", 1, "100", oscillatorTwoGlide, 100},
+    };
+    OffscreenEditor editor;
+    auto host = startEditor();
+    const std::optional<unsigned long> window = settledWindow();
+    ASSERT_TRUE(window) << "no editor window";
+    for (const LabelEdit& edit : edits) {
+        SCOPED_TRACE(std::string(edit.dial) + " " + std::to_string(edit.nth));
+        const std::vector<std::string> toLabel = moveTo(*window, editor.dialValue(edit.dial, edit.nth));
+        std::vector<std::string> input = toLabel;
+        input.insert(input.end(), {"click", "1", "key", "--delay", "40", "1", "Escape"});
+        input.insert(input.end(), toLabel.begin(), toLabel.end());
+        input.insert(input.end(), {"click", "1", "key", "--delay", "40"});
+        const std::vector<std::string> keys = keysTyping(edit.typed);
+        input.insert(input.end(), keys.begin(), keys.end());
+        input.push_back("Return");
+        ASSERT_TRUE(xdotool(input));
+    }
+    for (const LabelEdit& edit : edits)
+        editor.show(edit.parameter, edit.shown);
+    editor.show(dryLevel, -60);
+    const auto expected = editor.render(GetParam());
+    const auto showsExpected = [&] {
+        const auto geometry = xserver.geometry(*window);
+        return AppKit::differingShare(xserver.pixels(*window), geometry.width, geometry.height, *expected, 3) < 0.002;
+    };
+    // Then Dry all the way down: a press, a move past the knob's 6 points that starts its turn,
+    // then steps of 25 points (200 take a knob from end to end), each once the window shows the
+    // last, until the window shows every value. A knob turns from where the host first sees the
+    // drag, and a window manager that holds the pointer while it looks at the press hands the host
+    // the moves made meanwhile as one.
+    const CGPoint dry = editor.dryDial();
+    std::vector<std::string> press = moveTo(*window, dry);
+    press.insert(press.end(), {"mousedown", "1"});
+    const std::vector<std::string> start = moveTo(*window, {dry.x, dry.y + 8});
+    press.insert(press.end(), start.begin(), start.end());
+    ASSERT_TRUE(xdotool(press));
+    for (int step = 1; step <= 16 && !showsExpected(); ++step) {
+        const std::vector<std::uint32_t> before = xserver.pixels(*window);
+        ASSERT_TRUE(xdotool(moveTo(*window, {dry.x, dry.y + 8 + 25 * step})));
+        AppKit::pollUntil([&] { return xserver.pixels(*window) != before; }, 5);
+    }
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
+    EXPECT_TRUE(AppKit::pollUntil(showsExpected, 30)) << "the window shows every typed value and the knob turned to its end";
+
+    const HostRun run = closeAndWait(host, *window);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("changed in the editor: Octave1=2, Pitch1=250, Glide1=40, Octave2=-2, Glide2=100, "
+                                   "Osc 1 Level=-7, Osc 2 Level=-60, Dry=-60, Sense=0.2, Env Mod=12, Decay=50\n"));
+}
+
+// The fault of a window resized beyond the editor's shape: beside the dark editor it showed a
+// block of the platform's light window background.
+TEST_P(EditorWindow, resizedToAnotherShapeShowsTheEditorAtItsTopLeftOnADarkNeutralGrey)
+{
+    auto host = startEditor();
+    const std::optional<unsigned long> window = settledWindow();
+    ASSERT_TRUE(window) << "no editor window";
+    const int scale = GetParam();
+    for (const SwiftUI::CGSize shape : {SwiftUI::CGSize{900, 400}, SwiftUI::CGSize{450, 500}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+        const int width = static_cast<int>(shape.width) * scale;
+        const int height = static_cast<int>(shape.height) * scale;
+        ASSERT_TRUE(xdotool({"windowmove", std::to_string(*window), "0", "0", "windowsize", std::to_string(*window),
+                             std::to_string(width), std::to_string(height)}));
+        // The editor keeps its shape, scaled to fit, at the top left; around it, past the pixel
+        // its edge's antialiasing may reach, every pixel is one grey (black before it is drawn).
+        const double fit = std::min(shape.width / 738, shape.height / 512);
+        const int editorWidth = static_cast<int>(std::ceil(738 * fit * scale));
+        const int editorHeight = static_cast<int>(std::ceil(512 * fit * scale));
+        std::vector<std::uint32_t> pixels;
+        const auto pixel = [&](int x, int y) {
+            return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+        };
+        std::vector<std::uint32_t> around;
+        const bool resized = AppKit::pollUntil([&] {
+            if (xserver.geometry(*window).width != width || xserver.geometry(*window).height != height)
+                return false;
+            pixels = xserver.pixels(*window);
+            if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+                return false;
+            around.clear();
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (x > editorWidth || y > editorHeight)
+                        around.push_back(pixel(x, y));
+            return !around.empty() && around.front() != 0
+                   && std::ranges::all_of(around, [&](std::uint32_t pixel) { return pixel == around.front(); });
+        }, 30);
+        ASSERT_TRUE(resized) << "the window takes the shape and shows one colour around the editor";
+        const std::uint32_t grey = around.front();
+        const std::uint32_t red = grey >> 16;
+        EXPECT_TRUE(red == ((grey >> 8) & 0xFF) && red == (grey & 0xFF) && red < 0x40) << std::hex << grey << " is no dark neutral grey";
+        EXPECT_NE(pixel(editorWidth / 2, editorHeight / 2), grey) << "the editor shows in its place";
+    }
+    const HostRun run = closeAndWait(host, *window);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_P(EditorWindow, thePresetMenuPopsUpOnScreenAndItsKeysChooseAPreset)
