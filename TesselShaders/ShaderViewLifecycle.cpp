@@ -51,6 +51,10 @@ void ShaderViewLifecycle::viewDidAppear()
                                               [this](const Foundation::Notification& notification) { handleDidBecomeKey(notification); });
     resignKeyObservation = center.addObserver(AppKit::NSWindowDidResignKeyNotification, nullptr,
                                               [this](const Foundation::Notification& notification) { handleDidResignKey(notification); });
+    occlusionObservation = center.addObserver(AppKit::NSWindowDidChangeOcclusionStateNotification, nullptr,
+                                              [this](const Foundation::Notification& notification) {
+                                                  handleDidChangeOcclusionState(notification);
+                                              });
 }
 
 void ShaderViewLifecycle::viewDidDisappear()
@@ -58,6 +62,7 @@ void ShaderViewLifecycle::viewDidDisappear()
     Foundation::MainActor::assertIsolated(file);
     becomeKeyObservation.reset();
     resignKeyObservation.reset();
+    occlusionObservation.reset();
     if (mtkView) {
         mtkView->setPaused(true);
         mtkView->removeFromSuperview();
@@ -78,10 +83,7 @@ void ShaderViewLifecycle::handleDidBecomeKey(const Foundation::Notification& not
     Foundation::MainActor::assertIsolated(file);
     if (!isAboutOwnWindow(notification))
         return;
-    if (frameRenderer)
-        frameRenderer->resumeAfterPause();
-    if (mtkView)
-        mtkView->setPaused(false);
+    resume();
 }
 
 void ShaderViewLifecycle::handleDidResignKey(const Foundation::Notification& notification)
@@ -89,6 +91,38 @@ void ShaderViewLifecycle::handleDidResignKey(const Foundation::Notification& not
     Foundation::MainActor::assertIsolated(file);
     if (!isAboutOwnWindow(notification))
         return;
+    // Paused as the window left the screen, the view keeps the moment it paused.
+    const bool offScreen = owner.view()->window()->occlusionState() != AppKit::NSWindowOcclusionStateVisible;
+    if (offScreen && mtkView && mtkView->isPaused())
+        return;
+    pause();
+}
+
+void ShaderViewLifecycle::handleDidChangeOcclusionState(const Foundation::Notification& notification)
+{
+    Foundation::MainActor::assertIsolated(file);
+    if (!isAboutOwnWindow(notification))
+        return;
+    const auto window = owner.view()->window();
+    if (window->occlusionState() == AppKit::NSWindowOcclusionStateVisible) {
+        if (window->isKeyWindow())
+            resume();
+    } else if (mtkView && !mtkView->isPaused()) {
+        // Paused once: a pause already under way keeps the moment it began.
+        pause();
+    }
+}
+
+void ShaderViewLifecycle::resume()
+{
+    if (frameRenderer)
+        frameRenderer->resumeAfterPause();
+    if (mtkView)
+        mtkView->setPaused(false);
+}
+
+void ShaderViewLifecycle::pause()
+{
     // Paused before its first frame (an alert that opens as the window shows), the view would
     // stay blank behind it: it draws that frame first.
     if (mtkView && mtkView->presentedFrameCount() == 0)

@@ -16,7 +16,8 @@ namespace TesselShaders {
 
 // The part the module's view controllers share: they make a Metal view over their own view when
 // it will appear, with a renderer (none when it cannot be made), run and pause it with their
-// window's key status, and drop both once the view has disappeared. The key notifications are
+// window's key status, pause it too while the window is not on screen (minimised, closed, on
+// another desktop), and drop both once the view has disappeared. The window's notifications are
 // watched from the appearance until the disappearance, once however often the view appears, and
 // never after the controller is gone. Main thread.
 class ShaderViewLifecycle {
@@ -37,9 +38,13 @@ public:
     // The handlers, for a notification about the controller's window only.
     void handleDidBecomeKey(const Foundation::Notification& notification);
     void handleDidResignKey(const Foundation::Notification& notification);
+    // Pauses as the window leaves the screen, and runs again as it comes back while key.
+    void handleDidChangeOcclusionState(const Foundation::Notification& notification);
 
 private:
     bool isAboutOwnWindow(const Foundation::Notification& notification) const;
+    void resume();
+    void pause();
 
     AppKit::NSViewController& owner;
     std::string_view file;
@@ -49,6 +54,7 @@ private:
     // Released, the registrations end.
     std::shared_ptr<Foundation::AnyObject> becomeKeyObservation;
     std::shared_ptr<Foundation::AnyObject> resignKeyObservation;
+    std::shared_ptr<Foundation::AnyObject> occlusionObservation;
 };
 
 } // namespace TesselShaders

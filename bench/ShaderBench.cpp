@@ -1,5 +1,10 @@
 #include "TesselShaders/MetalShaderRenderer.h"
+#include "Zentrope/ZentropeApp.h"
 
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSWindow.h"
+
+#include "CoreGraphics/CGBitmapContext.h"
 #include "CoreGraphics/CGColorSpace.h"
 #include "Foundation/Bundle.h"
 #include "MetalKit/MTKView.h"
@@ -42,7 +47,7 @@ void welcomeTitleFrameAt2x(benchmark::State& state)
         title.view->draw();
     state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(welcomeTitleFrameAt2x)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(welcomeTitleFrameAt2x)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The presenting part alone: 800 x 600 pixels of 16-bit floats to 8-bit sRGB.
 void welcomeTitlePresentAt2x(benchmark::State& state)
@@ -89,5 +94,54 @@ void welcomeTitleRunningSecond(benchmark::State& state)
     }
 }
 BENCHMARK(welcomeTitleRunningSecond)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The welcome window's Metal view, wherever it lies in the window's views.
+std::shared_ptr<MetalKit::MTKView> metalViewIn(const AppKit::NSView& view)
+{
+    for (const auto& subview : view.subviews()) {
+        if (auto metal = std::dynamic_pointer_cast<MetalKit::MTKView>(subview))
+            return metal;
+        if (auto found = metalViewIn(*subview))
+            return found;
+    }
+    return nullptr;
+}
+
+// One frame of the welcome window's title as the window on screen shows it, at the scale: the
+// shader's frame (on the device's row threads), then the part of the window it marked drawn again
+// into the window's pixels (the picture, and the title over it with its three shadows).
+void welcomeWindowTitleFrame(benchmark::State& state)
+{
+    const CoreGraphics::CGFloat scale = CoreGraphics::CGFloat(state.range(0));
+    Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(ZENTROPE_APP_BUNDLE_DIR));
+    const Zentrope::ZentropeApp app;
+    const auto window = app.body().makeWindow();
+    window->setScreen(std::make_shared<AppKit::NSScreen>(CoreGraphics::CGRect{{0, 0}, {1920, 1200}},
+                                                         CoreGraphics::CGRect{{0, 0}, {1920, 1200}}, scale));
+    const auto metal = metalViewIn(*window->contentView());
+    if (!metal) {
+        state.SkipWithError("the welcome window has no Metal view");
+        return;
+    }
+    metal->setPaused(true);
+    const CoreGraphics::CGSize size = window->contentView()->frame().size;
+    const auto backing = std::make_shared<CoreGraphics::CGBitmapContext>(size, scale);
+    const auto context = std::make_shared<AppKit::NSGraphicsContext>(backing, false);
+    const auto drawMarked = [&] {
+        window->layoutIfNeeded();
+        const CoreGraphics::CGRect area = window->dirtyRect().intersection({{}, size});
+        window->setViewsNeedDisplay(false);
+        window->displayContentAndChildWindows(context, area);
+        benchmark::DoNotOptimize(backing->data());
+    };
+    drawMarked();
+    for (auto _ : state) {
+        metal->draw();
+        drawMarked();
+    }
+    state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    Foundation::Bundle::setMainForTesting(nullptr);
+}
+BENCHMARK(welcomeWindowTitleFrame)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -41,10 +41,18 @@ void NSApplication::setKeyWindow(const std::shared_ptr<NSWindow>& window)
     if (previous == window)
         return;
     key = window;
+    if (window && window->canBecomeMainWindow())
+        main = window;
     if (previous)
         Foundation::NotificationCenter::defaultCenter().post(NSWindowDidResignKeyNotification, previous);
     if (window)
         Foundation::NotificationCenter::defaultCenter().post(NSWindowDidBecomeKeyNotification, window);
+}
+
+std::shared_ptr<NSWindow> NSApplication::mainWindow() const
+{
+    const auto window = main.lock();
+    return window && window->isVisible() ? window : nullptr;
 }
 
 namespace {

@@ -47,6 +47,10 @@ public:
     // then NSWindowDidBecomeKeyNotification for the new one (null: none is key, as when the
     // application is not active).
     void setKeyWindow(const std::shared_ptr<NSWindow>& window);
+    // The window the user works in: the last key window that can become main, while it is shown,
+    // whether it is key now or the keyboard is elsewhere (with an alert, a panel or another
+    // program). Alerts and panels belong to it. Null when none is.
+    std::shared_ptr<NSWindow> mainWindow() const;
 
     // The window of the modal session under way (an alert waiting for its answer); null when none.
     // Only it takes input meanwhile.
@@ -146,6 +150,7 @@ private:
     bool stopRequested = false;
     std::optional<NSEvent> handled;
     std::weak_ptr<NSWindow> key;
+    std::weak_ptr<NSWindow> main;
     std::weak_ptr<NSWindow> modal;
     std::shared_ptr<NSMenu> services;
     std::optional<NSAppearanceName> chosenAppearance;

@@ -29,6 +29,12 @@ namespace AppKit {
 // Posted with the window as object as it becomes, or stops being, the window that takes key events.
 inline const std::string NSWindowDidBecomeKeyNotification = "NSWindowDidBecomeKeyNotification";
 inline const std::string NSWindowDidResignKeyNotification = "NSWindowDidResignKeyNotification";
+// Posted with the window as object as its occlusion state changes.
+inline const std::string NSWindowDidChangeOcclusionStateNotification = "NSWindowDidChangeOcclusionStateNotification";
+
+// Whether a window can be seen: the one flag of its occlusion state.
+using NSWindowOcclusionState = unsigned;
+inline constexpr NSWindowOcclusionState NSWindowOcclusionStateVisible = 1u << 1;
 
 class NSAnimation;
 class NSEvent;
@@ -191,6 +197,8 @@ public:
     bool writePNG(const std::string& path, CoreGraphics::CGFloat scale);
     // Titled windows can; borderless ones cannot.
     virtual bool canBecomeKeyWindow() const { return (style & NSWindowStyleMask::titled) != 0; }
+    // Windows that can become key and belong to no other window can; alerts and panels cannot.
+    virtual bool canBecomeMainWindow() const { return canBecomeKeyWindow() && !transientParent(); }
 
     // Shown in its title bar; empty when created.
     const std::string& title() const { return windowTitle; }
@@ -212,15 +220,26 @@ public:
     // stay logical windows without one; a window with a screen is shown within its visible area.
     bool isVisible() const { return visible; }
     void orderFront();
+    // Orders the window front and makes it key once it has the keyboard: at once, or on a display
+    // where it cannot take the keyboard now (minimised, say), when the window manager has shown
+    // it again and handed it the keyboard.
     void makeKeyAndOrderFront();
+    // Hides the window; the key window gives up being key.
     void orderOut();
+    // Visible while the window is shown and the window system does not hide it (minimised, or on
+    // another desktop).
+    NSWindowOcclusionState occlusionState() const;
+    // The display's word on whether the window system hides the window; a window that shows
+    // anew is not hidden.
+    void setHiddenOnScreen(bool hidden);
     // Tells the delegate and hides the window.
     void close();
     // As the close button does: closes the window unless the delegate refuses.
     void performClose();
     // Puts the window at the middle of its screen (the main screen when it has none), a little
     // above the middle as the platform does, within the screen's visible area; nothing without a
-    // screen.
+    // screen. A window that belongs to a shown one (an alert, a panel) has its content put over the
+    // middle of that window's content instead, as window managers place dialogs.
     void center();
     // The frame moved as little as it takes to lie within the screen's visible area: one wider
     // than the area starts at its left edge, one taller at its top. Unchanged without a screen.
@@ -307,7 +326,11 @@ private:
     std::shared_ptr<NSWindow> sheet;
     std::function<void(NSModalResponse)> sheetCompletion;
     std::weak_ptr<NSWindow> parentOfSheet;
+    // Posts the change of occlusion state when the state is no longer `before`.
+    void noteOcclusionState(NSWindowOcclusionState before);
+
     bool visible = false;
+    bool hiddenOnScreen = false;
     bool preventsTermination = true;
     std::optional<NSAppearanceName> chosenAppearance;
     std::shared_ptr<Combine::PassthroughSubject<std::shared_ptr<NSResponder>, Combine::Never>> firstResponderChanges =

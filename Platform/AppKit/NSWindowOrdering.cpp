@@ -3,6 +3,8 @@
 #include "AppKit/NSApplication.h"
 #include "AppKit/detail/Display.h"
 
+#include "Foundation/NotificationCenter.h"
+
 #include <algorithm>
 
 namespace AppKit {
@@ -36,8 +38,27 @@ bool NSWindow::isOnDisplay() const
     return visible && detail::Display::current() != nullptr;
 }
 
+NSWindowOcclusionState NSWindow::occlusionState() const
+{
+    return visible && !hiddenOnScreen ? NSWindowOcclusionStateVisible : 0;
+}
+
+void NSWindow::noteOcclusionState(NSWindowOcclusionState before)
+{
+    if (occlusionState() != before)
+        Foundation::NotificationCenter::defaultCenter().post(NSWindowDidChangeOcclusionStateNotification, shared_from_this());
+}
+
+void NSWindow::setHiddenOnScreen(bool hidden)
+{
+    const NSWindowOcclusionState before = occlusionState();
+    hiddenOnScreen = hidden;
+    noteOcclusionState(before);
+}
+
 void NSWindow::orderFront()
 {
+    const NSWindowOcclusionState before = occlusionState();
     visible = true;
     detail::Display* display = detail::Display::current();
     if (display && !onScreen)
@@ -46,6 +67,7 @@ void NSWindow::orderFront()
         setFrameOrigin(placed.origin);
     if (display)
         display->show(*this);
+    noteOcclusionState(before);
 }
 
 void NSWindow::makeKeyAndOrderFront()
@@ -53,16 +75,22 @@ void NSWindow::makeKeyAndOrderFront()
     orderFront();
     if (!canBecomeKeyWindow())
         return;
-    makeKey();
-    if (detail::Display* display = detail::Display::current())
-        display->focus(*this);
+    detail::Display* display = detail::Display::current();
+    if (!display || display->focus(*this))
+        makeKey();
 }
 
 void NSWindow::orderOut()
 {
+    const NSWindowOcclusionState before = occlusionState();
     visible = false;
+    // Shown again, it shows anew.
+    hiddenOnScreen = false;
+    if (isKeyWindow())
+        NSApplication::shared()->setKeyWindow(nullptr);
     if (detail::Display* display = detail::Display::current())
         display->hide(*this);
+    noteOcclusionState(before);
 }
 
 void NSWindow::close()
@@ -84,10 +112,18 @@ void NSWindow::performClose()
 void NSWindow::center()
 {
     const std::shared_ptr<NSScreen> screen = onScreen ? onScreen : NSScreen::main();
+    const CGRect frame = windowFrame;
+    if (const auto owner = transientParent(); owner && owner->isVisible()) {
+        // Content over content: on the display the window manager draws the title bars of both.
+        const CGRect over = owner->contentRect(owner->frame());
+        const CoreGraphics::CGSize size = contentRect(frame).size;
+        const CGRect content{{over.midX() - size.width / 2, over.midY() - size.height / 2}, size};
+        setFrameOrigin(constrainFrameRect(frameRect(content), screen.get()).origin);
+        return;
+    }
     if (!screen)
         return;
     const CGRect visibleFrame = screen->visibleFrame();
-    const CGRect frame = windowFrame;
     // Across the middle, and a sixth of the room above it, as the platform places new windows.
     const CoreGraphics::CGFloat room = visibleFrame.size.height - frame.size.height;
     const CGRect centred{{visibleFrame.minX() + (visibleFrame.size.width - frame.size.width) / 2, visibleFrame.minY() + room / 2 + room / 6},

@@ -47,12 +47,18 @@ void setSource(cairo_t* cr, const CGColor& color, CGFloat alpha)
     cairo_set_source_rgba(cr, red, green, blue, colorAlpha * alpha);
 }
 
+// The radius of the box blurAlpha passes three times each way for the standard deviation, in
+// pixels: three boxes of width w give a variance of 3 (w^2 - 1) / 12.
+int blurRadius(double deviation)
+{
+    return std::max(0, static_cast<int>(std::lround((std::sqrt(4 * deviation * deviation + 1) - 1) / 2)));
+}
+
 // Blurs an 8-bit alpha image in place: three passes of a box blur each way, together close to a
 // Gaussian of the standard deviation, in pixels.
 void blurAlpha(unsigned char* pixels, int width, int height, int stride, double deviation)
 {
-    // Three boxes of width w give a variance of 3 (w^2 - 1) / 12.
-    const int radius = std::max(0, static_cast<int>(std::lround((std::sqrt(4 * deviation * deviation + 1) - 1) / 2)));
+    const int radius = blurRadius(deviation);
     if (radius == 0)
         return;
     const int span = 2 * radius + 1;
@@ -79,22 +85,26 @@ void blurAlpha(unsigned char* pixels, int width, int height, int stride, double 
         blurLine(pixels + x, height, stride);
 }
 
-// Paints the shadow that the layer's coverage casts, at `scale` pixels per point.
-void paintShadow(cairo_t* cr, cairo_pattern_t* layer, const CGShadow& shadow, CGFloat alpha, double scale)
+// The device pixels a layer's content may cover: left, top, right and bottom.
+struct Extents {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Paints the shadow that the layer's coverage (within `content`, device pixels) casts, at
+// `scale` pixels per point.
+void paintShadow(cairo_t* cr, cairo_pattern_t* layer, const Extents& content, const CGShadow& shadow, CGFloat alpha, double scale)
 {
-    // Only what can reach the clip is worked on: its extents, widened by the shadow's offset and
-    // three deviations of blur.
+    // Only the content and as far as the blur spreads it (a box's radius, three times) is worked
+    // on: the blur is zero beyond.
     const double deviation = shadow.blur * scale / 2;
     const double dx = shadow.offset.width * scale;
     const double dy = -shadow.offset.height * scale; // device space runs down
-    double left = 0, top = 0, right = 0, bottom = 0;
-    cairo_clip_extents(cr, &left, &top, &right, &bottom);
-    const double reach = 3 * deviation;
-    const int x0 = static_cast<int>(std::floor(std::min(left, left - dx) - reach));
-    const int y0 = static_cast<int>(std::floor(std::min(top, top - dy) - reach));
-    const int x1 = static_cast<int>(std::ceil(std::max(right, right - dx) + reach));
-    const int y1 = static_cast<int>(std::ceil(std::max(bottom, bottom - dy) + reach));
-    if (x1 <= x0 || y1 <= y0)
+    const int reach = 3 * blurRadius(deviation);
+    const int x0 = static_cast<int>(std::floor(content.left)) - reach;
+    const int y0 = static_cast<int>(std::floor(content.top)) - reach;
+    const int x1 = static_cast<int>(std::ceil(content.right)) + reach;
+    const int y1 = static_cast<int>(std::ceil(content.bottom)) + reach;
+    if (content.right <= content.left || content.bottom <= content.top)
         return;
 
     cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, x1 - x0, y1 - y0);
@@ -357,9 +367,19 @@ void CGBitmapContext::renderText(const CGTextRun& run, CGPoint baselineOrigin, c
     g_object_unref(layout);
 }
 
-void CGBitmapContext::renderBeginLayer()
+void CGBitmapContext::renderBeginLayer(const std::optional<CGRect>& bounds)
 {
     cairo_save(canvas->cr);
+    if (bounds) {
+        // Narrowed while the layer is drawn only: its shadow reaches past the bounds.
+        cairo_save(canvas->cr);
+        cairo_new_path(canvas->cr);
+        if (applyTransform(state().ctm))
+            cairo_rectangle(canvas->cr, bounds->minX(), bounds->minY(), bounds->width(), bounds->height());
+        cairo_identity_matrix(canvas->cr);
+        cairo_clip(canvas->cr);
+    }
+    boundedLayers.push_back(bounds.has_value());
     cairo_identity_matrix(canvas->cr);
     cairo_push_group(canvas->cr);
 }
@@ -367,8 +387,16 @@ void CGBitmapContext::renderBeginLayer()
 void CGBitmapContext::renderEndLayer(const GraphicsState& state)
 {
     cairo_pattern_t* layer = cairo_pop_group(canvas->cr);
+    // What the layer holds lies within the clip it was drawn in.
+    Extents content;
+    cairo_clip_extents(canvas->cr, &content.left, &content.top, &content.right, &content.bottom);
+    if (boundedLayers.back()) {
+        cairo_restore(canvas->cr);
+        cairo_identity_matrix(canvas->cr);
+    }
+    boundedLayers.pop_back();
     if (state.shadow)
-        paintShadow(canvas->cr, layer, *state.shadow, state.alpha, backingScale());
+        paintShadow(canvas->cr, layer, content, *state.shadow, state.alpha, backingScale());
     cairo_set_source(canvas->cr, layer);
     cairo_paint_with_alpha(canvas->cr, state.alpha);
     cairo_pattern_destroy(layer);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace CoreGraphics {
 
@@ -44,7 +45,7 @@ private:
     void renderImage(const CGImage& image, CGRect rect, const GraphicsState& state) override;
     void renderMask(const CGImage& mask, CGRect rect, const GraphicsState& state) override;
     void renderText(const CGTextRun& run, CGPoint baselineOrigin, const GraphicsState& state) override;
-    void renderBeginLayer() override;
+    void renderBeginLayer(const std::optional<CGRect>& bounds) override;
     void renderEndLayer(const GraphicsState& state) override;
 
     // Sets the back end's matrix to the CTM followed by the device mapping; false when the result
@@ -56,6 +57,8 @@ private:
     // The drawing back end's pixels and its drawing state on them.
     struct Canvas;
     std::unique_ptr<Canvas> canvas;
+    // Whether each open layer narrowed the clip to its bounds, innermost last.
+    std::vector<bool> boundedLayers;
 };
 
 } // namespace CoreGraphics

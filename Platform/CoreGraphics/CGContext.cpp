@@ -12,18 +12,22 @@ void CGContext::shadowed(Draw draw)
     GraphicsState inside = current;
     inside.shadow.reset();
     inside.alpha = 1;
-    renderBeginLayer();
+    renderBeginLayer(std::nullopt);
     draw(inside);
     renderEndLayer(current);
 }
 
-void CGContext::beginTransparencyLayer()
+void CGContext::beginTransparencyLayer() { beginLayer(std::nullopt); }
+
+void CGContext::beginTransparencyLayer(CGRect rect) { beginLayer(rect); }
+
+void CGContext::beginLayer(const std::optional<CGRect>& bounds)
 {
     saveGState();
     layerStates.push_back(current);
     current.shadow.reset();
     current.alpha = 1;
-    renderBeginLayer();
+    renderBeginLayer(bounds);
 }
 
 void CGContext::endTransparencyLayer()

@@ -73,6 +73,10 @@ public:
     // and the shadow in force at its beginning. Each begin saves the graphics state and its end
     // restores it.
     void beginTransparencyLayer();
+    // The same for drawing that stays within the rectangle (user space): the layer, and the work
+    // its shadow costs, are only as big as the rectangle, and what falls outside it is lost. The
+    // shadow itself still reaches past it.
+    void beginTransparencyLayer(CGRect rect);
     void endTransparencyLayer();
 
     // The current path, in user space; filling, stroking or clipping with it empties it.
@@ -112,8 +116,9 @@ protected:
     virtual void renderImage(const CGImage& image, CGRect rect, const GraphicsState& state) = 0;
     virtual void renderMask(const CGImage& mask, CGRect rect, const GraphicsState& state) = 0;
     virtual void renderText(const CGTextRun& run, CGPoint baselineOrigin, const GraphicsState& state) = 0;
-    // A transparency layer starts, within the current clip.
-    virtual void renderBeginLayer() = 0;
+    // A transparency layer starts, within the current clip and the bounds (user space, under the
+    // current CTM) when there are any.
+    virtual void renderBeginLayer(const std::optional<CGRect>& bounds) = 0;
     // The layer is composited with the alpha and shadow of `state`.
     virtual void renderEndLayer(const GraphicsState& state) = 0;
 
@@ -122,6 +127,7 @@ private:
     // casts the shadow.
     template <class Draw>
     void shadowed(Draw draw);
+    void beginLayer(const std::optional<CGRect>& bounds);
 
     CGFloat scale;
     GraphicsState current;

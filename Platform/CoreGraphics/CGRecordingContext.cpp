@@ -111,7 +111,7 @@ void CGRecordingContext::renderText(const CGTextRun& run, CGPoint baselineOrigin
     call.point = baselineOrigin;
 }
 
-void CGRecordingContext::renderBeginLayer() { record(CGRecordedCall::Kind::beginLayer, state(), state().fillColor); }
+void CGRecordingContext::renderBeginLayer(const std::optional<CGRect>&) { record(CGRecordedCall::Kind::beginLayer, state(), state().fillColor); }
 
 void CGRecordingContext::renderEndLayer(const GraphicsState& state)
 {

@@ -49,7 +49,7 @@ private:
     void renderImage(const CGImage& image, CGRect rect, const GraphicsState& state) override;
     void renderMask(const CGImage& mask, CGRect rect, const GraphicsState& state) override;
     void renderText(const CGTextRun& run, CGPoint baselineOrigin, const GraphicsState& state) override;
-    void renderBeginLayer() override;
+    void renderBeginLayer(const std::optional<CGRect>& bounds) override;
     void renderEndLayer(const GraphicsState& state) override;
 
     CGRecordedCall& record(CGRecordedCall::Kind kind, const GraphicsState& state, const CGColor& color);

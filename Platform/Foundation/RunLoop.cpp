@@ -106,13 +106,14 @@ bool RunLoop::runUntil(std::optional<Dispatch::DispatchTime> deadline, Mode mode
 void RunLoop::fireDueTimers(Mode mode)
 {
     // One at a time, earliest first, so that a block that adds or invalidates timers is seen by
-    // the next pick.
+    // the next pick; only those due as the turn began, so that a block that takes longer than its
+    // timer's interval (a frame drawn slowly) lets the events and the display have the next turn.
+    const auto turnBegan = Dispatch::DispatchTime::now();
     for (;;) {
-        const auto now = Dispatch::DispatchTime::now();
-        auto timer = nextTimer(mode, now);
+        auto timer = nextTimer(mode, turnBegan);
         if (!timer)
             return;
-        timer->fire(now);
+        timer->fire(Dispatch::DispatchTime::now());
     }
 }
 

@@ -8,7 +8,7 @@ namespace Metal {
 
 namespace {
 
-constexpr int defaultRasterThreads = 2;
+constexpr int defaultRasterThreads = 4;
 
 struct DefaultDevice {
     std::mutex mutex;

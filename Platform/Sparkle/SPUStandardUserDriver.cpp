@@ -46,7 +46,7 @@ void SPUStandardUserDriver::showUserInitiatedUpdateCheck(std::function<void()> c
     checkInProgress->setMessageText("Checking for Updates\u2026");
     checkInProgress->setInformativeText("Asking the update feed for the newest version of " + name + ".");
     checkInProgress->addButton("Cancel");
-    checkInProgress->beginSheetModal(AppKit::NSApplication::shared()->keyWindow(),
+    checkInProgress->beginSheetModal(AppKit::NSApplication::shared()->mainWindow(),
                                      [cancellation = std::move(cancellation)](AppKit::NSModalResponse) { cancellation(); });
 }
 

@@ -22,6 +22,17 @@ int compareGiven(const std::string& a, const std::string& b)
     return a.empty() || b.empty() ? 0 : SUStandardVersionComparator::compareVersion(a, b);
 }
 
+// What the user is told of a feed that was not read whole. A feed cut short could leave out the
+// newest release, so what was read before the fault is not trusted either.
+std::optional<std::string> readFailure(const std::string& feed, const std::optional<Foundation::XMLParserError>& error)
+{
+    if (!error)
+        return std::nullopt;
+    if (error->code == Foundation::XMLParserError::Code::limitExceeded)
+        return "The update feed at " + feed + " was refused: " + error->description + ".";
+    return "The update feed at " + feed + " could not be read: " + error->description + ".";
+}
+
 } // namespace
 
 SPUUpdater::SPUUpdater(std::shared_ptr<Foundation::Bundle> hostBundle, const std::shared_ptr<SPUUpdaterDelegate>& delegate)
@@ -78,6 +89,7 @@ void SPUUpdater::checkForUpdates()
                 const auto reader = std::make_shared<SUAppcastReader>();
                 reader->parse(feed);
                 outcome.releases = reader->items();
+                outcome.error = readFailure(outcome.feed, reader->readError());
             }
         } catch (const Foundation::URLError& error) {
             outcome.error = "The update feed could not be loaded from " + outcome.feed + ": " + error.what();

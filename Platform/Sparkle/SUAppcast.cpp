@@ -3,7 +3,6 @@
 #include "Foundation/StringTrimming.h"
 #include "Foundation/SystemLog.h"
 #include "Foundation/URLSession.h"
-#include "Foundation/XMLParser.h"
 
 namespace Sparkle {
 
@@ -20,17 +19,21 @@ bool isReadElement(const std::string& name)
 void SUAppcastReader::parse(const Foundation::Data& data)
 {
     if (data.size() > Foundation::URLSession::maximumBodySize) {
-        Foundation::systemLog("The update feed is refused: it is larger than %@ bytes",
-                              {std::to_string(Foundation::URLSession::maximumBodySize)});
+        error = Foundation::XMLParserError{Foundation::XMLParserError::Code::limitExceeded,
+                                           "it is larger than " + std::to_string(Foundation::URLSession::maximumBodySize) + " bytes"};
+        Foundation::systemLog("The update feed is refused: %@", {error->description});
         return;
     }
     Foundation::XMLParser parser(data);
     parser.setDelegate(weak_from_this());
-    if (!parser.parse() && parser.parserError()->code == Foundation::XMLParserError::Code::limitExceeded) {
+    if (parser.parse())
+        return;
+    error = parser.parserError();
+    if (error->code == Foundation::XMLParserError::Code::limitExceeded) {
         releases.clear();
         openRelease.reset();
         versions.clear();
-        Foundation::systemLog("The update feed is refused: %@", {parser.parserError()->description});
+        Foundation::systemLog("The update feed is refused: %@", {error->description});
     }
 }
 

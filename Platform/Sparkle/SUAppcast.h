@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/Data.h"
+#include "Foundation/XMLParser.h"
 #include "Foundation/XMLParserDelegate.h"
 
 #include <memory>
@@ -26,7 +27,8 @@ struct SUAppcastItem {
 // taken. Malformed XML stops the reading; what was read before stays, but a release left open is
 // dropped. A feed larger than URLSession::maximumBodySize, or one the XML parser refuses (it
 // declares an entity or nests too deeply), is refused whole, with a line in the system log: the
-// reader then lists nothing. Create with std::make_shared; one feed per reader, on one thread.
+// reader then lists nothing. readError() says which of these befell the feed. Create with
+// std::make_shared; one feed per reader, on one thread.
 class SUAppcastReader : public Foundation::XMLParserDelegate, public std::enable_shared_from_this<SUAppcastReader> {
 public:
     void parse(const Foundation::Data& data);
@@ -34,6 +36,10 @@ public:
     // The releases, in document order.
     const std::vector<SUAppcastItem>& items() const noexcept { return releases; }
     const std::vector<std::string>& shortVersionStrings() const noexcept { return versions; }
+    // Why the feed was not read whole: refused (limitExceeded, for any of the reasons above) or
+    // malformed, with the parser's description ("malformed XML at line 3: mismatched tag");
+    // none when it was read to its end.
+    const std::optional<Foundation::XMLParserError>& readError() const noexcept { return error; }
 
     void parserDidStartElement(Foundation::XMLParser& parser, const std::string& elementName,
                                const std::optional<std::string>& namespaceURI,
@@ -50,6 +56,7 @@ private:
     std::vector<std::string> versions;
     std::string currentElement;
     std::string currentValue;
+    std::optional<Foundation::XMLParserError> error;
 };
 
 } // namespace Sparkle

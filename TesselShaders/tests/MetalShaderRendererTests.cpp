@@ -37,6 +37,28 @@ float frameTime(MetalShaderRenderer& renderer, MetalKit::MTKView& view)
 
 void advance(double seconds) { Foundation::RunLoop::main().runFor(seconds); }
 
+// The welcome picture at a fixed seed and time through the module's own pipeline, at the size.
+std::shared_ptr<Metal::MTLTexture> welcomePicture(Metal::MTLDevice& device, int width, int height)
+{
+    const auto target = device.makeTexture({Metal::MTLPixelFormat::rgba16Float, width, height});
+    Metal::MTLRenderPassDescriptor pass;
+    pass.colorAttachments[0].texture = target;
+    const auto commandBuffer = device.makeCommandQueue()->makeCommandBuffer();
+    const auto encoder = commandBuffer->makeRenderCommandEncoder(pass);
+    encoder->setRenderPipelineState(makeRenderPipelineState(device, "audioWaveformVertexShader", "audioWaveformFragmentShader"));
+    encoder->setVertexBuffer(makeQuadBuffer(device), 0, 0);
+    const Metal::float2 size = {float(width), float(height)};
+    const std::uint32_t seed = 1;
+    const float time = 10;
+    encoder->setFragmentBytes(&size, sizeof(size), 0);
+    encoder->setFragmentBytes(&seed, sizeof(seed), 1);
+    encoder->setFragmentBytes(&time, sizeof(time), 2);
+    encoder->drawPrimitives(Metal::MTLPrimitiveType::triangleStrip, 0, 4);
+    encoder->endEncoding();
+    commandBuffer->commit();
+    return target;
+}
+
 } // namespace
 
 TEST(MetalShaderRenderer, isNotMadeWithoutEverythingItDrawsWith)
@@ -206,25 +228,26 @@ TEST(MetalShaderRenderer, theClockHoldsStillThroughAPauseEvenWhenAFrameIsDrawnDu
 
 TEST(MetalShaderRenderer, theWelcomePictureMatchesItsGolden)
 {
-    // A fixed seed and time through the module's own pipeline, at a small size.
     const auto device = std::make_shared<Metal::MTLDevice>();
-    const auto target = device->makeTexture({Metal::MTLPixelFormat::rgba16Float, 96, 72});
-    Metal::MTLRenderPassDescriptor pass;
-    pass.colorAttachments[0].texture = target;
-    const auto commandBuffer = device->makeCommandQueue()->makeCommandBuffer();
-    const auto encoder = commandBuffer->makeRenderCommandEncoder(pass);
-    encoder->setRenderPipelineState(makeRenderPipelineState(*device, "audioWaveformVertexShader", "audioWaveformFragmentShader"));
-    encoder->setVertexBuffer(makeQuadBuffer(*device), 0, 0);
-    const Metal::float2 size = {96, 72};
-    const std::uint32_t seed = 1;
-    const float time = 10;
-    encoder->setFragmentBytes(&size, sizeof(size), 0);
-    encoder->setFragmentBytes(&seed, sizeof(seed), 1);
-    encoder->setFragmentBytes(&time, sizeof(time), 2);
-    encoder->drawPrimitives(Metal::MTLPrimitiveType::triangleStrip, 0, 4);
-    encoder->endEncoding();
-    commandBuffer->commit();
-
-    EXPECT_TRUE(matchesGolden(*MetalKit::sRGBImage(*target, CoreGraphics::CGColorSpace::extendedLinearSRGB, "welcome"),
+    EXPECT_TRUE(matchesGolden(*MetalKit::sRGBImage(*welcomePicture(*device, 96, 72), CoreGraphics::CGColorSpace::extendedLinearSRGB,
+                                                   "welcome"),
                               "audioWaveform-96x72-seed1-time10"));
+}
+
+// The rows of a frame shared out among threads come out as one thread shades them, bit for bit.
+TEST(MetalShaderRenderer, theWelcomePictureIsTheSameShadedOnOneThreadOrOnFour)
+{
+    const auto device = std::make_shared<Metal::MTLDevice>();
+    const auto pixels = [&device](int threads) {
+        device->setRasterThreadCount(threads);
+        const auto picture = welcomePicture(*device, 800, 600);
+        std::vector<Metal::half> values(std::size_t(800) * 600 * 4);
+        picture->getBytes(values.data(), std::size_t(800) * 4 * sizeof(Metal::half), {0, 0, 800, 600});
+        std::vector<std::uint16_t> bits(values.size());
+        std::memcpy(bits.data(), values.data(), values.size() * sizeof(Metal::half));
+        return bits;
+    };
+    const std::vector<std::uint16_t> alone = pixels(1);
+    EXPECT_EQ(pixels(4), alone);
+    EXPECT_EQ(pixels(3), alone) << "bands of unequal height";
 }

@@ -185,6 +185,40 @@ TEST(MetalShaderViewController, dropsItsViewAndRendererWhenTheViewDisappearsAndM
     EXPECT_NE(controller->renderer()->seed(), firstRenderer->seed());
 }
 
+// Minimised, closed or on another desktop, the window shows nothing: the view draws nothing, and
+// its clock stands still, until the window is back on the screen and key.
+TEST(MetalShaderViewController, pausesWhileItsWindowIsOffTheScreenEvenWhenKey)
+{
+    Dispatch::VirtualClock clock;
+    const auto controller = welcomeController();
+    const auto window = windowHolding(controller->view());
+    controller->viewWillAppear();
+    controller->viewDidAppear();
+    window->makeKeyAndOrderFront();
+    const auto mtkView = controller->metalKitView();
+    Foundation::RunLoop::main().runFor(1);
+    ASSERT_FALSE(mtkView->isPaused());
+
+    window->setHiddenOnScreen(true);
+    EXPECT_TRUE(window->isKeyWindow());
+    EXPECT_TRUE(mtkView->isPaused());
+    const int frames = mtkView->presentedFrameCount();
+    Foundation::RunLoop::main().runFor(10);
+    EXPECT_EQ(mtkView->presentedFrameCount(), frames);
+    makeKey(nullptr); // the keyboard goes too: the pause keeps the moment it began
+    window->setHiddenOnScreen(false);
+    EXPECT_TRUE(mtkView->isPaused()) << "back on the screen, but not key";
+    makeKey(window);
+    EXPECT_FALSE(mtkView->isPaused());
+    EXPECT_DOUBLE_EQ(controller->renderer()->pausedTime(), 10);
+
+    window->close();
+    EXPECT_TRUE(mtkView->isPaused());
+    window->makeKeyAndOrderFront();
+    EXPECT_FALSE(mtkView->isPaused()) << "shown again by a later launch";
+    makeKey(nullptr);
+}
+
 TEST(AboutShaderViewController, drawsTheAboutSurfaceWhileItsWindowIsKeyAndLetsGoWhenItsViewDisappears)
 {
     Dispatch::VirtualClock clock;

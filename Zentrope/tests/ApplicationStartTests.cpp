@@ -80,16 +80,16 @@ TEST_F(ApplicationTest, startsTheUpdaterWithTheHelperAsItsDelegateBeforeAnything
 
 TEST_F(ApplicationTest, makesTheKitsTitleFaceFromItsOwnBundleKnownAsItStarts)
 {
+    // The bundle the other tests found in place stays theirs afterwards.
+    const auto previous = Foundation::Bundle::main();
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(ZENTROPE_APP_BUNDLE_DIR));
     const ZentropeApp app;
-    Foundation::Bundle::setMainForTesting(nullptr);
+    Foundation::Bundle::setMainForTesting(previous);
 
     const FontMatch title = bestFontMatch("Rocket");
     EXPECT_EQ(title.family, "Rocket");
     EXPECT_EQ(title.file, std::filesystem::canonical(ZENTROPE_APP_BUNDLE_DIR
                                                      "/Contents/Resources/Festoon_FestoonCore.bundle/Fonts/LeagueSpartan-Bold.otf"));
-    // Frees fontconfig's process-wide state, which the leak checker would otherwise report.
-    FcFini();
 }
 
 TEST_F(ApplicationTest, checksOnceForEachURLWithExactlyTheSchemeAndHost)

@@ -1,3 +1,7 @@
+#include "AppKit/NSAlert.h"
+#include "AppKit/NSApplication.h"
+#include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSWindow.h"
 #include "AppKit/testing/XDisplayTester.h"
 #include "Foundation/testing/LocalHTTPServer.h"
 #include "testing/TemporaryFolder.h"
@@ -121,13 +125,14 @@ protected:
     }
 
     // The window's pixels once its text is drawn and stands still; none if that takes too long.
-    std::optional<std::vector<std::uint32_t>> drawnWelcomeWindow(unsigned long window) const
+    // The title block is 300 points high, at the scale.
+    std::optional<std::vector<std::uint32_t>> drawnWelcomeWindow(unsigned long window, int scale = 1) const
     {
         const int width = display.geometry(window).width;
         // The rows below the title block: they hold text, and nothing there moves.
         const auto lowerPart = [&] {
             const std::vector<std::uint32_t> shown = display.pixels(window);
-            return std::vector<std::uint32_t>(shown.begin() + std::min<std::size_t>(shown.size(), 300 * width), shown.end());
+            return std::vector<std::uint32_t>(shown.begin() + std::min<std::size_t>(shown.size(), 300 * scale * width), shown.end());
         };
         std::vector<std::uint32_t> last;
         const bool drawn = pollUntil([&] {
@@ -177,6 +182,61 @@ protected:
         return window.value_or(0);
     }
 
+    // Whether the program comes to use under 1% of a core for ten seconds in a row (ticks are
+    // hundredths of a second), within a minute: what it was still finishing may take a while on a
+    // slow build, but an application with nothing on screen settles.
+    static bool idles(pid_t program)
+    {
+        auto since = std::chrono::steady_clock::now();
+        long ticksThen = processorTicks(program);
+        return pollUntil([&] {
+            if (processorTicks(program) - ticksThen >= 10) {
+                since = std::chrono::steady_clock::now();
+                ticksThen = processorTicks(program);
+            }
+            return std::chrono::steady_clock::now() - since >= std::chrono::seconds(10);
+        }, 60);
+    }
+
+    // Whether the window manager shows the window minimised.
+    bool minimised(unsigned long window) const
+    {
+        const std::vector<std::string> state = display.atomNames(window, "_NET_WM_STATE");
+        return std::ranges::find(state, "_NET_WM_STATE_HIDDEN") != state.end();
+    }
+
+    // Whether the welcome window's picture changes within 20 seconds: its title block moves.
+    bool titleMoves(unsigned long window) const
+    {
+        const std::vector<std::uint32_t> before = display.pixels(window);
+        return pollUntil([&] {
+            const std::vector<std::uint32_t> shown = display.pixels(window);
+            return !shown.empty() && shown != before;
+        }, 20);
+    }
+
+    // The alert or panel is a dialog to the window manager (which then offers to maximise it
+    // not), no wider than the window it belongs to and over its middle.
+    void expectDialogOver(unsigned long dialog, unsigned long window) const
+    {
+        EXPECT_EQ(display.atomNames(dialog, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
+        if (display.windowManagerRuns()) {
+            const std::vector<std::string> actions = display.atomNames(dialog, "_NET_WM_ALLOWED_ACTIONS");
+            EXPECT_FALSE(std::ranges::any_of(actions, [](const std::string& action) { return action.starts_with("_NET_WM_ACTION_MAXIMIZE"); }));
+        }
+        XDisplayTester::Geometry shown;
+        XDisplayTester::Geometry owner;
+        const bool centred = pollUntil([&] {
+            shown = display.geometry(dialog);
+            owner = display.geometry(window);
+            return std::abs(2 * shown.x + shown.width - 2 * owner.x - owner.width) <= 2
+                   && std::abs(2 * shown.y + shown.height - 2 * owner.y - owner.height) <= 2;
+        }, 20);
+        EXPECT_TRUE(centred) << shown.width << "x" << shown.height << " at " << shown.x << "," << shown.y << " over "
+                             << owner.width << "x" << owner.height << " at " << owner.x << "," << owner.y;
+        EXPECT_LE(shown.width, owner.width);
+    }
+
     XDisplayTester display;
     Foundation::LocalHTTPServer feed{newerFeed};
     const Testing::TemporaryFolder home;
@@ -186,37 +246,47 @@ protected:
 
 } // namespace
 
-TEST_F(ApplicationWindowTest, showsTheWelcomeWindowWhoseTitleBlockAloneMoves)
+// At 1x and at 2x (a scale the display does not say it has), each launch quitting before the next.
+TEST_F(ApplicationWindowTest, showsTheWelcomeWindowWhoseTitleBlockAloneMovesAtEitherScale)
 {
-    const pid_t application = launch({});
-    const unsigned long window = mainWindow();
-    ASSERT_NE(window, 0u);
-    const auto geometry = display.geometry(window);
-    ASSERT_EQ(geometry.width, 400);
-    ASSERT_EQ(geometry.height, 572);
-    const auto first = drawnWelcomeWindow(window);
-    ASSERT_TRUE(first) << "the welcome window's text was never drawn";
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(std::to_string(scale) + "x");
+        if (scale == 2)
+            environment.push_back("ZENTROPE_SCALE=2");
+        const pid_t application = launch({});
+        const unsigned long window = mainWindow();
+        ASSERT_NE(window, 0u);
+        const auto geometry = display.geometry(window);
+        ASSERT_EQ(geometry.width, 400 * scale);
+        ASSERT_EQ(geometry.height, 572 * scale);
+        const auto first = drawnWelcomeWindow(window, scale);
+        ASSERT_TRUE(first) << "the welcome window's text was never drawn";
 
-    // The title block moves on while the rest stands still.
-    const auto changes = [&](const std::vector<std::uint32_t>& shown) {
-        std::pair<int, int> changed{0, 0};
-        for (std::size_t index = 0; index < std::min(shown.size(), first->size()); ++index)
-            if (shown[index] != (*first)[index])
-                ++(static_cast<int>(index) / geometry.width < 300 ? changed.first : changed.second);
-        return changed;
-    };
-    std::vector<std::uint32_t> second;
-    EXPECT_TRUE(pollUntil([&] {
-        second = display.pixels(window);
-        return changes(second).first > 1000;
-    }, 20)) << "the title block stood still";
-    ASSERT_EQ(second.size(), first->size());
-    EXPECT_EQ(changes(second).second, 0);
+        // The title block moves on while the rest stands still.
+        const auto changes = [&](const std::vector<std::uint32_t>& shown) {
+            std::pair<int, int> changed{0, 0};
+            for (std::size_t index = 0; index < std::min(shown.size(), first->size()); ++index)
+                if (shown[index] != (*first)[index])
+                    ++(static_cast<int>(index) / geometry.width < 300 * scale ? changed.first : changed.second);
+            return changed;
+        };
+        std::vector<std::uint32_t> second;
+        EXPECT_TRUE(pollUntil([&] {
+            second = display.pixels(window);
+            return changes(second).first > 1000 * scale * scale;
+        }, 20)) << "the title block stood still";
+        ASSERT_EQ(second.size(), first->size());
+        EXPECT_EQ(changes(second).second, 0);
 
-    // The kit's title face is the one the application set the title in.
-    std::ifstream maps("/proc/" + std::to_string(application) + "/maps");
-    const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
-    EXPECT_NE(mapped.find("Festoon_FestoonCore.bundle/Fonts/LeagueSpartan-Bold.otf"), std::string::npos);
+        // The kit's title face is the one the application set the title in.
+        std::ifstream maps("/proc/" + std::to_string(application) + "/maps");
+        const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
+        EXPECT_NE(mapped.find("Festoon_FestoonCore.bundle/Fonts/LeagueSpartan-Bold.otf"), std::string::npos);
+
+        ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(window); }, 20));
+        ASSERT_TRUE(xdotool({"key", "ctrl+q"}));
+        ASSERT_EQ(exitStatus(application, 20), 0);
+    }
 }
 
 TEST_F(ApplicationWindowTest, whileAnotherProgramHasTheKeyboardTheTitleStandsStillAndTheApplicationIdles)
@@ -265,6 +335,7 @@ TEST_F(ApplicationWindowTest, itsMenuChecksForUpdatesAndShowsTheNewerVersion)
     const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
     ASSERT_TRUE(alert);
     EXPECT_TRUE(drawnDark(*alert)) << "the alert is not drawn dark";
+    expectDialogOver(*alert, window);
     EXPECT_EQ(feed.requestCount(), 1);
     // Escape answers "Not Now": the application opens nothing and goes on, and the keyboard is
     // the welcome window's again: F10 opens its menu.
@@ -288,6 +359,7 @@ TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndCo
     const auto about = display.waitForWindow("About Zentrope", 20);
     ASSERT_TRUE(about);
     EXPECT_EQ(display.transientFor(*about), window);
+    expectDialogOver(*about, window);
     // Escape closes the panel and gives the keyboard back to the welcome window, whose F10 works.
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     ASSERT_TRUE(display.waitForWindows(1, 20)) << "the About panel did not close";
@@ -299,6 +371,8 @@ TEST_F(ApplicationWindowTest, theKeyboardReachesTheAboutPanelEscapeClosesItAndCo
     ASSERT_TRUE(xdotool({"key", "ctrl+q"}));
     EXPECT_EQ(exitStatus(application, 20), 0);
     EXPECT_EQ(feed.requestCount(), 0);
+    // Nothing of the application stays in the runtime folder: neither its socket nor its lock.
+    EXPECT_TRUE(fs::is_empty(home / "runtime"));
 }
 
 // The fault of a window destroyed from outside: as it forgot the window, the application waited
@@ -309,17 +383,68 @@ TEST_F(ApplicationWindowTest, aWelcomeWindowDestroyedFromOutsideClosesAndALaterL
     unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
     // Closed as by its close button, and shown again by a second launch, in a window of its own.
+    // Closed, it draws nothing: the application idles.
     display.close(window);
     ASSERT_TRUE(display.waitForWindows(0, 20)) << "the window did not close";
+    EXPECT_TRUE(idles(application)) << "with its window closed, the application kept the processor busy";
     EXPECT_EQ(exitStatus(launch({}), 20), 0);
     window = mainWindow();
     ASSERT_NE(window, 0u);
+    EXPECT_TRUE(titleMoves(window)) << "shown again, the title stood still";
 
     ASSERT_TRUE(xdotool({"windowclose", std::to_string(window)}));
     ASSERT_TRUE(display.waitForWindows(0, 20)) << "the destroyed window still shows";
     EXPECT_EQ(exitStatus(launch({}), 20), 0);
     EXPECT_NE(mainWindow(), 0u) << "a later launch showed no window";
     EXPECT_FALSE(exitStatus(application, 0)) << "the application ended";
+}
+
+// Minimised, or on another desktop, the welcome window draws nothing and the application idles. A
+// later launch, or the plug-in's URL, shows it again with the keyboard, and the URL's alert over
+// it; an alert minimised (with its window, as window managers do) comes back with it.
+TEST_F(ApplicationWindowTest, hiddenByTheWindowManagerItIdlesAndALaterLaunchOrItsURLShowsItWithTheKeyboard)
+{
+    if (!display.windowManagerRuns())
+        GTEST_SKIP() << "minimising windows and switching desktops needs a window manager: scripts/test.sh runs this "
+                        "in its openbox lane";
+    const pid_t application = launch({});
+    const unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(window); }, 20));
+    const auto minimise = [&](unsigned long shown) {
+        return xdotool({"windowminimize", std::to_string(shown)}) && pollUntil([&] { return minimised(shown); }, 20);
+    };
+    const auto shownWithKeyboard = [&](unsigned long focused) {
+        return pollUntil([&] { return !minimised(window) && !minimised(focused) && display.hasInputFocus(focused); }, 20);
+    };
+
+    ASSERT_TRUE(minimise(window));
+    EXPECT_TRUE(idles(application)) << "minimised, the application kept the processor busy";
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    EXPECT_TRUE(shownWithKeyboard(window)) << "a later launch left the window minimised, or without the keyboard";
+    EXPECT_TRUE(titleMoves(window)) << "shown again, the title stood still";
+
+    ASSERT_TRUE(xdotool({"set_desktop", "1"}));
+    EXPECT_TRUE(idles(application)) << "on another desktop, the application kept the processor busy";
+    ASSERT_TRUE(xdotool({"set_desktop", "0"}));
+    EXPECT_TRUE(shownWithKeyboard(window));
+    EXPECT_TRUE(titleMoves(window)) << "back on its desktop, the title stood still";
+
+    ASSERT_TRUE(minimise(window));
+    EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+    const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
+    ASSERT_TRUE(alert) << "the URL's alert did not show";
+    EXPECT_EQ(display.transientFor(*alert), window);
+    EXPECT_TRUE(shownWithKeyboard(*alert)) << "the window stayed minimised under its alert, or the alert took no keyboard";
+
+    ASSERT_TRUE(minimise(*alert));
+    EXPECT_TRUE(idles(application)) << "with its alert minimised, the application kept the processor busy";
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    EXPECT_TRUE(shownWithKeyboard(*alert)) << "a later launch left the alert or its window minimised";
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(shownWithKeyboard(window)) << "the alert's answer left the keyboard elsewhere";
+    EXPECT_TRUE(titleMoves(window));
+    EXPECT_EQ(feed.requestCount(), 1);
 }
 
 TEST_F(ApplicationWindowTest, aSecondLaunchHandsItsURLToTheFirstAndEnds)
@@ -377,10 +502,12 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
     ASSERT_TRUE(progress) << "nothing shows that the check runs";
     EXPECT_EQ(display.transientFor(*progress), window);
 
-    // Asked again, the check under way answers: its window comes to the front. The welcome window
-    // is raised until it shows in front, since the progress that takes the keyboard meanwhile comes
-    // back. (A window manager keeps the progress in front of its window whatever raises the window.)
+    // Asked again, the check under way answers: its window comes to the front. Something put the
+    // welcome window in front first: once the progress window has the keyboard, and again until it
+    // shows in front, since a window that takes the keyboard meanwhile brings the progress window
+    // back. (A window manager keeps it in front of its window whatever raises the window.)
     const bool managed = display.windowManagerRuns();
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*progress); }, 20)) << "the progress window took no keyboard";
     ASSERT_TRUE(pollUntil([&] { return xdotool({"windowraise", std::to_string(window)}) && (managed || display.isAbove(window, *progress)); }, 20));
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
     EXPECT_TRUE(pollUntil([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
@@ -390,6 +517,42 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
     ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*progress); }, 20)) << "the progress took no keyboard";
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not cancel the check";
+}
+
+// A check that fails says why: a feed that is no XML at all is unreadable at its first line. The
+// alert shows that text, drawn as this process draws the alert it expects.
+TEST_F(ApplicationWindowTest, aFeedThatIsNoXMLIsSaidToBeUnreadableAtItsLine)
+{
+    const Foundation::LocalHTTPServer notXML{"Feed moved.\nSee elsewhere."};
+    const std::string address = notXML.url("/zentrope/zentrope.xml");
+    std::ranges::replace_if(environment, [](const std::string& entry) { return entry.starts_with("ZENTROPE_UPDATE_FEED="); },
+                            "ZENTROPE_UPDATE_FEED=" + address);
+    launch({"zentrope://openAndUpdate"});
+    ASSERT_NE(mainWindow(), 0u);
+    const auto alert = display.waitForWindow("Zentrope could not check for updates", 20);
+    ASSERT_TRUE(alert) << "no failure was told";
+
+    // In the application's dark look, in front of a window as wide as the welcome window.
+    AppKit::NSApplication::shared()->setAppearance(AppKit::NSAppearanceNameDarkAqua);
+    const auto owner = std::make_shared<AppKit::NSWindow>(CoreGraphics::CGRect{{}, {400, 572}}, AppKit::NSWindowStyleMask::titled);
+    AppKit::NSAlert expected;
+    expected.setMessageText("Zentrope could not check for updates");
+    expected.setInformativeText("The update feed at " + address + " could not be read: malformed XML at line 1: syntax error.");
+    expected.addButton("OK");
+    expected.beginSheetModal(owner, nullptr);
+    const auto drawn = expected.window();
+    ASSERT_NE(drawn, nullptr);
+    const auto picture = std::make_shared<CoreGraphics::CGBitmapContext>(drawn->contentRect(drawn->frame()).size, 1);
+    drawn->displayContent(std::make_shared<AppKit::NSGraphicsContext>(picture, false));
+    expected.dismissSheet();
+    AppKit::NSApplication::setShared(nullptr);
+
+    XDisplayTester::Geometry size;
+    EXPECT_TRUE(pollUntil([&] {
+        size = display.geometry(*alert);
+        return AppKit::differingShare(display.pixels(*alert), size.width, size.height, *picture, 2) < 0.001;
+    }, 20)) << "the alert does not show the feed's fault: " << size.width << "x" << size.height << " against "
+            << picture->pixelsWide() << "x" << picture->pixelsHigh();
 }
 
 TEST_F(ApplicationWindowTest, theDesktopStartsItForItsURLAndItChecksOnce)

@@ -9,6 +9,7 @@
 #include "AppKit/SurfaceLook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace AppKit::detail {
@@ -20,7 +21,8 @@ using CoreGraphics::CGPoint;
 using CoreGraphics::CGRect;
 using CoreGraphics::CGSize;
 
-constexpr CGFloat width = 420;
+// Alerts are this wide, or as wide as the window they belong to where that is narrower.
+constexpr CGFloat widestAlert = 420;
 constexpr CGFloat margin = 20;
 constexpr CGFloat buttonHeight = 26;
 constexpr CGFloat buttonGap = 10;
@@ -28,22 +30,25 @@ constexpr CGFloat buttonGap = 10;
 NSStringAttributes messageAttributes() { return {NSFont::systemFont(14, NSFont::Weight::bold), std::make_shared<NSColor>(SurfaceLook::current().text)}; }
 NSStringAttributes textAttributes() { return {NSFont::systemFont(12), std::make_shared<NSColor>(SurfaceLook::current().text)}; }
 
-// The text in lines as wide as the alert's inside at most; none for no text.
-std::vector<std::string> lines(const std::string& text, const NSStringAttributes& attributes)
+// The text in lines as wide as the inside of an alert of the width at most; none for no text.
+std::vector<std::string> lines(const std::string& text, const NSStringAttributes& attributes, CGFloat width)
 {
     return text.empty() ? std::vector<std::string>{} : NSString(text).wrappedLines(width - 2 * margin, attributes);
 }
 
 class AlertView final : public NSView {
 public:
-    explicit AlertView(const NSAlert& alert)
-        : message(lines(alert.messageText(), messageAttributes()))
-        , information(lines(alert.informativeText(), textAttributes()))
+    AlertView(const NSAlert& alert, CGFloat width)
+        : width(width)
+        , message(lines(alert.messageText(), messageAttributes(), width))
+        , information(lines(alert.informativeText(), textAttributes(), width))
         , titles(alert.buttonTitles().empty() ? std::vector<std::string>{"OK"} : alert.buttonTitles())
     {
         const CGFloat messageLine = NSString("M").size(messageAttributes()).height;
         const CGFloat textLine = NSString("M").size(textAttributes()).height;
-        setFrame({{}, {width, margin + message.size() * messageLine + 8 + information.size() * textLine + margin + buttonHeight + margin}});
+        // Whole points high, as the window that shows it on the display is.
+        setFrame({{}, {width, std::ceil(margin + message.size() * messageLine + 8 + information.size() * textLine + margin
+                                        + buttonHeight + margin)}});
     }
 
     bool isFlipped() const override { return true; }
@@ -120,6 +125,7 @@ private:
         return frames;
     }
 
+    CGFloat width;
     std::vector<std::string> message;
     std::vector<std::string> information;
     std::vector<std::string> titles;
@@ -142,7 +148,13 @@ bool isInput(NSEventType type)
     }
 }
 
-// The alert's window in front of the owner, not shown yet.
+// The alert's view, as wide as the window it belongs to allows.
+std::shared_ptr<AlertView> alertView(const NSAlert& alert, const std::shared_ptr<NSWindow>& owner)
+{
+    return std::make_shared<AlertView>(alert, owner ? std::min(widestAlert, owner->frame().size.width) : widestAlert);
+}
+
+// The alert's window in front of the owner and over its middle, not shown yet.
 std::shared_ptr<NSWindow> alertWindow(const std::shared_ptr<AlertView>& view, const std::string& title,
                                       const std::shared_ptr<NSWindow>& owner)
 {
@@ -168,7 +180,7 @@ void closeAlertWindow(NSWindow& panel)
 std::shared_ptr<NSWindow> beginAlertSheet(const NSAlert& alert, const std::shared_ptr<NSWindow>& window,
                                           std::function<void(NSModalResponse)> answered)
 {
-    const auto view = std::make_shared<AlertView>(alert);
+    const auto view = alertView(alert, window);
     const auto panel = alertWindow(view, alert.messageText(), window);
     view->setAnswered([weakPanel = std::weak_ptr<NSWindow>(panel), answered = std::move(answered)](NSModalResponse response) {
         if (const auto shown = weakPanel.lock())
@@ -184,8 +196,9 @@ std::shared_ptr<NSWindow> beginAlertSheet(const NSAlert& alert, const std::share
 NSModalResponse runAlertPanel(const NSAlert& alert)
 {
     const auto application = NSApplication::shared();
-    const auto view = std::make_shared<AlertView>(alert);
-    const auto panel = alertWindow(view, alert.messageText(), application->keyWindow());
+    const auto owner = application->mainWindow();
+    const auto view = alertView(alert, owner);
+    const auto panel = alertWindow(view, alert.messageText(), owner);
     const auto interrupted = application->modalWindow();
     application->setModalWindow(panel);
     panel->makeKeyAndOrderFront();

@@ -334,12 +334,37 @@ void Display::windowDidChange(NSWindow& window)
         shown->followWindow();
 }
 
-void Display::focus(NSWindow& window)
+bool Display::focus(NSWindow& window)
 {
-    if (ScreenWindow* shown = screenWindow(window)) {
-        SDL_RaiseWindow(shown->sdl());
-        SDL_SetWindowInputFocus(shown->sdl());
+    ScreenWindow* shown = screenWindow(window);
+    if (shown == nullptr)
+        return false;
+    if (x11) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(shown->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+            ::Display* connection = info.info.x11.display;
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(connection, info.info.x11.window, &attributes) != 0 && attributes.map_state != IsViewable) {
+                // As desktop programs ask (from an application, at no particular time): window
+                // managers then show the window again, raise it and hand it the keyboard.
+                XEvent request{};
+                request.xclient.type = ClientMessage;
+                request.xclient.window = info.info.x11.window;
+                request.xclient.message_type = XInternAtom(connection, "_NET_ACTIVE_WINDOW", False);
+                request.xclient.format = 32;
+                request.xclient.data.l[0] = 1;
+                request.xclient.data.l[1] = CurrentTime;
+                XSendEvent(connection, DefaultRootWindow(connection), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                           &request);
+                XFlush(connection);
+                return false;
+            }
+        }
     }
+    SDL_RaiseWindow(shown->sdl());
+    SDL_SetWindowInputFocus(shown->sdl());
+    return true;
 }
 
 namespace {
@@ -455,7 +480,8 @@ std::optional<Dispatch::DispatchTime> Display::drawDueWindows()
     const Dispatch::DispatchTime current = Dispatch::DispatchTime::now();
     for (std::size_t index = 0; index < windows.size(); ++index) {
         ScreenWindow& window = *windows[index];
-        if (!window.needsDisplay())
+        // What the window system hides waits until it shows again.
+        if (!window.needsDisplay() || window.window().occlusionState() != NSWindowOcclusionStateVisible)
             continue;
         if (current >= window.nextFrame())
             window.display();
@@ -552,6 +578,13 @@ void Display::handleWindowEvent(const SDL_Event& event, ScreenWindow& window)
         return;
     case SDL_WINDOWEVENT_EXPOSED:
         window.present();
+        return;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+        // Taken as it is now: the news may be older than what SDL has heard since.
+        nsWindow->setHiddenOnScreen((SDL_GetWindowFlags(window.sdl()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0);
         return;
     case SDL_WINDOWEVENT_LEAVE:
         post(NSEvent::enterExitEvent(NSEventType::mouseExited, {}, heldModifiers(), now(), nsWindow, nullptr));

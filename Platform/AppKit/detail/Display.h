@@ -44,9 +44,11 @@ public:
     void show(NSWindow& window);
     void hide(NSWindow& window);
     void windowDidChange(NSWindow& window);
-    // A shown window comes to the front and takes the keyboard. Without a window manager nothing
-    // else hands the keyboard back to a window when the one above it closes.
-    void focus(NSWindow& window);
+    // A shown window comes to the front and takes the keyboard; whether it has it now. One the
+    // window system hides (minimised, on another desktop) cannot take it: the window manager is
+    // asked to show and activate it, and the keyboard comes later, if at all. Without a window
+    // manager nothing else hands the keyboard back to a window when the one above it closes.
+    bool focus(NSWindow& window);
 
     // The display the windows open on, in points.
     const std::shared_ptr<NSScreen>& mainScreen() const { return screen; }

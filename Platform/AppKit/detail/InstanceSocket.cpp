@@ -50,6 +50,9 @@ std::optional<sockaddr_un> addressOf(const fs::path& path)
     return address;
 }
 
+// The lock file beside the socket.
+fs::path lockPathOf(const fs::path& socket) { return socket.string() + ".lock"; }
+
 void setTimeout(int socket, int option, std::chrono::seconds timeout)
 {
     const timeval value{static_cast<time_t>(timeout.count()), 0};
@@ -176,10 +179,27 @@ std::unique_ptr<InstanceSocket> InstanceSocket::listen(const fs::path& path, Rec
     if (!address)
         return nullptr;
     // Whoever holds the lock is the running instance; the system lets go of it when that ends,
-    // so a socket found without a lock holder is stale.
-    Descriptor lock(open((path.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    // so a socket found without a lock holder is stale. The holder removes the lock file before it
+    // lets go: a lock taken on a file that is no longer at its path (opened just before its
+    // holder removed it) is no lock.
+    const fs::path lockPath = lockPathOf(path);
+    Descriptor lock(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (lock.fd < 0 || flock(lock.fd, LOCK_EX | LOCK_NB) != 0)
         return nullptr;
+    struct stat held {};
+    struct stat named {};
+    if (fstat(lock.fd, &held) != 0 || lstat(lockPath.c_str(), &named) != 0 || held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+        return nullptr;
+    // From here on, failing gives the lock up: its file goes with it.
+    struct LockFileRemoval {
+        const fs::path& lockPath;
+        bool kept = false;
+        ~LockFileRemoval()
+        {
+            if (!kept)
+                unlink(lockPath.c_str());
+        }
+    } removal{lockPath};
     struct stat status {};
     if (lstat(path.c_str(), &status) == 0) {
         if (!S_ISSOCK(status.st_mode) || status.st_uid != getuid() || unlink(path.c_str()) != 0)
@@ -192,6 +212,7 @@ std::unique_ptr<InstanceSocket> InstanceSocket::listen(const fs::path& path, Rec
         unlink(path.c_str());
         return nullptr;
     }
+    removal.kept = true;
     return std::unique_ptr<InstanceSocket>(new InstanceSocket(path, lock.release(), listener.release(), std::move(receive)));
 }
 
@@ -229,7 +250,9 @@ InstanceSocket::~InstanceSocket()
         if (end >= 0)
             close(end);
     }
-    // The lock goes last, so a new instance never finds this one's socket in place.
+    // The lock goes last, so a new instance never finds this one's socket in place; its file goes
+    // while it is still held, so that nothing of the instance stays behind.
+    unlink(lockPathOf(socketFile).c_str());
     close(lockFile);
 }
 

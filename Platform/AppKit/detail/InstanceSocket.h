@@ -46,14 +46,15 @@ public:
     static bool handOver(const std::filesystem::path& path, const std::vector<Foundation::URL>& urls);
 
     // Listens at the path, which only the user may reach, replacing a socket that a gone instance
-    // left behind (a lock beside the socket, held while an instance lives, tells the two apart).
+    // left behind (a lock file beside the socket, held while an instance lives, tells the two
+    // apart).
     // Each later launch's URLs go to `receive` on the main queue; connections from other users are
     // refused, and so is a message that is not a list of URLs within the bounds, or that takes more
     // than two seconds to arrive: either has no effect, and the system log says so. Null when a live
     // instance holds the lock, or the socket cannot be made.
     static std::unique_ptr<InstanceSocket> listen(const std::filesystem::path& path, Receiver receive);
 
-    // Stops listening and removes the socket.
+    // Stops listening and removes the socket and its lock file.
     ~InstanceSocket();
     InstanceSocket(const InstanceSocket&) = delete;
     InstanceSocket& operator=(const InstanceSocket&) = delete;

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 #include <cmath>
 #include <string>
@@ -46,6 +47,22 @@ std::optional<SDL_SysWMinfo> x11Info(SDL_Window* window)
     return info;
 }
 
+// A dialog's content shows just where it is placed (an alert's over the middle of its window's
+// content, a sheet's at its top), inside the window manager's frame; window managers otherwise put
+// the frame's corner there and the content lower by the frame's title bar.
+void placeContentExactly(SDL_Window* window)
+{
+    const std::optional<SDL_SysWMinfo> info = x11Info(window);
+    if (!info)
+        return;
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(info->info.x11.display, info->info.x11.window, &hints, &supplied);
+    hints.flags |= PWinGravity;
+    hints.win_gravity = StaticGravity;
+    XSetWMNormalHints(info->info.x11.display, info->info.x11.window, &hints);
+}
+
 } // namespace
 
 ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHeight, const ScreenWindow* owner)
@@ -53,19 +70,22 @@ ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHe
 {
     const CGSize size = contentSize();
     const CGRect content = window.contentRect(window.frame());
-    // A window manager treats a window that belongs to another (an alert, a panel, a sheet) as a
-    // dialog of it; SDL reads the hint as it opens the window.
-    if (owner != nullptr)
+    // A window that belongs to another (an alert, a panel, a sheet) is a dialog to the window
+    // manager, which gives it fewer buttons (none to maximise it) and keeps it with its window.
+    const bool dialog = window.transientParent() != nullptr;
+    if (dialog)
         SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     sdlWindow = SDL_CreateWindow(window.title().c_str(), units(content.minX(), pointScale),
                                  units(screenHeight - content.maxY(), pointScale), units(size.width, pointScale),
                                  units(size.height, pointScale), kind | SDL_WINDOW_HIDDEN);
-    if (owner != nullptr)
+    if (dialog)
         SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
     if (sdlWindow == nullptr)
         throw DisplayUnavailableError(std::string("cannot open a window: ") + SDL_GetError());
     id = SDL_GetWindowID(sdlWindow);
     followWindow();
+    if (dialog)
+        placeContentExactly(sdlWindow);
     // A window manager keeps it in front of its owner (WM_TRANSIENT_FOR).
     if (owner != nullptr)
         SDL_SetWindowModalFor(sdlWindow, owner->sdl());

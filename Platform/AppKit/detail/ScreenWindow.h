@@ -25,8 +25,9 @@ namespace AppKit::detail {
 class ScreenWindow {
 public:
     // Opens the SDL window: titled, sized, resizable and placed as the NSWindow is (a pop-up menu
-    // borderless and above the rest), a transient and dialog of the owner's window when it has
-    // one. Throws DisplayUnavailableError when SDL cannot.
+    // borderless and above the rest), a dialog when the NSWindow belongs to another, and a
+    // transient of the owner's window when it has one. Throws DisplayUnavailableError when SDL
+    // cannot.
     ScreenWindow(NSWindow& window, double pointScale, CoreGraphics::CGFloat screenHeight, const ScreenWindow* owner);
     ~ScreenWindow();
     ScreenWindow(const ScreenWindow&) = delete;

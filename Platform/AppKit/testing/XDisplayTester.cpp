@@ -304,6 +304,32 @@ std::optional<unsigned long> XDisplayTester::transientFor(unsigned long window) 
     return owner;
 }
 
+std::vector<std::string> XDisplayTester::atomNames(unsigned long window, const char* property) const
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<std::string> names;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &remaining, &data)
+            == Success
+        && type == XA_ATOM && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data); // Xlib hands 32-bit values over in longs
+        for (unsigned long index = 0; index < count; ++index) {
+            char* name = XGetAtomName(display, atoms[index]);
+            if (name != nullptr) {
+                names.emplace_back(name);
+                XFree(name);
+            }
+        }
+    }
+    if (data != nullptr)
+        XFree(data);
+    return names;
+}
+
 std::vector<std::uint32_t> XDisplayTester::pixels(unsigned long window) const
 {
     const Geometry size = geometry(window);

@@ -69,6 +69,10 @@ public:
     bool isAbove(unsigned long window, unsigned long other) const;
     // The window the window stays in front of (WM_TRANSIENT_FOR); none when it names none.
     std::optional<unsigned long> transientFor(unsigned long window) const;
+    // The names of the atoms a property of the window lists, such as its _NET_WM_WINDOW_TYPE, the
+    // _NET_WM_STATE a window manager gives it ("_NET_WM_STATE_HIDDEN" while minimised) or its
+    // _NET_WM_ALLOWED_ACTIONS; none without the property.
+    std::vector<std::string> atomNames(unsigned long window, const char* property) const;
     // The window's pixels as the server shows them, 0xRRGGBB, rows from the top.
     std::vector<std::uint32_t> pixels(unsigned long window) const;
     // Asks the window to close, as a window manager's close button does.

@@ -6,6 +6,7 @@
 #include "AppKit/testing/WindowTester.h"
 
 #include "Dispatch/DispatchQueue.h"
+#include "Foundation/NotificationCenter.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,49 @@ TEST(WindowClosing, asksTheDelegateAtTheCloseButtonAndTellsItBeforeTheWindowGoes
     window->performClose();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(delegate->closedWhileVisible, std::optional<bool>(true));
+}
+
+// A window that leaves the screen gives up the keyboard and says it can no longer be seen, and
+// the window the user works in stays main while the keyboard is elsewhere.
+TEST(WindowClosing, aWindowOffTheScreenIsNotKeyAndSaysSoAndTheMainWindowOutlastsTheKeyboard)
+{
+    const auto window = std::make_shared<NSWindow>(CGRect{{}, {100, 100}}, NSWindowStyleMask::titled);
+    std::vector<std::string> heard;
+    const auto noting = [&heard, &window](const char* what) {
+        return [&heard, &window, what](const Foundation::Notification& notification) {
+            if (notification.object == window)
+                heard.push_back(what + std::string(window->occlusionState() == NSWindowOcclusionStateVisible ? " shown" : " unseen"));
+        };
+    };
+    auto& center = Foundation::NotificationCenter::defaultCenter();
+    const auto resigned = center.addObserver(NSWindowDidResignKeyNotification, nullptr, noting("resigned"));
+    const auto occlusion = center.addObserver(NSWindowDidChangeOcclusionStateNotification, nullptr, noting("occlusion"));
+    const auto application = NSApplication::shared();
+
+    window->makeKeyAndOrderFront();
+    window->close();
+    EXPECT_EQ(application->keyWindow(), nullptr);
+    EXPECT_EQ(application->mainWindow(), nullptr) << "a closed window is no one's main window";
+    EXPECT_EQ(heard, (std::vector<std::string>{"occlusion shown", "resigned unseen", "occlusion unseen"}));
+
+    heard.clear();
+    window->makeKeyAndOrderFront();
+    window->setHiddenOnScreen(true); // minimised, as the display tells it
+    window->setHiddenOnScreen(true);
+    window->setHiddenOnScreen(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"occlusion shown", "occlusion unseen", "occlusion shown"}));
+
+    // An alert's window takes the keyboard, then another program does: the window stays main.
+    const auto alert = std::make_shared<NSWindow>(CGRect{{}, {100, 50}}, NSWindowStyleMask::titled);
+    alert->setTransientParent(window);
+    alert->makeKeyAndOrderFront();
+    EXPECT_EQ(application->keyWindow(), alert);
+    EXPECT_EQ(application->mainWindow(), window);
+    application->setKeyWindow(nullptr);
+    EXPECT_EQ(application->mainWindow(), window);
+    window->orderOut();
+    alert->orderOut();
+    EXPECT_EQ(application->mainWindow(), nullptr);
 }
 
 } // namespace

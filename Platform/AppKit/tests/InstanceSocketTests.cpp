@@ -213,7 +213,7 @@ TEST_F(InstanceSocketTest, aLaterLaunchHandsItsURLsToTheRunningInstance)
 
     EXPECT_EQ(InstanceSocket::listen(path, receiver()), nullptr) << "one running instance";
     first.socket.reset();
-    EXPECT_FALSE(std::filesystem::exists(path)) << "removed when the instance ends";
+    EXPECT_TRUE(std::filesystem::is_empty(runtime.path())) << "the socket or its lock stayed after the instance ended";
     EXPECT_FALSE(InstanceSocket::handOver(path, {}));
 }
 
@@ -240,6 +240,7 @@ TEST_F(InstanceSocketTest, aSocketLeftByAnInstanceThatIsGoneIsReplacedAndOtherFi
     std::ofstream(notASocket) << "keep me";
     EXPECT_EQ(InstanceSocket::listen(notASocket, receiver()), nullptr);
     EXPECT_TRUE(std::filesystem::is_regular_file(notASocket));
+    EXPECT_FALSE(std::filesystem::exists(runtime / "file.socket.lock")) << "a lock given up stayed";
 }
 
 TEST_F(InstanceSocketTest, anotherUsersLaunchIsRefusedEvenWhereItCanReachTheSocket)

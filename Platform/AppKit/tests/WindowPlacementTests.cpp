@@ -1,3 +1,5 @@
+#include "AppKit/NSAlert.h"
+#include "AppKit/NSApplication.h"
 #include "AppKit/NSScreen.h"
 #include "AppKit/NSTextField.h"
 #include "AppKit/NSWindow.h"
@@ -86,6 +88,43 @@ TEST(NSWindow, isPlacedWithinItsScreensVisibleAreaAndAtItsTopLeftWhenLarger)
             window->orderFront();
         EXPECT_EQ(window->frame(), (CGRect{c.origin, c.frame.size}));
     }
+}
+
+// An alert or panel shows over the middle of the window it belongs to, within the screen, and an
+// alert is no wider than that window.
+TEST(NSWindow, aDialogIsCentredOverItsWindowAndAnAlertIsNoWiderThanIt)
+{
+    const auto screen = std::make_shared<NSScreen>(CGRect{{0, 0}, {1920, 1200}}, CGRect{{0, 0}, {1920, 1200}});
+    const auto owner = std::make_shared<NSWindow>(CGRect{{100, 200}, {400, 572}}, NSWindowStyleMask::titled);
+    owner->setScreen(screen);
+    owner->makeKeyAndOrderFront();
+    const auto panel = std::make_shared<NSWindow>(CGRect{{}, {280, 190}}, NSWindowStyleMask::titled);
+    panel->setScreen(screen);
+    panel->setTransientParent(owner);
+    panel->center();
+    // Content over content: the window manager draws both title bars.
+    const auto contentOf = [](const NSWindow& window) { return window.contentRect(window.frame()); };
+    EXPECT_EQ(contentOf(*panel).midX(), contentOf(*owner).midX());
+    EXPECT_EQ(contentOf(*panel).midY(), contentOf(*owner).midY());
+
+    owner->setFrameOrigin({-150, 200}); // half off the screen's left edge
+    panel->center();
+    EXPECT_EQ(panel->frame().minX(), 0) << "kept on the screen";
+
+    owner->setFrameOrigin({100, 200});
+    NSAlert alert;
+    alert.setMessageText("Zentrope could not check for updates");
+    alert.setInformativeText("The update feed at https://zentrope.example/zentrope/zentrope.xml could not be read: "
+                             "malformed XML at line 1: syntax error.");
+    alert.beginSheetModal(NSApplication::shared()->mainWindow(), nullptr);
+    const auto shown = alert.window();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->transientParent(), owner);
+    EXPECT_EQ(shown->frame().size.width, 400);
+    EXPECT_EQ(contentOf(*shown).midX(), contentOf(*owner).midX());
+    EXPECT_EQ(contentOf(*shown).midY(), contentOf(*owner).midY());
+    alert.dismissSheet();
+    owner->orderOut();
 }
 
 TEST(NSWindow, animatesItsOriginAlongTheFrameOriginKeyframesFrameByFrameBeforeTakingTheNewOne)

@@ -63,6 +63,48 @@ TEST(Shadows, aLayerIsCompositedAsOnePictureWithOneShadow)
     EXPECT_NEAR(context.pixel(22, 5).alpha, 128, 1);
 }
 
+// A layer bounded to what it draws gives the same pixels as an unbounded one, its blurred shadow
+// reaching past the bounds; what it draws outside them is lost.
+TEST(Shadows, aBoundedLayerDrawsAndCastsItsShadowAsAnUnboundedOneWithinItsBounds)
+{
+    for (const CGFloat scale : {1.0, 2.0}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        const auto draw = [scale](std::optional<CGRect> bounds) {
+            auto context = std::make_unique<CGBitmapContext>(CGSize{80, 60}, scale);
+            context->translateBy(10, 5); // the bounds follow the transform
+            context->setShadow(CGShadow{{3, -4}, 5, CGColor(0.2, 0.1, 0.4, 0.4)});
+            if (bounds)
+                context->beginTransparencyLayer(*bounds);
+            else
+                context->beginTransparencyLayer();
+            context->setFillColor(black);
+            context->fillEllipse({{20, 20}, {20, 15}});
+            context->fill({{50, 40}, {5, 5}}); // outside the bounds below
+            context->endTransparencyLayer();
+            return context;
+        };
+        const auto unbounded = draw(std::nullopt);
+        const auto bounded = draw(CGRect{{19, 19}, {22, 17}});
+        int differing = 0;
+        int shadowPastBounds = 0;
+        for (int y = 0; y < bounded->pixelsHigh(); ++y)
+            for (int x = 0; x < bounded->pixelsWide(); ++x) {
+                // The square's pixels and its shadow's: columns 60...68 and rows 10...19 give or
+                // take the blur, in points from the top left.
+                const bool nearSquare = x >= 50 * scale && y <= 28 * scale;
+                if (!nearSquare && !(bounded->pixel(x, y) == unbounded->pixel(x, y)))
+                    ++differing;
+                const bool pastBounds = x > 51 * scale || y > (60 - 24) * scale;
+                if (!nearSquare && pastBounds && bounded->pixel(x, y).alpha > 0)
+                    ++shadowPastBounds;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(shadowPastBounds, 0) << "the shadow stopped at the bounds";
+        EXPECT_EQ(bounded->pixel(int(62 * scale), int(12 * scale)).alpha, 0) << "drawn outside the bounds";
+        EXPECT_EQ(unbounded->pixel(int(62 * scale), int(12 * scale)).alpha, 255);
+    }
+}
+
 TEST(Shadows, theRecordingContextLogsLayersWithTheShadowTheyCast)
 {
     CGRecordingContext context;

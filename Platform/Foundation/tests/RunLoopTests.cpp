@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -238,6 +239,30 @@ TEST(RunLoopEventSource, eachEventGetsATurnOfItsOwnWithTheMainQueueRunAfterIt)
     RunLoop::main().runFor(0);
     EXPECT_EQ(source.log, (std::vector<std::string>{"event 1", "work of event 1", "event 2", "work of event 2", "event 3",
                                                     "work of event 3"}));
+}
+
+// A frame that takes longer to draw than its clock's interval: the timer is due again as soon as
+// it has fired, and still each event gets its turn between two firings.
+TEST(RunLoopEventSource, aTimerThatOutlastsItsIntervalFiresOncePerTurnAndTheEventsGetTheirs)
+{
+    ScriptedEventSource source(3);
+    const InstalledSource installed(source);
+    int frames = 0;
+    const auto timer = std::make_shared<Timer>(0.0001, true, [&](Timer& self) {
+        source.log.push_back("frame");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2)); // the slow frame's drawing
+        if (++frames == 20)
+            self.invalidate();
+    });
+    RunLoop::main().add(timer, RunLoop::Mode::defaultMode);
+    // Due ten times over before the loop runs.
+    for (const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(1); std::chrono::steady_clock::now() < due;) {
+    }
+    RunLoop::main().runFor(0);
+    timer->invalidate();
+    const auto third = std::ranges::find(source.log, "event 3");
+    ASSERT_NE(third, source.log.end());
+    EXPECT_LE(std::count(source.log.begin(), third, "frame"), 3) << "the timer kept the loop to itself";
 }
 
 TEST(RunLoopEventSource, runUntilEventReturnsOnceAnEventIsTakenInOrAtTheLimit)

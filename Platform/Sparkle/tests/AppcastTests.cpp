@@ -65,6 +65,13 @@ TEST(Appcast, nestedMarkupAndMalformedDocumentsKeepWhatWasReadBefore)
     EXPECT_EQ(broken->items()[0].displayVersionString, "2.0");
 
     EXPECT_TRUE(read("not XML at all")->items().empty());
+    for (const auto& [reader, description] : {std::pair{broken, "malformed XML at line 1: mismatched tag"},
+                                               std::pair{read("not XML at all"), "malformed XML at line 1: syntax error"}}) {
+        ASSERT_TRUE(reader->readError());
+        EXPECT_EQ(reader->readError()->code, Foundation::XMLParserError::Code::malformed);
+        EXPECT_EQ(reader->readError()->description, description);
+    }
+    EXPECT_FALSE(nested->readError()) << "read to its end";
 }
 
 TEST(Appcast, aFeedTooLargeTooDeepOrDeclaringEntitiesIsRefusedWholeWithALogLine)
@@ -89,6 +96,9 @@ TEST(Appcast, aFeedTooLargeTooDeepOrDeclaringEntitiesIsRefusedWholeWithALogLine)
         EXPECT_TRUE(reader->items().empty());
         EXPECT_TRUE(reader->shortVersionStrings().empty());
         EXPECT_EQ(log, std::vector<std::string>{line});
+        ASSERT_TRUE(reader->readError());
+        EXPECT_EQ(reader->readError()->code, Foundation::XMLParserError::Code::limitExceeded);
+        EXPECT_EQ("The update feed is refused: " + reader->readError()->description, line);
     }
 
     const auto deepest = read(deep);

@@ -146,6 +146,15 @@ TEST_F(UpdaterTest, eachOutcomeIsToldPlainly)
         {"an older version", feedListing("1.1.0", "99"), 200, "Zentrope is up to date", "newest"},
         {"a page that is not a feed", "<html>Feed</html>", 200, "Zentrope could not check for updates",
          "lists no release with a version"},
+        {"plain text", "Feed moved.\nSee elsewhere.", 200, "Zentrope could not check for updates",
+         "could not be read: malformed XML at line 1: syntax error."},
+        {"malformed XML", "<rss>\n<channel>\n</rss>", 200, "Zentrope could not check for updates",
+         "could not be read: malformed XML at line 3: mismatched tag."},
+        {"a feed cut short after a release", feedListing("1.1.0", "3").substr(0, 150), 200,
+         "Zentrope could not check for updates", "could not be read: malformed XML at line 1"},
+        {"a feed declaring an entity",
+         R"(<!DOCTYPE rss [<!ENTITY v "1.3.0">]><rss><item><sparkle:shortVersionString>&v;</sparkle:shortVersionString></item></rss>)",
+         200, "Zentrope could not check for updates", "was refused: it declares an entity, and entities are not expanded."},
         {"a page that is not there", "<html>Not Found</html>", 404, "Zentrope could not check for updates",
          "answered with HTTP status 404."},
         {"a server that failed", feedListing("1.3.0", "9"), 503, "Zentrope could not check for updates",
@@ -235,10 +244,14 @@ TEST_F(UpdaterTest, aWindowShowsWhileTheFeedLoadsAnotherRequestBringsItForwardAn
     EXPECT_EQ(AppKit::NSApplication::shared()->keyWindow(), application) << "the keyboard went nowhere";
     EXPECT_TRUE(alerts.empty());
 
-    // A request after Cancel is a new check.
+    // A request after Cancel is a new check. Cancelled in turn, it shows no failure once the
+    // server has gone with the test.
     controller->checkForUpdates(nullptr);
-    EXPECT_NE(controller->updater().userDriver().updateCheckWindow(), nullptr);
+    const auto again = controller->updater().userDriver().updateCheckWindow();
+    ASSERT_NE(again, nullptr);
     EXPECT_EQ(delegate->asked, 2);
+    again->sendEvent(AppKit::NSEvent::keyEvent(AppKit::NSEventType::keyDown, 0, 0, "\x1b", false, 53, again));
+    EXPECT_FALSE(controller->updater().sessionInProgress());
 }
 
 // Cancel ends the check for good: what the feed answers after it, or a failure of its load,

@@ -238,7 +238,17 @@ struct ShadowParameters {
     CGPoint offset;
 };
 
-// Draws the content into a layer of its own that casts the shadow.
+// Where the node's drawing and that of every node below it may reach, in host space.
+CGRect subtreePaintedArea(const detail::Node& node)
+{
+    CGRect area = node.paintedArea();
+    for (const std::unique_ptr<detail::Node>& child : node.children())
+        area = area.unionWith(subtreePaintedArea(*child));
+    return area;
+}
+
+// Draws the content into a layer of its own that casts the shadow: a layer only as big as the
+// content's drawing, so that the shadow costs what the content covers, not the whole window.
 class ShadowNode final : public ModifierNode<ShadowParameters, ShadowNode> {
 public:
     using ModifierNode::ModifierNode;
@@ -262,7 +272,7 @@ public:
         context.saveGState();
         // The context's own space runs up; the offset runs down.
         context.setShadow(CoreGraphics::CGShadow{{shadow.offset.x, -shadow.offset.y}, shadow.radius, shadow.color.resolve()});
-        context.beginTransparencyLayer();
+        context.beginTransparencyLayer(subtreePaintedArea(*this));
         content().draw();
         context.endTransparencyLayer();
         context.restoreGState();
