@@ -70,10 +70,10 @@ public:
     static std::unique_ptr<InstanceSocket> listen(const std::filesystem::path& path, Receiver receive);
 
     // listen() in its two steps. First the lock file beside the socket is opened (made when
-    // missing), -1 when it cannot be or the socket could not be made; then it is locked, and the socket made. Between the two, the
-    // instance that held the lock may end and another begin with a lock file of its own: the lock
-    // then taken on the file that was replaced counts for nothing, and listening fails. The second
-    // step takes the descriptor over.
+    // missing), -1 when it cannot be or the socket could not be made; then it is locked, and the
+    // socket made. Between the two, the instance that held the lock may end and another begin with
+    // a lock file of its own: the lock then taken on the file that was replaced counts for nothing,
+    // and listening fails. The second step takes the descriptor over.
     static int openLockFile(const std::filesystem::path& path);
     static std::unique_ptr<InstanceSocket> listen(const std::filesystem::path& path, Receiver receive, int lockFile);
 
