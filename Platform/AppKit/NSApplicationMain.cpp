@@ -82,6 +82,12 @@ int NSApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
         });
         if (launch.handedOver)
             return 0;
+        if (launch.instanceUnanswering) {
+            const std::string name = bundle ? bundle->stringForInfoDictionaryKey("CFBundleName").value_or("") : std::string();
+            std::fprintf(stderr, "%s: %s is already running, but does not answer\n", argc > 0 ? argv[0] : "application",
+                         name.empty() ? "the application" : name.c_str());
+            return 1;
+        }
         instance = std::move(launch.socket);
     }
 

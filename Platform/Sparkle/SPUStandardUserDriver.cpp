@@ -1,5 +1,7 @@
 #include "Sparkle/SPUStandardUserDriver.h"
 
+#include "Sparkle/SUStandardVersionComparator.h"
+
 #include "AppKit/NSAlert.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSWorkspace.h"
@@ -64,7 +66,11 @@ std::shared_ptr<AppKit::NSWindow> SPUStandardUserDriver::updateCheckWindow() con
 
 void SPUStandardUserDriver::showUpdateFound(const SUAppcastItem& release)
 {
-    const std::string releaseVersion = release.displayVersionString.empty() ? release.versionString : release.displayVersionString;
+    std::string releaseVersion = release.displayVersionString.empty() ? release.versionString : release.displayVersionString;
+    // A new build of this very version is told apart from it by its build.
+    if (!release.displayVersionString.empty() && !release.versionString.empty() && !shortVersion.empty()
+        && SUStandardVersionComparator::compareVersion(release.displayVersionString, shortVersion) == 0)
+        releaseVersion += " (" + release.versionString + ")";
     // The release's page, else its download itself.
     std::optional<Foundation::URL> address = webAddress(release.infoURL);
     if (!address)

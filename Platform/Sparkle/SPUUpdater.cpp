@@ -92,7 +92,7 @@ void SPUUpdater::checkForUpdates()
                 outcome.error = readFailure(outcome.feed, reader->readError());
             }
         } catch (const Foundation::URLError& error) {
-            outcome.error = "The update feed could not be loaded from " + outcome.feed + ": " + error.what();
+            outcome.error = loadFailure(outcome.feed, error);
         }
         Dispatch::DispatchQueue::main().async([self, outcome = std::move(outcome), load] {
             if (load != self->loadNumber)
@@ -123,6 +123,47 @@ void SPUUpdater::finishCheck(const Outcome& outcome)
         driver.showUpdateNotFound();
     }
     checking = false;
+}
+
+std::string SPUUpdater::loadFailure(const std::string& feed, const Foundation::URLError& error)
+{
+    using Code = Foundation::URLError::Code;
+    std::string told;
+    switch (error.code()) {
+    case Code::timedOut:
+        told = "The server of the update feed at " + feed + " did not answer within " +
+               std::to_string(Foundation::URLSession::timeout.count()) + " seconds.";
+        break;
+    case Code::dataLengthExceedsMaximum:
+        told = "The update feed at " + feed + " is larger than " +
+               std::to_string(Foundation::URLSession::maximumBodySize >> 20) + " MB, so it was not read.";
+        break;
+    case Code::secureConnectionFailed:
+        told = "A secure connection to the server of the update feed at " + feed + " could not be made.";
+        break;
+    case Code::cannotFindHost:
+        told = "The server of the update feed at " + feed + " could not be found.";
+        break;
+    case Code::cannotConnectToHost:
+        told = "The server of the update feed at " + feed + " could not be reached.";
+        break;
+    case Code::fileDoesNotExist:
+        told = "There is no update feed at " + feed + ".";
+        break;
+    case Code::unsupportedURL:
+        told = "The update feed at " + feed + " has an address that the updater cannot load.";
+        break;
+    case Code::cancelled:
+    case Code::unknown:
+        told = "The update feed at " + feed + " could not be loaded.";
+        break;
+    }
+    std::string detail = error.what();
+    if (detail.empty())
+        return told;
+    if (detail.back() != '.')
+        detail += '.';
+    return told + " Details: " + detail;
 }
 
 std::optional<SUAppcastItem> SPUUpdater::newestRelease(const std::vector<SUAppcastItem>& releases)

@@ -5,6 +5,7 @@
 #include "Sparkle/SUAppcast.h"
 
 #include "Foundation/Bundle.h"
+#include "Foundation/URLError.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,10 @@ public:
     void checkForUpdates();
     bool sessionInProgress() const { return checking; }
     const SPUStandardUserDriver& userDriver() const { return driver; }
+
+    // What the user is told of a feed that could not be loaded: first what happened, in the
+    // updater's own words, then the network library's text.
+    static std::string loadFailure(const std::string& feed, const Foundation::URLError& error);
 
     // The newest of the releases by short version, then build version (the first of equals);
     // releases with neither are passed over.

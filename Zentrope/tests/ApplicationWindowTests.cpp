@@ -582,3 +582,25 @@ TEST_F(ApplicationWindowTest, aURLThatLaunchesTheApplicationChecksOnceItHasStart
     EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
     EXPECT_EQ(feed.requestCount(), 1);
 }
+
+// A launch whose running instance is stopped neither waits on it for ever nor runs beside it: it
+// says so in one line and ends with a failure, and the instance, going on, hears the next launch.
+TEST_F(ApplicationWindowTest, aLaunchWhoseRunningInstanceDoesNotAnswerSaysSoAndFails)
+{
+    const pid_t first = launch({});
+    ASSERT_NE(mainWindow(), 0u);
+    ASSERT_EQ(kill(first, SIGSTOP), 0);
+    const fs::path said = home / "said.txt";
+    const pid_t second = launch({"-c", "exec \"$0\" zentrope://openAndUpdate 2>\"$1\"", ZENTROPE_APP_PROGRAM, said.string()},
+                                "/bin/sh");
+    const std::optional<int> status = exitStatus(second, 60);
+    ASSERT_EQ(kill(first, SIGCONT), 0);
+    EXPECT_EQ(status, 1);
+    std::ifstream saidFile(said);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saidFile), {}),
+              std::string(ZENTROPE_APP_PROGRAM) + ": Zentrope is already running, but does not answer\n");
+    EXPECT_EQ(display.windows().size(), 1u) << "a second instance showed its window";
+
+    EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+    EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
+}

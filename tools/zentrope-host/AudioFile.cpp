@@ -3,6 +3,8 @@
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/RemovedOnSignal.h"
 
+#include "Foundation/FileReplacement.h"
+
 #include <sndfile.h>
 
 #include <fcntl.h>
@@ -20,7 +22,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 namespace Zentrope {
 
@@ -230,24 +231,6 @@ void refuseAbsurdFields(const fs::path& path, const HeaderFields& fields)
     if (fields.bitsPerSample == 0u) {
         throw absurd("0 bits a sample");
     }
-}
-
-// The file that a path names once symbolic links are followed, whether it exists yet or not: a
-// link gives way to where it points (from the link's folder when that is relative), link after
-// link.
-fs::path followingLinks(const fs::path& path)
-{
-    constexpr int mostLinks = 40; // as the system follows before it gives up
-    fs::path named = path;
-    std::error_code error;
-    for (int links = 0; links < mostLinks && fs::is_symlink(named, error); ++links) {
-        const fs::path target = fs::read_symlink(named, error);
-        if (error) {
-            break;
-        }
-        named = target.is_absolute() ? target : named.parent_path() / target;
-    }
-    return named;
 }
 
 // What an encoding holds, as floating-point samples: what lies beyond is clipped when written.
@@ -463,7 +446,7 @@ struct AudioFileWriter::Open {
 };
 
 AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double sampleRate, std::size_t channels)
-    : destinationPath(followingLinks(destination))
+    : destinationPath(Foundation::followingLinks(destination))
 {
     struct stat replaced{};
     const bool exists = stat(destinationPath.c_str(), &replaced) == 0;
@@ -483,13 +466,8 @@ AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double
         }
         openFile = std::make_unique<Open>(descriptor);
         openFile->temporary.emplace(std::move(temporaryPath));
-        // The file it replaces lends it its permissions, and its group where the user may give
-        // it that group (else it keeps the user's own).
-        if (exists) {
-            std::ignore = fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid);
-            if (fchmod(descriptor, replaced.st_mode & 07777) != 0) {
-                throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
-            }
+        if (exists && !Foundation::takeAttributesOf(replaced, descriptor)) {
+            throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
         }
     }
     const int descriptor = openFile->descriptor.get();

@@ -121,7 +121,7 @@ AudioFile readAudioFile(const std::filesystem::path& path);
 // it grows as audio is written, and finish() puts it in place. Until then, and after any failure,
 // the destination is as it was and the temporary file is removed. A destination that is a
 // symbolic link has the file it points to written; a file replaced keeps its permissions, and its
-// group where the user may give it that group.
+// owner and group where the user may give them.
 class AudioFileWriter : public AudioSink {
 public:
     // Opens a temporary file beside the destination for audio of this format, rate and channel

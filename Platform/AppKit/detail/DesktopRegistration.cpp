@@ -1,11 +1,18 @@
 #include "AppKit/detail/DesktopRegistration.h"
 
+#include "Foundation/FileReplacement.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace AppKit::detail {
@@ -63,39 +70,77 @@ fs::path baseFolder(const char* variable, const char* fallbackBelowHome)
     return fs::path(home && *home ? home : "/") / fallbackBelowHome;
 }
 
-// Writes beside the file, then renames over it: readers see the old or the new text, whole. A
-// file that is a link is written where the link points, so the link stays.
-std::optional<std::string> replaceFile(const fs::path& path, const std::string& text)
+// What the file holds: "" when there is none, nothing when it cannot be read.
+std::optional<std::string> readFile(const fs::path& file)
 {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+    std::string text;
+    char buffer[4096];
+    ssize_t received = 0;
+    while ((received = read(descriptor, buffer, sizeof(buffer))) != 0) {
+        if (received < 0 && errno == EINTR)
+            continue;
+        if (received < 0)
+            break;
+        text.append(buffer, std::size_t(received));
+    }
+    const int failure = errno;
+    close(descriptor);
+    errno = failure;
+    return received == 0 ? std::optional(text) : std::nullopt;
+}
+
+bool writeAll(int descriptor, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        text.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+// Puts in place of the file that the path names (where a link leads) the text that `revised`
+// makes of what it holds, unless that is what it holds already: the user's file is touched only
+// when something changes. The text is written beside the file and renamed over it, so readers see
+// the old or the new text, whole; the new file keeps the old one's owner, group and permissions.
+std::optional<std::string> reviseFile(const fs::path& path, const std::function<std::string(const std::string&)>& revised)
+{
+    const fs::path file = Foundation::followingLinks(path);
+    const std::optional<std::string> current = readFile(file);
+    if (!current)
+        return "cannot read " + file.string() + ": " + std::strerror(errno);
+    const std::string text = revised(*current);
+    if (text == *current)
+        return std::nullopt;
+    struct stat replaced {};
+    const bool exists = stat(file.c_str(), &replaced) == 0;
     std::error_code error;
-    const fs::path file = fs::is_symlink(path, error) ? fs::weakly_canonical(path, error) : path;
     fs::create_directories(file.parent_path(), error);
     if (error)
         return "cannot make " + file.parent_path().string() + ": " + error.message();
     const fs::path temporary = file.string() + "." + std::to_string(getpid()) + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            fs::remove(temporary, error);
-            return "cannot write " + temporary.string();
-        }
+    unlink(temporary.c_str());
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return "cannot write " + temporary.string() + ": " + std::strerror(errno);
+    const bool written = (!exists || Foundation::takeAttributesOf(replaced, descriptor)) && writeAll(descriptor, text);
+    const std::string failure = written ? std::string() : std::strerror(errno);
+    if (close(descriptor) != 0 || !written) {
+        unlink(temporary.c_str());
+        return "cannot write " + temporary.string() + (failure.empty() ? std::string() : ": " + failure);
     }
     fs::rename(temporary, file, error);
     if (error) {
-        fs::remove(temporary, error);
+        unlink(temporary.c_str());
         return "cannot replace " + file.string() + ": " + error.message();
     }
     return std::nullopt;
-}
-
-std::string readFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 } // namespace
@@ -134,7 +179,18 @@ std::string withDefaultApplication(std::string_view mimeappsList, const std::vec
     for (const std::string& type : mimeTypes)
         added.push_back(type + "=" + std::string(desktopFile));
 
+    // The first application that a default's value lists, spaces around it dropped.
+    const auto firstListed = [](const std::string& line) {
+        std::string value = line.substr(line.find('=') + 1);
+        value.erase(std::min(value.find(';'), value.size()));
+        const auto start = value.find_first_not_of(" \t");
+        const auto end = value.find_last_not_of(" \t");
+        return start == std::string::npos ? std::string() : value.substr(start, end - start + 1);
+    };
+
     std::vector<std::string> output;
+    std::set<std::string> namedAlready;
+    bool namesAnother = false;
     bool inDefaults = false;
     bool sawDefaults = false;
     for (const std::string& line : lines) {
@@ -149,10 +205,18 @@ std::string withDefaultApplication(std::string_view mimeappsList, const std::vec
         }
         // The types' earlier defaults give way to the new ones.
         const std::string key = keyOf(line);
-        if (inDefaults && std::find(mimeTypes.begin(), mimeTypes.end(), key) != mimeTypes.end())
+        if (inDefaults && std::find(mimeTypes.begin(), mimeTypes.end(), key) != mimeTypes.end()) {
+            if (firstListed(line) == desktopFile)
+                namedAlready.insert(key);
+            else
+                namesAnother = true;
             continue;
+        }
         output.push_back(line);
     }
+    // A list that already says so is left as it stands.
+    if (!namesAnother && namedAlready == std::set<std::string>(mimeTypes.begin(), mimeTypes.end()))
+        return std::string(mimeappsList);
     if (!sawDefaults) {
         if (!output.empty() && !output.back().empty())
             output.push_back("");
@@ -168,14 +232,15 @@ std::string withDefaultApplication(std::string_view mimeappsList, const std::vec
 std::optional<std::string> registerWithDesktop(const DesktopEntry& entry)
 {
     const std::string desktopFile = entry.identifier + ".desktop";
-    if (auto failure = replaceFile(baseFolder("XDG_DATA_HOME", ".local/share") / "applications" / desktopFile,
-                                   desktopEntryText(entry)))
+    if (auto failure = reviseFile(baseFolder("XDG_DATA_HOME", ".local/share") / "applications" / desktopFile,
+                                  [&](const std::string&) { return desktopEntryText(entry); }))
         return failure;
     std::vector<std::string> mimeTypes;
     for (const std::string& scheme : entry.schemes)
         mimeTypes.push_back("x-scheme-handler/" + scheme);
-    const fs::path mimeapps = baseFolder("XDG_CONFIG_HOME", ".config") / "mimeapps.list";
-    return replaceFile(mimeapps, withDefaultApplication(readFile(mimeapps), mimeTypes, desktopFile));
+    return reviseFile(baseFolder("XDG_CONFIG_HOME", ".config") / "mimeapps.list", [&](const std::string& current) {
+        return withDefaultApplication(current, mimeTypes, desktopFile);
+    });
 }
 
 } // namespace AppKit::detail

@@ -27,7 +27,6 @@ namespace {
 
 constexpr char accepted = '1';
 constexpr char refused = '0';
-constexpr auto waitForAnswer = std::chrono::seconds(5);
 constexpr auto waitForMessage = std::chrono::seconds(2);
 
 // A folder only this user can enter: a real folder (not a link), owned by the user, closed to
@@ -53,9 +52,12 @@ std::optional<sockaddr_un> addressOf(const fs::path& path)
 // The lock file beside the socket.
 fs::path lockPathOf(const fs::path& socket) { return socket.string() + ".lock"; }
 
-void setTimeout(int socket, int option, std::chrono::seconds timeout)
+// Bounds the socket's sends (and its connecting) or receives by the time left until the deadline.
+void setTimeout(int socket, int option, std::chrono::steady_clock::time_point deadline)
 {
-    const timeval value{static_cast<time_t>(timeout.count()), 0};
+    const auto left = std::max(std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now()),
+                               std::chrono::microseconds(1000));
+    const timeval value{static_cast<time_t>(left.count() / 1000000), static_cast<suseconds_t>(left.count() % 1000000)};
     setsockopt(socket, SOL_SOCKET, option, &value, sizeof(value));
 }
 
@@ -158,23 +160,46 @@ std::optional<std::vector<Foundation::URL>> InstanceSocket::decode(std::string_v
     return urls;
 }
 
-bool InstanceSocket::handOver(const fs::path& path, const std::vector<Foundation::URL>& urls)
+InstanceSocket::HandOver InstanceSocket::handOver(const fs::path& path, const std::vector<Foundation::URL>& urls)
 {
     const auto address = addressOf(path);
     if (!address)
-        return false;
+        return HandOver::noInstance;
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (socket.fd < 0 || connect(socket.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0)
-        return false;
+    if (socket.fd < 0)
+        return HandOver::noInstance;
+    // An instance that is stopped still has connections queued for it, until its queue is full:
+    // every step waits, for the time that is left, and no longer.
+    const auto deadline = std::chrono::steady_clock::now() + answerTime;
+    const auto timedOut = [] { return errno == EAGAIN || errno == EWOULDBLOCK; };
+    setTimeout(socket.fd, SO_SNDTIMEO, deadline);
+    if (connect(socket.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0)
+        return timedOut() ? HandOver::unanswered : HandOver::noInstance;
     if (!sendAll(socket.fd, encode(urls)) || shutdown(socket.fd, SHUT_WR) != 0)
-        return false;
-    setTimeout(socket.fd, SO_RCVTIMEO, waitForAnswer);
+        return timedOut() ? HandOver::unanswered : HandOver::noInstance;
+    setTimeout(socket.fd, SO_RCVTIMEO, deadline);
     char answer = 0;
-    return recv(socket.fd, &answer, 1, 0) == 1 && answer == accepted;
+    const ssize_t received = recv(socket.fd, &answer, 1, 0);
+    if (received == 1)
+        return answer == accepted ? HandOver::taken : HandOver::refused;
+    return received < 0 && timedOut() ? HandOver::unanswered : HandOver::noInstance;
+}
+
+int InstanceSocket::openLockFile(const fs::path& path)
+{
+    if (!addressOf(path))
+        return -1;
+    return open(lockPathOf(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
 std::unique_ptr<InstanceSocket> InstanceSocket::listen(const fs::path& path, Receiver receive)
 {
+    return listen(path, std::move(receive), openLockFile(path));
+}
+
+std::unique_ptr<InstanceSocket> InstanceSocket::listen(const fs::path& path, Receiver receive, int lockFile)
+{
+    Descriptor lock(lockFile);
     const auto address = addressOf(path);
     if (!address)
         return nullptr;
@@ -183,7 +208,6 @@ std::unique_ptr<InstanceSocket> InstanceSocket::listen(const fs::path& path, Rec
     // lets go: a lock taken on a file that is no longer at its path (opened just before its
     // holder removed it) is no lock.
     const fs::path lockPath = lockPathOf(path);
-    Descriptor lock(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (lock.fd < 0 || flock(lock.fd, LOCK_EX | LOCK_NB) != 0)
         return nullptr;
     struct stat held {};
@@ -220,10 +244,17 @@ InstanceSocket::Launch InstanceSocket::launch(const fs::path& path, const std::v
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (;;) {
-        if (handOver(path, urls))
-            return {true, nullptr};
+        switch (handOver(path, urls)) {
+        case HandOver::taken:
+            return {.handedOver = true, .socket = nullptr};
+        case HandOver::unanswered:
+            return {.instanceUnanswering = true, .socket = nullptr};
+        case HandOver::refused:
+        case HandOver::noInstance:
+            break;
+        }
         if (auto socket = listen(path, receive))
-            return {false, std::move(socket)};
+            return {.socket = std::move(socket)};
         // Another launch holds the lock but does not listen yet, or nothing can be had at all.
         if (std::chrono::steady_clock::now() >= deadline)
             return {};
@@ -304,7 +335,10 @@ void InstanceSocket::answer(int connection)
         sendAll(connection, std::string_view(&refused, 1));
         return;
     }
-    sendAll(connection, std::string_view(&accepted, 1));
+    // A launch that gave up waiting (this instance was stopped) said it was not heard: what it
+    // sent then does nothing.
+    if (!sendAll(connection, std::string_view(&accepted, 1)))
+        return;
     Dispatch::DispatchQueue::main().async([receive = receiver, urls = std::move(*urls)]() mutable { receive(std::move(urls)); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Foundation/URL.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,20 +31,34 @@ public:
     // system's temporary folder. None when neither is a folder that only the user can enter.
     static std::optional<std::filesystem::path> socketPath(std::string_view identifier);
 
-    // What a launch comes to: its URLs handed over (the launch then ends), or the socket through
-    // which it is the running instance from now on; neither when no socket can be had (the launch
-    // then runs on its own).
+    // What became of URLs handed to the instance at a path.
+    enum class HandOver {
+        taken,      // the instance took them
+        refused,    // it refused them (the system log says why)
+        unanswered, // something listens there, but did not answer in time: a stopped or hung instance
+        noInstance, // nothing listens there
+    };
+    // How long a launch waits for the running instance to answer: connected, handed its URLs and
+    // told that they were taken.
+    static constexpr std::chrono::seconds answerTime{5};
+
+    // What a launch comes to: its URLs handed over (the launch then ends), an instance that does
+    // not answer (the launch then ends too, without running), or the socket through which it is
+    // the running instance from now on; none of these when no socket can be had (the launch then
+    // runs on its own).
     struct Launch {
         bool handedOver = false;
+        bool instanceUnanswering = false;
         std::unique_ptr<InstanceSocket> socket;
     };
     // Hands the URLs to the running instance, or else becomes it: see handOver() and listen(). A
-    // launch that finds another one just starting waits up to two seconds for it to listen.
+    // launch that finds another one just starting waits up to two seconds for it to listen, and
+    // one that finds the instance silent waits answerTime for it.
     static Launch launch(const std::filesystem::path& path, const std::vector<Foundation::URL>& urls, Receiver receive);
 
-    // Hands the URLs (none: just the wish to be shown) to the instance listening at the path; true
-    // when it took them.
-    static bool handOver(const std::filesystem::path& path, const std::vector<Foundation::URL>& urls);
+    // Hands the URLs (none: just the wish to be shown) to the instance listening at the path,
+    // waiting at most answerTime.
+    static HandOver handOver(const std::filesystem::path& path, const std::vector<Foundation::URL>& urls);
 
     // Listens at the path, which only the user may reach, replacing a socket that a gone instance
     // left behind (a lock file beside the socket, held while an instance lives, tells the two
@@ -53,6 +68,14 @@ public:
     // than two seconds to arrive: either has no effect, and the system log says so. Null when a live
     // instance holds the lock, or the socket cannot be made.
     static std::unique_ptr<InstanceSocket> listen(const std::filesystem::path& path, Receiver receive);
+
+    // listen() in its two steps. First the lock file beside the socket is opened (made when
+    // missing), -1 when it cannot be or the socket could not be made; then it is locked, and the
+    // socket made. Between the two, the instance that held the lock may end and another begin with
+    // a lock file of its own: the lock then taken on the file that was replaced counts for nothing,
+    // and listening fails. The second step takes the descriptor over.
+    static int openLockFile(const std::filesystem::path& path);
+    static std::unique_ptr<InstanceSocket> listen(const std::filesystem::path& path, Receiver receive, int lockFile);
 
     // Stops listening and removes the socket and its lock file.
     ~InstanceSocket();

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace AppKit::detail;
 
@@ -67,6 +69,13 @@ TEST(DesktopRegistration, theDefaultHandlerIsSetAndEverythingElseKept)
         {"the handler in another group stays",
          "[Removed Associations]\nx-scheme-handler/zentrope=old.desktop\n[Default Applications]\n",
          "[Removed Associations]\nx-scheme-handler/zentrope=old.desktop\n[Default Applications]\nx-scheme-handler/zentrope=z.desktop\n"},
+        {"the handler already, spelled otherwise", "[Default Applications]\ntext/html=firefox.desktop\nx-scheme-handler/zentrope = z.desktop;old.desktop;",
+         "[Default Applications]\ntext/html=firefox.desktop\nx-scheme-handler/zentrope = z.desktop;old.desktop;"},
+        {"the handler listed second", "[Default Applications]\nx-scheme-handler/zentrope=old.desktop;z.desktop;\n",
+         "[Default Applications]\nx-scheme-handler/zentrope=z.desktop\n"},
+        {"the handler, and another default after it",
+         "[Default Applications]\nx-scheme-handler/zentrope=z.desktop\nx-scheme-handler/zentrope=old.desktop\n",
+         "[Default Applications]\nx-scheme-handler/zentrope=z.desktop\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +111,77 @@ TEST(DesktopRegistration, registersInTheUsersFoldersAndTheDesktopFindsTheHandler
     pclose(query);
     EXPECT_EQ(std::string(answer, length), "com.varnholt.Zentrope.desktop\n");
 
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+// The user's files are theirs: registering again leaves them as they are, and a change keeps the
+// mode, owner and group the user gave them, and the link through which the folder reaches them.
+TEST(DesktopRegistration, theUsersFilesKeepTheirModeOwnerAndLinkAndAreLeftAloneWhenTheySaySoAlready)
+{
+    const std::filesystem::path desktopFile = "data/applications/com.varnholt.Zentrope.desktop";
+    struct Case {
+        const char* name;
+        std::filesystem::path file;   // the file as the folder names it
+        std::filesystem::path target; // where it is written: the same, or where its link leads
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"a private list", "config/mimeapps.list", "config/mimeapps.list", 0600},
+        {"a list reached through a link", "config/mimeapps.list", "dotfiles/mimeapps.list", 0640},
+        {"a private desktop file", desktopFile, desktopFile, 0600},
+        {"a desktop file reached through a link", desktopFile, "dotfiles/zentrope.desktop", 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Testing::TemporaryFolder folder;
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        // Both files need a change: the list names another handler, and the desktop file a
+        // program that has moved. This one is as the user keeps it.
+        DesktopEntry entry{"com.varnholt.Zentrope", "Zentrope", "/elsewhere/Zentrope", std::nullopt, {"zentrope"}};
+        folder.write("config/mimeapps.list", "# mine\n[Default Applications]\nx-scheme-handler/zentrope=other.desktop\n");
+        folder.write(desktopFile, desktopEntryText(entry));
+        std::filesystem::create_directories(folder / "dotfiles");
+        std::filesystem::rename(folder / c.file, folder / c.target);
+        if (c.target != c.file)
+            std::filesystem::create_symlink(folder / c.target, folder / c.file);
+        ASSERT_EQ(chmod((folder / c.target).c_str(), c.mode), 0);
+        // The superuser may keep another user's file theirs.
+        const bool superuser = geteuid() == 0;
+        if (superuser) {
+            ASSERT_EQ(chown((folder / c.target).c_str(), 65534, 65534), 0);
+        }
+
+        entry.executable = "/opt/Zentrope.app/Contents/MacOS/Zentrope";
+        ASSERT_EQ(registerWithDesktop(entry), std::nullopt);
+        struct stat written {};
+        ASSERT_EQ(lstat((folder / c.target).c_str(), &written), 0);
+        EXPECT_EQ(written.st_mode & 07777, c.mode);
+        if (superuser) {
+            EXPECT_EQ(written.st_uid, 65534u);
+            EXPECT_EQ(written.st_gid, 65534u);
+        }
+        EXPECT_EQ(std::filesystem::is_symlink(folder / c.file), c.target != c.file) << "the link is kept";
+        EXPECT_EQ(contents(folder / desktopFile), desktopEntryText(entry));
+        EXPECT_EQ(contents(folder / "config/mimeapps.list"),
+                  "# mine\n[Default Applications]\nx-scheme-handler/zentrope=com.varnholt.Zentrope.desktop\n");
+
+        // Saying so already, both files stay untouched.
+        struct stat list {};
+        struct stat entryFile {};
+        ASSERT_EQ(stat((folder / "config/mimeapps.list").c_str(), &list), 0);
+        ASSERT_EQ(stat((folder / desktopFile).c_str(), &entryFile), 0);
+        const std::string listText = contents(folder / "config/mimeapps.list");
+        ASSERT_EQ(registerWithDesktop(entry), std::nullopt);
+        struct stat listAfter {};
+        struct stat entryFileAfter {};
+        ASSERT_EQ(stat((folder / "config/mimeapps.list").c_str(), &listAfter), 0);
+        ASSERT_EQ(stat((folder / desktopFile).c_str(), &entryFileAfter), 0);
+        EXPECT_EQ(listAfter.st_ino, list.st_ino) << "the list was replaced";
+        EXPECT_EQ(entryFileAfter.st_ino, entryFile.st_ino) << "the desktop file was replaced";
+        EXPECT_EQ(contents(folder / "config/mimeapps.list"), listText);
+    }
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
 }

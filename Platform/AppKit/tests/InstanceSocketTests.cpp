@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <thread>
 
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -207,14 +209,75 @@ TEST_F(InstanceSocketTest, aLaterLaunchHandsItsURLsToTheRunningInstance)
     const auto second = InstanceSocket::launch(path, urls({"zentrope://openAndUpdate"}), receiver());
     EXPECT_TRUE(second.handedOver);
     EXPECT_EQ(second.socket, nullptr);
-    EXPECT_TRUE(InstanceSocket::handOver(path, {}));
+    EXPECT_EQ(InstanceSocket::handOver(path, {}), InstanceSocket::HandOver::taken);
     waitFor(2);
     EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}, {}}));
 
     EXPECT_EQ(InstanceSocket::listen(path, receiver()), nullptr) << "one running instance";
     first.socket.reset();
     EXPECT_TRUE(std::filesystem::is_empty(runtime.path())) << "the socket or its lock stayed after the instance ended";
-    EXPECT_FALSE(InstanceSocket::handOver(path, {}));
+    EXPECT_EQ(InstanceSocket::handOver(path, {}), InstanceSocket::HandOver::noInstance);
+}
+
+// Two launches race: one has opened the running instance's lock file when that instance ends and
+// the other becomes the instance, with a lock file of its own. The lock the first then takes, on
+// the file that was replaced, counts for nothing: one instance runs, and hears every later launch.
+TEST_F(InstanceSocketTest, aLockTakenOnALockFileAlreadyReplacedMakesNoSecondInstance)
+{
+    const std::filesystem::path path = runtime / "app.socket";
+    auto ending = InstanceSocket::listen(path, receiver());
+    ASSERT_NE(ending, nullptr);
+    const int opened = InstanceSocket::openLockFile(path);
+    ASSERT_GE(opened, 0);
+    ending.reset();
+    auto running = InstanceSocket::listen(path, receiver());
+    ASSERT_NE(running, nullptr);
+
+    EXPECT_EQ(InstanceSocket::listen(path, receiver(), opened), nullptr) << "a second instance runs";
+    EXPECT_EQ(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})), InstanceSocket::HandOver::taken);
+    waitFor(1);
+    EXPECT_EQ(received.size(), 1u);
+    running.reset();
+    EXPECT_TRUE(std::filesystem::is_empty(runtime.path())) << "the socket or its lock stayed after the instance ended";
+}
+
+// A running instance that does not answer (stopped, or hung) holds its lock, and the system still
+// queues connections for it until its queue is full. A launch waits a bounded time for it, then
+// ends without running beside it.
+TEST_F(InstanceSocketTest, aLaunchWhoseInstanceDoesNotAnswerEndsInBoundedTimeWithoutRunning)
+{
+    const std::filesystem::path path = runtime / "app.socket";
+    for (const bool queueFull : {false, true}) {
+        SCOPED_TRACE(queueFull ? "its queue is full" : "its queue has room");
+        const int lock = InstanceSocket::openLockFile(path);
+        ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+        const int silent = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, path.c_str());
+        ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ASSERT_EQ(::listen(silent, 0), 0);
+        const int queued = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (queueFull) {
+            ASSERT_EQ(connect(queued, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        }
+
+        auto launched = std::async(std::launch::async, [&] {
+            return InstanceSocket::launch(path, urls({"zentrope://openAndUpdate"}), receiver());
+        });
+        // Far past the launch's own bound, for a busy machine.
+        const bool ended = launched.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+        close(silent); // a launch still waiting is refused now, and ends
+        const InstanceSocket::Launch launch = launched.get();
+        EXPECT_TRUE(ended) << "the launch waited on";
+        EXPECT_TRUE(launch.instanceUnanswering);
+        EXPECT_FALSE(launch.handedOver);
+        EXPECT_EQ(launch.socket, nullptr) << "a second instance runs";
+        close(queued);
+        unlink(path.c_str());
+        unlink((path.string() + ".lock").c_str());
+        close(lock);
+    }
 }
 
 TEST_F(InstanceSocketTest, aSocketLeftByAnInstanceThatIsGoneIsReplacedAndOtherFilesAreLeftAlone)
@@ -227,11 +290,11 @@ TEST_F(InstanceSocketTest, aSocketLeftByAnInstanceThatIsGoneIsReplacedAndOtherFi
     std::strcpy(address.sun_path, path.c_str());
     ASSERT_EQ(bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     close(stale);
-    EXPECT_FALSE(InstanceSocket::handOver(path, {}));
+    EXPECT_EQ(InstanceSocket::handOver(path, {}), InstanceSocket::HandOver::noInstance);
 
     auto replaced = InstanceSocket::listen(path, receiver());
     ASSERT_NE(replaced, nullptr);
-    EXPECT_TRUE(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})));
+    EXPECT_EQ(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})), InstanceSocket::HandOver::taken);
     waitFor(1);
     EXPECT_EQ(received.size(), 1u);
     replaced.reset();
@@ -323,7 +386,7 @@ TEST_F(InstanceSocketTest, anOversizedOrMalformedMessageIsRefusedWithoutEffect)
     EXPECT_EQ(answer, '0');
 
     // A well-formed launch after them is taken, and is all that arrives.
-    EXPECT_TRUE(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})));
+    EXPECT_EQ(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})), InstanceSocket::HandOver::taken);
     waitFor(1);
     Foundation::RunLoop::main().runFor(0.05);
     EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}}));

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <tuple>
 
 using namespace Sparkle;
 using Foundation::LocalHTTPServer;
@@ -144,6 +145,10 @@ TEST_F(UpdaterTest, eachOutcomeIsToldPlainly)
         {"the same version", feedListing("1.2.0", "7"), 200, "Zentrope is up to date",
          "Version 1.2.0 (7) is the newest version the update feed lists."},
         {"an older version", feedListing("1.1.0", "99"), 200, "Zentrope is up to date", "newest"},
+        {"a new build of the same version", feedListing("1.2.0", "8"), 200, "Zentrope 1.2.0 (8) is available",
+         "You have version 1.2.0 (7)."},
+        {"a new build of the same version, spelled otherwise", feedListing("1.2", "8"), 200, "Zentrope 1.2 (8) is available",
+         "You have version 1.2.0 (7)."},
         {"a page that is not a feed", "<html>Feed</html>", 200, "Zentrope could not check for updates",
          "lists no release with a version"},
         {"plain text", "Feed moved.\nSee elsewhere.", 200, "Zentrope could not check for updates",
@@ -171,13 +176,13 @@ TEST_F(UpdaterTest, eachOutcomeIsToldPlainly)
         EXPECT_EQ(alerts[0].message, c.message);
         EXPECT_NE(alerts[0].information.find(c.informationContains), std::string::npos) << alerts[0].information;
     }
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(opened, std::vector<std::string>(2, "https://zentrope.example/download/")) << "only a release offered opens its page";
 }
 
 TEST_F(UpdaterTest, aFailedCheckSaysWhyAndNeverClaimsTheVersionIsTheNewest)
 {
     const std::pair<std::optional<std::string>, std::string> cases[] = {
-        {LocalHTTPServer::unreachableURL(), "could not be loaded from http://127.0.0.1:"},
+        {LocalHTTPServer::unreachableURL(), "The server of the update feed at http://127.0.0.1:"},
         {"not an address", "\"not an address\" is not a valid address"},
         {std::nullopt, "No update feed address is set."},
     };
@@ -190,6 +195,31 @@ TEST_F(UpdaterTest, aFailedCheckSaysWhyAndNeverClaimsTheVersionIsTheNewest)
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].message, "Zentrope could not check for updates");
         EXPECT_NE(alerts[0].information.find(why), std::string::npos) << alerts[0].information;
+    }
+}
+
+// A feed that cannot be loaded is told in the updater's own words first, as a sentence, and then
+// in the network library's.
+TEST(UpdaterLoadFailure, saysWhatHappenedThenTheNetworkLibrarysDetail)
+{
+    using Code = Foundation::URLError::Code;
+    const std::string feed = "https://updates.example/zentrope/zentrope.xml";
+    const std::tuple<Code, std::string, std::string> cases[] = {
+        {Code::timedOut, "Operation timed out after 30001 milliseconds with 0 bytes received",
+         "The server of the update feed at " + feed + " did not answer within 30 seconds. Details: Operation timed out "
+         "after 30001 milliseconds with 0 bytes received."},
+        {Code::dataLengthExceedsMaximum, "the body is larger than the session takes",
+         "The update feed at " + feed + " is larger than 1 MB, so it was not read. Details: the body is larger than the "
+         "session takes."},
+        {Code::secureConnectionFailed, "OpenSSL/3.0.19: error:0A00010B:SSL routines::wrong version number",
+         "A secure connection to the server of the update feed at " + feed + " could not be made. Details: "
+         "OpenSSL/3.0.19: error:0A00010B:SSL routines::wrong version number."},
+        {Code::cannotFindHost, "Could not resolve host: updates.example",
+         "The server of the update feed at " + feed + " could not be found. Details: Could not resolve host: updates.example."},
+    };
+    for (const auto& [code, detail, told] : cases) {
+        SCOPED_TRACE(detail);
+        EXPECT_EQ(SPUUpdater::loadFailure(feed, Foundation::URLError(code, detail)), told);
     }
 }
 
