@@ -8,11 +8,13 @@
 #include "Gallery.h"
 #include "KitColours.h"
 #include "Lettering.h"
+#include "usage/ProgramUsage.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -34,19 +36,22 @@ std::vector<Catalogue> allCatalogues(const fs::path& resources)
     };
 }
 
-int usage()
-{
-    std::fputs("usage: zentrope-assets generate <resources> <font>\n"
-               "       zentrope-assets gallery <resources> <sheets> <font>\n",
-               stderr);
-    return 2;
-}
+constexpr Zentrope::ProgramUsage usage{
+    "zentrope-assets",
+    "usage: zentrope-assets generate RESOURCES FONT\n"
+    "       zentrope-assets gallery RESOURCES SHEETS FONT\n"
+    "  generate  draws every picture and colour of the kit and the editor into the asset catalogues\n"
+    "            of their bundles in the extension's Resources folder RESOURCES, lettering in FONT\n"
+    "  gallery   writes contact sheets of those catalogues into the folder SHEETS\n"};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (const auto answer = Zentrope::answerUsageQuestions(arguments, usage))
+        return *answer;
+    const std::vector<std::string> args(arguments.begin(), arguments.end());
     try {
         if (args.size() == 3 && args[0] == "generate") {
             Lettering::load(args[2]);
@@ -63,5 +68,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zentrope-assets: %s\n", error.what());
         return 1;
     }
-    return usage();
+    return Zentrope::refuseArguments(usage, "takes generate or gallery and their folders");
 }

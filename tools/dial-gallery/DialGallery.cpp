@@ -14,9 +14,12 @@
 #include "Foundation/Bundle.h"
 #include "SwiftUI/HStack.h"
 #include "SwiftUI/testing/HostingTester.h"
+#include "usage/ProgramUsage.h"
 
 #include <filesystem>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 using namespace Festoon;
 using namespace SwiftUI;
@@ -25,6 +28,13 @@ using AudioToolbox::AudioUnitParameterUnit;
 namespace {
 
 using Parameter = std::shared_ptr<AudioParameter>;
+
+constexpr Zentrope::ProgramUsage usage{
+    "zentrope-dial-gallery",
+    "usage: zentrope-dial-gallery FOLDER\n"
+    "  writes pictures of the kit's dials, as the editor draws them, into FOLDER (made if need be):\n"
+    "  the small dial and the three large dials at their minimum, middle and maximum, and a dial\n"
+    "  label while a value is typed into it\n"};
 
 Parameter makeParameter(const std::string& name, AudioUnitParameterUnit unit, float lo, float hi, float value)
 {
@@ -75,11 +85,12 @@ View largeDials(const std::optional<std::string>& title)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: zentrope-dial-gallery <folder>\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (const auto answer = Zentrope::answerUsageQuestions(arguments, usage))
+        return *answer;
+    if (arguments.size() != 1)
+        return Zentrope::refuseArguments(usage, "takes one folder");
+    const std::filesystem::path folder = arguments.front();
     std::filesystem::create_directories(folder);
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(ZENTROPE_APPEX_BUNDLE_DIR));
     registerFonts();

@@ -11,19 +11,35 @@
 #include "TextFieldSheet.h"
 
 #include "Foundation/Bundle.h"
+#include "usage/ProgramUsage.h"
 
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+constexpr Zentrope::ProgramUsage usage{
+    "zentrope-lintel-gallery",
+    "usage: zentrope-lintel-gallery FOLDER\n"
+    "       zentrope-lintel-gallery --window\n"
+    "  FOLDER    writes contact sheets of Lintel's controls in their states, and pages of its SwiftUI\n"
+    "            components, at 1x and 2x into FOLDER (made if need be)\n"
+    "  --window  shows the same controls live in one window on the display, and writes where each\n"
+    "            one is and what it does to standard output\n"};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: zentrope-lintel-gallery <folder> | --window\n";
-        return 2;
-    }
-    const std::string argument = argv[1];
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (const auto answer = Zentrope::answerUsageQuestions(arguments, usage, {"--window"}))
+        return *answer;
+    if (arguments.size() != 1)
+        return Zentrope::refuseArguments(usage, "takes a folder or --window");
+    const std::string argument(arguments.front());
     auto application = Foundation::Bundle::open(ZENTROPE_APP_BUNDLE_DIR);
     if (!application) {
         std::cerr << "zentrope-lintel-gallery: no application bundle at " << ZENTROPE_APP_BUNDLE_DIR << '\n';

@@ -1,6 +1,7 @@
 #include "zentrope-host/CommandLine.h"
 
 #include "zentrope-host/UsageError.h"
+#include "usage/ProgramUsage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -152,7 +153,7 @@ Command parseCommandLine(std::span<const std::string_view> arguments)
     }
     const std::string_view word = arguments.front();
     const auto rest = arguments.subspan(1);
-    if (word == "-h" || word == "--help" || word == "help") {
+    if (word == "help" || asksForUsage(arguments)) {
         return {CommandKind::help, {}, {}};
     }
     if (word == "render") {
