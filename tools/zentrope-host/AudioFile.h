@@ -49,6 +49,9 @@ public:
     // only at the end. Throws HostError when it cannot.
     virtual std::size_t read(float* const* channelData, std::size_t frameLimit) = 0;
 
+    // Reads from the start again. Throws HostError when it cannot.
+    virtual void rewind() = 0;
+
 protected:
     AudioSource(int format, double sampleRate, std::size_t channelCount, std::size_t frameCount, std::size_t framesMissing)
         : sourceFormat(format), rate(sampleRate), channels(channelCount), frames(frameCount), missing(framesMissing)
@@ -72,6 +75,7 @@ class AudioInMemory : public AudioSource {
 public:
     explicit AudioInMemory(AudioFile audio);
     std::size_t read(float* const* channelData, std::size_t frameLimit) override;
+    void rewind() override { position = 0; }
 
 private:
     AudioFile audio;
@@ -92,6 +96,7 @@ public:
     AudioFileReader& operator=(const AudioFileReader&) = delete;
 
     std::size_t read(float* const* channelData, std::size_t frameLimit) override;
+    void rewind() override;
 
 private:
     struct Open;
