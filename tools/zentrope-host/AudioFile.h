@@ -113,9 +113,10 @@ public:
     virtual void write(const float* const* channelData, std::size_t frameCount) = 0;
 };
 
-// libsndfile reads an AIFF-C file of integer samples as plain AIFF, and writes plain AIFF for
-// that format; told the samples' byte order (big-endian, as in AIFF) it writes AIFF-C. The AIFF
-// format as AIFF-C where libsndfile writes it so; any other unchanged.
+// libsndfile reads an AIFF-C file of integer samples stored uncompressed as "NONE" (as many
+// programs write it) as plain AIFF, and writes plain AIFF for that format; told the samples' byte
+// order (big-endian, as in AIFF) it writes AIFF-C. The AIFF format as AIFF-C where libsndfile
+// writes it so; any other unchanged.
 int asAiffC(int format);
 
 // Reads a whole file into memory, as an AudioFileReader reads it.

@@ -20,6 +20,9 @@ constexpr std::size_t chunkFrames = 4096;
 // goes unheard.
 constexpr double ringSeconds = 1;
 
+// Silence that a rate converter starts with, longer than what it holds back.
+constexpr std::size_t primingFrames = 4096;
+
 // How often the reader tops the ring up: a small share of it.
 constexpr auto refillInterval = std::chrono::milliseconds(5);
 
@@ -36,6 +39,7 @@ public:
         if (stream == nullptr) {
             throw HostError(std::string("cannot convert the input's rate: ") + SDL_GetError());
         }
+        prime();
     }
     ~RateConverter() { SDL_FreeAudioStream(stream); }
     RateConverter(const RateConverter&) = delete;
@@ -55,9 +59,22 @@ public:
     }
 
     // Forgets what it holds, to start a signal anew.
-    void clear() { SDL_AudioStreamClear(stream); }
+    void clear()
+    {
+        SDL_AudioStreamClear(stream);
+        prime();
+    }
 
 private:
+    // SDL's stream times the first piece it puts out a fraction of a frame apart from all that
+    // follows: that piece is made of silence, and dropped.
+    void prime()
+    {
+        const std::vector<float> silence(primingFrames * frameSamples);
+        std::vector<float> dropped;
+        convert(silence, dropped);
+    }
+
     std::size_t frameSamples;
     SDL_AudioStream* stream;
 };

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,7 +149,7 @@ AUEventSampleTime changeSampleTime(const ParameterSetting& setting, std::size_t 
         const auto [end, lastFrame] = distinctSeconds(duration, static_cast<double>(frameCount - 1) / sampleRate);
         throw HostError("--set " + setting.text + ": " + end + " is the input's end; its last frame is at " + lastFrame);
     }
-    // Rounded to the nearest frame, which for a time in the last frame's span is the end itself.
+    // A time nearer the end than the last frame takes the last frame.
     return static_cast<AUEventSampleTime>(std::min(std::round(seconds * sampleRate), static_cast<double>(frameCount - 1)));
 }
 

@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using Testing::TemporaryFolder;
 
-struct Run {
+struct ProgramRun {
     std::optional<int> exitCode; // none: it did not end by itself within a minute
     std::string out;
     std::string err;
@@ -38,7 +38,7 @@ std::string contentsOf(const fs::path& file)
 
 // Runs the program in `home`, which also stands for every folder of the user's that a program
 // might write (the XDG folders); without a display, so no window can open.
-Run run(const std::string& program, const std::vector<std::string>& arguments, const fs::path& home)
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const fs::path& home)
 {
     const TemporaryFolder output;
     std::vector<std::string> variables;
@@ -89,7 +89,7 @@ struct Program {
 } // namespace
 
 // The fault of the dial gallery, which wrote its pictures into a folder named "--help".
-TEST(ProgramUsage, everyProgramAnswersHelpAndAnOptionItDoesNotTakeWithItsUsageAndWritesNothing)
+TEST(EveryProgram, answersHelpAndAnOptionItDoesNotTakeWithItsUsageAndWritesNothing)
 {
     const Program programs[] = {
         {"zentrope-host", ZENTROPE_HOST_PROGRAM, {"render"}, "zentrope-host: render has no option --loud"},
@@ -109,8 +109,8 @@ TEST(ProgramUsage, everyProgramAnswersHelpAndAnOptionItDoesNotTakeWithItsUsageAn
             const TemporaryFolder home;
             std::vector<std::string> arguments = program.command;
             arguments.push_back(option);
-            const Run answer = run(program.path, arguments, home.path());
-            const std::string usage = "usage: " + std::string(program.name) + " ";
+            const ProgramRun answer = runProgram(program.path, arguments, home.path());
+            const std::string usage = "usage: " + std::string(program.name);
             if (std::string_view(option) == "--loud") {
                 EXPECT_EQ(answer.exitCode, 2);
                 EXPECT_EQ(answer.err.substr(0, answer.err.find('\n') + 1 + usage.size()), program.refusal + "\n" + usage);

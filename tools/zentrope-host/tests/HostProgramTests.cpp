@@ -378,14 +378,16 @@ TEST(HostProgram, anOutputKeepsThePermissionsAndTheLinkOfWhatItReplaces)
     EXPECT_EQ(folder.listing(), "in.wav latest.wav takes");
 }
 
-// A 16-bit AIFF-C input comes back as AIFF-C beside it, whatever its name says (libsndfile
-// itself reads it as plain AIFF), and an output named .aifc is AIFF-C.
+// A 16-bit AIFF-C input comes back as AIFF-C beside it, by its header whatever its name, and
+// uncompressed as "NONE" (as many programs write it, and as libsndfile reads plain AIFF) as well
+// as "twos"; an output named .aifc is AIFF-C.
 TEST(HostProgram, anAiffCInputComesBackAsAiffC)
 {
     const TemporaryFolder folder;
     for (const char* input : {"in.aifc", "in.aif"}) {
         writeAudioFile(folder / input, sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_AIFF | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG));
     }
+    patchChunk(folder / "in.aif", "COMM", 18, "NONE");
     writeAudioFile(folder / "in.wav", sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
 
     for (const auto& arguments : {std::vector<std::string>{"render", "in.aifc"}, std::vector<std::string>{"render", "in.aif"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -70,11 +71,14 @@ TEST(LoopedInput, aLoopConvertedToAnotherRateGoesOnSmoothlyAcrossItsEnd)
 
     const std::vector<float> played = takeAsItComes(input, static_cast<std::size_t>(2.5 * toRate), 256);
 
-    // Past the converter's first few hundred frames, no step is larger than the tone's steepest.
+    // Once the tone has set in after the converter's delay (its first period rings, as any start
+    // from silence does), no step is larger than the tone's steepest.
+    const auto onset = static_cast<std::size_t>(std::ranges::find_if(played, [](float sample) { return sample != 0.0f; }) - played.begin());
+    ASSERT_LT(onset, static_cast<std::size_t>(0.1 * toRate));
     const float steepest = 0.5f * static_cast<float>(2 * std::numbers::pi * frequency / toRate);
     float largestStep = 0;
     float peak = 0;
-    for (std::size_t frame = 1000; frame < played.size(); ++frame) {
+    for (std::size_t frame = onset + static_cast<std::size_t>(toRate / frequency); frame < played.size(); ++frame) {
         largestStep = std::max(largestStep, std::fabs(played[frame] - played[frame - 1]));
         peak = std::max(peak, std::fabs(played[frame]));
     }
