@@ -8,30 +8,28 @@
 
 #include <cstdio>
 #include <exception>
-#include <string_view>
-#include <vector>
 
 namespace {
 
 constexpr Zentrope::ProgramUsage usage{
-    "app-assets",
-    "usage: app-assets RESOURCES SHADERS\n"
-    "  draws the application's colours and icon into the asset catalogue of its Resources folder\n"
-    "  RESOURCES, and the shader module's textures into its bundle SHADERS\n"
-    "  (TesselShaders_TesselShaders.bundle)\n"};
+    .program = "app-assets",
+    .text = "usage: app-assets RESOURCES SHADERS\n"
+            "  draws the application's colours and icon into the asset catalogue of its Resources folder\n"
+            "  RESOURCES, and the shader module's textures into its bundle SHADERS\n"
+            "  (TesselShaders_TesselShaders.bundle)\n",
+    .fewestArguments = 2,
+    .mostArguments = 2,
+    .takes = "two folders"};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (const auto answer = Zentrope::answerUsageQuestions(arguments, usage))
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
         return *answer;
-    if (arguments.size() != 2)
-        return Zentrope::refuseArguments(usage, "takes two folders");
     try {
-        const Assets::Catalogue application{arguments[0], {AppAssets::appIcon()}, AppAssets::colours()};
-        const Assets::Catalogue shaders{arguments[1], {AppAssets::marlLogo(), AppAssets::marlNoise()}, {}};
+        const Assets::Catalogue application{argv[1], {AppAssets::appIcon()}, AppAssets::colours()};
+        const Assets::Catalogue shaders{argv[2], {AppAssets::marlLogo(), AppAssets::marlNoise()}, {}};
         Assets::writeCatalogues({application, shaders}, 2);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "app-assets: %s\n", failure.what());

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -37,21 +36,23 @@ std::vector<Catalogue> allCatalogues(const fs::path& resources)
 }
 
 constexpr Zentrope::ProgramUsage usage{
-    "zentrope-assets",
-    "usage: zentrope-assets generate RESOURCES FONT\n"
-    "       zentrope-assets gallery RESOURCES SHEETS FONT\n"
-    "  generate  draws every picture and colour of the kit and the editor into the asset catalogues\n"
-    "            of their bundles in the extension's Resources folder RESOURCES, lettering in FONT\n"
-    "  gallery   writes contact sheets of those catalogues into the folder SHEETS\n"};
+    .program = "zentrope-assets",
+    .text = "usage: zentrope-assets generate RESOURCES FONT\n"
+            "       zentrope-assets gallery RESOURCES SHEETS FONT\n"
+            "  generate  draws every picture and colour of the kit and the editor into the asset catalogues\n"
+            "            of their bundles in the extension's Resources folder RESOURCES, lettering in FONT\n"
+            "  gallery   writes contact sheets of those catalogues into the folder SHEETS\n",
+    .fewestArguments = 3,
+    .mostArguments = 4,
+    .takes = "generate or gallery and their folders"};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (const auto answer = Zentrope::answerUsageQuestions(arguments, usage))
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
         return *answer;
-    const std::vector<std::string> args(arguments.begin(), arguments.end());
+    const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() == 3 && args[0] == "generate") {
             Lettering::load(args[2]);
@@ -68,5 +69,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zentrope-assets: %s\n", error.what());
         return 1;
     }
-    return Zentrope::refuseArguments(usage, "takes generate or gallery and their folders");
+    return Zentrope::refuseArguments(usage, "takes " + std::string(usage.takes));
 }

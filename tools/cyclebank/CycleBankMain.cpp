@@ -6,27 +6,25 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 
 constexpr Zentrope::ProgramUsage usage{
-    "zentrope-cyclebank",
-    "usage: zentrope-cyclebank FOLDER\n"
-    "  synthesises the oscillators' cycle banks and writes each into FOLDER (made if need be) as\n"
-    "  sawtooth.bin, square.bin and triangle.bin\n"};
+    .program = "zentrope-cyclebank",
+    .text = "usage: zentrope-cyclebank FOLDER\n"
+            "  synthesises the oscillators' cycle banks and writes each into FOLDER (made if need be) as\n"
+            "  sawtooth.bin, square.bin and triangle.bin\n",
+    .fewestArguments = 1,
+    .mostArguments = 1,
+    .takes = "one folder"};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (const auto answer = Zentrope::answerUsageQuestions(arguments, usage))
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
         return *answer;
-    if (arguments.size() != 1)
-        return Zentrope::refuseArguments(usage, "takes one folder");
-    const std::filesystem::path folder = arguments.front();
+    const std::filesystem::path folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const auto waveform : CycleBankSynthesis::waveforms) {

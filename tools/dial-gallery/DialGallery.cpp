@@ -18,8 +18,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <string_view>
-#include <vector>
 
 using namespace Festoon;
 using namespace SwiftUI;
@@ -30,11 +28,14 @@ namespace {
 using Parameter = std::shared_ptr<AudioParameter>;
 
 constexpr Zentrope::ProgramUsage usage{
-    "zentrope-dial-gallery",
-    "usage: zentrope-dial-gallery FOLDER\n"
-    "  writes pictures of the kit's dials, as the editor draws them, into FOLDER (made if need be):\n"
-    "  the small dial and the three large dials at their minimum, middle and maximum, and a dial\n"
-    "  label while a value is typed into it\n"};
+    .program = "zentrope-dial-gallery",
+    .text = "usage: zentrope-dial-gallery FOLDER\n"
+            "  writes pictures of the kit's dials, as the editor draws them, into FOLDER (made if need be):\n"
+            "  the small dial and the three large dials at their minimum, middle and maximum, and a dial\n"
+            "  label while a value is typed into it\n",
+    .fewestArguments = 1,
+    .mostArguments = 1,
+    .takes = "one folder"};
 
 Parameter makeParameter(const std::string& name, AudioUnitParameterUnit unit, float lo, float hi, float value)
 {
@@ -85,12 +86,9 @@ View largeDials(const std::optional<std::string>& title)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (const auto answer = Zentrope::answerUsageQuestions(arguments, usage))
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
         return *answer;
-    if (arguments.size() != 1)
-        return Zentrope::refuseArguments(usage, "takes one folder");
-    const std::filesystem::path folder = arguments.front();
+    const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(ZENTROPE_APPEX_BUNDLE_DIR));
     registerFonts();

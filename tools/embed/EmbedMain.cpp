@@ -8,15 +8,16 @@
 #include <iostream>
 #include <iterator>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr Zentrope::ProgramUsage usage{
-    "zentrope-embed",
-    "usage: zentrope-embed NAMESPACE HEADER SOURCE FILE...\n"
-    "  writes HEADER, declaring each FILE's bytes and length in NAMESPACE, and SOURCE, defining them\n"};
+    .program = "zentrope-embed",
+    .text = "usage: zentrope-embed NAMESPACE HEADER SOURCE FILE...\n"
+            "  writes HEADER, declaring each FILE's bytes and length in NAMESPACE, and SOURCE, defining them\n",
+    .fewestArguments = 4,
+    .takes = "a namespace, a header, a source and at least one file"};
 
 // "model7.json" -> "model7_json": the file name made into a C++ identifier.
 std::string symbolFor(const std::string& path)
@@ -56,11 +57,8 @@ void writeLiteral(std::ostream& out, const std::vector<char>& bytes)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (const auto answer = Zentrope::answerUsageQuestions(arguments, usage))
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
         return *answer;
-    if (arguments.size() < 4)
-        return Zentrope::refuseArguments(usage, "takes a namespace, a header, a source and at least one file");
     const std::string space = argv[1];
     std::ofstream header(argv[2]);
     std::ofstream source(argv[3]);

@@ -9,29 +9,27 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <string_view>
 #include <thread>
-#include <vector>
 
 namespace {
 
 constexpr Zentrope::ProgramUsage usage{
-    "lintel-assets",
-    "usage: lintel-assets BUNDLE\n"
-    "  draws Lintel's colours and pictures into the asset catalogue of its resource bundle BUNDLE\n"
-    "  (Lintel_Lintel.bundle)\n"};
+    .program = "lintel-assets",
+    .text = "usage: lintel-assets BUNDLE\n"
+            "  draws Lintel's colours and pictures into the asset catalogue of its resource bundle BUNDLE\n"
+            "  (Lintel_Lintel.bundle)\n",
+    .fewestArguments = 1,
+    .mostArguments = 1,
+    .takes = "one bundle folder"};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (const auto answer = Zentrope::answerUsageQuestions(arguments, usage))
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
         return *answer;
-    if (arguments.size() != 1)
-        return Zentrope::refuseArguments(usage, "takes one bundle folder");
     try {
-        Assets::Catalogue catalogue{arguments.front(), LintelAssets::bezels(), LintelAssets::colours()};
+        Assets::Catalogue catalogue{argv[1], LintelAssets::bezels(), LintelAssets::colours()};
         for (auto* pictures : {&LintelAssets::marks, &LintelAssets::buttons})
             for (Assets::ImageAsset& picture : pictures())
                 catalogue.images.push_back(std::move(picture));

@@ -16,30 +16,29 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr Zentrope::ProgramUsage usage{
-    "zentrope-lintel-gallery",
-    "usage: zentrope-lintel-gallery FOLDER\n"
-    "       zentrope-lintel-gallery --window\n"
-    "  FOLDER    writes contact sheets of Lintel's controls in their states, and pages of its SwiftUI\n"
-    "            components, at 1x and 2x into FOLDER (made if need be)\n"
-    "  --window  shows the same controls live in one window on the display, and writes where each\n"
-    "            one is and what it does to standard output\n"};
+    .program = "zentrope-lintel-gallery",
+    .text = "usage: zentrope-lintel-gallery FOLDER\n"
+            "       zentrope-lintel-gallery --window\n"
+            "  FOLDER    writes contact sheets of Lintel's controls in their states, and pages of its SwiftUI\n"
+            "            components, at 1x and 2x into FOLDER (made if need be)\n"
+            "  --window  shows the same controls live in one window on the display, and writes where each\n"
+            "            one is and what it does to standard output\n",
+    .fewestArguments = 1,
+    .mostArguments = 1,
+    .takes = "a folder or --window"};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (const auto answer = Zentrope::answerUsageQuestions(arguments, usage, {"--window"}))
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage, {"--window"}))
         return *answer;
-    if (arguments.size() != 1)
-        return Zentrope::refuseArguments(usage, "takes a folder or --window");
-    const std::string argument(arguments.front());
+    const std::string argument = argv[1];
     auto application = Foundation::Bundle::open(ZENTROPE_APP_BUNDLE_DIR);
     if (!application) {
         std::cerr << "zentrope-lintel-gallery: no application bundle at " << ZENTROPE_APP_BUNDLE_DIR << '\n';

@@ -40,7 +40,7 @@ int runCommand(const std::vector<std::string_view>& arguments)
         }
         return EXIT_SUCCESS;
     } catch (const UsageError& error) {
-        return refuseArguments({"zentrope-host", usageText()}, error.what());
+        return refuseArguments({.program = "zentrope-host", .text = usageText()}, error.what());
     } catch (const std::exception& error) {
         std::cerr << "zentrope-host: " << error.what() << "\n";
         return EXIT_FAILURE;
