@@ -8,6 +8,7 @@
 #include "Gallery.h"
 #include "KitColours.h"
 #include "Lettering.h"
+#include "usage/ProgramUsage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,18 +35,23 @@ std::vector<Catalogue> allCatalogues(const fs::path& resources)
     };
 }
 
-int usage()
-{
-    std::fputs("usage: zentrope-assets generate <resources> <font>\n"
-               "       zentrope-assets gallery <resources> <sheets> <font>\n",
-               stderr);
-    return 2;
-}
+constexpr Zentrope::ProgramUsage usage{
+    .program = "zentrope-assets",
+    .text = "usage: zentrope-assets generate RESOURCES FONT\n"
+            "       zentrope-assets gallery RESOURCES SHEETS FONT\n"
+            "  generate  draws every picture and colour of the kit and the editor into the asset catalogues\n"
+            "            of their bundles in the extension's Resources folder RESOURCES, lettering in FONT\n"
+            "  gallery   writes contact sheets of those catalogues into the folder SHEETS\n",
+    .fewestArguments = 3,
+    .mostArguments = 4,
+    .takes = "generate or gallery and their folders"};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
+        return *answer;
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() == 3 && args[0] == "generate") {
@@ -63,5 +69,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zentrope-assets: %s\n", error.what());
         return 1;
     }
-    return usage();
+    return Zentrope::refuseArguments(usage, "takes " + std::string(usage.takes));
 }

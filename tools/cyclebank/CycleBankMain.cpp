@@ -1,17 +1,29 @@
 // zentrope-cyclebank <folder>: synthesises the cycle banks and writes each into the folder as
 // <name>.bin.
 #include "cyclebank/CycleBankSynthesis.h"
+#include "usage/ProgramUsage.h"
 
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+namespace {
+
+constexpr Zentrope::ProgramUsage usage{
+    .program = "zentrope-cyclebank",
+    .text = "usage: zentrope-cyclebank FOLDER\n"
+            "  synthesises the oscillators' cycle banks and writes each into FOLDER (made if need be) as\n"
+            "  sawtooth.bin, square.bin and triangle.bin\n",
+    .fewestArguments = 1,
+    .mostArguments = 1,
+    .takes = "one folder"};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: zentrope-cyclebank <folder>\n";
-        return 2;
-    }
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
+        return *answer;
     const std::filesystem::path folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -14,6 +14,7 @@
 #include "Foundation/Bundle.h"
 #include "SwiftUI/HStack.h"
 #include "SwiftUI/testing/HostingTester.h"
+#include "usage/ProgramUsage.h"
 
 #include <filesystem>
 #include <iostream>
@@ -25,6 +26,16 @@ using AudioToolbox::AudioUnitParameterUnit;
 namespace {
 
 using Parameter = std::shared_ptr<AudioParameter>;
+
+constexpr Zentrope::ProgramUsage usage{
+    .program = "zentrope-dial-gallery",
+    .text = "usage: zentrope-dial-gallery FOLDER\n"
+            "  writes pictures of the kit's dials, as the editor draws them, into FOLDER (made if need be):\n"
+            "  the small dial and the three large dials at their minimum, middle and maximum, and a dial\n"
+            "  label while a value is typed into it\n",
+    .fewestArguments = 1,
+    .mostArguments = 1,
+    .takes = "one folder"};
 
 Parameter makeParameter(const std::string& name, AudioUnitParameterUnit unit, float lo, float hi, float value)
 {
@@ -75,10 +86,8 @@ View largeDials(const std::optional<std::string>& title)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: zentrope-dial-gallery <folder>\n";
-        return 2;
-    }
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
+        return *answer;
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     Foundation::Bundle::setMainForTesting(Foundation::Bundle::open(ZENTROPE_APPEX_BUNDLE_DIR));

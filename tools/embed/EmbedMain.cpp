@@ -1,5 +1,7 @@
 // zentrope-embed <namespace> <header> <source> <file>...
 // Writes a header declaring, and a source defining, each file's bytes and exact length.
+#include "usage/ProgramUsage.h"
+
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -9,6 +11,13 @@
 #include <vector>
 
 namespace {
+
+constexpr Zentrope::ProgramUsage usage{
+    .program = "zentrope-embed",
+    .text = "usage: zentrope-embed NAMESPACE HEADER SOURCE FILE...\n"
+            "  writes HEADER, declaring each FILE's bytes and length in NAMESPACE, and SOURCE, defining them\n",
+    .fewestArguments = 4,
+    .takes = "a namespace, a header, a source and at least one file"};
 
 // "model7.json" -> "model7_json": the file name made into a C++ identifier.
 std::string symbolFor(const std::string& path)
@@ -48,10 +57,8 @@ void writeLiteral(std::ostream& out, const std::vector<char>& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc < 5) {
-        std::cerr << "usage: zentrope-embed <namespace> <header> <source> <file>...\n";
-        return 2;
-    }
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
+        return *answer;
     const std::string space = argv[1];
     std::ofstream header(argv[2]);
     std::ofstream source(argv[3]);

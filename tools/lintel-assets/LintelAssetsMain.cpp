@@ -4,18 +4,30 @@
 
 #include "LintelArt.h"
 #include "LintelColours.h"
+#include "usage/ProgramUsage.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <thread>
 
+namespace {
+
+constexpr Zentrope::ProgramUsage usage{
+    .program = "lintel-assets",
+    .text = "usage: lintel-assets BUNDLE\n"
+            "  draws Lintel's colours and pictures into the asset catalogue of its resource bundle BUNDLE\n"
+            "  (Lintel_Lintel.bundle)\n",
+    .fewestArguments = 1,
+    .mostArguments = 1,
+    .takes = "one bundle folder"};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: lintel-assets <bundle folder>\n", stderr);
-        return 2;
-    }
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage))
+        return *answer;
     try {
         Assets::Catalogue catalogue{argv[1], LintelAssets::bezels(), LintelAssets::colours()};
         for (auto* pictures : {&LintelAssets::marks, &LintelAssets::buttons})

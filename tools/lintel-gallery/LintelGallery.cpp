@@ -11,18 +11,33 @@
 #include "TextFieldSheet.h"
 
 #include "Foundation/Bundle.h"
+#include "usage/ProgramUsage.h"
 
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+namespace {
+
+constexpr Zentrope::ProgramUsage usage{
+    .program = "zentrope-lintel-gallery",
+    .text = "usage: zentrope-lintel-gallery FOLDER\n"
+            "       zentrope-lintel-gallery --window\n"
+            "  FOLDER    writes contact sheets of Lintel's controls in their states, and pages of its SwiftUI\n"
+            "            components, at 1x and 2x into FOLDER (made if need be)\n"
+            "  --window  shows the same controls live in one window on the display, and writes where each\n"
+            "            one is and what it does to standard output\n",
+    .fewestArguments = 1,
+    .mostArguments = 1,
+    .takes = "a folder or --window"};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: zentrope-lintel-gallery <folder> | --window\n";
-        return 2;
-    }
+    if (const auto answer = Zentrope::answerUsageQuestions(argc, argv, usage, {"--window"}))
+        return *answer;
     const std::string argument = argv[1];
     auto application = Foundation::Bundle::open(ZENTROPE_APP_BUNDLE_DIR);
     if (!application) {

@@ -2,6 +2,15 @@
 # Remakes the two weight documents, their validation figures and the engine's test fixture.
 # Both models train at once, three threads each; about an hour in all on an eight-core machine.
 set -euo pipefail
+usage="usage: train.sh
+  remakes both weight documents in ModelEngine/Models, their validation figures and the engine's
+  test fixture (about an hour); MINUTES sets the training budget (50), LOG_DIR where the logs go"
+case "${1-}" in
+    "") ;;
+    -h | --help) echo "$usage"; exit 0 ;;
+    -*) printf 'train.sh: no option %s\n%s\n' "$1" "$usage" >&2; exit 2 ;;
+    *) printf 'train.sh: takes no arguments\n%s\n' "$usage" >&2; exit 2 ;;
+esac
 here="$(cd "$(dirname "$0")" && pwd)"
 models="$here/../../ModelEngine/Models"
 logs="${LOG_DIR:-$here/logs}"

@@ -379,6 +379,14 @@ std::size_t AudioFileReader::read(float* const* channelData, std::size_t frameLi
     return done;
 }
 
+void AudioFileReader::rewind()
+{
+    if (sf_seek(openFile->file.get(), 0, SEEK_SET) != 0) {
+        throw errorAbout(openFile->path, std::string("cannot read from the start again: ") + sf_strerror(openFile->file.get()));
+    }
+    openFile->position = 0;
+}
+
 void AudioSource::silenceNotFinite(float* samples, std::size_t count) noexcept
 {
     for (std::size_t index = 0; index < count; ++index) {

@@ -49,6 +49,9 @@ public:
     // only at the end. Throws HostError when it cannot.
     virtual std::size_t read(float* const* channelData, std::size_t frameLimit) = 0;
 
+    // Reads from the start again. Throws HostError when it cannot.
+    virtual void rewind() = 0;
+
 protected:
     AudioSource(int format, double sampleRate, std::size_t channelCount, std::size_t frameCount, std::size_t framesMissing)
         : sourceFormat(format), rate(sampleRate), channels(channelCount), frames(frameCount), missing(framesMissing)
@@ -72,6 +75,7 @@ class AudioInMemory : public AudioSource {
 public:
     explicit AudioInMemory(AudioFile audio);
     std::size_t read(float* const* channelData, std::size_t frameLimit) override;
+    void rewind() override { position = 0; }
 
 private:
     AudioFile audio;
@@ -92,6 +96,7 @@ public:
     AudioFileReader& operator=(const AudioFileReader&) = delete;
 
     std::size_t read(float* const* channelData, std::size_t frameLimit) override;
+    void rewind() override;
 
 private:
     struct Open;
@@ -108,9 +113,10 @@ public:
     virtual void write(const float* const* channelData, std::size_t frameCount) = 0;
 };
 
-// libsndfile reads an AIFF-C file of integer samples as plain AIFF, and writes plain AIFF for
-// that format; told the samples' byte order (big-endian, as in AIFF) it writes AIFF-C. The AIFF
-// format as AIFF-C where libsndfile writes it so; any other unchanged.
+// libsndfile reads an AIFF-C file of integer samples stored uncompressed as "NONE" (as many
+// programs write it) as plain AIFF, and writes plain AIFF for that format; told the samples' byte
+// order (big-endian, as in AIFF) it writes AIFF-C. The AIFF format as AIFF-C where libsndfile
+// writes it so; any other unchanged.
 int asAiffC(int format);
 
 // Reads a whole file into memory, as an AudioFileReader reads it.

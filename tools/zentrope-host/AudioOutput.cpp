@@ -145,39 +145,4 @@ void AudioOutput::play(float* samples, std::size_t frames) noexcept
     }
 }
 
-AudioFile resampled(const AudioFile& audio, double sampleRate)
-{
-    if (audio.sampleRate == sampleRate || audio.channels.empty()) {
-        return audio;
-    }
-    const auto channels = static_cast<int>(audio.channels.size());
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(channels), static_cast<int>(audio.sampleRate),
-                                                 AUDIO_F32SYS, static_cast<Uint8>(channels), static_cast<int>(sampleRate));
-    if (stream == nullptr) {
-        throw HostError(std::string("cannot resample the input: ") + SDL_GetError());
-    }
-    std::vector<float> interleaved(audio.frameCount() * audio.channels.size());
-    for (std::size_t frame = 0; frame < audio.frameCount(); ++frame) {
-        for (std::size_t channel = 0; channel < audio.channels.size(); ++channel) {
-            interleaved[frame * audio.channels.size() + channel] = audio.channels[channel][frame];
-        }
-    }
-    SDL_AudioStreamPut(stream, interleaved.data(), static_cast<int>(interleaved.size() * sizeof(float)));
-    SDL_AudioStreamFlush(stream);
-    std::vector<float> converted(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / sizeof(float));
-    const int got = SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size() * sizeof(float)));
-    SDL_FreeAudioStream(stream);
-    converted.resize(static_cast<std::size_t>(std::max(got, 0)) / sizeof(float));
-
-    AudioFile result{audio.format, sampleRate, std::vector<std::vector<float>>(audio.channels.size())};
-    const std::size_t frames = converted.size() / audio.channels.size();
-    for (std::size_t channel = 0; channel < audio.channels.size(); ++channel) {
-        result.channels[channel].resize(frames);
-        for (std::size_t frame = 0; frame < frames; ++frame) {
-            result.channels[channel][frame] = converted[frame * audio.channels.size() + channel];
-        }
-    }
-    return result;
-}
-
 } // namespace Zentrope

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "zentrope-host/AudioFile.h"
 #include "zentrope-host/LoopRenderer.h"
 
 #include <atomic>
@@ -48,8 +47,5 @@ private:
     std::atomic<std::uint64_t> lateCount{0};
     std::atomic<double> longestLoad{0};
 };
-
-// The audio at another rate, through SDL's resampler; made before playing starts. Main thread.
-AudioFile resampled(const AudioFile& audio, double sampleRate);
 
 } // namespace Zentrope

@@ -1,6 +1,7 @@
 #include "zentrope-host/CommandLine.h"
 
 #include "zentrope-host/UsageError.h"
+#include "usage/ProgramUsage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -152,7 +153,7 @@ Command parseCommandLine(std::span<const std::string_view> arguments)
     }
     const std::string_view word = arguments.front();
     const auto rest = arguments.subspan(1);
-    if (word == "-h" || word == "--help" || word == "help") {
+    if (word == "help" || asksForUsage(arguments)) {
         return {CommandKind::help, {}, {}};
     }
     if (word == "render") {
@@ -186,7 +187,8 @@ std::string_view usageText() noexcept
            "           the input's format); without INPUT, renders a demo phrase with the preset \"Up and\n"
            "           Down\" into zentrope-demo.wav in the current folder\n"
            "  --set    NAME is a parameter's identifier or name, VALUE a number or one of its value\n"
-           "           strings; @SECONDS makes the change a render event at that time\n"
+           "           strings; @SECONDS makes the change a render event at the input's frame nearest\n"
+           "           that time, before the input's end\n"
            "  --block  frames per render call (default 512)\n"
            "  edit     shows the plug-in's editor in a window while the plug-in plays INPUT (default: the\n"
            "           demo phrase with \"Up and Down\") over and over on the audio output; every edit is\n"

@@ -94,4 +94,12 @@ AudioFile makeDemoPhrase(double sampleRate)
     return AudioFile{SF_FORMAT_WAV | SF_FORMAT_PCM_16, sampleRate, {line, line}};
 }
 
+std::unique_ptr<AudioSource> openInputOrDemoPhrase(const std::optional<std::filesystem::path>& input)
+{
+    if (input) {
+        return std::make_unique<AudioFileReader>(*input);
+    }
+    return std::make_unique<AudioInMemory>(makeDemoPhrase());
+}
+
 } // namespace Zentrope

@@ -6,6 +6,7 @@
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/HostedAudioUnit.h"
 #include "zentrope-host/LoopRenderer.h"
+#include "zentrope-host/LoopedInput.h"
 #include "zentrope-host/OfflineRenderer.h"
 #include "zentrope-host/ParameterValues.h"
 #include "zentrope-host/PluginPresets.h"
@@ -89,7 +90,7 @@ void edit(const EditOptions& options, const fs::path& applicationBundle, std::os
         throw HostError(std::string(error.what()) + "; to open the editor without a display, run it under xvfb-run: "
                         + "xvfb-run zentrope-host edit");
     }
-    const AudioFile input = options.input ? readAudioFile(*options.input) : makeDemoPhrase();
+    std::unique_ptr<AudioSource> input = openInputOrDemoPhrase(options.input);
     const auto component = findAudioComponent(applicationBundle, pluginComponentDescription());
     if (!component) {
         throw HostError("no audio unit " + describe(pluginComponentDescription()) + " in " + applicationBundle.string());
@@ -113,20 +114,22 @@ void edit(const EditOptions& options, const fs::path& applicationBundle, std::os
         before.push_back(parameter->value());
     }
 
-    const auto channels = static_cast<int>(input.channels.size());
+    const auto channels = static_cast<int>(input->channelCount());
+    // Declared before the output, so that they outlive its playing whatever ends the session.
+    std::unique_ptr<LoopedInput> looped;
+    std::unique_ptr<LoopRenderer> renderer;
     std::unique_ptr<AudioOutput> output;
     try {
-        output = std::make_unique<AudioOutput>(channels, callbackFrames, input.sampleRate);
+        output = std::make_unique<AudioOutput>(channels, callbackFrames, input->sampleRate());
     } catch (const HostError& error) {
         err << "zentrope-host: " << error.what() << "; the editor shows without sound\n";
     }
-    std::optional<AudioFile> played;
-    std::unique_ptr<LoopRenderer> renderer;
     if (output) {
-        played = resampled(input, output->sampleRate());
+        looped = std::make_unique<LoopedInput>(std::move(input), output->sampleRate());
         allocateForRendering(*hosted.unit, output->sampleRate(), static_cast<std::uint32_t>(channels), callbackFrames);
-        renderer = std::make_unique<LoopRenderer>(*hosted.unit, *played, callbackFrames);
+        renderer = std::make_unique<LoopRenderer>(*hosted.unit, *looped, callbackFrames);
         renderer->warmUp(static_cast<std::size_t>(warmUpSeconds * output->sampleRate()));
+        looped->startReadingAhead();
     }
 
     const auto delegate = std::make_shared<EditorWindowDelegate>();
@@ -135,12 +138,15 @@ void edit(const EditOptions& options, const fs::path& applicationBundle, std::os
         output->start(*renderer);
     }
     AppKit::NSApplication::shared()->run();
+    std::optional<std::string> readingFailure;
     if (output) {
         output->stop();
+        readingFailure = looped->stopReadingAhead();
         hosted.unit->deallocateRenderResources();
     }
 
     char playing[200] = "";
+    char inputLate[100] = "";
     if (output) {
         const double callbackSeconds = callbackFrames / output->sampleRate();
         std::snprintf(playing, sizeof playing,
@@ -148,8 +154,15 @@ void edit(const EditOptions& options, const fs::path& applicationBundle, std::os
                       static_cast<double>(output->callbacks()) * callbackSeconds, output->sampleRate(),
                       static_cast<unsigned long long>(output->lateCallbacks()), static_cast<unsigned long long>(output->callbacks()),
                       1000 * output->longestCallbackLoad() * callbackSeconds, 1000 * callbackSeconds);
+        if (looped->framesMissed() > 0) {
+            std::snprintf(inputLate, sizeof inputLate, "%.2f s of the input came late and played as silence; ",
+                          static_cast<double>(looped->framesMissed()) / output->sampleRate());
+        }
     }
-    out << playing << "changed in the editor: " << changedParameters(*tree, before) << "\n";
+    out << playing << inputLate << "changed in the editor: " << changedParameters(*tree, before) << "\n";
+    if (readingFailure) {
+        throw HostError(*readingFailure + "; the loop went silent from there on");
+    }
 }
 
 } // namespace Zentrope

@@ -3,6 +3,7 @@
 #include "zentrope-host/CommandLine.h"
 #include "zentrope-host/HostCommands.h"
 #include "zentrope-host/UsageError.h"
+#include "usage/ProgramUsage.h"
 
 #include <cstdlib>
 #include <exception>
@@ -39,8 +40,7 @@ int runCommand(const std::vector<std::string_view>& arguments)
         }
         return EXIT_SUCCESS;
     } catch (const UsageError& error) {
-        std::cerr << "zentrope-host: " << error.what() << " (zentrope-host --help shows the commands)\n";
-        return 2;
+        return refuseArguments({.program = "zentrope-host", .text = usageText()}, error.what());
     } catch (const std::exception& error) {
         std::cerr << "zentrope-host: " << error.what() << "\n";
         return EXIT_FAILURE;

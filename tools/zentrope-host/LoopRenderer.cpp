@@ -6,15 +6,16 @@ namespace Zentrope {
 
 using namespace AudioToolbox;
 
-LoopRenderer::LoopRenderer(AUAudioUnit& unit, const AudioFile& input, AUAudioFrameCount blockFrames)
+LoopRenderer::LoopRenderer(AUAudioUnit& unit, LoopedInput& input, AUAudioFrameCount blockFrames)
     : renderedUnit(unit),
       looped(input),
       blockLimit(blockFrames),
       renderBlock(unit.renderBlock()),
       pullInputBlock([this](AudioUnitRenderActionFlags*, const AudioTimeStamp*, AUAudioFrameCount frameCount, std::int64_t,
                              AudioBufferList* inputData) noexcept { return pullInput(frameCount, *inputData); }),
-      outputList(static_cast<std::uint32_t>(input.channels.size())),
-      block(input.channels.size(), std::vector<float>(blockFrames))
+      outputList(static_cast<std::uint32_t>(input.channelCount())),
+      block(input.channelCount(), std::vector<float>(blockFrames)),
+      pulledChannels(input.channelCount())
 {
 }
 
@@ -23,7 +24,7 @@ void LoopRenderer::warmUp(std::size_t frames)
     std::vector<float> discarded(frames * block.size());
     render(discarded.data(), frames);
     renderedUnit.reset();
-    loopPosition = 0;
+    looped.restart();
     sampleTime = 0;
     failedBlockCount.store(0, std::memory_order_relaxed);
 }
@@ -58,25 +59,17 @@ void LoopRenderer::render(float* interleaved, std::size_t frames) noexcept
 
 OSStatus LoopRenderer::pullInput(AUAudioFrameCount frameCount, AudioBufferList& inputData) noexcept
 {
-    const std::size_t length = looped.frameCount();
-    const std::size_t channels = std::min<std::size_t>(inputData.mNumberBuffers, looped.channels.size());
-    std::size_t start = loopPosition;
+    const std::size_t channels = std::min<std::size_t>(inputData.mNumberBuffers, pulledChannels.size());
+    std::size_t frames = frameCount;
     for (std::size_t channel = 0; channel < channels; ++channel) {
         AudioBuffer& buffer = inputData.mBuffers[channel];
-        auto* destination = static_cast<float*>(buffer.mData);
-        const std::size_t frames = std::min<std::size_t>(frameCount, buffer.mDataByteSize / sizeof(float));
-        // The loop wraps round to its start as often as the block needs.
-        std::size_t at = loopPosition;
-        for (std::size_t copied = 0; copied < frames;) {
-            const std::size_t run = std::min(frames - copied, length - at);
-            std::copy_n(looped.channels[channel].data() + at, run, destination + copied);
-            copied += run;
-            at = (at + run) % length;
-        }
-        buffer.mDataByteSize = static_cast<std::uint32_t>(frames * sizeof(float));
-        start = at;
+        frames = std::min<std::size_t>(frames, buffer.mDataByteSize / sizeof(float));
+        pulledChannels[channel] = static_cast<float*>(buffer.mData);
     }
-    loopPosition = start;
+    looped.take({pulledChannels.data(), channels}, frames);
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        inputData.mBuffers[channel].mDataByteSize = static_cast<std::uint32_t>(frames * sizeof(float));
+    }
     return noErr;
 }
 

@@ -11,9 +11,10 @@
 #include "Foundation/RunLoop.h"
 #include "Foundation/Timer.h"
 
-#include <exception>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,11 +44,21 @@ bool sameFile(const fs::path& left, const fs::path& right)
     return (!leftError && !rightError && leftPath == rightPath) || fs::equivalent(left, right, ignored);
 }
 
-std::string seconds(double value)
+std::string secondsText(double value, int digits)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g s", value);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*g s", digits, value);
     return text;
+}
+
+// The two times, each in three significant digits or as many more as tell them apart.
+std::pair<std::string, std::string> distinctSeconds(double first, double second)
+{
+    int digits = 3;
+    while (digits < 17 && secondsText(first, digits) == secondsText(second, digits)) {
+        ++digits;
+    }
+    return {secondsText(first, digits), secondsText(second, digits)};
 }
 
 // What the command line sets: values before the render (the preset's, then each --set without a
@@ -67,7 +78,6 @@ ParameterPlan planParameters(const AUParameterTree& tree, const RenderOptions& o
     if (presetName) {
         plan.valuesBefore = presetValues(tree, findPreset(*presetName));
     }
-    const double duration = static_cast<double>(input.frameCount()) / input.sampleRate();
     for (const ParameterSetting& setting : options.settings) {
         auto parameter = findParameter(tree, setting.parameter);
         const AUValue value = parameterValue(*parameter, setting.value);
@@ -75,13 +85,7 @@ ParameterPlan planParameters(const AUParameterTree& tree, const RenderOptions& o
             plan.valuesBefore.emplace_back(std::move(parameter), value);
             continue;
         }
-        // Compared before it becomes a sample time, which a time past any file would overflow.
-        const double frame = std::round(*setting.seconds * input.sampleRate());
-        if (!(frame < static_cast<double>(input.frameCount()))) {
-            throw HostError("--set " + setting.text + ": " + seconds(*setting.seconds) + " is past the input's end, at "
-                            + seconds(duration));
-        }
-        plan.changesDuring.push_back({static_cast<AUEventSampleTime>(frame), parameter->address(), value});
+        plan.changesDuring.push_back({changeSampleTime(setting, input.frameCount(), input.sampleRate()), parameter->address(), value});
     }
     return plan;
 }
@@ -131,19 +135,27 @@ struct RenderResourcesHeld {
     ~RenderResourcesHeld() { unit.deallocateRenderResources(); }
 };
 
-std::unique_ptr<AudioSource> openInput(const RenderOptions& options)
-{
-    if (options.input) {
-        return std::make_unique<AudioFileReader>(*options.input);
-    }
-    return std::make_unique<AudioInMemory>(makeDemoPhrase());
-}
-
 } // namespace
+
+AUEventSampleTime changeSampleTime(const ParameterSetting& setting, std::size_t frameCount, double sampleRate)
+{
+    const double seconds = setting.seconds.value_or(0);
+    const double duration = static_cast<double>(frameCount) / sampleRate;
+    if (seconds > duration) {
+        const auto [time, end] = distinctSeconds(seconds, duration);
+        throw HostError("--set " + setting.text + ": " + time + " is past the input's end, at " + end);
+    }
+    if (!(seconds < duration)) {
+        const auto [end, lastFrame] = distinctSeconds(duration, static_cast<double>(frameCount - 1) / sampleRate);
+        throw HostError("--set " + setting.text + ": " + end + " is the input's end; its last frame is at " + lastFrame);
+    }
+    // A time nearer the end than the last frame takes the last frame.
+    return static_cast<AUEventSampleTime>(std::min(std::round(seconds * sampleRate), static_cast<double>(frameCount - 1)));
+}
 
 RenderJob::RenderJob(const RenderOptions& options)
     : jobOptions(options),
-      input(openInput(options)),
+      input(openInputOrDemoPhrase(options.input)),
       destination(outputPathFor(options)),
       outputFormat(options.output
                         ? outputFormatFor(*options.output, input->format(), input->sampleRate(), input->channelCount())

@@ -38,6 +38,11 @@ private:
     AudioFileWriter writer;
 };
 
+// The sample time at which a --set with a time takes effect: the input's frame nearest the time
+// (its last frame at worst). Throws HostError, giving both times, for a time at or past the end
+// of `frameCount` frames at `sampleRate`.
+AudioToolbox::AUEventSampleTime changeSampleTime(const ParameterSetting& setting, std::size_t frameCount, double sampleRate);
+
 // What a render without an input uses: the demo phrase, with this preset (unless another is asked
 // for), into this file (unless another is named).
 inline constexpr const char* demoPresetName = "Up and Down";

@@ -358,16 +358,18 @@ std::string aiffKind(const std::filesystem::path& path)
     return form.substr(8);
 }
 
-// An AIFF-C file of integer samples, which libsndfile reads as plain AIFF, reads as the format
-// that writes AIFF-C again; plain AIFF stays plain.
+// An AIFF-C file of integer samples uncompressed ("NONE", as many programs write it), which
+// libsndfile reads as plain AIFF, reads by its header, whatever its name, as the format that
+// writes AIFF-C again; plain AIFF stays plain.
 TEST(AudioFile, anAiffCFileReadsAsTheFormatThatWritesAiffCAgain)
 {
     const TemporaryFolder folder;
     for (const int encoding : {SF_FORMAT_PCM_16, SF_FORMAT_PCM_24, SF_FORMAT_PCM_32}) {
         SCOPED_TRACE(encoding);
-        writeAudioFile(folder / "in.aifc", tone(SF_FORMAT_AIFF | encoding | SF_ENDIAN_BIG, 44100, 2, 100));
-        ASSERT_EQ(aiffKind(folder / "in.aifc"), "AIFC");
-        const AudioFile read = readAudioFile(folder / "in.aifc");
+        writeAudioFile(folder / "in.aif", tone(SF_FORMAT_AIFF | encoding | SF_ENDIAN_BIG, 44100, 2, 100));
+        ASSERT_EQ(aiffKind(folder / "in.aif"), "AIFC");
+        patchChunk(folder / "in.aif", "COMM", 18, "NONE");
+        const AudioFile read = readAudioFile(folder / "in.aif");
         EXPECT_EQ(read.format, SF_FORMAT_AIFF | encoding | SF_ENDIAN_BIG);
         writeAudioFile(folder / "out.aifc", read);
         EXPECT_EQ(aiffKind(folder / "out.aifc"), "AIFC");

@@ -61,7 +61,12 @@ TEST(CommandLine, takesTheListingCommandsAndHelp)
     EXPECT_EQ(parse({"list"}).kind, CommandKind::list);
     EXPECT_EQ(parse({"params"}).kind, CommandKind::params);
     EXPECT_EQ(parse({"presets"}).kind, CommandKind::presets);
-    EXPECT_EQ(parse({"--help"}).kind, CommandKind::help);
+    // Asked for anywhere, help is what the arguments get: nothing is rendered into "--help".
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--help"}, {"help"}, {"-h"}, {"render", "in.wav", "--help"}, {"render", "-o", "--help"},
+          {"edit", "-h"}, {"play", "--help"}}) {
+        EXPECT_EQ(parse(arguments).kind, CommandKind::help);
+    }
 }
 
 TEST(CommandLine, refusesWhatItCannotTakeSayingWhat)

@@ -107,6 +107,18 @@ bool isStandardLibrarys(const std::string& symbol)
     return false;
 }
 
+// Whether a render's output, which grows beside its destination while the render runs, holds a
+// megabyte yet.
+bool renderUnderWay(const fs::path& folder)
+{
+    for (const auto& item : fs::directory_iterator(folder)) {
+        if (item.path().extension() == ".part" && item.file_size() > 1000000) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct FileCase {
     const char* name;
     const char* file;
@@ -321,15 +333,7 @@ TEST(HostProgram, aRenderEndedBySignalLeavesNothingBehind)
                              SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR}) {
         SCOPED_TRACE(strsignal(signal));
         HostProcess host({"render", "long.wav", "--preset", "Distort A Lot"}, folder.path());
-        // The output grows beside its destination while the render runs.
-        ASSERT_TRUE(Testing::pollUntil([&] {
-            for (const auto& item : fs::directory_iterator(folder.path())) {
-                if (item.path().extension() == ".part" && item.file_size() > 1000000) {
-                    return true;
-                }
-            }
-            return false;
-        }, 60));
+        ASSERT_TRUE(Testing::pollUntil([&] { return renderUnderWay(folder.path()); }, 60));
         kill(host.processID(), signal);
         const std::optional<HostRun> run = host.waitFor(60);
         ASSERT_TRUE(run);
@@ -337,6 +341,21 @@ TEST(HostProgram, aRenderEndedBySignalLeavesNothingBehind)
         EXPECT_EQ(folder.listing(), "long.wav");
     }
     setrlimit(RLIMIT_CORE, &coreFiles);
+}
+
+// A render started ignoring SIGHUP, as nohup starts it, outlives the hang-up that comes when its
+// terminal closes, and puts its output in place.
+TEST(HostProgram, aRenderStartedWithNohupOutlivesItsTerminal)
+{
+    const TemporaryFolder folder;
+    writeSineFile(folder / "long.wav", 110, 0.25f, 60, 48000, 2);
+    HostProcess host(joined({"render", "long.wav"}, clean), folder.path(), {}, {SIGHUP});
+    ASSERT_TRUE(Testing::pollUntil([&] { return renderUnderWay(folder.path()); }, 60));
+    kill(host.processID(), SIGHUP);
+    const std::optional<HostRun> run = host.waitFor(600);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->exitCode, 0) << run->err << "ended by signal " << run->endingSignal;
+    EXPECT_EQ(folder.listing(), "long-zentrope.wav long.wav");
 }
 
 // An output that replaces a file keeps what that file had: its permissions (a private take stays
@@ -359,19 +378,24 @@ TEST(HostProgram, anOutputKeepsThePermissionsAndTheLinkOfWhatItReplaces)
     EXPECT_EQ(folder.listing(), "in.wav latest.wav takes");
 }
 
-// A 16-bit AIFF-C input comes back as AIFF-C, beside it or named .aifc.
+// A 16-bit AIFF-C input comes back as AIFF-C beside it, by its header whatever its name, and
+// uncompressed as "NONE" (as many programs write it, and as libsndfile reads plain AIFF) as well
+// as "twos"; an output named .aifc is AIFF-C.
 TEST(HostProgram, anAiffCInputComesBackAsAiffC)
 {
     const TemporaryFolder folder;
-    writeAudioFile(folder / "in.aifc", sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_AIFF | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG));
+    for (const char* input : {"in.aifc", "in.aif"}) {
+        writeAudioFile(folder / input, sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_AIFF | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG));
+    }
+    patchChunk(folder / "in.aif", "COMM", 18, "NONE");
     writeAudioFile(folder / "in.wav", sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
 
-    for (const auto& arguments : {std::vector<std::string>{"render", "in.aifc"},
+    for (const auto& arguments : {std::vector<std::string>{"render", "in.aifc"}, std::vector<std::string>{"render", "in.aif"},
                                   std::vector<std::string>{"render", "in.wav", "-o", "named.aifc"}}) {
         const HostRun run = runHost(joined(arguments, clean), folder.path());
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
-    for (const char* output : {"in-zentrope.aifc", "named.aifc"}) {
+    for (const char* output : {"in-zentrope.aifc", "in-zentrope.aif", "named.aifc"}) {
         SCOPED_TRACE(output);
         std::ifstream file(folder / output, std::ios::binary);
         std::string form(12, '\0');
@@ -480,12 +504,12 @@ TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
         {{"render", "in.wav", "-o", "previous.wav", "--set", "Dry=6"}, "6 is outside dryLevel's range, from -60 to 0"},
         {{"render", "in.wav", "-o", "previous.wav", "--set", "distortion=B@0.75"},
          "--set distortion=B@0.75: 0.75 s is past the input's end, at 0.5 s"},
+        {{"render", "in.wav", "-o", "previous.wav", "--set", "distortion=B@0.5"},
+         "--set distortion=B@0.5: 0.5 s is the input's end; its last frame is at 0.49998 s"},
         // Beyond any sample time there is, not wrapped round to one before the start.
         {{"render", "in.wav", "-o", "previous.wav", "--set", "distortion=B@1e300"},
          "--set distortion=B@1e300: 1e+300 s is past the input's end, at 0.5 s"},
         {{"render", "in.wav", "-o", "./in.wav"}, "./in.wav: the output would replace the input; name another with -o"},
-        {{"render", "in.wav", "--block", "0"},
-         "--block takes a frame count from 1 to 16384, not \"0\" (zentrope-host --help shows the commands)"},
         {{"render", "empty.wav"}, "empty.wav: holds no audio"},
         {{"render", "in.wav", "--set", "Octave1=0.5"}, "0.5 falls between oscillatorOneOctave's steps of 1, from -3 to 3"},
         {{"render", "in.wav", "-o", "out.mp4a"}, "out.mp4a: no audio format goes by \".mp4a\"; name the output .wav, .aiff or .flac"},

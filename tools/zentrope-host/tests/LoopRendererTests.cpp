@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace Zentrope;
@@ -14,7 +15,8 @@ TEST(LoopRenderer, warmsUpThroughTheUnitThenPlaysTheLoopFromItsStart)
     RecordingUnit unit;
     const AudioFile loop = ramp(2, 700, 44100);
     allocateForRendering(unit, 44100, 2, 256);
-    LoopRenderer renderer(unit, loop, 256);
+    LoopedInput input(std::make_unique<AudioInMemory>(loop), 44100);
+    LoopRenderer renderer(unit, input, 256);
 
     renderer.warmUp(1000);
     EXPECT_EQ(unit.kernel.framesProcessed, 1000u);

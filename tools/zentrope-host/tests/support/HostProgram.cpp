@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,7 +60,8 @@ fs::path builtHostProgram()
     return ZENTROPE_HOST_PROGRAM;
 }
 
-HostProcess::HostProcess(const std::vector<std::string>& arguments, const fs::path& folder, const Environment& environment)
+HostProcess::HostProcess(const std::vector<std::string>& arguments, const fs::path& folder, const Environment& environment,
+                         const std::vector<int>& ignoredSignals)
 {
     const fs::path outFile = output / "out";
     const fs::path errFile = output / "err";
@@ -82,16 +84,27 @@ HostProcess::HostProcess(const std::vector<std::string>& arguments, const fs::pa
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     // The program starts as from a shell: every signal at its default action, none blocked,
-    // whatever this process ignores or blocks.
+    // whatever this process ignores or blocks; but a signal ignored here while it starts stays
+    // ignored there.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t signals;
     sigfillset(&signals);
+    std::vector<struct sigaction> dispositions(ignoredSignals.size());
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    for (std::size_t index = 0; index < ignoredSignals.size(); ++index) {
+        sigdelset(&signals, ignoredSignals[index]);
+        sigaction(ignoredSignals[index], &ignore, &dispositions[index]);
+    }
     posix_spawnattr_setsigdefault(&attributes, &signals);
     sigemptyset(&signals);
     posix_spawnattr_setsigmask(&attributes, &signals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     const int spawned = posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    for (std::size_t index = 0; index < ignoredSignals.size(); ++index) {
+        sigaction(ignoredSignals[index], &dispositions[index], nullptr);
+    }
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
@@ -110,14 +123,15 @@ HostProcess::~HostProcess()
 std::optional<HostRun> HostProcess::waitFor(std::optional<double> seconds)
 {
     int status = 0;
+    rusage usage{};
     if (!seconds) {
-        waitpid(child, &status, 0);
-    } else if (!Testing::pollUntil([&] { return waitpid(child, &status, WNOHANG) != 0; }, *seconds)) {
+        wait4(child, &status, 0, &usage);
+    } else if (!Testing::pollUntil([&] { return wait4(child, &status, WNOHANG, &usage) != 0; }, *seconds)) {
         return std::nullopt;
     }
     ended = true;
     return HostRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, contentsOf(output / "out"), contentsOf(output / "err"),
-                   WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+                   WIFSIGNALED(status) ? WTERMSIG(status) : 0, usage.ru_maxrss};
 }
 
 HostRun runHost(const std::vector<std::string>& arguments, const fs::path& folder)

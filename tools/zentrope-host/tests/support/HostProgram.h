@@ -23,6 +23,7 @@ struct HostRun {
     std::string out; // standard output
     std::string err; // standard error
     int endingSignal = 0; // the signal that ended it; 0 when it exited
+    long peakResidentKilobytes = 0; // the most memory it held at once
 };
 
 // The built host program running on its own, while a test works with it (its window, say).
@@ -31,9 +32,11 @@ public:
     // Environment variables to set for it (a value), or to leave out (none).
     using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-    // Starts the program with the arguments in the folder. Throws std::runtime_error when it
-    // cannot.
-    HostProcess(const std::vector<std::string>& arguments, const std::filesystem::path& folder, const Environment& environment = {});
+    // Starts the program with the arguments in the folder, every signal at its default action but
+    // those it is to ignore from the start (as nohup starts a program ignoring SIGHUP). Throws
+    // std::runtime_error when it cannot.
+    HostProcess(const std::vector<std::string>& arguments, const std::filesystem::path& folder, const Environment& environment = {},
+                const std::vector<int>& ignoredSignals = {});
     // Ends the program if it is still running.
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
