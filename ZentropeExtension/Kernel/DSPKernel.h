@@ -60,8 +60,8 @@ public:
     // Render or main thread, noexcept. Applies one value: the mirror, the smoothers or pending
     // slot it drives, the shared block, and its dirty bit when `markDirty` (host events). Values
     // that are not finite are ignored, except NaN for `distortion`, which selects no model;
-    // others are clamped into their parameter's range (Parameters/ParameterRange.h), whoever sends
-    // them, editor or none. Addresses 16 and beyond are ignored.
+    // others are clamped into their parameter's range (`parameterRanges`), with an editor or
+    // without one. Addresses 16 and beyond are ignored.
     [[zentrope::render_thread]]
     void setParameter(std::uint64_t address, float value, bool markDirty) noexcept;
 
