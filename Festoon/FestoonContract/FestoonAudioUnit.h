@@ -22,10 +22,6 @@ public:
     // for host changes and answers the tree's value queries from it. None (the default) for an
     // engine that shares none, whose editor then only builds the tree and pushes values.
     virtual std::optional<EngineParameterState> engineParameterState() noexcept { return std::nullopt; }
-
-    // Main thread, before rendering: the range the engine clamps the address's values into, from
-    // host events and the editor alike. The default keeps none.
-    virtual void setParameterRange(AudioToolbox::AUParameterAddress, AudioToolbox::AUValue, AudioToolbox::AUValue) noexcept {}
 };
 
 } // namespace Festoon

@@ -56,7 +56,7 @@ View DialLabel::nameLine() const
 
 View DialLabel::editingField() const
 {
-    return styled(TextField("", valueString.projectedValue()), displayOptions.editingFontSize)
+    return styled(TextField("", typedText()), displayOptions.editingFontSize)
         .foregroundColor(displayOptions.valueColor)
         .textFieldStyle(TextFieldStyle::roundedBorder)
         .multilineTextAlignment(TextAlignment::center)
@@ -71,6 +71,15 @@ View DialLabel::editingField() const
                         return KeyPress::Result::handled;
                     })
         .onSubmit([this] { submit(); });
+}
+
+Binding<std::string> DialLabel::typedText() const
+{
+    return Binding<std::string>([text = valueString.projectedValue()] { return text.wrappedValue(); },
+                                [text = valueString.projectedValue(), typed = typedSinceShown.projectedValue()](std::string value) {
+                                    typed.setWrappedValue(true);
+                                    text.setWrappedValue(std::move(value));
+                                });
 }
 
 View DialLabel::valueRow() const
@@ -101,6 +110,7 @@ void DialLabel::showValue() const
 {
     Foundation::MainActor::assertIsolated(sourceFile);
     valueString.setWrappedValue(formatter->format(param.wrappedValue()->value()));
+    typedSinceShown.setWrappedValue(false);
 }
 
 void DialLabel::focusChanged(bool focused) const
@@ -114,7 +124,9 @@ void DialLabel::submit() const
 {
     Foundation::MainActor::assertIsolated(sourceFile);
     AudioParameter& parameter = *param.wrappedValue();
-    if (const std::optional<float> typed = formatter->value(valueString.wrappedValue())) {
+    // The value's text is rounded: read back untyped, it would move the value to what it shows.
+    const std::optional<float> typed = typedSinceShown.wrappedValue() ? formatter->value(valueString.wrappedValue()) : std::nullopt;
+    if (typed) {
         const ClosedRange<float>& range = parameter.valueRange();
         float value = clamped(*typed * parameter.displayScaleFactor(), range);
         // An indexed parameter takes whole numbers only, as a knob drag sends them.

@@ -18,8 +18,8 @@ namespace Festoon {
 class AudioParameter;
 
 // The label under a dial: the parameter's name above its value and unit suffix. A click opens a
-// text field with the value; Return applies the typed value, Escape or losing the focus leaves
-// it. Main thread.
+// text field with the value; Return applies the typed value (and nothing when nothing was typed),
+// Escape or losing the focus leaves it. Main thread.
 class DialLabel {
 public:
     // Without a formatter, the label shows one decimal in the parameter's saved scale.
@@ -31,6 +31,8 @@ public:
 private:
     SwiftUI::View nameLine() const;
     SwiftUI::View editingField() const;
+    // The field's text, valueString, marked as typed by every edit the field makes.
+    SwiftUI::Binding<std::string> typedText() const;
     SwiftUI::View valueRow() const;
     SwiftUI::View styled(SwiftUI::View text, SwiftUI::CGFloat size) const;
     void startEditing() const;
@@ -47,6 +49,7 @@ private:
     FestoonFont font;                     // every text of the label
     SwiftUI::State<bool> isEditing{false};
     SwiftUI::State<std::string> valueString{""};
+    SwiftUI::State<bool> typedSinceShown{false}; // valueString was typed into since it showed the value
     SwiftUI::FocusState editingFieldFocussed;
 };
 

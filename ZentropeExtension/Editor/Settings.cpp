@@ -105,14 +105,6 @@ void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUni
     }
     polledUnit = audioUnit;
     polledBlock = *engine;
-    const auto tree = audioUnit->parameterTree();
-    if (tree) {
-        // The engine clamps every value it is given, from host events and the editor alike, into
-        // the ranges the host sees.
-        for (const auto& hostParameter : tree->allParameters()) {
-            audioUnit->setParameterRange(hostParameter->address(), hostParameter->minValue(), hostParameter->maxValue());
-        }
-    }
 
     if (parameterPollTimer) {
         parameterPollTimer->invalidate();
@@ -125,7 +117,7 @@ void Settings::configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUni
     });
     Foundation::RunLoop::main().add(parameterPollTimer, Foundation::RunLoop::Mode::common);
 
-    if (tree) {
+    if (const auto tree = audioUnit->parameterTree()) {
         installValueProvider(*tree, audioUnit, *engine);
     }
     startUpdateCheck();

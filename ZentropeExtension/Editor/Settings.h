@@ -39,9 +39,8 @@ public:
     std::string pluginVersion() const override;
 
     // Main thread, once per unit the factory creates. Installs the tree and pushes the values (the
-    // base's part). For a unit whose engine shares its parameter state also: hands the parameters'
-    // ranges to the engine, replaces the poll timer, installs the value provider and starts an
-    // update check.
+    // base's part). For a unit whose engine shares its parameter state also: replaces the poll
+    // timer, installs the value provider and starts an update check.
     void configureAudioUnit(const std::shared_ptr<Festoon::FestoonAudioUnit>& audioUnit) override;
 
     // Main thread, one poll tick: takes the engine's changed-parameter mask and shows each changed

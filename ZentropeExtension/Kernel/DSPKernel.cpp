@@ -1,11 +1,11 @@
 #include "ZentropeExtension/Kernel/DSPKernel.h"
 
 #include "ModelEngine/AudioUtils.h"
+#include "ZentropeExtension/Parameters/ParameterRange.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <limits>
 
 namespace Zentrope {
 
@@ -55,12 +55,10 @@ std::int32_t modelIndexFor(float value) noexcept
     return -1;
 }
 
-// A waveform value truncated to its index, or "nothing" outside -1 < v < 3 (and for NaN).
+// A waveform value, which its range keeps within 0-2, truncated to its index.
 std::int32_t waveformIndexFor(float value) noexcept
 {
-    if (value > -1.0f && value < 3.0f)
-        return static_cast<std::int32_t>(value);
-    return DSPKernel::noWaveformPending;
+    return static_cast<std::int32_t>(value);
 }
 
 void emptyBuffer(std::vector<float>& buffer) noexcept
@@ -73,11 +71,8 @@ void emptyBuffer(std::vector<float>& buffer) noexcept
 
 DSPKernel::DSPKernel()
 {
-    for (std::size_t address = 0; address < parameterCount; ++address) {
+    for (std::size_t address = 0; address < parameterCount; ++address)
         mirror[address].store(constructionValues[address].value, relaxed);
-        rangeMinimum[address].store(-std::numeric_limits<float>::infinity(), relaxed);
-        rangeMaximum[address].store(std::numeric_limits<float>::infinity(), relaxed);
-    }
 }
 
 void DSPKernel::setParameter(std::uint64_t address, float value, bool markDirty) noexcept
@@ -89,14 +84,13 @@ void DSPKernel::setParameter(std::uint64_t address, float value, bool markDirty)
     if (!std::isfinite(value) && !distortionOff)
         return;
     if (!distortionOff)
-        value = std::min(std::max(value, rangeMinimum[index].load(relaxed)), rangeMaximum[index].load(relaxed));
+        value = std::clamp(value, parameterRanges[index].minimum, parameterRanges[index].maximum);
 
     mirror[index].store(address == perChannelPitch ? (value >= 0.5f ? 1.0f : 0.0f) : value, relaxed);
     switch (address) {
     case oscillatorOneWaveform:
     case oscillatorTwoWaveform:
-        if (const std::int32_t waveform = waveformIndexFor(value); waveform != noWaveformPending)
-            (address == oscillatorOneWaveform ? pendingWaveformOne : pendingWaveformTwo).store(waveform);
+        (address == oscillatorOneWaveform ? pendingWaveformOne : pendingWaveformTwo).store(waveformIndexFor(value));
         break;
     case oscillatorOneGlide:
     case oscillatorTwoGlide:
@@ -124,14 +118,6 @@ void DSPKernel::setParameter(std::uint64_t address, float value, bool markDirty)
     sharedState.paramValues[index].store(value, relaxed);
     if (markDirty)
         sharedState.dirtyMask.fetch_or(1u << index, std::memory_order_seq_cst);
-}
-
-void DSPKernel::setParameterRange(std::uint64_t address, float minimum, float maximum) noexcept
-{
-    if (address >= parameterCount || !(minimum <= maximum))
-        return;
-    rangeMinimum[static_cast<std::size_t>(address)].store(minimum, relaxed);
-    rangeMaximum[static_cast<std::size_t>(address)].store(maximum, relaxed);
 }
 
 float DSPKernel::parameter(std::uint64_t address) const noexcept

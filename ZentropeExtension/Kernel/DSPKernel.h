@@ -60,13 +60,10 @@ public:
     // Render or main thread, noexcept. Applies one value: the mirror, the smoothers or pending
     // slot it drives, the shared block, and its dirty bit when `markDirty` (host events). Values
     // that are not finite are ignored, except NaN for `distortion`, which selects no model;
-    // others are clamped into the address's range. Addresses 16 and beyond are ignored.
+    // others are clamped into their parameter's range (`parameterRanges`), with an editor or
+    // without one. Addresses 16 and beyond are ignored.
     [[zentrope::render_thread]]
     void setParameter(std::uint64_t address, float value, bool markDirty) noexcept;
-
-    // Main thread, before rendering: the range incoming values of an address are clamped into.
-    // Until set, an address takes any finite value.
-    void setParameterRange(std::uint64_t address, float minimum, float maximum) noexcept;
 
     // Any thread: the kernel's own value of an address (1 or 0 for `perChannelPitch`).
     float parameter(std::uint64_t address) const noexcept;
@@ -162,8 +159,6 @@ private:
     std::atomic<bool> bypassed{false};
     std::atomic<std::uint32_t> frameLimit{1024};
     std::vector<float> spareChannel; // the distortion's second channel when only one is rendered
-    std::array<std::atomic<float>, parameterCount> rangeMinimum;
-    std::array<std::atomic<float>, parameterCount> rangeMaximum;
     std::array<ModelDocument, 2> modelDocuments{};
 
     void snapLevels() noexcept;

@@ -72,11 +72,6 @@ void ZentropeAudioUnit::setParameter(AUParameterAddress address, AUValue value) 
     voiceKernel.setParameter(address, value, false);
 }
 
-void ZentropeAudioUnit::setParameterRange(AUParameterAddress address, AUValue minimum, AUValue maximum) noexcept
-{
-    voiceKernel.setParameterRange(address, minimum, maximum);
-}
-
 void ZentropeAudioUnit::loadCycleBanks()
 {
     for (std::size_t waveform = 0; waveform < DSPKernel::waveformCount; ++waveform) {

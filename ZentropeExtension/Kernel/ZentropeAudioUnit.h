@@ -60,10 +60,6 @@ public:
     // An editor edit: the engine takes the value without flagging it as a host change. Main thread.
     void setParameter(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue value) noexcept override;
 
-    // The range the engine clamps an address's values into. Main thread, before rendering.
-    void setParameterRange(AudioToolbox::AUParameterAddress address, AudioToolbox::AUValue minimum,
-                           AudioToolbox::AUValue maximum) noexcept override;
-
     // The engine's shared block, as the editor polls it.
     std::optional<Festoon::EngineParameterState> engineParameterState() noexcept override
     {

@@ -6,9 +6,9 @@
 
 namespace Zentrope {
 
-// What the kernel assumes of each parameter: the range the host clamps it to and the value it
-// starts at. The editor's parameter table, which the host sees, is checked against these at
-// compile time; the kernel's tests set up their kernels from them.
+// Each parameter's range and the value it starts at. The kernel clamps every value it takes into
+// the range, whether or not an editor exists; the editor's parameter table, which the host sees,
+// is checked against these at compile time.
 struct ParameterRange {
     ParameterAddress address;
     float minimum;

@@ -93,6 +93,41 @@ TEST(DialLabel, appliesTheTypedValueOnReturnScaledAndClampedThenEndsTyping)
     }
 }
 
+// The text a value shows is rounded; submitted as it stands, it would move the value to what it
+// reads (a preset's -5 cents, shown 0.0, to 0). Return on text the user did not change applies
+// nothing and ends typing as usual; the same text typed in is applied as any typed text is.
+TEST(DialLabel, returnWithoutTypingLeavesTheValueThatItsTextRounds)
+{
+    struct Case {
+        const char* name;
+        std::shared_ptr<AudioParameter> parameter;
+        float value;
+        const char* shown;
+        int decimalPlaces;
+        float typedIn; // the value the shown text reads as
+    };
+    const Case cases[] = {
+        {"cents", centsParameter(), -5, "0.0", 1, 0},
+        {"decibels", makeParameter(kAudioUnitParameterUnit_Decibels, -60, 0, 0, "Dry"), -4.96f, "-5.0", 1, -5},
+        {"no decimals", makeParameter(kAudioUnitParameterUnit_Generic, 0.01f, 0.2f, 0.015f, "Sense"), 0.015f, "0", 0, 0.01f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LabelTest label(c.parameter, options(false), std::make_shared<DefaultLabelFormatter>(*c.parameter, c.decimalPlaces));
+        label.setValue(c.value);
+        label.tester.click(*label.tester.findText(c.shown));
+        label.tester.pressReturn();
+        EXPECT_TRUE(label.events().empty());
+        EXPECT_EQ(label.param->value(), c.value);
+        EXPECT_EQ(*label.editingEnded, 1);
+        EXPECT_FALSE(label.tester.findTextField());
+
+        label.typeIntoValue(c.shown, c.shown);
+        label.tester.pressReturn();
+        EXPECT_THAT(label.events(), ElementsAre(change(c.typedIn)));
+    }
+}
+
 TEST(DialLabel, roundsATypedValueOfAnIndexedParameterAsADragWould)
 {
     const auto octave = makeParameter(kAudioUnitParameterUnit_Indexed, -3, 3, -1, "Octave1");

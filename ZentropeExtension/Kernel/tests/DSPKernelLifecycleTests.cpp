@@ -179,8 +179,10 @@ TEST(DSPKernelLifecycle, adoptingLoadedBanksPlaysTheSelectionsAndDropsTheirPendi
     DSPKernel kernel;
     kernel.initialize(44100.0);
     ASSERT_TRUE(loadShippedBanks(kernel));
+    for (std::size_t channel = 0; channel < 2; ++channel)
+        kernel.sourceBank(1, channel).loadFile(std::nullopt); // the square file failed to load
     kernel.setParameter(DSPKernel::oscillatorOneWaveform, 2.0f, false);
-    kernel.setParameter(DSPKernel::oscillatorTwoWaveform, 5.0f, false); // no waveform: stays empty
+    kernel.setParameter(DSPKernel::oscillatorTwoWaveform, 1.0f, false); // an unusable bank: stays empty
     kernel.adoptLoadedBanks();
     EXPECT_EQ(internals(kernel).pendingWaveformOne.load(), -1);
     EXPECT_EQ(internals(kernel).pendingWaveformTwo.load(), -1);

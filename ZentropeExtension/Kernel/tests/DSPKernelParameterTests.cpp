@@ -103,11 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParameterCase{"glideOneAt100Is270Milliseconds", DSPKernel::oscillatorOneGlide, 100.0f, true, 100.0f, glideTimes(0, 270.91f)},
         ParameterCase{"glideTwoAt100Is270Milliseconds", DSPKernel::oscillatorTwoGlide, 100.0f, false, 100.0f, glideTimes(1, 270.91f)},
         ParameterCase{"waveformOneTruncates", DSPKernel::oscillatorOneWaveform, 1.7f, true, 1.7f, pendingWaveforms(1, -1)},
-        ParameterCase{"waveformTwoTruncates", DSPKernel::oscillatorTwoWaveform, 2.9f, true, 2.9f, pendingWaveforms(-1, 2)},
-        ParameterCase{"waveformJustBelowZeroTruncatesToZero", DSPKernel::oscillatorOneWaveform, -0.5f, false, -0.5f, pendingWaveforms(0, -1)},
-        ParameterCase{"waveformFrom3IsNoIndex", DSPKernel::oscillatorOneWaveform, 3.0f, false, 3.0f, pendingWaveforms(-1, -1)},
-        ParameterCase{"waveformAtMinus1IsNoIndex", DSPKernel::oscillatorTwoWaveform, -1.0f, false, -1.0f, pendingWaveforms(-1, -1)},
-        ParameterCase{"hugeWaveformIsNoIndex", DSPKernel::oscillatorTwoWaveform, 3e9f, false, 3e9f, pendingWaveforms(-1, -1)},
+        ParameterCase{"waveformTwoTruncates", DSPKernel::oscillatorTwoWaveform, 1.9f, true, 1.9f, pendingWaveforms(-1, 1)},
         ParameterCase{"distortion049IsOff", DSPKernel::distortion, 0.49f, true, 0.49f, pendingModel(-1)},
         ParameterCase{"distortion05IsModelA", DSPKernel::distortion, 0.5f, true, 0.5f, pendingModel(0)},
         ParameterCase{"distortion149IsModelA", DSPKernel::distortion, 1.49f, true, 1.49f, pendingModel(0)},
@@ -149,14 +145,11 @@ TEST(SetParameter, ignoresAddressesFrom16AndValuesThatAreNotFinite)
     }
 }
 
-TEST(SetParameter, clampsEveryValueIntoItsAddresssRange)
+// A kernel clamps by itself, with no editor to tell it the ranges (a host that renders without a
+// window): a value beyond its parameter's range drives the engine at the nearer bound.
+TEST(SetParameter, clampsEveryValueIntoItsParametersRangeWithNoEditor)
 {
     DSPKernel kernel;
-    kernel.setParameterRange(DSPKernel::oscillatorOneLevel, -60.0f, 0.0f);
-    kernel.setParameterRange(DSPKernel::oscillatorOneWaveform, 0.0f, 2.0f);
-    kernel.setParameterRange(DSPKernel::distortion, 0.0f, 2.0f);
-    kernel.setParameterRange(DSPKernel::dryLevel, 5.0f, -5.0f); // reversed: refused
-
     kernel.setParameter(DSPKernel::oscillatorOneLevel, 40.0f, true);
     EXPECT_EQ(internals(kernel).mirror[DSPKernel::oscillatorOneLevel].load(), 0.0f);
     EXPECT_EQ(kernel.sharedState.paramValues[DSPKernel::oscillatorOneLevel].load(), 0.0f);
@@ -164,23 +157,32 @@ TEST(SetParameter, clampsEveryValueIntoItsAddresssRange)
     kernel.setParameter(DSPKernel::oscillatorOneLevel, -1e30f, false);
     EXPECT_EQ(internals(kernel).mirror[DSPKernel::oscillatorOneLevel].load(), -60.0f);
 
-    kernel.setParameter(DSPKernel::oscillatorOneWaveform, 7.0f, false);
-    EXPECT_EQ(internals(kernel).pendingWaveformOne.load(), 2);
+    struct Waveform { ParameterAddress address; float value; std::int32_t pending; };
+    for (const Waveform row : {Waveform{DSPKernel::oscillatorOneWaveform, 7.0f, 2}, Waveform{DSPKernel::oscillatorOneWaveform, 3.0f, 2},
+                               Waveform{DSPKernel::oscillatorTwoWaveform, 3e9f, 2}, Waveform{DSPKernel::oscillatorTwoWaveform, -0.5f, 0},
+                               Waveform{DSPKernel::oscillatorOneWaveform, -1.0f, 0}}) {
+        SCOPED_TRACE(row.value);
+        kernel.setParameter(row.address, row.value, false);
+        auto& pending = row.address == DSPKernel::oscillatorOneWaveform ? internals(kernel).pendingWaveformOne
+                                                                           : internals(kernel).pendingWaveformTwo;
+        EXPECT_EQ(pending.exchange(DSPKernel::noWaveformPending), row.pending);
+    }
     kernel.setParameter(DSPKernel::distortion, nan, false);
     EXPECT_EQ(internals(kernel).pendingDistortion.load(), -1);
     kernel.setParameter(DSPKernel::distortion, 9.0f, false);
     EXPECT_EQ(internals(kernel).pendingDistortion.load(), 1);
     EXPECT_EQ(internals(kernel).mirror[DSPKernel::distortion].load(), 2.0f);
 
-    kernel.setParameter(DSPKernel::dryLevel, 12.0f, false);
-    EXPECT_EQ(internals(kernel).mirror[DSPKernel::dryLevel].load(), 12.0f);
-
-    // A range replaced while a value arrives can be seen half stored, its new minimum above its
-    // old maximum: the value still lands on a bound, the maximum, rather than on undefined ground.
-    internals(kernel).rangeMinimum[DSPKernel::dryLevel].store(5.0f);
-    internals(kernel).rangeMaximum[DSPKernel::dryLevel].store(-5.0f);
-    kernel.setParameter(DSPKernel::dryLevel, 0.0f, false);
-    EXPECT_EQ(internals(kernel).mirror[DSPKernel::dryLevel].load(), -5.0f);
+    struct Row { ParameterAddress address; float value; float kept; };
+    for (const Row row : {Row{DSPKernel::oscillatorOnePitch, 601.0f, 600.0f}, Row{DSPKernel::oscillatorTwoOctave, -9.0f, -3.0f},
+                          Row{DSPKernel::oscillatorTwoGlide, 150.0f, 100.0f}, Row{DSPKernel::dryLevel, 12.0f, 0.0f},
+                          Row{DSPKernel::triggerSensitivity, 0.0f, 0.01f}, Row{DSPKernel::pitchEnvelopeAttack, 1e30f, 200.0f}}) {
+        SCOPED_TRACE(row.address);
+        kernel.setParameter(row.address, row.value, true);
+        EXPECT_EQ(kernel.parameter(row.address), row.kept);
+        EXPECT_EQ(kernel.sharedState.paramValues[row.address].load(), row.kept);
+    }
+    EXPECT_NEAR(internals(kernel).glides[1][0].time(), 270.91f, 0.005f) << "the glide's longest time";
 }
 
 TEST(SetParameter, accumulatesDirtyBitsUntilTheEditorTakesThem)

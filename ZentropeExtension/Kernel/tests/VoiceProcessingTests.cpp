@@ -94,20 +94,30 @@ TEST(VoiceProcessing, aDryChangeGlidesAsTheOscillatorLevelsDo)
     EXPECT_GT(level.current, 0.2f) << "still on its way after 8192 frames";
 }
 
-// The trigger compares a slice's mean square with the sensitivity squared: at the default 0.015,
-// a tone opens it from an RMS of 0.015, far below the sensitivity itself as a mean square.
-TEST(VoiceProcessing, theTriggerOpensForAToneWhoseRMSReachesTheSensitivity)
+// The trigger compares the mean square of what it measures with the sensitivity squared: at the
+// default 0.015, a tone opens it from an RMS of 0.015, far below the sensitivity itself as a mean
+// square. A host's small slices change nothing: one shorter than the trigger's span (470 frames
+// here) is measured over the span it ends, so a tone just below the level keeps the gate shut in
+// slices of any size.
+TEST(VoiceProcessing, theTriggerOpensForAToneWhoseRMSReachesTheSensitivityInSlicesOfAnySize)
 {
-    constexpr std::size_t block = 512;
-    constexpr double wholePeriods = 4.0 * rate / block; // so that a block's mean square is exact
-    for (const auto& [level, opens] : {std::pair{0.014f, false}, std::pair{0.016f, true}, std::pair{0.05f, true}}) {
-        SCOPED_TRACE(level);
-        auto kernel = makeKernel(rate, block);
-        kernel->setParameter(DSPKernel::triggerSensitivity, 0.015f, false);
-        StereoBuffer tone = StereoBuffer::tone(wholePeriods, level * std::sqrt(2.0f), rate, block);
-        render(*kernel, tone, block);
-        EXPECT_EQ(internals(*kernel).tracking[0].gateOpen, opens);
-        EXPECT_EQ(internals(*kernel).envelopes[0][0].state != AdsrEnvelope::State::idle, opens);
+    constexpr double wholePeriods = 4.0 * rate / 512; // so that a 512-frame slice's mean square is exact
+    for (const std::size_t block : {1, 32, 100, 469, 512}) {
+        for (const auto& [level, opens] : {std::pair{0.014f, false}, std::pair{0.016f, true}, std::pair{0.05f, true}}) {
+            SCOPED_TRACE(testing::Message() << "slices of " << block << ", RMS " << level);
+            auto kernel = makeKernel(rate, 512);
+            kernel->setParameter(DSPKernel::triggerSensitivity, 0.015f, false);
+            StereoBuffer tone = StereoBuffer::tone(wholePeriods, level * std::sqrt(2.0f), rate, 1024);
+            StereoBuffer output(block);
+            bool everOpen = false;
+            for (std::size_t offset = 0; offset + block <= tone.frames(); offset += block) {
+                kernel->process(tone.channels(offset), 2, output.channels(), 2, static_cast<std::uint32_t>(block));
+                everOpen = everOpen || internals(*kernel).tracking[0].gateOpen;
+            }
+            EXPECT_EQ(internals(*kernel).tracking[0].gateOpen, opens);
+            EXPECT_EQ(everOpen, opens);
+            EXPECT_EQ(internals(*kernel).envelopes[0][0].state != AdsrEnvelope::State::idle, opens);
+        }
     }
 }
 
@@ -226,6 +236,40 @@ TEST(VoiceProcessing, perChannelPitchTracksEachChannelAndOtherwiseTheOpenGatesMe
     render(*kernel, input, 512);
     for (std::size_t channel = 0; channel < 2; ++channel)
         EXPECT_FLOAT_EQ(internals(*kernel).glides[1][channel].target.load(), noteFor(left));
+}
+
+// Each oscillator's octave and fine pitch transpose that oscillator alone. With the sawtooth bank
+// missing, an oscillator left on it is silent, so each one is heard by itself: a 200 Hz input
+// played 5 semitones or an octave lower by the oscillator detuned, unmoved by the other.
+TEST(VoiceProcessing, eachOscillatorsOctaveAndPitchMoveThatOscillatorAlone)
+{
+    struct Case {
+        const char* name;
+        ParameterAddress address;
+        float value;
+        std::array<double, 2> semitones; // the shift each oscillator plays
+    };
+    const Case cases[] = {
+        {"pitch one", DSPKernel::oscillatorOnePitch, -500.0f, {-5.0, 0.0}},
+        {"pitch two", DSPKernel::oscillatorTwoPitch, -500.0f, {0.0, -5.0}},
+        {"octave one", DSPKernel::oscillatorOneOctave, -1.0f, {-12.0, 0.0}},
+        {"octave two", DSPKernel::oscillatorTwoOctave, -1.0f, {0.0, -12.0}},
+    };
+    const ParameterAddress waveforms[] = {DSPKernel::oscillatorOneWaveform, DSPKernel::oscillatorTwoWaveform};
+    for (const Case& c : cases) {
+        for (std::size_t heard = 0; heard < 2; ++heard) {
+            SCOPED_TRACE(testing::Message() << c.name << ", oscillator " << heard + 1 << " heard");
+            auto kernel = makeKernel(rate, 1024, 0);
+            kernel->setParameter(waveforms[heard], 1.0f, false); // square; the other stays silent
+            kernel->setParameter(c.address, c.value, false);
+            StereoBuffer tone = StereoBuffer::tone(200.0, 0.5f, rate, 16384);
+            const StereoBuffer output = render(*kernel, tone, 512);
+            const std::vector<float> oscillator = voices(output.left, tone.left, internals(*kernel).drySmoother.current);
+            ASSERT_GT(rms(oscillator, 8192), 0.05f);
+            const double expected = detected200 * std::exp2(c.semitones[heard] / 12.0);
+            EXPECT_NEAR(1200.0 * std::log2(pitchOf(oscillator) / expected), 0.0, 15.0);
+        }
+    }
 }
 
 TEST(VoiceProcessing, bypassCopiesExactlySilencesSpareOutputsAndLeavesRequestsPending)

@@ -1,7 +1,6 @@
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitRenderHost.h"
-#include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
 
 #include "testing/AllocationHook.h"
@@ -172,6 +171,25 @@ TEST(ZentropeAudioUnitRender, parameterAndRampEventsTakeEffectAtTheirSampleTimeA
     }
 }
 
+// A host that renders without ever opening the editor: the unit keeps its parameters' ranges by
+// itself, so Dry automated to +40 dB plays at its top, 0 dB.
+TEST(ZentropeAudioUnitRender, aHostEventBeyondTheRangeIsClampedWithNoEditor)
+{
+    const auto unit = makeAllocatedUnit(44100, 512);
+    constexpr float quiet = 0.001f; // below the trigger, so only the dry signal sounds
+    StereoBuffer input(512);
+    std::fill(input.left.begin(), input.left.end(), quiet);
+    std::fill(input.right.begin(), input.right.end(), quiet);
+    StereoBuffer output(512);
+    UnitRenderHost host(*unit, input, output);
+    const HostEvent event{0, AURenderEventParameter, DSPKernel::dryLevel, 40.0f};
+    ASSERT_EQ(host.renderNext(512, {&event, 1}), noErr);
+
+    EXPECT_EQ(output.left, input.left);
+    EXPECT_EQ(output.right, input.right);
+    EXPECT_EQ(unit->sharedState().paramValues[DSPKernel::dryLevel].load(), 0.0f) << "what the host reads back";
+}
+
 TEST(ZentropeAudioUnitRender, bypassPassesTheInputThroughUnchanged)
 {
     const auto unit = makeAllocatedUnit(44100, 512);
@@ -191,7 +209,6 @@ TEST(ZentropeAudioUnitRender, oneSecondWithAutomationRendersSoundAndAllocatesNot
     constexpr std::size_t frames = 44100;
     constexpr std::size_t calls = (frames + block - 1) / block;
     const auto unit = makeAllocatedUnit(rate, 1024);
-    applyParameterRanges(unit->kernel());
     StereoBuffer input = StereoBuffer::tone(200.0, 0.5f, rate, frames);
     StereoBuffer output(frames);
     UnitRenderHost host(*unit, input, output);

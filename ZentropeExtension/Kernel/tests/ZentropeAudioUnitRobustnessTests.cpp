@@ -1,7 +1,6 @@
 #include "ZentropeExtension/Kernel/ZentropeAudioUnit.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitFactory.h"
 #include "ZentropeExtension/Kernel/tests/support/UnitRenderHost.h"
-#include "ZentropeExtension/Kernel/tests/support/KernelFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +114,6 @@ TEST_P(ZentropeAudioUnitRobustness, survivesWhatAHostValidatorSendsWithNormalFin
     StereoBuffer output(frames);
 
     const auto unit = makeAllocatedUnit(rate, 1024);
-    applyParameterRanges(unit->kernel());
     unit->setParameter(DSPKernel::distortion, 1.0f); // the neural engine plays until an event turns it off
     UnitRenderHost host(*unit, input, output);
     // Dry, both oscillators and the engine's residual at full level, with model A's gain.

@@ -136,8 +136,7 @@ TEST(ZentropeAudioUnit, editorValuesReachTheEngineWithoutFlaggingAHostChange)
     static_cast<Festoon::FestoonAudioUnit&>(*unit).setParameter(DSPKernel::dryLevel, -6.0f);
     EXPECT_EQ(unit->kernel().parameter(DSPKernel::dryLevel), -6.0f);
 
-    unit->setParameterRange(DSPKernel::dryLevel, -60.0f, 0.0f);
-    unit->setParameter(DSPKernel::dryLevel, 5.0f);
+    unit->setParameter(DSPKernel::dryLevel, 5.0f); // beyond the parameter's range
     EXPECT_EQ(unit->kernel().parameter(DSPKernel::dryLevel), 0.0f);
     EXPECT_EQ(unit->sharedState().dirtyMask.load(), 0u);
 }

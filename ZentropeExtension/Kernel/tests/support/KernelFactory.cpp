@@ -2,18 +2,11 @@
 
 #include "ZentropeExtension/Kernel/tests/support/ModelDocuments.h"
 #include "ZentropeExtension/Kernel/tests/support/KernelInternals.h"
-#include "ZentropeExtension/Parameters/ParameterRange.h"
 
 #include <array>
 #include <string>
 
 namespace Zentrope {
-
-void applyParameterRanges(DSPKernel& kernel)
-{
-    for (const ParameterRange& range : parameterRanges)
-        kernel.setParameterRange(range.address, range.minimum, range.maximum);
-}
 
 bool loadShippedBanks(DSPKernel& kernel)
 {
@@ -30,7 +23,6 @@ std::unique_ptr<DSPKernel> makeKernel(double sampleRate, std::uint32_t maximumFr
                                       std::optional<std::size_t> missingWaveform)
 {
     auto kernel = std::make_unique<DSPKernel>();
-    applyParameterRanges(*kernel);
     kernel->setMaximumFramesToRender(maximumFrames);
     kernel->setModelDocuments(testModelDocument(0), testModelDocument(1));
     kernel->initialize(sampleRate);

@@ -20,8 +20,7 @@ struct KernelInternals {
           glides(kernel.glides), drySmoother(kernel.drySmoother), levelOneSmoother(kernel.levelOneSmoother),
           levelTwoSmoother(kernel.levelTwoSmoother), dryBuffers(kernel.dryBuffers), mirror(kernel.mirror),
           pitchEnvelopes(kernel.pitchEnvelopes), modelProcessor(kernel.modelProcessor), sampleRate(kernel.sampleRate),
-          frameLimit(kernel.frameLimit), rangeMinimum(kernel.rangeMinimum), rangeMaximum(kernel.rangeMaximum),
-          modelDocuments(kernel.modelDocuments)
+          frameLimit(kernel.frameLimit), modelDocuments(kernel.modelDocuments)
     {}
 
     Ref<decltype(DSPKernel::tracking)> tracking;
@@ -42,8 +41,6 @@ struct KernelInternals {
     Ref<decltype(DSPKernel::modelProcessor)> modelProcessor;
     Ref<decltype(DSPKernel::sampleRate)> sampleRate;
     Ref<decltype(DSPKernel::frameLimit)> frameLimit;
-    Ref<decltype(DSPKernel::rangeMinimum)> rangeMinimum;
-    Ref<decltype(DSPKernel::rangeMaximum)> rangeMaximum;
     Ref<decltype(DSPKernel::modelDocuments)> modelDocuments;
 };
 
