@@ -190,12 +190,13 @@ bool NSHostingView::editsText() const
 bool NSHostingView::becomeFirstResponder()
 {
     Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
+    using AppKit::NSSelectionDirection;
     const std::shared_ptr<AppKit::NSWindow> shownIn = window();
-    const AppKit::NSSelectionDirection direction = shownIn ? shownIn->keyViewSelectionDirection() : AppKit::NSSelectionDirection::directSelection;
-    if (direction == AppKit::NSSelectionDirection::directSelection)
+    const NSSelectionDirection direction = shownIn ? shownIn->keyViewSelectionDirection() : NSSelectionDirection::directSelection;
+    if (direction == NSSelectionDirection::directSelection)
         return true;
     layoutSubtreeIfNeeded();
-    if (detail::Node* field = viewGraph->endTextField(direction == AppKit::NSSelectionDirection::selectingPrevious)) {
+    if (detail::Node* field = viewGraph->endTextField(direction == NSSelectionDirection::selectingPrevious)) {
         viewGraph->focus(field);
         layoutSubtreeIfNeeded();
     }

@@ -13,8 +13,8 @@
 #include "Lintel/Styles/LTColors.h"
 #include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Styles/VarnholtButtonStyle.h"
-#include "Lintel/Tables/ActionableTableHeaderView.h"
 #include "Lintel/SwiftUI/LintelSegmentedControl.h"
+#include "Lintel/Tables/ActionableTableHeaderView.h"
 
 #include "AppKit/NSDocumentController.h"
 #include "AppKit/NSOutlineView.h"

@@ -77,7 +77,8 @@ public:
     }
 
     // What the control shows chosen: a pop-up's item, a segmented control's segment, the state of
-    // a button that shows one (a check box's), another button's title, else its value.
+    // a button that shows one (a check box's), another button's title (an image's: "clicked"), else
+    // its value.
     static std::string chosen(const AppKit::NSControl& control)
     {
         if (const auto* popUp = dynamic_cast<const AppKit::NSPopUpButton*>(&control))
@@ -87,7 +88,7 @@ public:
         if (const auto* button = dynamic_cast<const AppKit::NSButton*>(&control)) {
             const auto* cell = dynamic_cast<const AppKit::NSButtonCell*>(button->cell().get());
             if (!cell || cell->showsStateBy() == 0)
-                return button->title();
+                return button->title().empty() ? "clicked" : button->title();
             return button->state() == AppKit::NSControlStateValueOn    ? "on"
                    : button->state() == AppKit::NSControlStateValueOff ? "off"
                                                                        : "mixed";

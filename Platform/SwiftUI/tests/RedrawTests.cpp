@@ -147,9 +147,8 @@ protected:
     TypedField()
     {
         window->makeKey();
-        show(std::make_shared<NSHostingView>(
-            View(TextField("", Binding<std::string>([name = name] { return *name; }, [name = name](std::string typed) { *name = std::move(typed); })))
-                .frame(120, std::nullopt)));
+        const Binding<std::string> binding([name = name] { return *name; }, [name = name](std::string typed) { *name = std::move(typed); });
+        show(std::make_shared<NSHostingView>(View(TextField("", binding)).frame(120, std::nullopt)));
     }
 
     void send(const AppKit::NSEvent& event)
