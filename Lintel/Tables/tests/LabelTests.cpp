@@ -97,7 +97,8 @@ TEST_F(Labels, tableLabelsNarrowerThanTheirTextEndItInAnEllipsis)
         label->setBezeled(false);
         label->setStringValue("Preset 300");
         tester.content().addSubview(label);
-        const auto texts = calls(tester.record(), CoreGraphics::CGRecordedCall::Kind::text);
+        const auto recorded = tester.record();
+        const auto texts = calls(recorded, CoreGraphics::CGRecordedCall::Kind::text);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0]->text.text, "Prese\u2026") << "the 60 points of text in the 40 inside the insets";
         label->removeFromSuperview();
