@@ -11,7 +11,8 @@
 namespace Lintel {
 
 // Copies of an array with elements picked, moved or removed; the array itself is left alone.
-// Offsets given to the moves must lie within the array, and the destination within 0...count.
+// A move's offsets lie within the array and its destination within 0...count: any other throws
+// std::out_of_range.
 
 // The elements at the indexes, in the order given; indexes outside the array are skipped.
 template <class T>
@@ -29,6 +30,7 @@ std::vector<T> elementsAt(const std::vector<T>& array, const std::vector<int>& i
 template <class T>
 std::vector<T> moving(const std::vector<T>& array, const std::vector<std::size_t>& offsets, std::size_t destination)
 {
+    detail::requireWithin(destination, array.size() + 1);
     const std::set<std::size_t> moved(offsets.begin(), offsets.end());
     const auto below = std::distance(moved.begin(), moved.lower_bound(destination));
     std::vector<T> result = array;
@@ -42,8 +44,10 @@ std::vector<T> moving(const std::vector<T>& array, const std::vector<std::size_t
 template <class T>
 std::vector<T> moving(const std::vector<T>& array, std::size_t source, std::size_t destination)
 {
-    if (source == destination)
+    if (source == destination) {
+        detail::requireWithin(source, array.size());
         return array;
+    }
     return moving(array, std::vector<std::size_t>{source}, destination);
 }
 

@@ -18,6 +18,9 @@ std::shared_ptr<Style> withoutBezel(std::shared_ptr<Style> style)
     return style;
 }
 
+// A table's text cut at its column's edge would end mid-glyph.
+void truncateAtTheTail(StyledTextFieldCell& cell) { cell.setLineBreakMode(AppKit::NSLineBreakMode::byTruncatingTail); }
+
 } // namespace
 
 std::shared_ptr<TextFieldCellStyle> StyledTextLabelCell::style()
@@ -41,6 +44,12 @@ std::shared_ptr<TextFieldCellStyle> StyledTableRowLabelCell::style()
     return shared;
 }
 
+void StyledTableRowLabelCell::initTextCell(const std::string& string)
+{
+    StyledTextFieldCell::initTextCell(string);
+    truncateAtTheTail(*this);
+}
+
 std::shared_ptr<TextFieldCellStyle> StyledTableGroupRowLabelCell::style()
 {
     Foundation::MainActor::assertIsolated("Lintel/StyledTableGroupRowLabel");
@@ -52,6 +61,12 @@ std::shared_ptr<TextFieldCellStyle> StyledTableGroupRowLabelCell::style()
         return withoutBezel(style);
     }();
     return shared;
+}
+
+void StyledTableGroupRowLabelCell::initTextCell(const std::string& string)
+{
+    StyledTextFieldCell::initTextCell(string);
+    truncateAtTheTail(*this);
 }
 
 } // namespace Lintel

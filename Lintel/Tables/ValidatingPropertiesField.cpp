@@ -1,7 +1,6 @@
 #include "Lintel/Tables/ValidatingPropertiesField.h"
 
 #include "Lintel/Extensions/ControlPublishers.h"
-#include "Lintel/Extensions/ViewLayout.h"
 #include "Lintel/Styles/LTImagesAK.h"
 #include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Styles/Styles.h"
@@ -9,6 +8,7 @@
 
 #include "AppKit/NSBezierPath.h"
 #include "AppKit/NSFont.h"
+#include "AppKit/NSLayoutConstraint.h"
 #include "Combine/Sink.h"
 
 namespace Lintel {
@@ -18,9 +18,16 @@ using CoreGraphics::CGRect;
 std::shared_ptr<ValidatingPropertiesField> ValidatingPropertiesField::make()
 {
     auto view = std::shared_ptr<ValidatingPropertiesField>(new ValidatingPropertiesField);
-    view->field = AppKit::make<FirstResponderAwareTextField>({});
-    view->addSubview(view->field);
-    pinEdges(*view->field, view.get());
+    auto& field = view->field = AppKit::make<FirstResponderAwareTextField>({});
+    view->addSubview(field);
+    // Centred at its own height, as beside an icon: a field as tall as the view draws its line
+    // at the top.
+    field->setTranslatesAutoresizingMaskIntoConstraints(false);
+    AppKit::NSLayoutConstraint::activate({
+        field->leadingAnchor().constraint(view->leadingAnchor()),
+        field->trailingAnchor().constraint(view->trailingAnchor()),
+        field->centerYAnchor().constraint(view->centerYAnchor()),
+    });
     view->configureTextField();
     return view;
 }

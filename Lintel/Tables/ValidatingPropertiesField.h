@@ -24,7 +24,7 @@ namespace Lintel {
 // gives the text field the keyboard. Unflipped. Main thread.
 class ValidatingPropertiesField : public AppKit::NSView, public Selectable, public ValidatingField {
 public:
-    // The view with its text field pinned to its edges.
+    // The view with its text field from its left to its right edge, centred on its height.
     static std::shared_ptr<ValidatingPropertiesField> make();
     // The view with a continuous 14 x 24 icon showing the image, 3 points in from its left and
     // centred on it, and the text field from 8 points past the icon to 3 points short of the right,

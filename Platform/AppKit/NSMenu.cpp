@@ -39,6 +39,17 @@ void NSMenu::removeAllItems()
     }
 }
 
+const NSMenu* NSMenu::menuHolding(const NSMenuItem& item) const
+{
+    for (const auto& entry : menuItems) {
+        if (entry.get() == &item)
+            return this;
+        if (const NSMenu* holder = entry->submenu() ? entry->submenu()->menuHolding(item) : nullptr)
+            return holder;
+    }
+    return nullptr;
+}
+
 std::vector<MenuEntry> NSMenu::menuEntries(std::vector<std::shared_ptr<NSMenuItem>>& items, std::vector<const NSMenu*>& opening) const
 {
     opening.push_back(this);

@@ -39,6 +39,8 @@ public:
     // The least width the menu shows at, in points; 0 when created.
     CoreGraphics::CGFloat minimumWidth() const { return menuMinimumWidth; }
     void setMinimumWidth(CoreGraphics::CGFloat width) { menuMinimumWidth = width; }
+    // The menu, or its submenu at any depth, that holds the item; null when none does.
+    const NSMenu* menuHolding(const NSMenuItem& item) const;
     // Held weakly.
     std::shared_ptr<NSMenuDelegate> delegate() const { return menuDelegate.lock(); }
     void setDelegate(const std::shared_ptr<NSMenuDelegate>& delegate) { menuDelegate = delegate; }

@@ -72,14 +72,25 @@ void NSOutlineView::collapseItem(const NSOutlineViewItem& item)
 {
     Foundation::MainActor::assertIsolated("AppKit/NSOutlineView");
     if (std::erase(expanded, item) > 0)
-        rebuildRows();
+        rebuildRows(item);
 }
 
-void NSOutlineView::rebuildRows()
+bool NSOutlineView::isInside(const NSOutlineViewItem& shown, const NSOutlineViewItem& ancestor) const
 {
+    for (NSOutlineViewItem up = parent(shown); up; up = parent(up))
+        if (up == ancestor)
+            return true;
+    return false;
+}
+
+void NSOutlineView::rebuildRows(const NSOutlineViewItem& collapsed)
+{
+    // A row the collapse hides hands its selection to the collapsed item.
     std::vector<NSOutlineViewItem> selectedItems;
-    for (const int selected : selectedRowIndexes())
-        selectedItems.push_back(item(selected));
+    for (const int selected : selectedRowIndexes()) {
+        const NSOutlineViewItem selectedItem = item(selected);
+        selectedItems.push_back(collapsed && isInside(selectedItem, collapsed) ? collapsed : selectedItem);
+    }
 
     rows.clear();
     if (const auto dataSource = source.lock())

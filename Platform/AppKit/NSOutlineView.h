@@ -16,8 +16,9 @@ inline const std::string NSOutlineViewDisclosureButtonKey = "NSOutlineViewDisclo
 
 // A table whose rows show a tree: the children of the root, and under each expanded item its
 // children, one level further in. The rows are read from the data source on reloadData and
-// whenever an item expands or collapses; the selection follows its items and drops those no
-// longer shown. In the first shown column each row's cell view is indented by its level, after
+// whenever an item expands or collapses; the selection follows its items: a collapse moves the
+// selection of the rows it hides to the collapsed item, and a reload drops the items no longer
+// shown. In the first shown column each row's cell view is indented by its level, after
 // room for a disclosure button, which an expandable item's row carries: on while the item is
 // expanded, a click on it expands or collapses the item. With one row selected, the right arrow
 // expands its item and the left arrow collapses it, or selects the parent of an item that is not
@@ -75,7 +76,12 @@ private:
         int level;
     };
 
-    void rebuildRows();
+    // Reads the rows again. The selection follows its items: a selected item that `collapsed`
+    // now hides hands it to that item, as desktop outlines do, and any other no longer shown
+    // loses it.
+    void rebuildRows(const NSOutlineViewItem& collapsed = nullptr);
+    // Whether the shown item lies under the ancestor, at any depth.
+    bool isInside(const NSOutlineViewItem& shown, const NSOutlineViewItem& ancestor) const;
     void appendChildren(NSOutlineViewDataSource& source, const NSOutlineViewItem& parent, int level);
     const Row* rowRecord(const NSOutlineViewItem& item) const;
 

@@ -137,8 +137,13 @@ void NSPopUpButton::popUpMenu()
     highlight(false);
     if (!chosen)
         return;
-    cell->selectItem(chosen);
-    setNeedsDisplay(true);
+    // An item a delegate made as its menu opened is made afresh at every opening: a command (an
+    // Open Recent document), which runs and is not kept as the choice.
+    const NSMenu* holder = menu->menuHolding(*chosen);
+    if (!holder || !holder->delegate()) {
+        cell->selectItem(chosen);
+        setNeedsDisplay(true);
+    }
     if (const auto& itemAction = chosen->action())
         NSApplication::shared()->sendAction(*itemAction, chosen->target(), chosen);
     else

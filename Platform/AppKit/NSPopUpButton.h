@@ -46,7 +46,9 @@ public:
     // A press, or Space while it has the keyboard, opens the menu through the menu driver: a
     // pop-up's over the button with the selected item on it, a pull-down's (all but its first
     // item, which is its title) under it. A choice selects the item, then sends the item's action
-    // when it has one, else the button's. Nothing happens while disabled.
+    // when it has one, else the button's; an item of a menu its delegate fills as it opens (an
+    // Open Recent document) is a command, which is sent and not selected. Nothing happens while
+    // disabled.
     void mouseDown(const NSEvent& event) override;
     void keyDown(const NSEvent& event) override;
     void popUpMenu();

@@ -19,14 +19,6 @@ namespace {
 constexpr CGFloat arrowWidth = 18;
 constexpr CGFloat titleInset = 6;
 
-// Whether the item is in the menu, or in a submenu of it at any depth.
-bool menuContains(const NSMenu& menu, const NSMenuItem& item)
-{
-    return std::ranges::any_of(menu.items(), [&item](const auto& entry) {
-        return entry.get() == &item || (entry->submenu() && menuContains(*entry->submenu(), item));
-    });
-}
-
 } // namespace
 
 void NSPopUpButtonCell::initTextCell(const std::string& string) { initTextCell(string, false); }
@@ -53,7 +45,7 @@ void NSPopUpButtonCell::setMenu(std::shared_ptr<NSMenu> menu)
 
 void NSPopUpButtonCell::menuItemsChanged()
 {
-    if (selected && cellMenu && menuContains(*cellMenu, *selected))
+    if (selected && cellMenu && cellMenu->menuHolding(*selected))
         return;
     selected = nullptr;
     if (!pulling && cellMenu && !cellMenu->items().empty())

@@ -95,6 +95,8 @@ public:
     CoreGraphics::CGSize intrinsicContentSize() const override;
     bool isFlipped() const override { return true; }
     bool acceptsFirstResponder() const override;
+    // While enabled and editable.
+    bool editsText() const override { return isEnabled() && isEditable(); }
     bool becomeFirstResponder() override;
     void mouseDown(const NSEvent& event) override;
     void mouseDragged(const NSEvent& event) override;

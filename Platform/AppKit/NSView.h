@@ -106,6 +106,10 @@ public:
     // point is outside.
     virtual NSView* hitTest(CoreGraphics::CGPoint point);
 
+    // Whether the view edits text typed at it while it has the keyboard: a window shown key puts
+    // the keyboard in the first such view of its key view loop. The base answers false.
+    virtual bool editsText() const { return false; }
+
     // Whether a click into a window that is not key should reach the view as well as making the
     // window key (`event` the click, null when asked in general); the base answers false.
     virtual bool acceptsFirstMouse(const NSEvent* event) const

@@ -245,7 +245,7 @@ std::vector<std::shared_ptr<NSView>> NSWindow::keyViewLoop(NSView* from, bool fo
     return views;
 }
 
-void NSWindow::selectKeyView(NSView* from, bool forward)
+void NSWindow::selectKeyView(NSView* from, bool forward, bool textOnly)
 {
     const auto takes = [this](const NSView& view) {
         if (view.window().get() != this || !view.acceptsFirstResponder())
@@ -256,8 +256,10 @@ void NSWindow::selectKeyView(NSView* from, bool forward)
         return true;
     };
     for (const auto& candidate : keyViewLoop(from, forward))
-        if (takes(*candidate)) {
+        if (takes(*candidate) && (!textOnly || candidate->editsText())) {
+            selectionDirection = forward ? NSSelectionDirection::selectingNext : NSSelectionDirection::selectingPrevious;
             makeFirstResponder(candidate);
+            selectionDirection = NSSelectionDirection::directSelection;
             return;
         }
 }

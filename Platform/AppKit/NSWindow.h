@@ -32,6 +32,10 @@ inline const std::string NSWindowDidResignKeyNotification = "NSWindowDidResignKe
 // Posted with the window as object as its occlusion state changes.
 inline const std::string NSWindowDidChangeOcclusionStateNotification = "NSWindowDidChangeOcclusionStateNotification";
 
+// How a window's keyboard is moving from view to view: to a view chosen directly (a click, a call),
+// or along the key view loop forwards or backwards (Tab, Shift-Tab, a window shown key).
+enum class NSSelectionDirection { directSelection, selectingNext, selectingPrevious };
+
 // Whether a window can be seen: the one flag of its occlusion state.
 using NSWindowOcclusionState = unsigned;
 inline constexpr NSWindowOcclusionState NSWindowOcclusionStateVisible = 1u << 1;
@@ -157,6 +161,10 @@ public:
     // and left to right along a row.
     void selectKeyViewFollowingView(NSView& view);
     void selectKeyViewPrecedingView(NSView& view);
+    // How the keyboard is moving while a view is asked to take it: a view that holds several
+    // places for it (a hosting view's text fields) picks the first or the last as it arrives
+    // along the loop. Direct selection at any other time.
+    NSSelectionDirection keyViewSelectionDirection() const { return selectionDirection; }
     // Off when created.
     bool autorecalculatesKeyViewLoop() const { return recalculatesKeyViewLoop; }
     void setAutorecalculatesKeyViewLoop(bool recalculates) { recalculatesKeyViewLoop = recalculates; }
@@ -222,7 +230,9 @@ public:
     void orderFront();
     // Orders the window front and makes it key once it has the keyboard: at once, or on a display
     // where it cannot take the keyboard now (minimised, say), when the window manager has shown
-    // it again and handed it the keyboard.
+    // it again and handed it the keyboard. A window whose views have not had the keyboard yet puts
+    // it in the first view of its key view loop that edits text, if one does, so that typing
+    // goes there.
     void makeKeyAndOrderFront();
     // Hides the window; the key window gives up being key.
     void orderOut();
@@ -308,7 +318,9 @@ private:
     // The views after `from` in the key view loop, in the direction, up to `from` itself; with no
     // view to start from, the whole loop.
     std::vector<std::shared_ptr<NSView>> keyViewLoop(NSView* from, bool forward) const;
-    void selectKeyView(NSView* from, bool forward);
+    // Gives the keyboard to the first view of the loop that takes it (and edits text, when
+    // `textOnly`).
+    void selectKeyView(NSView* from, bool forward, bool textOnly = false);
     // Draws the part of the content in `area` (the window's space).
     void displayContent(const std::shared_ptr<NSGraphicsContext>& context, CoreGraphics::CGRect area);
     // Where the child window lies in this window's space.
@@ -336,6 +348,7 @@ private:
     std::shared_ptr<Combine::PassthroughSubject<std::shared_ptr<NSResponder>, Combine::Never>> firstResponderChanges =
         std::make_shared<Combine::PassthroughSubject<std::shared_ptr<NSResponder>, Combine::Never>>();
     int changingResponder = 0;
+    NSSelectionDirection selectionDirection = NSSelectionDirection::directSelection;
     bool recalculatesKeyViewLoop = false;
     std::vector<std::shared_ptr<NSWindow>> children;
     std::weak_ptr<NSWindow> parentOfChild;

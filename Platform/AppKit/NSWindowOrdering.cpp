@@ -75,6 +75,8 @@ void NSWindow::makeKeyAndOrderFront()
     orderFront();
     if (!canBecomeKeyWindow())
         return;
+    if (!keyboardResponder.lock())
+        selectKeyView(nullptr, true, true);
     detail::Display* display = detail::Display::current();
     if (!display || display->focus(*this))
         makeKey();

@@ -88,14 +88,13 @@ CGSize NSHostingView::fittingSize() const
 void NSHostingView::layoutSubtreeIfNeeded()
 {
     Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
-    if (!needsLayout())
-        return;
     for (int round = 0; round < maximumLayoutRounds && needsLayout(); ++round) {
         layoutPending = false;
         viewGraph->update();
         viewGraph->layout(bounds());
     }
-    // Its window draws again what looks different now.
+    // Its window draws again what looks different now: also what changed without a new layout,
+    // as a field being typed in whose binding nothing observes.
     if (const CGRect damaged = viewGraph->takeDamage(); !damaged.isNull())
         setNeedsDisplayInRect(damaged);
 }
@@ -179,6 +178,29 @@ bool NSHostingView::keyEvent(const AppKit::NSEvent& event)
         router.keyPress({{event.characters()}, event.characters(), detail::eventModifiers(event.eventModifierFlags()), phase});
     layoutSubtreeIfNeeded();
     return handled;
+}
+
+bool NSHostingView::editsText() const
+{
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
+    viewGraph->update();
+    return viewGraph->endTextField(false) != nullptr;
+}
+
+bool NSHostingView::becomeFirstResponder()
+{
+    Foundation::MainActor::assertIsolated("SwiftUI/NSHostingView");
+    using AppKit::NSSelectionDirection;
+    const std::shared_ptr<AppKit::NSWindow> shownIn = window();
+    const NSSelectionDirection direction = shownIn ? shownIn->keyViewSelectionDirection() : NSSelectionDirection::directSelection;
+    if (direction == NSSelectionDirection::directSelection)
+        return true;
+    layoutSubtreeIfNeeded();
+    if (detail::Node* field = viewGraph->endTextField(direction == NSSelectionDirection::selectingPrevious)) {
+        viewGraph->focus(field);
+        layoutSubtreeIfNeeded();
+    }
+    return true;
 }
 
 bool NSHostingView::resignFirstResponder()

@@ -39,13 +39,20 @@ public:
     bool isFlipped() const override { return true; }
     // It takes the keyboard when clicked, for the text fields inside.
     bool acceptsFirstResponder() const override { return true; }
+    // While a text field is inside.
+    bool editsText() const override;
+    // Arriving along its window's key view loop (Tab, a window shown key), the keyboard goes on to
+    // the first text field inside, or the last going backwards; a click leaves it to the view
+    // clicked.
+    bool becomeFirstResponder() override;
     // Draws the hierarchy as its window draws it.
     void drawRect(CGRect dirtyRect) override;
     // The size the root view takes when offered nothing in particular: its ideal size.
     CGSize fittingSize() const override;
 
-    // Brings the hierarchy up to date and lays it out. The view does it by itself after each
-    // event, and on the main queue whenever something it shows changes or its size does.
+    // Brings the hierarchy up to date and lays it out, and marks for display what looks
+    // different. The view does it by itself after each event, and on the main queue whenever
+    // something it shows changes or its size does.
     void layoutSubtreeIfNeeded();
     bool needsLayout() const { return layoutPending || viewGraph->needsUpdate(); }
     // Draws into the current graphics context, which is flipped and has its origin at the view's

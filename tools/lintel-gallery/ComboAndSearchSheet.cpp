@@ -6,6 +6,7 @@
 
 #include "AppKit/MenuDriver.h"
 #include "AppKit/NSWindow.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/RunLoop.h"
 #include "SwiftUI/NSHostingView.h"
 
@@ -80,18 +81,25 @@ Placed searchField(AppKit::NSView& content, CGRect where)
     return {field, field.get()};
 }
 
-// The SwiftUI search field over the control's frame; its text lives in a string its binding keeps.
-// The host leaves room around it: the field's bezel reaches out beyond the rect layout gives it.
+// The SwiftUI search field over the control's frame; its text lives in a string its binding keeps,
+// which tells of each write. The host leaves room around it: the field's bezel reaches out beyond
+// the rect layout gives it.
 Placed hostedSearchField(AppKit::NSView& content, CGRect where)
 {
     constexpr CoreGraphics::CGFloat room = 2;
     auto text = std::make_shared<std::string>();
-    SwiftUI::Binding<std::string> binding([text] { return *text; }, [text](std::string value) { *text = std::move(value); });
+    auto field = std::make_shared<std::weak_ptr<AppKit::NSView>>();
+    SwiftUI::Binding<std::string> binding([text] { return *text; }, [text, field](std::string value) {
+        *text = std::move(value);
+        if (const auto shown = field->lock())
+            Foundation::NotificationCenter::defaultCenter().post(hostedTextDidChange, shown);
+    });
     auto host = std::make_shared<SwiftUI::NSHostingView>(SwiftUI::View(Lintel::StyledSearchFieldWrapper(binding, "Filter")).padding(room));
     content.addSubview(host);
     host->setFrame(where.insetBy(-room, -room));
     Foundation::RunLoop::main().runFor(0);
     host->layoutSubtreeIfNeeded();
+    *field = host->subviews().at(0);
     return {host, host->subviews().at(0).get()};
 }
 

@@ -28,6 +28,10 @@ struct Placed {
     AppKit::NSView* clickTarget;
 };
 
+// Posted by the binding of a hosted control as it writes the control's text, with the control as
+// object: the live window reports the text.
+inline const std::string hostedTextDidChange = "LintelGalleryHostedTextDidChange";
+
 // The cell size and where the control goes in it, in points (flipped: from the top left).
 inline constexpr CoreGraphics::CGSize cellSize{210, 96};
 inline constexpr CoreGraphics::CGRect controlFrame{{24, 36}, {162, 22}};

@@ -14,6 +14,7 @@
 #include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Styles/VarnholtButtonStyle.h"
 #include "Lintel/SwiftUI/LintelSegmentedControl.h"
+#include "Lintel/Tables/ActionableTableHeaderView.h"
 
 #include "AppKit/NSDocumentController.h"
 #include "AppKit/NSOutlineView.h"
@@ -64,7 +65,8 @@ std::string rowText(AppKit::NSTableView& table, int row)
     return cell && cell->textField() ? cell->textField()->stringValue() : "";
 }
 
-// A row of a table or outline in its scroll view, which reports the row clicked.
+// A row of a table or outline in its scroll view, which reports the row clicked, and the buttons
+// of an actionable header.
 LiveRow tableRow(std::string name, CGSize size, std::shared_ptr<AppKit::NSScrollView> (*make)(CGRect))
 {
     return {std::move(name), size, [make](AppKit::NSView& content, CGRect frame, const Report& report) {
@@ -75,6 +77,12 @@ LiveRow tableRow(std::string name, CGSize size, std::shared_ptr<AppKit::NSScroll
                     if (clicked.clickedRow() >= 0)
                         report("chose", rowText(clicked, clicked.clickedRow()));
                 });
+                if (const auto header = std::dynamic_pointer_cast<Lintel::ActionableTableHeaderView>(table.headerView())) {
+                    const std::pair<const std::shared_ptr<AppKit::NSButton>&, const char*> buttons[] = {{header->addItemButton, "add item"},
+                                                                                                      {header->optionButton, "options"}};
+                    for (const auto& [button, title] : buttons)
+                        Lintel::setActionHandler<AppKit::NSButton>(*button, [report, title](AppKit::NSButton&) { report("action", title); });
+                }
                 return Placed{scrollView, &table};
             }};
 }
@@ -146,8 +154,12 @@ LiveRow windowButton(std::string title, std::function<void(AppKit::NSWindow& win
 }
 
 // What a sheet of the gallery's window shows, on a darker ground than the window's: a field to
-// type into and a button that ends it through the window its WindowState gives.
+// type into, which reports its text on Return, and a button that ends the sheet through the
+// window its WindowState gives.
 struct SheetContent {
+    explicit SheetContent(Report report) : report(std::move(report)) {}
+
+    Report report;
     SwiftUI::Environment<Lintel::WindowState> state;
     SwiftUI::State<std::string> name;
 
@@ -157,7 +169,9 @@ struct SheetContent {
             SwiftUI::VStack(SwiftUI::HorizontalAlignment::leading, 12,
                             {SwiftUI::Text("A sheet of the gallery's window"),
                              SwiftUI::Text("Escape or Control-period ends it").foregroundColor(Lintel::LTColors::grey60()),
-                             SwiftUI::TextField("Preset name", name.projectedValue()).frame(220, std::nullopt),
+                             SwiftUI::TextField("Preset name", name.projectedValue())
+                                 .frame(220, std::nullopt)
+                                 .onSubmit([this] { report("named", name.wrappedValue()); }),
                              SwiftUI::View(SwiftUI::Button("Done",
                                                            [this] {
                                                                const auto sheet = state->parentWindow();
@@ -210,7 +224,7 @@ std::vector<std::vector<LiveRow>> liveColumns()
                       [](AppKit::NSWindow& window, const Report& report) {
                           if (window.attachedSheet())
                               return;
-                          const auto controller = Lintel::WindowController<SheetContent>::makeSheet(SheetContent());
+                          const auto controller = Lintel::WindowController<SheetContent>::makeSheet(SheetContent(report));
                           report("action", "sheet shown");
                           // The handler keeps the controller until the sheet ends.
                           window.beginSheet(controller->window(),

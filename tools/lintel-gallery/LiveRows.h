@@ -22,9 +22,9 @@ struct LiveRow {
 // The live window's further columns of rows, left to right: Lintel's SwiftUI segmented control,
 // slider and settings form; a table and an outline, which report the row chosen; a pop-up whose
 // menu has a submenu and an "Open Recent" submenu of a few of the application bundle's files,
-// which reports the item or the document chosen; and buttons that show a sheet (ended by Escape,
-// Control-period or its Done button), show a window of a window controller, and shake the
-// gallery's window.
+// which reports the item or the document chosen; and buttons that show a sheet (its field reports
+// its text on Return; Escape, Control-period or its Done button end it), show a window of a window
+// controller, and shake the gallery's window.
 std::vector<std::vector<LiveRow>> liveColumns();
 
 } // namespace LintelGallery

@@ -1,5 +1,6 @@
 #include "LiveWindow.h"
 
+#include "Lintel/Controls/ClickableImageView.h"
 #include "Lintel/Styles/LintelResources.h"
 #include "Lintel/Tables/StyledSlider.h"
 
@@ -13,6 +14,7 @@
 #include "AppKit/NSString.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/NSWindowDelegate.h"
+#include "Combine/Sink.h"
 
 #include <algorithm>
 #include <map>
@@ -74,13 +76,23 @@ public:
         return true;
     }
 
-    // What the control shows chosen: a pop-up's item, a segmented control's segment, else its value.
+    // What the control shows chosen: a pop-up's item, a segmented control's segment, the state of
+    // a button that shows one (a check box's), another button's title (an image's: "clicked"), else
+    // its value.
     static std::string chosen(const AppKit::NSControl& control)
     {
         if (const auto* popUp = dynamic_cast<const AppKit::NSPopUpButton*>(&control))
             return popUp->selectedItem() ? popUp->selectedItem()->title() : "";
         if (const auto* segments = dynamic_cast<const AppKit::NSSegmentedControl*>(&control))
             return segments->labelForSegment(segments->selectedSegment()).value_or("");
+        if (const auto* button = dynamic_cast<const AppKit::NSButton*>(&control)) {
+            const auto* cell = dynamic_cast<const AppKit::NSButtonCell*>(button->cell().get());
+            if (!cell || cell->showsStateBy() == 0)
+                return button->title().empty() ? "clicked" : button->title();
+            return button->state() == AppKit::NSControlStateValueOn    ? "on"
+                   : button->state() == AppKit::NSControlStateValueOff ? "off"
+                                                                       : "mixed";
+        }
         return control.cell() ? control.stringValue() : std::to_string(control.doubleValue());
     }
 
@@ -152,6 +164,7 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
     const auto reporter = std::make_shared<Reporter>(log);
     // The kept controls: a row's make may hand back a view only its window holds.
     std::vector<Placed> placed;
+    std::vector<Combine::AnyCancellable> clicks;
     for (std::size_t index = 0; index < sheets.size(); ++index) {
         CGFloat y = origins[index].y;
         const CGFloat x = origins[index].x;
@@ -173,6 +186,11 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
                 target->setTarget(reporter);
                 target->setAction(Reporter::action);
             }
+            // An image reports its clicks, which it sends as no action.
+            if (auto* image = dynamic_cast<Lintel::ClickableImageView*>(control.clickTarget))
+                clicks.push_back(Combine::sink(*image->clicked, [&reporter = *reporter, image](std::monostate) {
+                    reporter.report(image, "action", "clicked");
+                }));
             const CGRect shown = control.view->frame();
             log << "placed " << row.name << ": " << shown.origin.x << ' ' << shown.origin.y << ' ' << shown.size.width << ' '
                 << shown.size.height << std::endl;
@@ -200,6 +218,11 @@ int showLiveWindow(const std::vector<std::pair<std::string, ContactSheet>>& shee
         AppKit::NSComboBoxSelectionDidChangeNotification, nullptr, [&](const Foundation::Notification& notification) {
             if (const auto* box = dynamic_cast<const AppKit::NSComboBox*>(notification.object.get()))
                 reporter->report(box, "chose", box->stringValue());
+        });
+    const auto texts = Foundation::NotificationCenter::defaultCenter().addObserver(
+        hostedTextDidChange, nullptr, [&](const Foundation::Notification& notification) {
+            if (const auto* control = dynamic_cast<const AppKit::NSControl*>(notification.object.get()))
+                reporter->report(control, "text", control->stringValue());
         });
 
     const auto closer = std::make_shared<Closer>();

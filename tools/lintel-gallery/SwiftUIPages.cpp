@@ -65,11 +65,13 @@ View onDarkGround(View content, CoreGraphics::CGFloat padding, const Color& grou
 
 View settingsForm(double width, const std::string& outputLabel)
 {
+    // The text typed stays for the life of the program, as a model's would.
     static std::string name = "Untitled";
+    const Binding<std::string> nameBinding([] { return name; }, [](std::string typed) { name = std::move(typed); });
     const View form = LintelSettings(width, {LintelSettingsSection("Appearance", {View(LintelSegmentedControl(segments({"Light", "Dark", "Automatic"}, 2)))}),
                                             LintelSettingsDivider(),
                                             LintelSettingsSection(outputLabel, {sliderOver({20, 45, 80}, 220, ImageResources::organiserIconStarEmpty()),
-                                                                                TextField("Preset name", Binding<std::string>::constant(name))
+                                                                                TextField("Preset name", nameBinding)
                                                                                     .frame(180, std::nullopt)})});
     return form.environment(std::make_shared<LintelSettingsConfig>(110));
 }

@@ -151,8 +151,8 @@ TEST_F(OutlineViewItems, theSelectionFollowsItsItemsWhenRowsChange)
 {
     selectItems(outlineView, items({first, beta}));
     outlineView.collapseItem(alpha);
-    EXPECT_EQ(selectedItems(outlineView), items({beta}));
-    EXPECT_EQ(outlineView.selectedRowIndexes(), IndexSet{1});
+    EXPECT_EQ(selectedItems(outlineView), items({alpha, beta})) << "the collapse hid first: its parent takes its place";
+    EXPECT_EQ(outlineView.selectedRowIndexes(), (IndexSet{0, 1}));
 }
 
 } // namespace

@@ -231,6 +231,14 @@ TEST(SheetWindow, showsUnderItsParentsTitleBarCentredInFrontOfItWithTheKeyboard)
     EXPECT_TRUE(shown.sheet->isKeyWindow()) << "a click on the parent leaves the keyboard with the sheet";
 }
 
+TEST(SheetWindow, takesTypingInItsTextFieldAsSoonAsItShows)
+{
+    const SheetOnAParent shown;
+    shown.key("a", 0);
+    shown.key("b", 0);
+    EXPECT_EQ(*shown.form.name, "ab") << "no click needed";
+}
+
 TEST(SheetWindow, endsOnEscapeOrControlPeriodWhereverTheFocusIsInsideAndTellsItsHandlerOnce)
 {
     enum class Focus { window, content, textField };

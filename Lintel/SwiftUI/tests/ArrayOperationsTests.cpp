@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,20 @@ TEST(ArrayOperations, movesOneElementLikeASetOfOneAndEqualOffsetsChangeNothing)
 {
     EXPECT_EQ(moving(abcd, 0, 2), (Letters{"b", "a", "c", "d"}));
     EXPECT_EQ(moving(abcd, 2, 2), abcd);
+}
+
+TEST(ArrayOperations, aMoveFromOrToOutsideTheArrayThrows)
+{
+    const Letters abc = {"a", "b", "c"};
+    const struct {
+        std::vector<std::size_t> offsets;
+        std::size_t destination;
+    } cases[] = {{{0}, 5001}, {{0}, 4}, {{3}, 0}, {{1, 7}, 2}};
+    for (const auto& c : cases)
+        EXPECT_THROW(moving(abc, c.offsets, c.destination), std::out_of_range) << "to " << c.destination;
+    EXPECT_THROW(moving(abc, 0, 5001), std::out_of_range);
+    EXPECT_THROW(moving(abc, 3, 3), std::out_of_range) << "equal offsets, both outside";
+    EXPECT_EQ(moving(abc, {0}, 3), (Letters{"b", "c", "a"})) << "the end is a destination";
 }
 
 TEST(ArrayOperations, removesOnlyTheFirstEqualElementForEachGiven)

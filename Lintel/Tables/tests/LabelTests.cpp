@@ -86,6 +86,25 @@ TEST_F(Labels, tableLabelsAreAsWideAsTheirTextLikeAPlainWidthResizingField)
     EXPECT_DOUBLE_EQ(label->intrinsicContentSize().width, 60);
 }
 
+TEST_F(Labels, tableLabelsNarrowerThanTheirTextEndItInAnEllipsis)
+{
+    const std::pair<const char*, std::shared_ptr<StyledTextField>> labels[] = {
+        {"row", AppKit::make<StyledTableRowLabel>(CGRect{{0, 0}, {40, 16}})},
+        {"group row", AppKit::make<StyledTableGroupRowLabel>(CGRect{{0, 40}, {40, 16}})},
+    };
+    for (const auto& [name, label] : labels) {
+        SCOPED_TRACE(name);
+        label->setBezeled(false);
+        label->setStringValue("Preset 300");
+        tester.content().addSubview(label);
+        const auto recorded = tester.record();
+        const auto texts = calls(recorded, CoreGraphics::CGRecordedCall::Kind::text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text.text, "Prese\u2026") << "the 60 points of text in the 40 inside the insets";
+        label->removeFromSuperview();
+    }
+}
+
 TEST_F(Labels, setCellClassLeavesNewLabelsWithTheirOwnCellAndNoCellIsAccepted)
 {
     StyledTextLabel::setCellClass(AppKit::NSCellClass::of<StyledTextFieldCell>());

@@ -108,9 +108,13 @@ protected:
     std::shared_ptr<StyledTextField> other = AppKit::make<StyledTextField>(CGRect{{20, 150}, {160, 22}});
 };
 
-TEST_F(PropertiesField, theViewIsSelectedWhileItsFieldHasTheFocusAndShowsTheMessageAbove)
+TEST_F(PropertiesField, itsFieldIsCentredAndTheViewIsSelectedWhileTheFieldHasTheFocusAndShowsTheMessageAbove)
 {
-    EXPECT_EQ(view->textField()->frame(), (CGRect{{0, 0}, {160, 24}})) << "pinned to the view's edges";
+    const CGRect field = view->textField()->frame();
+    EXPECT_EQ(field.minX(), 0);
+    EXPECT_EQ(field.maxX(), 160);
+    EXPECT_LT(field.height(), 24) << "at its own height";
+    EXPECT_DOUBLE_EQ(field.midY(), 12) << "centred, as beside an icon";
     view->setMessage("Needs a number");
     tester.click(*view);
     EXPECT_TRUE(view->isSelected());

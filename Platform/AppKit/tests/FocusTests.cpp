@@ -206,6 +206,30 @@ TEST_F(KeyViewLoop, aTextFieldTabbedIntoSelectsItsTextSoThatTypingReplacesIt)
     EXPECT_EQ(first->stringValue(), "");
 }
 
+TEST_F(KeyViewLoop, aWindowShownKeyPutsTheKeyboardInItsFirstTextFieldPastButtonsAndLabels)
+{
+    add("button above", {{10, 10}, {80, 22}});
+    const auto label = make<NSTextField>(CGRect{{10, 40}, {200, 22}});
+    label->setEditable(false);
+    const auto disabled = make<NSTextField>(CGRect{{10, 70}, {200, 22}});
+    disabled->setEnabled(false);
+    const auto first = make<NSTextField>(CGRect{{10, 100}, {200, 22}});
+    const auto second = make<NSTextField>(CGRect{{10, 130}, {200, 22}});
+    for (const auto& field : {label, disabled, first, second})
+        tester.content().addSubview(field);
+
+    tester.window().makeKeyAndOrderFront();
+    EXPECT_TRUE(first->currentEditor()) << "typing goes to the first field that takes it";
+    tester.type("typed");
+    EXPECT_EQ(first->stringValue(), "typed");
+
+    // Shown key again, it leaves the keyboard where it is.
+    ASSERT_TRUE(tester.window().makeFirstResponder(second));
+    tester.window().orderOut();
+    tester.window().makeKeyAndOrderFront();
+    EXPECT_TRUE(second->currentEditor());
+}
+
 // Counts the presses that reach it, and says whether the first one may.
 class PressCounter final : public NSView {
 public:

@@ -136,6 +136,30 @@ TEST_F(OutlineInScrollView, theSelectionStaysWithItsItemAsRowsAboveExpandAndColl
     EXPECT_EQ(outline->selectedRow(), 1);
 }
 
+TEST_F(OutlineInScrollView, aSelectionHiddenByACollapseMovesToTheCollapsedItemAndStaysWhenItExpands)
+{
+    tester.click(*disclosure(0));
+    tester.click(*disclosure(1));
+    ASSERT_EQ(names(), (std::vector<std::string>{"a", "a1", "a1x", "a2", "b", "c"}));
+    tester.click(*outline->viewAtColumn(0, 2, false));
+    ASSERT_EQ(outline->selectedRow(), 2);
+    tester.click(*disclosure(0));
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(outline->selectedRowIndexes(), Foundation::IndexSet({0})) << "a1x, two levels down, hands it to a";
+    tester.click(*disclosure(0));
+    EXPECT_EQ(outline->selectedRowIndexes(), Foundation::IndexSet({0})) << "expanding again leaves it on a";
+
+    // Of two rows, the one the collapse hides goes to its parent, the other stays.
+    outline->setAllowsMultipleSelection(true);
+    outline->selectRowIndexes({2, 5}, false);
+    tester.click(*disclosure(1));
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "a1", "a2", "b", "c"}));
+    EXPECT_EQ(outline->selectedRowIndexes(), Foundation::IndexSet({1, 4})) << "a1 for a1x, and c";
+    outline->selectRowIndexes({0, 2}, false);
+    tester.click(*disclosure(0));
+    EXPECT_EQ(outline->selectedRowIndexes(), Foundation::IndexSet({0})) << "a2 joins a, which was selected already";
+}
+
 TEST_F(OutlineInScrollView, theWheelOverTheRowsScrollsByLinesOrPointsWithinTheDocumentAndPostsEachMove)
 {
     outline->expandItem(tree->roots[0]);

@@ -108,5 +108,72 @@ TEST(NSPopUpButton, itsMenuIsAtLeastAsWideAsTheButtonPoppingUpOrPullingDown)
     EXPECT_EQ(makePopUpMenuWindow(shortEntries, std::nullopt, {0, 0}, 20, window)->frame().size.width, 120);
 }
 
+// Notes the actions sent to it.
+struct Recorder : NSObject {
+    bool tryToPerform(const Selector& action, const std::shared_ptr<NSObject>&) override
+    {
+        actions.push_back(action);
+        return true;
+    }
+    std::vector<Selector> actions;
+};
+
+// Fills its menu as it opens, as an Open Recent menu is filled: a document and the command that
+// clears the list, both sent to the recorder.
+struct RecentItems : NSMenuDelegate {
+    explicit RecentItems(std::shared_ptr<Recorder> recorder) : recorder(std::move(recorder)) {}
+    void menuNeedsUpdate(NSMenu& menu) override
+    {
+        const auto document = std::make_shared<NSMenuItem>("notes.zen", Selector("openRecentDocument:"), "");
+        const auto clear = std::make_shared<NSMenuItem>("Clear Recent Documents", Selector("clearRecentDocuments:"), "");
+        for (const auto& made : {document, clear})
+            made->setTarget(recorder);
+        menu.setItems({document, clear});
+    }
+    std::shared_ptr<Recorder> recorder;
+};
+
+TEST(NSPopUpButton, anItemItsMenusDelegateMakesAsItOpensRunsAndIsNotChosenWhileOtherSubmenuItemsAre)
+{
+    const auto driver = std::make_shared<ScriptedMenuDriver>();
+    MenuDriver::setCurrent(driver);
+    WindowTester tester{{300, 100}};
+    const auto recorder = std::make_shared<Recorder>();
+    const auto recent = std::make_shared<RecentItems>(recorder);
+    const auto popUp = make<NSPopUpButton>(CGRect{{10, 10}, {150, 22}});
+    const auto order = item("Sort Order");
+    order->setSubmenu(std::make_shared<NSMenu>());
+    order->submenu()->setItems({item("Ascending"), item("Descending")});
+    const auto openRecent = item("Open Recent");
+    openRecent->setSubmenu(std::make_shared<NSMenu>());
+    openRecent->submenu()->setDelegate(recent);
+    popUp->menu()->setItems({item("Name"), order, openRecent});
+    popUp->setTarget(recorder);
+    popUp->setAction(Selector("sort:"));
+    tester.content().addSubview(popUp);
+
+    // Numbered depth first: Name 0, Sort Order 1 (Ascending 2, Descending 3), Open Recent 4
+    // (notes.zen 5, Clear Recent Documents 6).
+    const struct {
+        std::size_t entry;
+        const char* sent;
+        const char* shown;
+    } choices[] = {
+        {3, "sort:", "Descending"},
+        {5, "openRecentDocument:", "Descending"},
+        {6, "clearRecentDocuments:", "Descending"},
+        {0, "sort:", "Name"},
+    };
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.entry);
+        recorder->actions.clear();
+        driver->answer = choice.entry;
+        tester.click(*popUp);
+        EXPECT_EQ(recorder->actions, std::vector<Selector>{Selector(choice.sent)});
+        EXPECT_EQ(popUp->title(), choice.shown);
+    }
+    MenuDriver::setCurrent(nullptr);
+}
+
 } // namespace
 } // namespace AppKit

@@ -35,6 +35,15 @@ Node* firstTextField(Node& node)
     return nullptr;
 }
 
+Node* lastTextField(Node& node)
+{
+    const auto& children = node.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (Node* field = lastTextField(**child))
+            return field;
+    return node.info().role == NodeInfo::Role::textField ? &node : nullptr;
+}
+
 std::shared_ptr<FocusBox> bindingOf(const Node* field)
 {
     for (const Node* node = field; node != nullptr; node = node->parent())
@@ -185,6 +194,13 @@ CGRect ViewGraph::takeDamage()
     while (rootNode && !damage.isNull() && widenOverShadows(*rootNode, damage)) {
     }
     return damage;
+}
+
+Node* ViewGraph::endTextField(bool last) const
+{
+    if (!rootNode)
+        return nullptr;
+    return last ? lastTextField(*rootNode) : firstTextField(*rootNode);
 }
 
 Node* ViewGraph::hitTest(CGPoint hostPoint) const { return rootNode ? detail::hitTest(*rootNode, hostPoint) : nullptr; }

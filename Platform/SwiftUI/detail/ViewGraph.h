@@ -74,6 +74,8 @@ public:
 
     // The text field with the keyboard focus, or null.
     Node* focusedField() const { return focused; }
+    // The first or the last text field of the hierarchy, in drawing order; null when it has none.
+    Node* endTextField(bool last) const;
     // Moves the keyboard focus to the field (null: to none) and tells the focus states bound to
     // the fields.
     void focus(Node* field);

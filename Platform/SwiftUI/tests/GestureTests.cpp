@@ -1,5 +1,6 @@
 #include "SwiftUI/Button.h"
 #include "SwiftUI/ButtonStyle.h"
+#include "SwiftUI/HStack.h"
 #include "SwiftUI/Color.h"
 #include "SwiftUI/Menu.h"
 #include "SwiftUI/MenuStyle.h"
@@ -182,6 +183,24 @@ TEST(Button, isPressedWhileHeldOverItAndActsOnlyWhenReleasedOverIt)
     tester.click(button);
     EXPECT_EQ(*clicks, 1);
     EXPECT_TRUE(tester.findText("up"));
+}
+
+// A preset's row that a click selects, with a button that deletes the preset: a click on the
+// button deletes and selects nothing.
+TEST(Button, inAViewWithATapGestureOfItsOwnRunsItsActionAloneAndTheTapRunsElsewhere)
+{
+    const Log log = makeLog();
+    HostingTester tester(HStack({Text("Glass Lead"), Button("Delete", [log] { log->push_back("delete"); })})
+                             .onTapGesture([log] { log->push_back("select"); }),
+                         {300, 100});
+    tester.click(*tester.findText("Delete"));
+    EXPECT_THAT(*log, ElementsAre("delete"));
+    log->clear();
+    tester.doubleClick(*tester.findText("Delete"));
+    EXPECT_THAT(*log, ElementsAre("delete", "delete")) << "each click of a double click";
+    log->clear();
+    tester.click(*tester.findText("Glass Lead"));
+    EXPECT_THAT(*log, ElementsAre("select"));
 }
 
 TEST(Menu, popsUpItsButtonsTitlesAndRunsTheOneChosen)

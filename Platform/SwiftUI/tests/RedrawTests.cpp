@@ -3,6 +3,7 @@
 #include "SwiftUI/NSHostingController.h"
 #include "SwiftUI/NSHostingView.h"
 #include "SwiftUI/RoundedRectangle.h"
+#include "SwiftUI/TextField.h"
 
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSWindow.h"
@@ -48,13 +49,14 @@ struct Swatch {
     View body() const { return RoundedRectangle(6).fill(paint->isRed() ? Color(0.9, 0.1, 0.1) : Color(0.1, 0.3, 0.9)).frame(40, 40); }
 };
 
-// Three swatches 10 points apart, the first casting a shadow down and to the right, in a window:
-// what changes is drawn again into the window's last picture, as a presenter does.
-class Swatches : public ::testing::Test {
+// A window whose content view is a hosting view: what changes is drawn again into the window's
+// last picture, as a presenter does.
+class RedrawnWindow : public ::testing::Test {
 protected:
-    Swatches()
+    // The window shows the hosting view, drawn once.
+    void show(std::shared_ptr<NSHostingView> host)
     {
-        window->setContentView(host);
+        window->setContentView(std::move(host));
         settle();
         picture = draw(CGRect::infinite(), nullptr);
     }
@@ -84,13 +86,34 @@ protected:
         return std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.bytesPerRow() * a.pixelsHigh())) == 0;
     }
 
+    // Whether drawing again where the window is marked brings its last picture up to date.
+    ::testing::AssertionResult redrawingTheMarkedAreaGivesTheWholePicture()
+    {
+        const CGRect marked = window->dirtyRect();
+        if (marked.isNull())
+            return ::testing::AssertionFailure() << "nothing is marked";
+        draw(marked.integral(), picture);
+        if (!samePixels(*picture, *draw(CGRect::infinite(), nullptr)))
+            return ::testing::AssertionFailure() << "what is marked, drawn again, leaves the picture out of date";
+        return ::testing::AssertionSuccess();
+    }
+
+    std::shared_ptr<AppKit::NSWindow> window = std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, windowSize});
+    std::shared_ptr<CoreGraphics::CGBitmapContext> picture;
+};
+
+// Three swatches 10 points apart, the first casting a shadow down and to the right.
+class Swatches : public RedrawnWindow {
+protected:
+    Swatches()
+    {
+        show(std::make_shared<NSHostingView>(
+            HStack(VerticalAlignment::center, 10, {View(Swatch{shadowed}).shadow(Color(0, 0, 0, 0.6), 6, 4, 4), Swatch{near}, Swatch{far}})));
+    }
+
     std::shared_ptr<Paint> shadowed = std::make_shared<Paint>();
     std::shared_ptr<Paint> near = std::make_shared<Paint>();
     std::shared_ptr<Paint> far = std::make_shared<Paint>();
-    std::shared_ptr<NSHostingView> host = std::make_shared<NSHostingView>(HStack(
-        VerticalAlignment::center, 10, {View(Swatch{shadowed}).shadow(Color(0, 0, 0, 0.6), 6, 4, 4), Swatch{near}, Swatch{far}}));
-    std::shared_ptr<AppKit::NSWindow> window = std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, windowSize});
-    std::shared_ptr<CoreGraphics::CGBitmapContext> picture;
 };
 
 TEST_F(Swatches, aChangedViewMarksOnlyWhereItAndItsShadowShowAndRedrawingThereGivesTheWholePicture)
@@ -115,6 +138,40 @@ TEST_F(Swatches, aChangedViewMarksOnlyWhereItAndItsShadowShowAndRedrawingThereGi
     EXPECT_TRUE(marked.contains(shadowReach));
     draw(marked.integral(), picture);
     EXPECT_TRUE(samePixels(*picture, *draw(CGRect::infinite(), nullptr)));
+}
+
+// A field bound to a string that no view observes, as a form's field bound to a model's plain
+// property: a key changes no state and lays nothing out, and the field is still drawn again.
+class TypedField : public RedrawnWindow {
+protected:
+    TypedField()
+    {
+        window->makeKey();
+        const Binding<std::string> binding([name = name] { return *name; }, [name = name](std::string typed) { *name = std::move(typed); });
+        show(std::make_shared<NSHostingView>(View(TextField("", binding)).frame(120, std::nullopt)));
+    }
+
+    void send(const AppKit::NSEvent& event)
+    {
+        window->sendEvent(event);
+        settle();
+    }
+
+    std::shared_ptr<std::string> name = std::make_shared<std::string>("Untitled");
+};
+
+TEST_F(TypedField, isDrawnAgainAtEveryKeyWhateverItsBindingIs)
+{
+    const CGPoint middle{windowSize.width / 2, windowSize.height / 2};
+    send(AppKit::NSEvent::mouseEvent(AppKit::NSEventType::leftMouseDown, middle, 0, 1, 1));
+    send(AppKit::NSEvent::mouseEvent(AppKit::NSEventType::leftMouseUp, middle, 0, 1.05, 1));
+    ASSERT_TRUE(redrawingTheMarkedAreaGivesTheWholePicture()) << "the focus shows";
+    for (const char* key : {"X", "Y"}) {
+        SCOPED_TRACE(key);
+        send(AppKit::NSEvent::keyEvent(AppKit::NSEventType::keyDown, 0, 2, key, false));
+        EXPECT_TRUE(redrawingTheMarkedAreaGivesTheWholePicture());
+    }
+    EXPECT_EQ(*name, "XY") << "typed over the selected text";
 }
 
 // The hosting view and controller belong to the main thread, as the run loop and the window that

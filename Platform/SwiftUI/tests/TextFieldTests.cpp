@@ -6,7 +6,11 @@
 #include "SwiftUI/VStack.h"
 #include "SwiftUI/testing/HostingTester.h"
 
+#include "AppKit/NSEvent.h"
 #include "AppKit/NSPasteboard.h"
+#include "AppKit/NSTextField.h"
+#include "AppKit/NSWindow.h"
+#include "Foundation/RunLoop.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -158,6 +162,55 @@ TEST(TextFieldFocus, movesToTheFieldWhoseFocusStateIsSetAndTheOtherStateTurnsFal
     tester.type("7");
     EXPECT_EQ(tester.findTextField(1)->text, "7");
     EXPECT_EQ(tester.findTextField(0)->text, "2.5");
+}
+
+// Two fields bound to strings of their own, one above the other.
+struct TwoFields {
+    std::shared_ptr<std::string> top = std::make_shared<std::string>();
+    std::shared_ptr<std::string> bottom = std::make_shared<std::string>();
+
+    static Binding<std::string> binding(const std::shared_ptr<std::string>& text)
+    {
+        return {[text] { return *text; }, [text](std::string typed) { *text = std::move(typed); }};
+    }
+    View body() const { return VStack({TextField("", binding(top)), Text("between"), TextField("", binding(bottom))}); }
+};
+
+TEST(TextFieldFocus, arrivingAlongTheWindowsKeyViewLoopGoesToTheFirstFieldOrGoingBackToTheLast)
+{
+    const auto window = std::make_shared<AppKit::NSWindow>(CGRect{{0, 0}, {300, 200}});
+    window->setContentView(std::make_shared<AppKit::NSView>(CGRect{{0, 0}, {300, 200}}));
+    const auto above = AppKit::make<AppKit::NSTextField>(CGRect{{10, 160}, {100, 22}});
+    const TwoFields fields;
+    const auto host = std::make_shared<NSHostingView>(fields);
+    host->setFrame({{10, 10}, {280, 120}});
+    window->contentView()->addSubview(above);
+    window->contentView()->addSubview(host);
+    window->makeKey();
+    const auto key = [&window](const std::string& characters, AppKit::NSEventModifierFlags modifiers = 0) {
+        window->sendEvent(AppKit::NSEvent::keyEvent(AppKit::NSEventType::keyDown, modifiers, 0, characters, false));
+        Foundation::RunLoop::main().runFor(0);
+    };
+    const std::string tab = AppKit::NSEvent::characters(AppKit::NSEventSpecialKey::tab);
+
+    key(tab);
+    ASSERT_TRUE(above->currentEditor());
+    key(tab);
+    key("a");
+    key(tab, AppKit::NSEventModifierFlagShift);
+    ASSERT_TRUE(above->currentEditor()) << "back out of the hosting view";
+    key(tab, AppKit::NSEventModifierFlagShift);
+    key("b");
+    EXPECT_EQ(*fields.top, "a");
+    EXPECT_EQ(*fields.bottom, "b");
+
+    // A click decides for itself: on the text between the fields, it focuses none.
+    window->makeFirstResponder(above);
+    for (const auto type : {AppKit::NSEventType::leftMouseDown, AppKit::NSEventType::leftMouseUp})
+        window->sendEvent(AppKit::NSEvent::mouseEvent(type, {150, 70}, 0, 1, 1));
+    key("c");
+    EXPECT_EQ(*fields.top, "a");
+    EXPECT_EQ(*fields.bottom, "b");
 }
 
 } // namespace

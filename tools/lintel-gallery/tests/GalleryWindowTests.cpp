@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdint>
 #include <cstdlib>
@@ -356,6 +357,23 @@ protected:
         ASSERT_LT(x, screenWidth) << "the window lies on the screen";
         ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}));
     }
+    // Clicks Show Sheet and answers the sheet's window once it shows; none when it does not.
+    std::optional<unsigned long> openSheet() const
+    {
+        const XDisplayTester::Geometry parent = xserver->geometry(window);
+        // Away first: a synchronous move to where the pointer already is waits for a move that
+        // does not come.
+        xdotool({"mousemove", std::to_string(parent.x + 2), std::to_string(parent.y + 2)});
+        click(gallery->frames().at("Show Sheet"));
+        std::optional<unsigned long> sheet;
+        const bool shown = AppKit::pollUntil([&] {
+            for (const unsigned long candidate : xserver->windows())
+                if (candidate != window && xserver->transientFor(candidate) == window)
+                    sheet = candidate;
+            return sheet.has_value();
+        }, 30);
+        return shown ? sheet : std::nullopt;
+    }
     // The window's pixels inside a control's frame, rows from the top.
     std::vector<std::uint32_t> pixelsIn(const Frame& frame) const
     {
@@ -367,6 +385,19 @@ protected:
             for (int x = int(frame.x * scale); x < int((frame.x + frame.width) * scale) && x < at.width; ++x)
                 inside.push_back(all[std::size_t(y) * std::size_t(at.width) + std::size_t(x)]);
         return inside;
+    }
+    // The pixels inside the frame once two looks 100 ms apart agree; none when they never do.
+    std::optional<std::vector<std::uint32_t>> settledPixelsIn(const Frame& frame) const
+    {
+        std::vector<std::uint32_t> last = pixelsIn(frame);
+        int agreeing = 0;
+        const bool settled = AppKit::pollUntil([&] {
+            std::vector<std::uint32_t> now = pixelsIn(frame);
+            agreeing = now == last ? agreeing + 1 : 0;
+            last = std::move(now);
+            return agreeing >= 1;
+        }, 30, std::chrono::milliseconds(100));
+        return settled ? std::optional(last) : std::nullopt;
     }
     static constexpr int screenWidth = 2900;
     AppKit::PrivateXServer server{std::to_string(screenWidth) + "x1700"};
@@ -438,23 +469,7 @@ TEST_P(GalleryAtScale, aPopUpsMenuIsAtLeastAsWideAsItsButton)
 
 TEST_P(GalleryAtScale, aSheetHangsFromTheWindowsTitleBarAndEndsOnEscapeOrControlPeriodWhereverTheFocusIs)
 {
-    const Frame showSheet = gallery->frames().at("Show Sheet");
     const XDisplayTester::Geometry parent = xserver->geometry(window);
-    const auto openSheet = [&] {
-        // Away first: a synchronous move to where the pointer already is waits for a move that
-        // does not come.
-        xdotool({"mousemove", std::to_string(parent.x + 2), std::to_string(parent.y + 2)});
-        click(showSheet);
-        std::optional<unsigned long> sheet;
-        AppKit::pollUntil([&] {
-            for (const unsigned long shown : xserver->windows())
-                if (shown != window && xserver->transientFor(shown) == window)
-                    sheet = shown;
-            return sheet.has_value();
-        }, 30);
-        return sheet;
-    };
-
     const auto sheet = openSheet();
     ASSERT_TRUE(sheet) << "a transient of the gallery's window shows";
     const XDisplayTester::Geometry shown = xserver->geometry(*sheet);
@@ -480,6 +495,44 @@ TEST_P(GalleryAtScale, aSheetHangsFromTheWindowsTitleBarAndEndsOnEscapeOrControl
         return std::ranges::count(lines, std::string("Show Sheet action: sheet ended")) == 2;
     }, 30)) << "ended again";
     EXPECT_TRUE(xserver->waitForWindows(1, 30));
+}
+
+TEST_P(GalleryAtScale, theSettingsFormsFieldShowsEachKeyAsItIsTyped)
+{
+    const Frame form = gallery->frames().at("LintelSettings");
+    // The form's text field: past its 20-point margin, the 110-point label column and 8 more,
+    // its middle 30 points above the form's bottom.
+    const Frame field{form.x + 20 + 110 + 8, form.y + form.height - 40, 40, 20};
+    const XDisplayTester::Geometry at = xserver->geometry(window);
+    ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + 2), std::to_string(at.y + 2)}));
+    ASSERT_TRUE(AppKit::pollUntil([&] {
+        const auto shown = pixelsIn(form);
+        return std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to{}) != shown.end();
+    }, 30)) << "the form is drawn";
+    const auto before = settledPixelsIn(form);
+    ASSERT_TRUE(before);
+    click(field);
+    ASSERT_TRUE(AppKit::pollUntil([&] { return pixelsIn(form) != *before; }, 30)) << "the field shows its focus";
+    const auto focused = settledPixelsIn(form);
+    ASSERT_TRUE(focused);
+    ASSERT_TRUE(xdotool({"type", "X"}));
+    ASSERT_TRUE(AppKit::pollUntil([&] { return pixelsIn(form) != *focused; }, 30)) << "the key shows before anything else happens";
+    const auto typed = settledPixelsIn(form);
+    ASSERT_TRUE(typed);
+    ASSERT_TRUE(xdotool({"type", "Y"}));
+    EXPECT_TRUE(AppKit::pollUntil([&] { return pixelsIn(form) != *typed; }, 30)) << "and the next";
+}
+
+TEST_P(GalleryAtScale, aSheetJustShownTakesTypingInItsField)
+{
+    const auto sheet = openSheet();
+    ASSERT_TRUE(sheet) << "a transient of the gallery's window shows";
+    ASSERT_TRUE(AppKit::pollUntil([&] { return xserver->hasInputFocus(*sheet); }, 30));
+    ASSERT_TRUE(xdotool({"type", "--delay", "50", "ab"}));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    EXPECT_TRUE(gallery->waitForLine("Show Sheet named: ab")) << "typed without a click into the field";
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(gallery->waitForLine("Show Sheet action: sheet ended"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GalleryAtScale, testing::Values(1, 2),
