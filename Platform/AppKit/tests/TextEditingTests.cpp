@@ -257,6 +257,36 @@ TEST_F(TextFieldEditing, aDoubleClickAnywhereOnAWordsFirstCharacterSelectsThatWo
     EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{4, 3})) << "a stop ends the word before";
 }
 
+// Where the line does not start at the editor's left edge, a double click still takes the word
+// the pointer is on: in the middle of a centred field, and at the end of one scrolled to the left.
+TEST_F(TextFieldEditing, aDoubleClickInACentredOrScrolledFieldSelectsTheWordUnderThePointer)
+{
+    struct Case {
+        const char* name;
+        NSTextAlignment alignment;
+        std::string text;
+        std::size_t under; // the character clicked
+        Foundation::NSRange word;
+    };
+    const Case cases[] = {
+        {"centred", NSTextAlignment::center, "alpha beta gamma", 7, {6, 4}},
+        {"scrolled", NSTextAlignment::natural, "one two three four five six seven eight nine", 41, {40, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        first->setAlignment(c.alignment);
+        first->setStringValue(c.text);
+        tester.click(*first, {198, 11});
+        tester.press(NSEventSpecialKey::end);
+        // The middle of the character, in the field's space: where the editor draws it.
+        const double x = editor()->frame().minX() + (editor()->locationOfCharacter(c.under) + editor()->locationOfCharacter(c.under + 1)) / 2;
+        ASSERT_NE(editor()->locationOfCharacter(0), 0) << "the line starts away from the editor's left edge";
+        tester.click(*first, {x, 11}, 0, 2);
+        EXPECT_EQ(editor()->selectedRange(), c.word);
+        tester.window().makeFirstResponder(nullptr);
+    }
+}
+
 TEST_F(TextFieldEditing, theOwnerHearsBeginChangesAndEndInOrderAndTheActionOnReturn)
 {
     first->setStringValue("ab");
