@@ -307,15 +307,31 @@ TEST_F(TextFieldEditing, theOwnerHearsBeginChangesAndEndInOrderAndTheActionOnRet
     EXPECT_EQ(second->currentEditor()->selectedRange(), (Foundation::NSRange{0, 0}));
 }
 
-TEST_F(TextFieldEditing, escapeAndAClickElsewhereEndEditingWithoutAnActionUnlessChanged)
+TEST_F(TextFieldEditing, escapeTakesBackWhatWasTypedAndKeepsTheKeyboardWithoutAnAction)
 {
-    first->setStringValue("keep");
-    tester.click(*first, atCharacter(4));
+    first->setStringValue("7.5");
+    tester.click(*first, atCharacter(3));
+    tester.press("a", NSEventModifierFlagControl);
+    tester.type("3");
     tester.press("\x1b");
-    EXPECT_EQ(owner->log, (std::vector<std::string>{"end 23"}));
-    EXPECT_EQ(tester.window().firstResponder(), tester.sharedWindow()) << "Escape leaves the keyboard with the window";
+    EXPECT_EQ(first->stringValue(), "7.5") << "the text the owner was last sent";
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"begin", "change 3", "change 7.5", "end 23"})) << "no action";
+    ASSERT_TRUE(editor()) << "the field keeps the keyboard";
+    EXPECT_EQ(tester.window().firstResponder(), editor());
+    EXPECT_EQ(editor()->string(), "7.5");
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{0, 3})) << "its text selected again";
 
     owner->log.clear();
+    tester.press("\x1b");
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"end 23"})) << "nothing typed: nothing to take back";
+    tester.type("8");
+    tester.press(NSEventSpecialKey::carriageReturn);
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"end 23", "begin", "change 8", "end 16", "action 8"})) << "a new session";
+}
+
+TEST_F(TextFieldEditing, aClickElsewhereEndsEditingWithoutAnActionUnlessChanged)
+{
+    first->setStringValue("keep");
     tester.click(*first, atCharacter(4));
     tester.type("s");
     tester.click(tester.content(), {250, 90});
