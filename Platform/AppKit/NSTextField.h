@@ -117,6 +117,9 @@ protected:
     {
         return movement == NSTextMovement::returnKey || (changed && movement != NSTextMovement::cancel);
     }
+    // The owner heard of the text the field shows now while it is edited (a choice from a list):
+    // ending the session sends no action for it, and Escape goes back to it.
+    void noteTextSent() { textAtStart = stringValue(); }
 
 private:
     NSTextFieldCell* textCell() const { return dynamic_cast<NSTextFieldCell*>(cell().get()); }
