@@ -505,6 +505,13 @@ Display::Pointer Display::pressedWindowPointer(ScreenWindow& window, int x, int 
     return {pressed, x + fromX - toX, y + fromY - toY};
 }
 
+std::shared_ptr<NSWindow> Display::keyTarget(ScreenWindow* window)
+{
+    if (const auto key = NSApplication::shared()->keyWindow())
+        return key;
+    return window ? windowOf(*window) : nullptr;
+}
+
 void Display::handle(const SDL_Event& event)
 {
     switch (event.type) {
@@ -550,6 +557,7 @@ void Display::handle(const SDL_Event& event)
         return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        ScreenWindow* window = screenWindow(event.key.windowID);
         const bool down = event.type == SDL_KEYDOWN;
         std::string characters = keyCharacters(event.key.keysym.sym);
         // The text a key types comes as an event of its own right after the key's: it belongs to
@@ -561,14 +569,14 @@ void Display::handle(const SDL_Event& event)
         }
         if (characters.empty())
             return;
-        // For the key window, as the event comes to be handled.
         post(NSEvent::keyEvent(down ? NSEventType::keyDown : NSEventType::keyUp, modifierFlags(static_cast<SDL_Keymod>(event.key.keysym.mod)),
-                               now(), characters, event.key.repeat != 0, virtualKeyCode(event.key.keysym.scancode), nullptr));
+                               now(), characters, event.key.repeat != 0, virtualKeyCode(event.key.keysym.scancode), keyTarget(window)));
         return;
     }
     case SDL_TEXTINPUT:
         // Text from an input method, without a key of its own.
-        post(NSEvent::keyEvent(NSEventType::keyDown, heldModifiers(), now(), event.text.text, false, 0xFFFF, nullptr));
+        post(NSEvent::keyEvent(NSEventType::keyDown, heldModifiers(), now(), event.text.text, false, 0xFFFF,
+                               keyTarget(screenWindow(event.text.windowID))));
         return;
     case SDL_QUIT:
         NSApplication::shared()->stop();

@@ -83,6 +83,9 @@ private:
     // While a button is held SDL hands the pointer to the window with the keyboard, which without
     // a window manager need not be the one pressed; the drag and the release are the press's.
     Pointer pressedWindowPointer(ScreenWindow& window, int x, int y) const;
+    // Where a key SDL reports for the window goes: to the key window, where the application has
+    // one; the display's keyboard may still be with a window shown since a click made another key.
+    static std::shared_ptr<NSWindow> keyTarget(ScreenWindow* window);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event, ScreenWindow& window);
     // Draws the windows whose frame is due; returns when the next one that waits is due.
