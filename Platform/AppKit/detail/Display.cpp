@@ -505,13 +505,6 @@ Display::Pointer Display::pressedWindowPointer(ScreenWindow& window, int x, int 
     return {pressed, x + fromX - toX, y + fromY - toY};
 }
 
-std::shared_ptr<NSWindow> Display::keyTarget(ScreenWindow* window)
-{
-    if (const auto key = NSApplication::shared()->keyWindow())
-        return key;
-    return window ? windowOf(*window) : nullptr;
-}
-
 void Display::handle(const SDL_Event& event)
 {
     switch (event.type) {
@@ -570,14 +563,17 @@ void Display::handle(const SDL_Event& event)
         if (characters.empty())
             return;
         post(NSEvent::keyEvent(down ? NSEventType::keyDown : NSEventType::keyUp, modifierFlags(static_cast<SDL_Keymod>(event.key.keysym.mod)),
-                               now(), characters, event.key.repeat != 0, virtualKeyCode(event.key.keysym.scancode), keyTarget(window)));
+                               now(), characters, event.key.repeat != 0, virtualKeyCode(event.key.keysym.scancode),
+                               window ? windowOf(*window) : nullptr));
         return;
     }
-    case SDL_TEXTINPUT:
+    case SDL_TEXTINPUT: {
         // Text from an input method, without a key of its own.
+        ScreenWindow* window = screenWindow(event.text.windowID);
         post(NSEvent::keyEvent(NSEventType::keyDown, heldModifiers(), now(), event.text.text, false, 0xFFFF,
-                               keyTarget(screenWindow(event.text.windowID))));
+                               window ? windowOf(*window) : nullptr));
         return;
+    }
     case SDL_QUIT:
         NSApplication::shared()->stop();
         return;

@@ -27,8 +27,8 @@ class ScreenWindow;
 // launching, and kept while the application lives. It shows every visible window as a window of
 // the display, draws what the windows mark for display into them at most once per display frame,
 // and turns the display's input into events on the application's queue: the pointer's for the
-// window it is in (a drag's and a release's for the window pressed), the keys' for the key window.
-// The main run loop serves it and waits on it. Main thread.
+// window it is in (a drag's and a release's for the window pressed). The main run loop serves it
+// and waits on it. Main thread.
 class Display final : public Foundation::RunLoopEventSource {
 public:
     // Connects, and installs itself as the main run loop's event source. Throws
@@ -83,9 +83,6 @@ private:
     // While a button is held SDL hands the pointer to the window with the keyboard, which without
     // a window manager need not be the one pressed; the drag and the release are the press's.
     Pointer pressedWindowPointer(ScreenWindow& window, int x, int y) const;
-    // Where a key SDL reports for the window goes: to the key window, where the application has
-    // one; the display's keyboard may still be with a window shown since a click made another key.
-    static std::shared_ptr<NSWindow> keyTarget(ScreenWindow* window);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event, ScreenWindow& window);
     // Draws the windows whose frame is due; returns when the next one that waits is due.
