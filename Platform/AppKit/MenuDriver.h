@@ -22,6 +22,9 @@ struct MenuEntry {
     bool enabled = true;
     // The entries a submenu entry opens to (none is an empty submenu).
     std::vector<MenuEntry> submenu{};
+    // Lit as the menu opens where no entry is positioned, for the keys to step on from (a list's
+    // current item); the first so marked of the top level.
+    bool lit = false;
 };
 
 // How many numbers the entry takes: itself and every entry under it.
@@ -50,9 +53,9 @@ public:
 };
 
 // The window a pop-up menu shows in on screen: borderless, at the pop-up menus' level, its entries
-// placed as popUpMenu places them (the positioned entry lit), kept on the main screen; not yet
-// ordered front. The presenter's driver runs its menus in it; a picture of a menu can show it as
-// a child window. Main thread.
+// placed as popUpMenu places them (the positioned entry lit, else the one marked lit), kept on the
+// main screen; not yet ordered front. The presenter's driver runs its menus in it; a picture of a
+// menu can show it as a child window. Main thread.
 std::shared_ptr<NSWindow> makePopUpMenuWindow(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
                                               CoreGraphics::CGPoint location, CoreGraphics::CGFloat minimumWidth, const NSWindow& window);
 

@@ -124,8 +124,8 @@ public:
                                      bool dequeue);
     // Adds an event to the queue: at its end, or at its start.
     void postEvent(const NSEvent& event, bool atStart);
-    // Hands an event to its window (a key event without one to the key window), noting the
-    // modifier keys it carries.
+    // Hands an event to its window (a key event to the key window, where there is one), noting
+    // the modifier keys it carries.
     virtual void sendEvent(const NSEvent& event);
 
     // Sends the action to the target, or with no target to the first object of the responder

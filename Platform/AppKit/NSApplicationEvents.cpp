@@ -106,8 +106,11 @@ void NSApplication::sendEvent(const NSEvent& event)
     if (performKeyEquivalent(event))
         return;
     std::shared_ptr<NSWindow> window = event.window();
-    if (!window && (event.type() == NSEventType::keyDown || event.type() == NSEventType::keyUp))
-        window = keyWindow();
+    // Keys go to the key window: without a window manager the display still hands them to the
+    // window it showed last when a click has made another key.
+    if (event.type() == NSEventType::keyDown || event.type() == NSEventType::keyUp)
+        if (const auto key = keyWindow())
+            window = key;
     if (window)
         window->sendEvent(event);
 }

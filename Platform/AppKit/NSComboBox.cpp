@@ -75,7 +75,9 @@ void NSComboBox::popUpList()
     center.post(NSComboBoxWillPopUpNotification, self);
     std::vector<MenuEntry> entries;
     for (std::size_t index = 0; index < cell->numberOfItems(); ++index)
-        entries.push_back({cell->itemTitleAtIndex(index)});
+        entries.push_back({.title = cell->itemTitleAtIndex(index)});
+    if (const long current = cell->indexOfItemEqualToValue(); current >= 0)
+        entries[static_cast<std::size_t>(current)].lit = true;
     // The list hangs from the field's bottom left corner.
     const CoreGraphics::CGPoint bottomLeft{0, isFlipped() ? bounds().size.height : 0};
     const CoreGraphics::CGPoint location = convert(CoreGraphics::CGRect{bottomLeft, {}}, nullptr).origin;
@@ -84,6 +86,7 @@ void NSComboBox::popUpList()
     if (chosen && *chosen < cell->numberOfItems()) {
         selectItemAtIndex(static_cast<long>(*chosen));
         center.post(NSComboBoxSelectionDidChangeNotification, self);
+        noteTextSent();
     }
     center.post(NSComboBoxWillDismissNotification, self);
     setNeedsDisplay(true);
@@ -97,6 +100,15 @@ void NSComboBox::mouseDown(const NSEvent& event)
         return;
     }
     NSTextField::mouseDown(event);
+}
+
+bool NSComboBox::doCommandBySelector(const Selector& selector)
+{
+    Foundation::MainActor::assertIsolated("AppKit/NSComboBox");
+    if (selector != "moveDown:" || numberOfItems() == 0)
+        return NSTextField::doCommandBySelector(selector);
+    popUpList();
+    return true;
 }
 
 } // namespace AppKit

@@ -16,10 +16,12 @@ inline const std::string NSComboBoxSelectionDidChangeNotification = "NSComboBoxS
 inline const std::string NSComboBoxWillDismissNotification = "NSComboBoxWillDismissNotification";
 
 // A text field with a list of items to choose from (its cell keeps them). A click on the arrow
-// button at its right end opens the list under the field through the menu driver, to choose from
-// by mouse or keyboard. Choosing an item shows its value in the field (in the field editor too
-// while the text is edited) and selects it. The box sends no action of its own for a choice:
-// its owner hears of it through the selection notification. Main thread.
+// button at its right end, or the down arrow key (with Option too) while the field has the
+// keyboard, opens the list under the field through the menu driver, the item equal to the field's
+// value lit, to choose from by mouse or keyboard. Choosing an item shows its value in the field (in
+// the field editor too while the text is edited) and selects it. The box sends no action of its
+// own for a choice: its owner hears of it through the selection notification, and the edit under
+// way sends none for it either. Main thread.
 class NSComboBox : public NSTextField {
 public:
     using NSTextField::NSTextField;
@@ -47,6 +49,8 @@ public:
 
     // A press on the arrow button opens the list; elsewhere it edits the text.
     void mouseDown(const NSEvent& event) override;
+    // The down arrow in the field editor ("moveDown:") opens the list.
+    bool doCommandBySelector(const Selector& selector) override;
 
 private:
     NSComboBoxCell* comboBoxCell() const { return dynamic_cast<NSComboBoxCell*>(cell().get()); }

@@ -2,6 +2,9 @@
 
 #include "AppKit/NSCell.h"
 
+#include "Foundation/FloatParsing.h"
+#include "Foundation/NumberObject.h"
+
 #include <algorithm>
 
 namespace AppKit {
@@ -46,6 +49,22 @@ void NSComboBoxCell::selectItemAtIndex(long index)
     }
     selected = index;
     setObjectValue(items[static_cast<std::size_t>(index)]);
+}
+
+long NSComboBoxCell::indexOfItemEqualToValue() const
+{
+    if (selected >= 0)
+        return selected;
+    const std::string text = stringValue();
+    std::optional<double> number = Foundation::doubleValue(objectValue());
+    if (!number)
+        number = Foundation::doubleFromString(text);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const std::optional<double> itemNumber = Foundation::doubleValue(items[index]);
+        if (itemTitleAtIndex(index) == text || (number && itemNumber && *number == *itemNumber))
+            return static_cast<long>(index);
+    }
+    return -1;
 }
 
 CGRect NSComboBoxCell::buttonRectForBounds(CGRect rect) const

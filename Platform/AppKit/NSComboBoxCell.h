@@ -29,6 +29,9 @@ public:
 
     // The selected item; -1 when none (at first, and once the text no longer shows it).
     long indexOfSelectedItem() const { return selected; }
+    // The item the field's value is: the selected one, else the first that shows the same text
+    // or, where both are numbers, the same number; -1 when none is.
+    long indexOfItemEqualToValue() const;
     // Selects the item and shows its value; -1 or an index out of range selects nothing and
     // keeps the value. Posts nothing: only a choice from the list does.
     void selectItemAtIndex(long index);

@@ -46,8 +46,11 @@ void NSSearchField::textDidChange(const Foundation::Notification& notification)
 bool NSSearchField::doCommandBySelector(const Selector& selector)
 {
     Foundation::MainActor::assertIsolated("AppKit/NSSearchField");
-    if (selector != "cancelOperation:" || stringValue().empty())
+    if (selector != "cancelOperation:")
         return NSTextField::doCommandBySelector(selector);
+    // The owner hears of every change, so an empty field has nothing to take back: it ends editing.
+    if (stringValue().empty())
+        return false;
     clear();
     return true;
 }

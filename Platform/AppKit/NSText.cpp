@@ -164,10 +164,22 @@ bool NSText::resignFirstResponder()
     return true;
 }
 
+bool NSText::delegateDoesCommand(const Selector& selector)
+{
+    const auto keep = delegateReference.lock();
+    auto* target = dynamic_cast<NSTextDelegate*>(keep.get());
+    return target && target->doCommandBySelector(selector);
+}
+
 void NSText::keyDown(const NSEvent& event)
 {
     Foundation::MainActor::assertIsolated(sourceFile);
     using Action = LineEditor::KeyResult::Action;
+    const auto key = event.specialKey();
+    const bool plain = (event.eventModifierFlags() & (NSEventModifierFlagShift | NSEventModifierFlagControl | NSEventModifierFlagCommand)) == 0;
+    if (plain && (key == NSEventSpecialKey::upArrow || key == NSEventSpecialKey::downArrow)
+        && delegateDoesCommand(key == NSEventSpecialKey::upArrow ? "moveUp:" : "moveDown:"))
+        return;
     const LineEditor::KeyResult result = editor.keyDown(event);
     switch (result.action) {
     case Action::ignored:
@@ -186,11 +198,8 @@ void NSText::keyDown(const NSEvent& event)
         endEditing(NSTextMovement::backtab);
         return;
     case Action::cancel:
-        if (const auto keep = delegateReference.lock()) {
-            if (auto* target = dynamic_cast<NSTextDelegate*>(keep.get()); target && target->doCommandBySelector("cancelOperation:"))
-                return;
-        }
-        endEditing(NSTextMovement::cancel);
+        if (!delegateDoesCommand("cancelOperation:"))
+            endEditing(NSTextMovement::cancel);
         return;
     }
 }

@@ -33,8 +33,9 @@ public:
     virtual void textDidBeginEditing(const Foundation::Notification& notification) { (void)notification; }
     virtual void textDidChange(const Foundation::Notification& notification) { (void)notification; }
     virtual void textDidEndEditing(const Foundation::Notification& notification) { (void)notification; }
-    // A command a key asks of the text object ("cancelOperation:" for Escape), offered to the
-    // delegate first: true when the delegate carried it out, and the text object then does not.
+    // A command a key asks of the text object ("cancelOperation:" for Escape, "moveUp:" and
+    // "moveDown:" for the arrows without Shift, Control or Command), offered to the delegate
+    // first: true when the delegate carried it out, and the text object then does not.
     virtual bool doCommandBySelector(const Selector& selector)
     {
         (void)selector;
@@ -44,8 +45,9 @@ public:
 
 // One line of editable text: a window's field editor, which edits whichever text field is being
 // edited and takes the keyboard in its place. It edits, takes keys and clicks, and scrolls as
-// LineEditor says; Return, Tab, Shift-Tab and Escape end editing (Escape unless the delegate
-// carries out "cancelOperation:" itself). Ranges count bytes of the UTF-8
+// LineEditor says (the up and down arrows unless the delegate carries out their command itself);
+// Return, Tab, Shift-Tab and Escape end editing (Escape unless the delegate carries out
+// "cancelOperation:" itself). Ranges count bytes of the UTF-8
 // text and always fall between whole characters. Its space is flipped. Main thread.
 class NSText : public NSView {
 public:
@@ -118,6 +120,8 @@ protected:
 private:
     // Redraws after the editor acted, and tells of a change.
     void edited(bool changed);
+    // Offers a key's command to the delegate; whether it carried it out.
+    bool delegateDoesCommand(const Selector& selector);
     void post(const std::string& name, NSTextMovement movement = NSTextMovement::other);
 
     LineEditor editor;

@@ -248,20 +248,37 @@ void NSTextField::textDidChange(const Foundation::Notification&)
 
 void NSTextField::textDidEndEditing(const Foundation::Notification& notification)
 {
-    const auto keep = shared_from_this();
     const NSTextMovement movement = movementOf(notification);
+    if (const auto editor = currentEditor())
+        finishEditing(*editor, movement, movement == NSTextMovement::returnKey);
+}
+
+bool NSTextField::doCommandBySelector(const Selector& selector)
+{
     const auto editor = currentEditor();
-    if (!editor)
-        return;
-    NSControl::setStringValue(editor->string());
+    if (selector != "cancelOperation:" || !editor)
+        return NSTextDelegate::doCommandBySelector(selector);
+    const auto keep = shared_from_this();
+    // The field never keeps showing text its owner was not sent.
+    if (editor->string() != textAtStart) {
+        editor->setString(textAtStart);
+        textDidChange(Foundation::Notification{NSTextDidChangeNotification, editor, {}});
+    }
+    finishEditing(*editor, NSTextMovement::cancel, true);
+    return true;
+}
+
+void NSTextField::finishEditing(NSText& editor, NSTextMovement movement, bool keepsKeyboard)
+{
+    const auto keep = shared_from_this();
+    NSControl::setStringValue(editor.string());
     const bool changed = stringValue() != textAtStart;
-    if (movement == NSTextMovement::returnKey) {
-        // A new session begins at once, with the text selected again.
+    if (keepsKeyboard) {
         textAtStart = stringValue();
-        editor->setDelegate(std::static_pointer_cast<NSObject>(keep));
-        editor->selectAll();
+        editor.setDelegate(std::static_pointer_cast<NSObject>(keep));
+        editor.selectAll();
     } else if (cell()) {
-        cell()->endEditing(*editor);
+        cell()->endEditing(editor);
     }
     setNeedsDisplay(true);
     post(NSControlTextDidEndEditingNotification, {{NSTextMovementUserInfoKey, movement}});

@@ -37,11 +37,13 @@ public:
 //
 // Editing starts when the field becomes first responder (a click, Tab, or makeFirstResponder),
 // with all its text selected, or with the insertion point where a click fell. It ends when the
-// editor gives up the keyboard (a click on another view, or Escape, after which the window keeps
-// the keyboard), on Tab and Shift-Tab (the next or previous key view takes the keyboard) and on
-// Return (the field sends its action and keeps the keyboard, its text selected again). At the
-// end the field takes the editor's text, posts NSControlTextDidEndEditingNotification and tells its
-// delegate. It sends its action on Return, and at any other end but Escape when the text changed.
+// editor gives up the keyboard (a click on another view), on Tab and Shift-Tab (the next or
+// previous key view takes the keyboard), on Return (the field sends its action and keeps the
+// keyboard, its text selected again) and on Escape, which takes back what was typed: the field
+// shows again the text it held when editing began (its delegate hears of the change) and keeps
+// the keyboard, that text selected, without an action. At the end the field takes the editor's
+// text, posts NSControlTextDidEndEditingNotification and tells its delegate. It sends its action on
+// Return, and at any other end but Escape when the text changed.
 class NSTextField : public NSControl, public NSTextDelegate {
 public:
     using NSControl::NSControl;
@@ -107,6 +109,8 @@ public:
     void textDidBeginEditing(const Foundation::Notification& notification) override;
     void textDidChange(const Foundation::Notification& notification) override;
     void textDidEndEditing(const Foundation::Notification& notification) override;
+    // Escape ("cancelOperation:") takes back what was typed, as above.
+    bool doCommandBySelector(const Selector& selector) override;
 
 protected:
     // Whether an edit that ends so sends the action: on Return, and at any other end but Escape
@@ -115,12 +119,18 @@ protected:
     {
         return movement == NSTextMovement::returnKey || (changed && movement != NSTextMovement::cancel);
     }
+    // The owner heard of the text the field shows now while it is edited (a choice from a list):
+    // ending the session sends no action for it, and Escape goes back to it.
+    void noteTextSent() { textAtStart = stringValue(); }
 
 private:
     NSTextFieldCell* textCell() const { return dynamic_cast<NSTextFieldCell*>(cell().get()); }
     void post(const std::string& name, std::map<std::string, std::any> userInfo = {});
     // Places the window's field editor over the text for a new session.
     std::shared_ptr<NSText> beginEditing(const NSEvent* event);
+    // Ends the session with the editor's text: a new one begins at once, the text selected, where
+    // the field keeps the keyboard; otherwise the editor leaves the field.
+    void finishEditing(NSText& editor, NSTextMovement movement, bool keepsKeyboard);
 
     std::weak_ptr<NSObject> fieldDelegate;
     NSTextFieldBezelStyle fieldBezelStyle = NSTextFieldBezelStyle::square;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "AppKit/NSAppearance.h"
+
 #include "CoreGraphics/CGColor.h"
+
+#include <optional>
 
 namespace AppKit {
 
@@ -16,7 +20,9 @@ struct SurfaceLook {
     CoreGraphics::CGColor selection;
     CoreGraphics::CGColor button;
 
-    static const SurfaceLook& current();
+    static const SurfaceLook& current() { return of(std::nullopt); }
+    // In the appearance given, or the application's without one (a window that chose none).
+    static const SurfaceLook& of(const std::optional<NSAppearanceName>& appearance);
 };
 
 } // namespace AppKit

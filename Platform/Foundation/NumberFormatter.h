@@ -8,7 +8,8 @@ namespace Foundation {
 class NumberFormatter : public Formatter {
 public:
     enum class Behavior { defaultBehavior = 0, behavior10_0 = 1000, behavior10_4 = 1040 };
-    // none: whole numbers (halves to even); decimal: up to three fraction digits.
+    // none: whole numbers (halves to even); decimal: up to three fraction digits. Either shows the
+    // rounded number in plain notation, in the fewest digits that read back to the same double.
     enum class Style { none = 0, decimal = 1 };
 
     Behavior formatterBehavior() const { return behavior; }

@@ -38,15 +38,18 @@ const State disable = [](WindowTester&, const Placed& control) {
         view->setEnabled(false);
 };
 
-// Leaves each menu showing in a child window of the cell's window, as the presenter shows it,
-// instead of running it: the picture is taken after the menu would have closed.
+// Leaves each menu showing in a child window of the cell's window, as the presenter shows it in
+// the live gallery's dark look, instead of running it: the picture is taken after the menu would
+// have closed.
 class ShowingMenuDriver final : public AppKit::MenuDriver {
 public:
     std::optional<std::size_t> popUpMenu(const std::vector<AppKit::MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
                                          CoreGraphics::CGPoint location, CoreGraphics::CGFloat minimumWidth,
                                          const std::shared_ptr<AppKit::NSWindow>& window) override
     {
-        window->addChildWindow(AppKit::makePopUpMenuWindow(entries, positionedEntry, location, minimumWidth, *window));
+        const auto menu = AppKit::makePopUpMenuWindow(entries, positionedEntry, location, minimumWidth, *window);
+        menu->setAppearance(AppKit::NSAppearanceNameDarkAqua);
+        window->addChildWindow(menu);
         return std::nullopt;
     }
 };

@@ -75,6 +75,41 @@ TEST(ExpressionFormatter, letsExpressionsThroughAndFormatsNumbersWithTheSuffix)
     }
 }
 
+// A number shows as the double it is, rounded as its style says, in the fewest digits that read
+// back to it: neither the rounding nor the writing may make up digits or drop them.
+TEST(ExpressionFormatter, showsEachNumbersOwnValueInItsStylesNotation)
+{
+    using Style = Foundation::NumberFormatter::Style;
+    const std::string twentyZeros(20, '0');
+    const struct {
+        Style style;
+        double number;
+        std::string shown;
+    } cases[] = {
+        {Style::decimal, 1e20, "1" + twentyZeros},
+        {Style::decimal, -1e20, "-1" + twentyZeros},
+        {Style::decimal, 0.1 + 0.2, "0.3"},
+        {Style::decimal, 1234.5678, "1234.568"},
+        {Style::decimal, 4503599627370495.5, "4503599627370495.5"},
+        {Style::decimal, -0.0004, "0"},
+        {Style::decimal, 0.0015, "0.002"},
+        {Style::decimal, -2.5, "-2.5"},
+        {Style::decimal, 1e300, "1" + std::string(300, '0')},
+        {Style::none, 1e64, "1" + std::string(64, '0')},
+        {Style::none, -1e308, "-1" + std::string(308, '0')},
+        {Style::none, 9007199254740993.0, "9007199254740992"},
+        {Style::none, 2.5, "2"},
+        {Style::none, 3.5, "4"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.number);
+        ExpressionFormatter formatter;
+        formatter.setNumberStyle(row.style);
+        const FormatterObject object = row.number;
+        EXPECT_EQ(formatter.string(&object), row.shown);
+    }
+}
+
 TEST(ExpressionFormatter, storesNumbersAsNumbersAndEverythingElseAsText)
 {
     const ExpressionFormatter formatter;

@@ -64,6 +64,8 @@ TEST_F(StyledComboBoxTest, aNumberChosenFromTheListBecomesTheValueAndSendsTheAct
         EXPECT_EQ(owner->actions, row.actions);
         EXPECT_EQ(box->stringValue(), row.text);
         EXPECT_DOUBLE_EQ(box->doubleValue(), row.value);
+        tester.window().makeFirstResponder(nullptr);
+        EXPECT_EQ(owner->actions, row.actions) << "the edit the click began sends nothing more as it ends";
     }
     owner->actions = 0;
     choose(std::nullopt);

@@ -54,7 +54,9 @@ TEST_F(FocusTracking, publishesEachChangeOnceOnTheRunLoopTheEditorCountingAsTheF
     EXPECT_EQ(log, (std::vector<std::string>{"true", "hook true"})) << "field then editor: one change";
 
     tester.press("\x1b");
-    EXPECT_EQ(log, (std::vector<std::string>{"true", "hook true", "false", "hook false"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"true", "hook true"})) << "Escape leaves the keyboard in the field";
+    tester.click(tester.content(), {150, 150});
+    EXPECT_EQ(log, (std::vector<std::string>{"true", "hook true", "false", "hook false"})) << "a click elsewhere takes it";
 
     tester.click(*field);
     log.clear();

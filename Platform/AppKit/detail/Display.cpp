@@ -491,6 +491,20 @@ std::optional<Dispatch::DispatchTime> Display::drawDueWindows()
     return next;
 }
 
+Display::Pointer Display::pressedWindowPointer(ScreenWindow& window, int x, int y) const
+{
+    ScreenWindow* pressed = screenWindow(pressedWindow);
+    if (heldButtons == 0 || pressed == nullptr || pressed == &window)
+        return {&window, x, y};
+    int fromX = 0;
+    int fromY = 0;
+    int toX = 0;
+    int toY = 0;
+    SDL_GetWindowPosition(window.sdl(), &fromX, &fromY);
+    SDL_GetWindowPosition(pressed->sdl(), &toX, &toY);
+    return {pressed, x + fromX - toX, y + fromY - toY};
+}
+
 void Display::handle(const SDL_Event& event)
 {
     switch (event.type) {
@@ -506,8 +520,9 @@ void Display::handle(const SDL_Event& event)
                                      : held != 0                      ? NSEventType::otherMouseDragged
                                                                       : NSEventType::mouseMoved;
             const int button = type == NSEventType::rightMouseDragged ? 1 : type == NSEventType::otherMouseDragged ? 2 : 0;
-            post(NSEvent::mouseEvent(type, window->windowPoint(event.motion.x, event.motion.y), heldModifiers(), now(), 0,
-                                     windowOf(*window), button));
+            heldButtons = held;
+            const Pointer at = pressedWindowPointer(*window, event.motion.x, event.motion.y);
+            post(NSEvent::mouseEvent(type, at.window->windowPoint(at.x, at.y), heldModifiers(), now(), 0, windowOf(*at.window), button));
         }
         return;
     case SDL_MOUSEBUTTONDOWN:
@@ -515,8 +530,13 @@ void Display::handle(const SDL_Event& event)
         if (ScreenWindow* window = screenWindow(event.button.windowID)) {
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             const int button = buttonNumber(event.button.button);
-            post(NSEvent::mouseEvent(buttonEventType(button, down), window->windowPoint(event.button.x, event.button.y),
-                                     heldModifiers(), now(), event.button.clicks, windowOf(*window), button));
+            if (down && heldButtons == 0)
+                pressedWindow = window->windowID();
+            const Pointer at = down ? Pointer{window, event.button.x, event.button.y}
+                                    : pressedWindowPointer(*window, event.button.x, event.button.y);
+            heldButtons = down ? heldButtons | SDL_BUTTON(event.button.button) : heldButtons & ~SDL_BUTTON(event.button.button);
+            post(NSEvent::mouseEvent(buttonEventType(button, down), at.window->windowPoint(at.x, at.y), heldModifiers(), now(),
+                                     event.button.clicks, windowOf(*at.window), button));
         }
         return;
     case SDL_MOUSEWHEEL:

@@ -26,8 +26,9 @@ class ScreenWindow;
 // The application's connection to the display, through SDL2: made when the application finishes
 // launching, and kept while the application lives. It shows every visible window as a window of
 // the display, draws what the windows mark for display into them at most once per display frame,
-// and turns the display's input into events on the application's queue. The main run loop serves
-// it and waits on it. Main thread.
+// and turns the display's input into events on the application's queue: the pointer's for the
+// window it is in (a drag's and a release's for the window pressed). The main run loop serves it
+// and waits on it. Main thread.
 class Display final : public Foundation::RunLoopEventSource {
 public:
     // Connects, and installs itself as the main run loop's event source. Throws
@@ -69,8 +70,19 @@ public:
 private:
     Display();
 
+    // Where the pointer is, in SDL's units from the top left of a window's content.
+    struct Pointer {
+        ScreenWindow* window;
+        int x;
+        int y;
+    };
+
     ScreenWindow* screenWindow(std::uint32_t windowID) const;
     ScreenWindow* screenWindow(const NSWindow& window) const;
+    // The pointer SDL reports in the window, as the window a held button was pressed in sees it.
+    // While a button is held SDL hands the pointer to the window with the keyboard, which without
+    // a window manager need not be the one pressed; the drag and the release are the press's.
+    Pointer pressedWindowPointer(ScreenWindow& window, int x, int y) const;
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event, ScreenWindow& window);
     // Draws the windows whose frame is due; returns when the next one that waits is due.
@@ -92,6 +104,9 @@ private:
     void* xConnection = nullptr; // SDL's Xlib display
     std::vector<unsigned long> vanishedWindows;
     bool keyboardMayHaveLeft = false;
+    // The buttons held (SDL's mask), and the window the first of them was pressed in.
+    unsigned heldButtons = 0;
+    std::uint32_t pressedWindow = 0;
     std::uint32_t wakeEventType = 0;
     std::shared_ptr<NSScreen> screen;
     std::vector<std::unique_ptr<ScreenWindow>> windows;

@@ -126,7 +126,10 @@ std::shared_ptr<NSWindow> makePopUpMenuWindow(const std::vector<MenuEntry>& entr
     const std::optional<std::size_t> positioned = detail::topLevelIndex(entries, positionedEntry);
     const CoreGraphics::CGPoint onScreen = window.convertToScreen(CoreGraphics::CGRect{location, {}}).origin;
     const auto menu = detail::menuWindow(view, detail::menuFrame(*view, positioned, onScreen, NSScreen::main()));
-    view->setLitEntry(positioned);
+    std::optional<std::size_t> lit = positioned;
+    if (const auto marked = std::ranges::find_if(entries, &MenuEntry::lit); !lit && marked != entries.end())
+        lit = static_cast<std::size_t>(marked - entries.begin());
+    view->setLitEntry(lit);
     return menu;
 }
 

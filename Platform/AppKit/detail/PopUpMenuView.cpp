@@ -4,6 +4,7 @@
 #include "AppKit/NSFont.h"
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSString.h"
+#include "AppKit/NSWindow.h"
 #include "AppKit/SurfaceLook.h"
 
 #include <algorithm>
@@ -25,11 +26,10 @@ constexpr CGFloat verticalPadding = 5;
 constexpr CGFloat leadingInset = 22;
 constexpr CGFloat trailingInset = 18;
 
-NSStringAttributes attributes(const MenuEntry& entry, bool lit)
+NSStringAttributes attributes(const MenuEntry& entry, bool lit, const SurfaceLook& look)
 {
     const bool header = entry.kind == MenuEntry::Kind::header;
     const auto font = header ? NSFont::systemFont(11, NSFont::Weight::bold) : NSFont::systemFont(13);
-    const SurfaceLook& look = SurfaceLook::current();
     const auto colour = lit                           ? NSColor::white()
                         : header || !entry.enabled ? std::make_shared<NSColor>(look.dimmedText)
                                                    : std::make_shared<NSColor>(look.text);
@@ -43,7 +43,7 @@ PopUpMenuView::PopUpMenuView(std::vector<MenuEntry> entries, CGFloat minimumWidt
 {
     // Laying text out is the dearest part of showing a menu: each title is measured once.
     for (const MenuEntry& entry : this->entries)
-        titleSizes.push_back(NSString(entry.title).size(attributes(entry, false)));
+        titleSizes.push_back(NSString(entry.title).size(attributes(entry, false, SurfaceLook::current())));
 }
 
 CGFloat PopUpMenuView::rowHeight(std::size_t entry) const
@@ -118,7 +118,8 @@ void PopUpMenuView::drawRect(CGRect)
 {
     CoreGraphics::CGContext& context = NSGraphicsContext::current()->cgContext();
     const CGRect all = bounds();
-    const SurfaceLook& surface = SurfaceLook::current();
+    const auto window = this->window();
+    const SurfaceLook& surface = SurfaceLook::of(window ? window->appearance() : std::nullopt);
     context.setFillColor(surface.border);
     context.fill(all);
     context.setFillColor(surface.background);
@@ -136,7 +137,7 @@ void PopUpMenuView::drawRect(CGRect)
             context.setFillColor(surface.selection);
             context.fill(row.insetBy(4, 0));
         }
-        const NSStringAttributes look = attributes(shown, isLit);
+        const NSStringAttributes look = attributes(shown, isLit, surface);
         const CGFloat textTop = row.minY() + (row.size.height - titleSizes[entry].height) / 2;
         NSString(shown.title).draw({shown.kind == MenuEntry::Kind::header ? 10 : leadingInset, textTop}, look);
         if (shown.kind == MenuEntry::Kind::submenu) {

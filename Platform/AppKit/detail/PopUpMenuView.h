@@ -9,7 +9,7 @@
 namespace AppKit::detail {
 
 // A pop-up menu's content: its entries one under the other, the lit one on the selection colour,
-// a submenu's entry with an arrow at its end.
+// a submenu's entry with an arrow at its end, in the look of its window's appearance.
 // Its space is flipped (origin top left, y down), in points. Main thread.
 class PopUpMenuView final : public NSView {
 public:

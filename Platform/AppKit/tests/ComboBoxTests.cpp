@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,65 @@ TEST_F(ComboBoxList, aClickOnTheArrowOpensTheListUnderTheFieldAndAChoiceSelectsW
         ASSERT_TRUE(box->currentEditor()) << "the click also made the box first responder";
         EXPECT_EQ(box->currentEditor()->string(), row.text) << "the field editor shows the choice";
         tester.window().makeFirstResponder(nullptr);
+    }
+}
+
+TEST_F(ComboBoxList, theListOpensWithTheItemEqualToTheValueLit)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> setValue;
+        std::optional<std::size_t> lit;
+    };
+    const Row rows[] = {
+        {"chosen before", [this] { box->selectItemAtIndex(1); }, 1},
+        {"typed as the item shows", [this] { box->setStringValue("3"); }, 2},
+        {"the same number", [this] { box->setStringValue("3.0"); }, 2},
+        {"a number set", [this] { box->setDoubleValue(2.5); }, 1},
+        {"text of no item", [this] { box->setStringValue("beta"); }, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.setValue();
+        clickArrow();
+        std::optional<std::size_t> lit;
+        for (std::size_t entry = 0; entry < driver->shown.size(); ++entry)
+            if (driver->shown[entry].lit)
+                lit = lit ? std::optional<std::size_t>(99) : entry;
+        EXPECT_EQ(lit, row.lit);
+        EXPECT_FALSE(driver->positionedEntry) << "the list still hangs under the field";
+        tester.window().makeFirstResponder(nullptr);
+    }
+}
+
+TEST_F(ComboBoxList, theDownArrowInTheFieldOpensTheListAndAChoiceIsSentOnce)
+{
+    struct Row {
+        const char* name;
+        NSEventModifierFlags modifiers;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"Down", 0, true},
+        {"Option-Down", NSEventModifierFlagOption, true},
+        {"Shift-Down extends the selection", NSEventModifierFlagShift, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        box->setStringValue("alpha");
+        tester.click(*box, {10, 11});
+        owner->log.clear();
+        const int before = driver->menus;
+        driver->answer = 2;
+        tester.press(NSEventSpecialKey::downArrow, row.modifiers);
+        EXPECT_EQ(driver->menus, before + (row.opens ? 1 : 0));
+        EXPECT_EQ(box->stringValue(), row.opens ? "3" : "alpha");
+        tester.press(NSEventSpecialKey::upArrow);
+        EXPECT_EQ(driver->menus, before + (row.opens ? 1 : 0)) << "Up moves the insertion point";
+        tester.window().makeFirstResponder(nullptr);
+        const std::vector<std::string> told{NSComboBoxWillPopUpNotification, NSComboBoxSelectionDidChangeNotification,
+                                            NSComboBoxWillDismissNotification};
+        EXPECT_EQ(owner->log, row.opens ? told : std::vector<std::string>{}) << "the choice is told once, and the edit sends no action for it";
     }
 }
 

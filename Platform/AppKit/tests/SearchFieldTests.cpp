@@ -122,9 +122,10 @@ TEST_F(SearchFieldActions, escapeClearsTheTextThenAnEmptyFieldEndsEditing)
 
     other->setStringValue("keep");
     tester.click(*other);
+    tester.type("s");
     tester.press("\x1b");
-    EXPECT_FALSE(other->currentEditor()) << "a plain field ends editing on Escape at once";
-    EXPECT_EQ(other->stringValue(), "keep");
+    EXPECT_TRUE(other->currentEditor()) << "a plain field keeps editing";
+    EXPECT_EQ(other->stringValue(), "keep") << "and takes back what was typed";
 }
 
 } // namespace

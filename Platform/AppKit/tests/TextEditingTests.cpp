@@ -257,6 +257,36 @@ TEST_F(TextFieldEditing, aDoubleClickAnywhereOnAWordsFirstCharacterSelectsThatWo
     EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{4, 3})) << "a stop ends the word before";
 }
 
+// Where the line does not start at the editor's left edge, a double click still takes the word
+// the pointer is on: in the middle of a centred field, and at the end of one scrolled to the left.
+TEST_F(TextFieldEditing, aDoubleClickInACentredOrScrolledFieldSelectsTheWordUnderThePointer)
+{
+    struct Case {
+        const char* name;
+        NSTextAlignment alignment;
+        std::string text;
+        std::size_t under; // the character clicked
+        Foundation::NSRange word;
+    };
+    const Case cases[] = {
+        {"centred", NSTextAlignment::center, "alpha beta gamma", 7, {6, 4}},
+        {"scrolled", NSTextAlignment::natural, "one two three four five six seven eight nine", 41, {40, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        first->setAlignment(c.alignment);
+        first->setStringValue(c.text);
+        tester.click(*first, {198, 11});
+        tester.press(NSEventSpecialKey::end);
+        // The middle of the character, in the field's space: where the editor draws it.
+        const double x = editor()->frame().minX() + (editor()->locationOfCharacter(c.under) + editor()->locationOfCharacter(c.under + 1)) / 2;
+        ASSERT_NE(editor()->locationOfCharacter(0), 0) << "the line starts away from the editor's left edge";
+        tester.click(*first, {x, 11}, 0, 2);
+        EXPECT_EQ(editor()->selectedRange(), c.word);
+        tester.window().makeFirstResponder(nullptr);
+    }
+}
+
 TEST_F(TextFieldEditing, theOwnerHearsBeginChangesAndEndInOrderAndTheActionOnReturn)
 {
     first->setStringValue("ab");
@@ -277,15 +307,31 @@ TEST_F(TextFieldEditing, theOwnerHearsBeginChangesAndEndInOrderAndTheActionOnRet
     EXPECT_EQ(second->currentEditor()->selectedRange(), (Foundation::NSRange{0, 0}));
 }
 
-TEST_F(TextFieldEditing, escapeAndAClickElsewhereEndEditingWithoutAnActionUnlessChanged)
+TEST_F(TextFieldEditing, escapeTakesBackWhatWasTypedAndKeepsTheKeyboardWithoutAnAction)
 {
-    first->setStringValue("keep");
-    tester.click(*first, atCharacter(4));
+    first->setStringValue("7.5");
+    tester.click(*first, atCharacter(3));
+    tester.press("a", NSEventModifierFlagControl);
+    tester.type("3");
     tester.press("\x1b");
-    EXPECT_EQ(owner->log, (std::vector<std::string>{"end 23"}));
-    EXPECT_EQ(tester.window().firstResponder(), tester.sharedWindow()) << "Escape leaves the keyboard with the window";
+    EXPECT_EQ(first->stringValue(), "7.5") << "the text the owner was last sent";
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"begin", "change 3", "change 7.5", "end 23"})) << "no action";
+    ASSERT_TRUE(editor()) << "the field keeps the keyboard";
+    EXPECT_EQ(tester.window().firstResponder(), editor());
+    EXPECT_EQ(editor()->string(), "7.5");
+    EXPECT_EQ(editor()->selectedRange(), (Foundation::NSRange{0, 3})) << "its text selected again";
 
     owner->log.clear();
+    tester.press("\x1b");
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"end 23"})) << "nothing typed: nothing to take back";
+    tester.type("8");
+    tester.press(NSEventSpecialKey::carriageReturn);
+    EXPECT_EQ(owner->log, (std::vector<std::string>{"end 23", "begin", "change 8", "end 16", "action 8"})) << "a new session";
+}
+
+TEST_F(TextFieldEditing, aClickElsewhereEndsEditingWithoutAnActionUnlessChanged)
+{
+    first->setStringValue("keep");
     tester.click(*first, atCharacter(4));
     tester.type("s");
     tester.click(tester.content(), {250, 90});

@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -152,12 +152,13 @@ TEST_F(GalleryWindow, aSearchIsTypedAndCancelledWithRealInput)
     EXPECT_TRUE(gallery.waitForLine("StyledSearchField action: ")) << "the cancel button clears the search";
 }
 
-TEST_F(GalleryWindow, theComboBoxListOpensOnScreenAndChoosesByKeyboardAndByMouse)
+TEST_F(GalleryWindow, theComboBoxListOpensOnTheValueStepsFromItAndSendsEachChoiceOnce)
 {
     const Frame box = frames.at("StyledComboBox");
-    const auto openList = [&] {
+    // Waits for the list to show as a window of its own, once `open` was done.
+    const auto listOpened = [&](const std::function<void()>& open) {
         const auto before = xserver.windows();
-        click(box.x + box.width - 6, box.y + box.height / 2);
+        open();
         unsigned long list = 0;
         AppKit::pollUntil([&] {
             for (const unsigned long shown : xserver.windows())
@@ -167,21 +168,48 @@ TEST_F(GalleryWindow, theComboBoxListOpensOnScreenAndChoosesByKeyboardAndByMouse
         }, 30);
         return list;
     };
+    const auto clickArrow = [&] { click(box.x + box.width - 6, box.y + box.height / 2); };
 
-    ASSERT_NE(openList(), 0ul) << "the list shows as a window of its own";
-    key("Down");
+    // The box shows 2.5: its list opens with 2.5 lit, and Down steps to the item after it.
+    ASSERT_NE(listOpened(clickArrow), 0ul) << "the list shows as a window of its own";
     key("Down");
     key("Return");
-    EXPECT_TRUE(gallery.waitForLine("StyledComboBox chose: 1")) << "the second item, by keyboard";
-    EXPECT_TRUE(gallery.waitForLine("StyledComboBox action: 1")) << "a number becomes the value and sends the action";
+    EXPECT_TRUE(gallery.waitForLine("StyledComboBox chose: 4")) << "the item after the value, by keyboard";
+    EXPECT_TRUE(gallery.waitForLine("StyledComboBox action: 4")) << "a number becomes the value and sends the action";
+    ASSERT_TRUE(xserver.waitForWindows(1, 30));
 
-    const unsigned long list = openList();
+    // The field has the keyboard: Down opens the list on 4, Up steps back.
+    ASSERT_NE(listOpened([&] { key("Down"); }), 0ul) << "Down in the field opens the list";
+    key("Up");
+    key("Return");
+    EXPECT_TRUE(gallery.waitForLine("StyledComboBox action: 2.5"));
+    ASSERT_TRUE(xserver.waitForWindows(1, 30));
+    ASSERT_NE(listOpened([&] { key("alt+Down"); }), 0ul) << "and so does Alt+Down";
+    key("Up");
+    key("Return");
+    EXPECT_TRUE(gallery.waitForLine("StyledComboBox action: 1"));
+    ASSERT_TRUE(xserver.waitForWindows(1, 30));
+
+    const unsigned long list = listOpened(clickArrow);
     ASSERT_NE(list, 0ul);
     // The list's four items are rows of one height: the last one's middle.
     const XDisplayTester::Geometry shown = xserver.geometry(list);
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(shown.x + shown.width / 2), std::to_string(shown.y + shown.height * 7 / 8)}));
     ASSERT_TRUE(xdotool({"click", "1"}));
     EXPECT_TRUE(gallery.waitForLine("StyledComboBox chose: 4")) << "the last item, by mouse";
+    ASSERT_TRUE(xserver.waitForWindows(1, 30));
+
+    // A click elsewhere ends the edit the first click began, and the search field's action follows
+    // every line the box wrote before it.
+    const Frame search = frames.at("StyledSearchField");
+    click(search.x + 60, search.y + search.height / 2);
+    ASSERT_TRUE(xdotool({"type", "x"}));
+    ASSERT_TRUE(gallery.waitForLine("StyledSearchField action: x"));
+    std::vector<std::string> actions;
+    for (const auto& line : gallery.lines())
+        if (line.rfind("StyledComboBox action: ", 0) == 0)
+            actions.push_back(line.substr(23));
+    EXPECT_EQ(actions, (std::vector<std::string>{"4", "2.5", "1", "4"})) << "one action a choice";
 }
 
 TEST_F(GalleryWindow, theSwiftUIRowsTheTableThePopUpAndTheSegmentedControlSayWhatWasChosen)
@@ -533,6 +561,51 @@ TEST_P(GalleryAtScale, aSheetJustShownTakesTypingInItsField)
     EXPECT_TRUE(gallery->waitForLine("Show Sheet named: ab")) << "typed without a click into the field";
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(gallery->waitForLine("Show Sheet action: sheet ended"));
+}
+
+// The gallery's typing and LintelSlider's clicks, once the gallery has the keyboard back from a
+// window it showed: on a server without a window manager the display keeps the keyboard with the
+// window shown, and hands it the pointer while a button is held.
+TEST_P(GalleryAtScale, afterASecondWindowTheGallerysSliderAndFieldTakeItsClicksAndKeys)
+{
+    const auto frames = gallery->frames();
+    click(frames.at("Show Window"));
+    ASSERT_TRUE(xserver->waitForWindow("Window controller", 30)) << "the controller's window shows";
+    const XDisplayTester::Geometry at = xserver->geometry(window);
+    const auto clickAt = [&](double x, double y) {
+        ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + int(x * GetParam())), std::to_string(at.y + int(y * GetParam())),
+                             "click", "1"}));
+    };
+    // The first click makes the gallery key; it falls on its ground.
+    clickAt(4, 4);
+    // The track runs from 16 to 204 across the slider (0 to 100): each click away from the knob
+    // moves it there and completes.
+    const Frame slider = frames.at("LintelSlider");
+    for (const int along : {118, 48, 28})
+        clickAt(slider.x + 16 + along, slider.y + slider.height / 2);
+    const std::vector<std::string> expected{"complete: 62.765957", "complete: 25.531915", "complete: 14.893617"};
+    EXPECT_TRUE(AppKit::pollUntil([&] { return linesOf(*gallery, "LintelSlider").size() >= expected.size(); }, 30));
+    EXPECT_EQ(linesOf(*gallery, "LintelSlider"), expected);
+
+    click(frames.at("ValidatingTextField"));
+    ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+    ASSERT_TRUE(xdotool({"type", "--delay", "50", "42"}));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    EXPECT_TRUE(gallery->waitForLine("ValidatingTextField action: 42")) << "the keys went to the gallery";
+}
+
+// Escape takes back what was typed and keeps the keyboard in the field: Return then sends the
+// value the field held before.
+TEST_P(GalleryAtScale, escapeInAFieldShowsItsValueAgainAndKeepsTheKeyboard)
+{
+    click(gallery->frames().at("ValidatingTextField"));
+    ASSERT_TRUE(xdotool({"key", "ctrl+a"}));
+    ASSERT_TRUE(xdotool({"type", "3"}));
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    ASSERT_TRUE(xdotool({"key", "Return"}));
+    EXPECT_TRUE(gallery->waitForLine("ValidatingTextField action: 7.5"));
+    for (const auto& line : gallery->lines())
+        EXPECT_NE(line, "ValidatingTextField action: 3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GalleryAtScale, testing::Values(1, 2),
