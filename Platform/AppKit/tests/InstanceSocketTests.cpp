@@ -2,6 +2,7 @@
 
 #include "Foundation/RunLoop.h"
 #include "Foundation/SystemLog.h"
+#include "testing/PollUntil.h"
 #include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +52,10 @@ protected:
     void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
 
     // Runs the main queue until the receiver has been called `count` times, or 30 seconds passed
-    // (a sanitizer build on a busy machine).
-    void waitFor(std::size_t count)
+    // (a sanitizer build on a busy machine): whether it was.
+    [[nodiscard]] bool waitFor(std::size_t count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (received.size() < count && std::chrono::steady_clock::now() < deadline)
-            Foundation::RunLoop::main().runFor(0.01);
+        return Testing::pollUntil([&] { return received.size() >= count; }, 30, [] { Foundation::RunLoop::main().runFor(0.01); });
     }
 
     InstanceSocket::Receiver receiver()
@@ -208,7 +207,7 @@ TEST_F(InstanceSocketTest, aLaterLaunchHandsItsURLsToTheRunningInstance)
     EXPECT_TRUE(second.handedOver);
     EXPECT_EQ(second.socket, nullptr);
     EXPECT_TRUE(InstanceSocket::handOver(path, {}));
-    waitFor(2);
+    ASSERT_TRUE(waitFor(2)) << "the receiver did not hear both launches";
     EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}, {}}));
 
     EXPECT_EQ(InstanceSocket::listen(path, receiver()), nullptr) << "one running instance";
@@ -232,7 +231,7 @@ TEST_F(InstanceSocketTest, aSocketLeftByAnInstanceThatIsGoneIsReplacedAndOtherFi
     auto replaced = InstanceSocket::listen(path, receiver());
     ASSERT_NE(replaced, nullptr);
     EXPECT_TRUE(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})));
-    waitFor(1);
+    ASSERT_TRUE(waitFor(1)) << "the receiver did not hear the launch";
     EXPECT_EQ(received.size(), 1u);
     replaced.reset();
 
@@ -281,7 +280,7 @@ TEST_F(InstanceSocketTest, anotherUsersLaunchIsRefusedEvenWhereItCanReachTheSock
 
     // The user's own launch is heard, and is all that arrives.
     EXPECT_EQ(sendAsALaunch(path.c_str(), message.data(), message.size()), '1');
-    waitFor(1);
+    ASSERT_TRUE(waitFor(1)) << "the receiver did not hear the launch";
     Foundation::RunLoop::main().runFor(0.05);
     EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}}));
 }
@@ -324,7 +323,7 @@ TEST_F(InstanceSocketTest, anOversizedOrMalformedMessageIsRefusedWithoutEffect)
 
     // A well-formed launch after them is taken, and is all that arrives.
     EXPECT_TRUE(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})));
-    waitFor(1);
+    ASSERT_TRUE(waitFor(1)) << "the receiver did not hear the launch";
     Foundation::RunLoop::main().runFor(0.05);
     EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}}));
 }
