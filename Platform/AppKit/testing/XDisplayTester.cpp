@@ -13,7 +13,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -235,18 +234,6 @@ bool XDisplayTester::escapeUntilWindows(std::size_t count, double patience) cons
             return true;
     }
     return windows().size() <= count;
-}
-
-bool XDisplayTester::waitForPointerToMoveFreely(double seconds) const
-{
-    // A grab of the tester's own fails as "frozen" while another client holds the pointer still;
-    // one that succeeds (no button held, nothing grabbed) is let go at once.
-    return Testing::pollUntil([&] {
-        const int grabbed = XGrabPointer(display, DefaultRootWindow(display), False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
-        if (grabbed == GrabSuccess)
-            XUngrabPointer(display, CurrentTime);
-        return grabbed != GrabFrozen;
-    }, seconds);
 }
 
 XDisplayTester::Geometry XDisplayTester::geometry(unsigned long window) const

@@ -54,17 +54,12 @@ public:
     // is still on its way would go elsewhere.
     [[nodiscard]] bool waitForWindows(std::size_t count, double seconds) const;
     // The same, with the keyboard at one of them: keys pressed then reach the test's programs. (A
-    // menu takes the keyboard only after it shows, where it takes it, and one that closes hands it
-    // back after it went.)
+    // menu that opens takes the keyboard, where it takes it at all, only once it shows.)
     [[nodiscard]] bool waitForWindowsWithKeyboard(std::size_t count, double seconds) const;
     // Presses Escape while more than `count` of the test's windows show (menus left open), and
     // waits up to `patience` seconds for each press to close one, a few presses at the most.
     // Whether only `count` show in the end.
     [[nodiscard]] bool escapeUntilWindows(std::size_t count, double patience) const;
-    // Whether the pointer moves freely within `seconds`. A window manager holds it still while it
-    // looks at a press, in its own time, and the server then hands the window the moves made
-    // meanwhile as one: a drag's moves wait until it lets go.
-    [[nodiscard]] bool waitForPointerToMoveFreely(double seconds) const;
     Geometry geometry(unsigned long window) const;
     // Whether the window has the keyboard (the server's input focus).
     bool hasInputFocus(unsigned long window) const;

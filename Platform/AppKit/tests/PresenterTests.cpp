@@ -295,7 +295,8 @@ TEST_P(Presenter, aMenuThatClosesHandsTheKeyboardBackWithoutLeavingItToNoWindow)
     const std::vector<MenuEntry> entries = {{"First"}, {"More", MenuEntry::Kind::submenu, true, {{"A"}, {"B"}}}, {"Last"}};
     auto input = std::async(std::launch::async, [] {
         const XDisplayTester watcher;
-        // More lit, its submenu opened, closed, then the menu: each key once the last has been taken in.
+        // More lit and its submenu opened, then closed, then the menu: each step once the last
+        // one's menus show, with the keyboard.
         const bool sent = watcher.waitForWindowsWithKeyboard(2, 30) && xdotool({"key", "--delay", "60", "Down", "Down", "Right"})
                           && watcher.waitForWindowsWithKeyboard(3, 30) && xdotool({"key", "Left"})
                           && watcher.waitForWindowsWithKeyboard(2, 30) && xdotool({"key", "Escape"})

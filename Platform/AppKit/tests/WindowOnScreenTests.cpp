@@ -235,7 +235,7 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        headForTheSubmenu({20, 30}, {30, 38}, Side::right, c.to, c.chosen);
+        ASSERT_NO_FATAL_FAILURE(headForTheSubmenu({20, 30}, {30, 38}, Side::right, c.to, c.chosen));
     }
 }
 
@@ -257,7 +257,7 @@ TEST_P(WindowOnScreen, aSubmenuOpeningToTheLeftStaysOpenWhileThePointerHeadsForI
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        headForTheSubmenu({110, 30}, {90, 38}, Side::left, c.to, c.chosen);
+        ASSERT_NO_FATAL_FAILURE(headForTheSubmenu({110, 30}, {90, 38}, Side::left, c.to, c.chosen));
     }
 }
 

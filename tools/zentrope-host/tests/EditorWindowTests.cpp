@@ -199,7 +199,7 @@ protected:
             const std::vector<std::uint32_t> before = xserver.pixels(window);
             const bool shown = xdotool(moveTo(window, {dial.x, dial.y + 8 + step * taken}))
                                && pollUntil([&] { return xserver.pixels(window) != before || done(); }, taken == 1 ? 10 : 30);
-            turned = turned && (shown || taken == 1);
+            turned = shown || taken == 1;
         }
         return xdotool({"mouseup", "1"}) && turned;
     }
