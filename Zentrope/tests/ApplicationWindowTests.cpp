@@ -4,6 +4,7 @@
 #include "AppKit/NSWindow.h"
 #include "AppKit/testing/XDisplayTester.h"
 #include "Foundation/testing/LocalHTTPServer.h"
+#include "testing/PollUntil.h"
 #include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,9 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using AppKit::pollUntil;
 using AppKit::XDisplayTester;
 using AppKit::xdotool;
+using Testing::pollUntil;
 
 // A release newer than any build of the application.
 const std::string newerFeed =
@@ -115,13 +116,13 @@ protected:
     static std::optional<int> exitStatus(pid_t child, double seconds)
     {
         std::optional<int> exit;
-        pollUntil([&] {
+        const bool ended = pollUntil([&] {
             int status = 0;
             if (waitpid(child, &status, WNOHANG) == child)
                 exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             return exit.has_value();
         }, seconds);
-        return exit;
+        return ended ? exit : std::nullopt;
     }
 
     // The window's pixels once its text is drawn and stands still; none if that takes too long.

@@ -2,6 +2,7 @@
 #include "Lintel/Styles/tests/support/BuiltApplication.h"
 
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSTrackingArea.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/testing/EventLoopInput.h"
 #include "AppKit/testing/WindowTester.h"
@@ -9,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +30,15 @@ struct Chooser : AppKit::NSObject {
     std::vector<AppKit::Selector> actions;
 };
 
+// The window's content: once it has seen the pointer arrive, the window has taken in all that came
+// before.
+class PointerFollowingView final : public AppKit::FlippedView {
+public:
+    using FlippedView::FlippedView;
+    void mouseMoved(const AppKit::NSEvent& event) override { pointer = convertPoint(event.locationInWindow(), nullptr); }
+    std::optional<CGPoint> pointer;
+};
+
 // A styled pop-up in a window on the X server, worked through xdotool as a person would: its menu
 // opens on screen through the presenter's menu driver and is chosen from with the mouse and the
 // keyboard.
@@ -45,7 +52,8 @@ protected:
         NSApplication::shared()->finishLaunching();
         window = std::make_shared<AppKit::NSWindow>(CGRect{{200, 300}, {260, 120}}, AppKit::NSWindowStyleMask::titled);
         window->setTitle("Pop-up menu test");
-        window->setContentView(std::make_shared<AppKit::FlippedView>());
+        window->setContentView(content);
+        content->addTrackingArea(std::make_shared<AppKit::NSTrackingArea>(content->bounds(), AppKit::NSTrackingAreaOptions::mouseMoved, content));
         const auto menu = std::make_shared<AppKit::NSMenu>();
         for (const char* title : {"Name", "Date Modified"})
             menu->addItem(std::make_shared<AppKit::NSMenuItem>(title, std::nullopt, ""));
@@ -57,7 +65,7 @@ protected:
         popUp->setMenu(menu);
         popUp->setTarget(chooser);
         popUp->setAction("sort:");
-        window->contentView()->addSubview(popUp);
+        content->addSubview(popUp);
         window->makeKeyAndOrderFront();
         window->makeFirstResponder(popUp);
         const auto found = xserver.waitForWindow("Pop-up menu test", 30);
@@ -67,33 +75,29 @@ protected:
         ASSERT_TRUE(AppKit::runEventLoopUntil([this] { return !window->viewsNeedDisplay(); }, 30));
     }
 
+    // Input in steps, each sent once the last has opened or closed its menus: `menusAfter` of them
+    // show, and the keyboard is with the test (a menu takes it once it shows, and hands it back as
+    // it closes).
+    struct Step {
+        std::vector<std::string> input;
+        std::size_t menusAfter;
+    };
     // Runs the application's event loop, sending each event, while xdotool gives the input; then
-    // until every menu has closed.
-    bool withInput(const std::vector<std::string>& arguments)
+    // until every menu has closed. Whether each step had its effect.
+    static bool withInput(const std::vector<Step>& steps)
     {
-        return whileRunning([arguments] {
-            const bool given = AppKit::xdotool(arguments);
-            // A menu left open (a lost key on a loaded machine, or a fault) would hold the event loop
-            // for ever: Escape closes it a level at a time, and the case fails on its outcome.
+        return AppKit::whileRunning([steps] {
             const AppKit::XDisplayTester watcher;
-            for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 5); ++attempt)
-                AppKit::xdotool({"key", "Escape"});
+            bool given = true;
+            for (const Step& step : steps)
+                given = given && AppKit::xdotool(step.input) && watcher.waitForWindowsWithKeyboard(1 + step.menusAfter, 30);
+            // A menu left open would hold the event loop for ever: Escape closes it a level at a
+            // time, and the case fails on its outcome.
+            if (!watcher.waitForWindows(1, 30)) {
+                EXPECT_TRUE(watcher.escapeUntilWindows(1, 10)) << "Escape did not close the menus";
+            }
             return given;
         });
-    }
-    // The same with input given by a function on a thread of its own (with an X connection of its
-    // own, if it needs one).
-    bool whileRunning(const std::function<bool()>& giveInput)
-    {
-        const auto application = NSApplication::shared();
-        auto input = std::async(std::launch::async, giveInput);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (input.wait_for(std::chrono::seconds(0)) != std::future_status::ready && std::chrono::steady_clock::now() < until) {
-            if (const auto event = application->nextEvent(AppKit::NSEventMaskAny, Foundation::Date::now().addingTimeInterval(0.02),
-                                                          Foundation::RunLoop::Mode::defaultMode, true))
-                application->sendEvent(*event);
-        }
-        return input.wait_for(std::chrono::seconds(0)) == std::future_status::ready && input.get();
     }
     // A point of the pop-up's flipped space, as xdotool's pointer move there.
     std::vector<std::string> at(CGPoint point) const
@@ -111,6 +115,7 @@ protected:
 
     AppKit::XDisplayTester xserver;
     std::shared_ptr<AppKit::NSWindow> window;
+    std::shared_ptr<PointerFollowingView> content = std::make_shared<PointerFollowingView>();
     std::shared_ptr<StyledPopUpButton> popUp = StyledPopUpButton::make(CGRect{{20, 40}, {160, 24}}, false, std::nullopt);
     std::shared_ptr<Chooser> chooser = std::make_shared<Chooser>();
     unsigned long xWindow = 0;
@@ -120,35 +125,38 @@ TEST_F(PopUpMenuOnScreen, opensAtAClickAndSelectsWhatTheMouseOrKeyboardChooses)
 {
     // Each case starts with "Name" selected. The menu opens with the selected item's row on the pop-up's middle (y 12); rows are 22
     // points high under a padding of 5, the separator 11, so "Size" lies 55 points below "Name" and the disabled "Kind" 77.
+    const Step open{then(at({40, 12}), {"click", "1"}), 1};
     const struct {
         const char* name;
-        std::vector<std::string> input;
+        std::vector<Step> steps;
         const char* selected;
         std::size_t actions;
     } cases[] = {
-        {"a click, then down and return", then(at({40, 12}), {"click", "1", "sleep", "0.4", "key", "--delay", "60", "Down", "Return"}), "Date Modified", 1},
-        {"escape chooses nothing", then(at({40, 12}), {"click", "1", "sleep", "0.4", "key", "Escape"}), "Name", 1},
+        {"a click, then down and return", {open, {{"key", "--delay", "60", "Down", "Return"}, 0}}, "Date Modified", 1},
+        {"escape chooses nothing", {open, {{"key", "Escape"}, 0}}, "Name", 1},
         {"space right after a menu closed opens it again",
-         then(at({40, 12}), {"click", "1", "sleep", "0.4", "key", "Escape", "sleep", "0.3", "key", "space", "sleep", "0.4", "key", "--delay", "60", "Down", "Return"}),
-         "Date Modified", 2},
-        {"a click on a row", then(then(at({40, 12}), {"click", "1", "sleep", "0.4"}), then(at({40, 12 + 55}), {"click", "1"})), "Size", 3},
+         {open, {{"key", "Escape"}, 0}, {{"key", "space"}, 1}, {{"key", "--delay", "60", "Down", "Return"}, 0}}, "Date Modified", 2},
+        {"a click on a row", {open, {then(at({40, 12 + 55}), {"click", "1"}), 0}}, "Size", 3},
         {"the disabled row keeps it open; a click outside closes it",
-         then(then(then(at({40, 12}), {"click", "1", "sleep", "0.4"}), then(at({40, 12 + 77}), {"click", "1", "sleep", "0.3"})),
-              then(at({-15, 60}), {"click", "1"})),
-         "Name", 3},
+         {open, {then(then(at({40, 12 + 77}), {"click", "1"}), then(at({-15, 60}), {"click", "1"})), 0}}, "Name", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         popUp->selectItem(0L);
-        ASSERT_TRUE(withInput(c.input));
+        ASSERT_TRUE(withInput(c.steps)) << "a menu did not open or close with the keyboard at a step";
         ASSERT_NE(popUp->selectedItem(), nullptr);
         EXPECT_EQ(popUp->selectedItem()->title(), c.selected);
         EXPECT_EQ(chooser->actions.size(), c.actions);
         EXPECT_EQ(xserver.windows().size(), 1u) << "the menu's window is gone";
         EXPECT_FALSE(popUp->isHighlighted());
     }
+    // Once the window has seen the pointer move on after the click, it has taken the click in: a
+    // menu it opened would have taken the move instead.
     popUp->setEnabled(false);
-    ASSERT_TRUE(withInput(then(at({40, 12}), {"click", "1", "sleep", "0.3"})));
+    content->pointer.reset();
+    ASSERT_TRUE(AppKit::xdotoolWhileRunning(then(then(at({40, 12}), {"click", "1"}), at({200, 60})),
+                                            [this] { return content->pointer == popUp->convert(CGRect{{200, 60}, {}}, content.get()).origin; }))
+        << "the window did not take the click in";
     EXPECT_EQ(xserver.windows().size(), 1u) << "a disabled pop-up opens nothing";
 }
 
@@ -165,44 +173,34 @@ TEST_F(PopUpMenuOnScreen, aSubmenuOpensFromItsEntryAndClosesAndItsChoiceIsSelect
     more->setSubmenu(submenu);
     popUp->menu()->addItem(more);
 
-    const std::vector<std::string> open = then(at({40, 12}), {"click", "1", "sleep", "0.4"});
-    const std::vector<std::string> keys = then(open, {"key", "--delay", "60"});
+    const Step open{then(at({40, 12}), {"click", "1"}), 1};
+    const auto keys = [](std::vector<std::string> names) {
+        names.insert(names.begin(), {"key", "--delay", "60"});
+        return Step{names, 0};
+    };
     const struct {
         const char* name;
-        std::vector<std::string> input;
+        std::vector<Step> steps;
         const char* selected;
         std::optional<AppKit::Selector> action;
     } cases[] = {
-        {"pointing opens it and a click chooses in it", then(then(then(open, at({40, 111})), {"sleep", "0.3"}), then(at({200, 111}), {"click", "1"})),
-         "Tags", "tag:"},
-        {"right opens it with its first entry lit", then(keys, {"Up", "Right", "Down", "Return"}), "Comments", "sort:"},
-        {"return opens it too", then(keys, {"Up", "Return", "Return"}), "Tags", "tag:"},
-        {"left closes it", then(keys, {"Up", "Right", "Left", "Up", "Return"}), "Size", "sort:"},
-        {"escape closes it, then the menu", then(keys, {"Up", "Right", "Escape", "Escape"}), "Name", std::nullopt},
+        {"pointing opens it and a click chooses in it", {open, {at({40, 111}), 2}, {then(at({200, 111}), {"click", "1"}), 0}}, "Tags", "tag:"},
+        {"right opens it with its first entry lit", {open, keys({"Up", "Right", "Down", "Return"})}, "Comments", "sort:"},
+        {"return opens it too", {open, keys({"Up", "Return", "Return"})}, "Tags", "tag:"},
+        {"left closes it", {open, keys({"Up", "Right", "Left", "Up", "Return"})}, "Size", "sort:"},
+        {"escape closes it, then the menu", {open, keys({"Up", "Right", "Escape", "Escape"})}, "Name", std::nullopt},
+        {"pointing at another entry closes it", {open, {at({40, 111}), 2}, {at({40, 67}), 1}, {{"key", "Escape"}, 0}}, "Name", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         popUp->selectItem(0L);
         chooser->actions.clear();
-        ASSERT_TRUE(withInput(c.input));
+        ASSERT_TRUE(withInput(c.steps)) << "a menu did not open or close with the keyboard at a step";
         ASSERT_NE(popUp->selectedItem(), nullptr);
         EXPECT_EQ(popUp->selectedItem()->title(), c.selected);
         EXPECT_EQ(chooser->actions, c.action ? std::vector{*c.action} : std::vector<AppKit::Selector>{});
         EXPECT_EQ(xserver.windows().size(), 1u) << "every menu's window is gone";
     }
-
-    // The windows on screen: this one, the menu, and the submenu while it is open.
-    popUp->selectItem(0L);
-    const std::vector<std::string> toMore = then(open, at({40, 111}));
-    const std::vector<std::string> toSize = at({40, 67});
-    EXPECT_TRUE(whileRunning([&toMore, &toSize] {
-        const AppKit::XDisplayTester watcher;
-        const bool opened = AppKit::xdotool(toMore) && watcher.waitForWindows(3, 30);
-        const bool closed = AppKit::xdotool(toSize) && watcher.waitForWindows(2, 30);
-        for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 5); ++attempt)
-            AppKit::xdotool({"key", "Escape"});
-        return opened && closed;
-    })) << "pointing at another entry closes the submenu";
 }
 
 } // namespace

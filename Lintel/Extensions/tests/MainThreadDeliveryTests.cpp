@@ -110,7 +110,8 @@ public:
     std::vector<std::pair<std::string, std::uint64_t>> first(std::size_t count)
     {
         std::unique_lock lock(mutex);
-        changed.wait_for(lock, std::chrono::seconds(30), [&] { return entries.size() >= count; });
+        EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(30), [&] { return entries.size() >= count; }))
+            << "fewer than " << count << " deliveries came";
         return entries;
     }
 

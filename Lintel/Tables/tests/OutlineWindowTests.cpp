@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -164,20 +163,19 @@ TEST_P(OutlineOnScreen, aRightClickOnARowShowsItsMenuOnScreenAndTheChoiceActsOnT
 {
     auto click = at({100, outline->rectOfRow(2).midY()});
     click.insert(click.end(), {"click", "3"});
-    auto input = std::async(std::launch::async, [click] {
+    const bool chosen = AppKit::whileRunning([click] {
         // A connection of its own: the test's is not for two threads at once.
         const AppKit::XDisplayTester watcher;
-        const bool sent = AppKit::xdotool(click) && watcher.waitForWindows(2, 20)
+        const bool sent = AppKit::xdotool(click) && watcher.waitForWindowsWithKeyboard(2, 30)
                           && AppKit::xdotool({"key", "--delay", "60", "Down", "Down", "Return"});
-        // A key lost on a loaded machine would leave the menu open for ever: Escape closes it, so
-        // that the test fails on the choice instead.
-        for (int attempt = 0; attempt < 5 && !watcher.waitForWindows(1, 10); ++attempt)
-            AppKit::xdotool({"key", "Escape"});
+        // A menu left open would hold the event loop for ever: Escape closes it, so that the test
+        // fails on the choice instead.
+        if (!watcher.waitForWindows(1, 30)) {
+            EXPECT_TRUE(watcher.escapeUntilWindows(1, 10)) << "Escape did not close the menu";
+        }
         return sent;
-    });
-    AppKit::runEventLoopUntil([&] { return input.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 60);
-    EXPECT_TRUE(input.get());
-    AppKit::runEventLoopUntil([this] { return !presets->actions.empty(); }, 30);
+    }, [this] { return !presets->actions.empty(); });
+    EXPECT_TRUE(chosen) << "the menu did not show with the keyboard, or its choice did nothing";
     EXPECT_EQ(presets->actions, (std::vector<std::string>{"Delete row 2"}));
     EXPECT_EQ(xserver.windows().size(), 1U) << "the menu's window is gone";
 }

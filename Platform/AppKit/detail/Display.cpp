@@ -307,25 +307,24 @@ void Display::hide(NSWindow& window)
     const auto shown = std::ranges::find_if(windows, [&window](const auto& shown) { return &shown->window() == &window; });
     if (shown == windows.end())
         return;
-    // Menus open and close all the time, and each as it opens would cost a new window: the
-    // window stays, put away for the next.
     if (menu) {
-        (*shown)->putAway();
-        spareWindows.push_back(std::move(*shown));
-    }
-    windows.erase(shown);
-    // A menu takes the keyboard while it shows. One that closes hands it back: a submenu to the
-    // menu it opened from (the last one left), the last menu to the key window.
-    if (menu) {
-        const auto opener = std::ranges::find_if(windows.rbegin(), windows.rend(), [](const auto& shown) {
-            return shown->window().level() == NSWindowLevel::popUpMenu;
+        // A menu takes the keyboard while it shows. One that closes hands it back before it goes
+        // (the server would give it to no window meanwhile, and keys typed then were lost): a
+        // submenu to the menu it opened from (the last other one), the last menu to the key window.
+        const auto opener = std::ranges::find_if(windows.rbegin(), windows.rend(), [&window](const auto& other) {
+            return &other->window() != &window && other->window().level() == NSWindowLevel::popUpMenu;
         });
-        const auto key = std::ranges::find_if(windows, [](const auto& shown) { return shown->window().isKeyWindow(); });
+        const auto key = std::ranges::find_if(windows, [](const auto& other) { return other->window().isKeyWindow(); });
         if (opener != windows.rend())
             SDL_SetWindowInputFocus((*opener)->sdl());
         else if (key != windows.end())
             SDL_SetWindowInputFocus((*key)->sdl());
+        // Menus open and close all the time, and each as it opens would cost a new window: the
+        // window stays, put away for the next.
+        (*shown)->putAway();
+        spareWindows.push_back(std::move(*shown));
     }
+    windows.erase(shown);
 }
 
 void Display::windowDidChange(NSWindow& window)

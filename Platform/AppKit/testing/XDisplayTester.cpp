@@ -1,6 +1,7 @@
 #include "AppKit/testing/XDisplayTester.h"
 
 #include "AppKit/testing/DisplayRequirement.h"
+#include "testing/PollUntil.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -11,10 +12,7 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
-#include <poll.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -93,8 +91,6 @@ void XDisplayTester::connect()
         return;
     }
     XSetErrorHandler(ignoreErrors);
-    // Windows that map, unmap, move or go at the top of the screen wake the waits.
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     if (!onPath("xdotool"))
         unavailable = "xdotool is not installed: scripts/setup.sh installs it";
 }
@@ -194,30 +190,10 @@ std::vector<unsigned long> XDisplayTester::windows() const
     return found;
 }
 
-bool XDisplayTester::waitUntil(const std::function<bool()>& holds, double seconds) const
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!holds()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return false;
-        if (XPending(display) == 0) {
-            pollfd connection{ConnectionNumber(display), POLLIN, 0};
-            poll(&connection, 1, static_cast<int>(std::min<long>(left.count(), 50)));
-        }
-        // What woke the wait is asked about afresh.
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-        }
-    }
-    return true;
-}
-
 std::optional<unsigned long> XDisplayTester::waitForWindow(const std::string& title, double seconds) const
 {
     std::optional<unsigned long> found;
-    waitUntil([&] {
+    const bool shows = Testing::pollUntil([&] {
         for (const unsigned long window : windows()) {
             char* name = nullptr;
             const bool matches = XFetchName(display, window, &name) != 0 && name != nullptr && title == name;
@@ -230,12 +206,20 @@ std::optional<unsigned long> XDisplayTester::waitForWindow(const std::string& ti
         }
         return false;
     }, seconds);
-    return found;
+    return shows ? found : std::nullopt;
 }
 
 bool XDisplayTester::waitForWindows(std::size_t count, double seconds) const
 {
-    return waitUntil([&] { return windows().size() == count; }, seconds);
+    return Testing::pollUntil([&] { return windows().size() == count; }, seconds);
+}
+
+bool XDisplayTester::waitForWindowsWithKeyboard(std::size_t count, double seconds) const
+{
+    return Testing::pollUntil([&] {
+        const std::vector<unsigned long> shown = windows();
+        return shown.size() == count && std::ranges::any_of(shown, [&](unsigned long window) { return hasInputFocus(window); });
+    }, seconds);
 }
 
 bool XDisplayTester::escapeUntilWindows(std::size_t count, double patience) const
@@ -244,8 +228,10 @@ bool XDisplayTester::escapeUntilWindows(std::size_t count, double patience) cons
         const std::size_t shown = windows().size();
         if (shown <= count)
             return true;
-        xdotool({"key", "Escape"});
-        waitUntil([&] { return windows().size() < shown; }, patience);
+        // A press that closes nothing in its time is followed by the next.
+        const bool closedOne = xdotool({"key", "Escape"}) && Testing::pollUntil([&] { return windows().size() < shown; }, patience);
+        if (closedOne && shown - 1 <= count)
+            return true;
     }
     return windows().size() <= count;
 }
@@ -273,7 +259,7 @@ bool XDisplayTester::takeKeyboard(double seconds)
         XWindowAttributes attributes;
         return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
     };
-    if (!waitUntil(shown, seconds))
+    if (!Testing::pollUntil(shown, seconds))
         return false;
     XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
     XSync(display, False);

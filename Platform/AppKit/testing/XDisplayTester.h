@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CoreGraphics/CGBitmapContext.h"
-#include "testing/PollUntil.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,20 +47,19 @@ public:
     bool windowManagerRuns() const;
 
     // The test's window with the title, waiting up to `seconds` for it to show; none after.
-    std::optional<unsigned long> waitForWindow(const std::string& title, double seconds) const;
+    [[nodiscard]] std::optional<unsigned long> waitForWindow(const std::string& title, double seconds) const;
     // The test's windows shown now, from the back to the front.
     std::vector<unsigned long> windows() const;
     // Whether `count` of the test's windows show within `seconds`: input meant for a window that
     // is still on its way would go elsewhere.
-    bool waitForWindows(std::size_t count, double seconds) const;
+    [[nodiscard]] bool waitForWindows(std::size_t count, double seconds) const;
+    // The same, with the keyboard at one of them: keys pressed then reach the test's programs. (A
+    // menu that opens takes the keyboard, where it takes it at all, only once it shows.)
+    [[nodiscard]] bool waitForWindowsWithKeyboard(std::size_t count, double seconds) const;
     // Presses Escape while more than `count` of the test's windows show (menus left open), and
     // waits up to `patience` seconds for each press to close one, a few presses at the most.
     // Whether only `count` show in the end.
-    bool escapeUntilWindows(std::size_t count, double patience) const;
-    // Waits until `holds` holds, for at most `seconds`: whether it held. It is asked again as
-    // soon as a window maps, unmaps, moves or goes, and every 50 ms for what no event tells
-    // (pixels, the keyboard).
-    bool waitUntil(const std::function<bool()>& holds, double seconds) const;
+    [[nodiscard]] bool escapeUntilWindows(std::size_t count, double patience) const;
     Geometry geometry(unsigned long window) const;
     // Whether the window has the keyboard (the server's input focus).
     bool hasInputFocus(unsigned long window) const;
@@ -79,7 +77,7 @@ public:
     void close(unsigned long window) const;
     // Shows a small window of the tester's own and gives it the keyboard, as another program that
     // the user turns to; false when it did not show within `seconds`. It closes with the tester.
-    bool takeKeyboard(double seconds);
+    [[nodiscard]] bool takeKeyboard(double seconds);
 
     // The pointer's picture as the server shows it now: its size and hot spot in pixels, and its
     // pixels (premultiplied 0xAARRGGBB, rows from the top).
@@ -104,9 +102,6 @@ private:
     _XDisplay* display = nullptr;
     std::string unavailable;
 };
-
-// The display tests wait with the test helpers' poll.
-using Testing::pollUntil;
 
 // Runs xdotool with the arguments, as real input through the X server; true when it succeeded.
 bool xdotool(const std::vector<std::string>& arguments);

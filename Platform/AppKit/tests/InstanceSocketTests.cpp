@@ -2,6 +2,7 @@
 
 #include "Foundation/RunLoop.h"
 #include "Foundation/SystemLog.h"
+#include "testing/PollUntil.h"
 #include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -53,12 +54,10 @@ protected:
     void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
 
     // Runs the main queue until the receiver has been called `count` times, or 30 seconds passed
-    // (a sanitizer build on a busy machine).
-    void waitFor(std::size_t count)
+    // (a sanitizer build on a busy machine): whether it was.
+    [[nodiscard]] bool waitFor(std::size_t count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (received.size() < count && std::chrono::steady_clock::now() < deadline)
-            Foundation::RunLoop::main().runFor(0.01);
+        return Testing::pollUntil([&] { return received.size() >= count; }, 30, [] { Foundation::RunLoop::main().runFor(0.01); });
     }
 
     InstanceSocket::Receiver receiver()
@@ -210,7 +209,7 @@ TEST_F(InstanceSocketTest, aLaterLaunchHandsItsURLsToTheRunningInstance)
     EXPECT_TRUE(second.handedOver);
     EXPECT_EQ(second.socket, nullptr);
     EXPECT_EQ(InstanceSocket::handOver(path, {}), InstanceSocket::HandOver::taken);
-    waitFor(2);
+    ASSERT_TRUE(waitFor(2)) << "the receiver did not hear both launches";
     EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}, {}}));
 
     EXPECT_EQ(InstanceSocket::listen(path, receiver()), nullptr) << "one running instance";
@@ -235,7 +234,7 @@ TEST_F(InstanceSocketTest, aLockTakenOnALockFileAlreadyReplacedMakesNoSecondInst
 
     EXPECT_EQ(InstanceSocket::listen(path, receiver(), opened), nullptr) << "a second instance runs";
     EXPECT_EQ(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})), InstanceSocket::HandOver::taken);
-    waitFor(1);
+    ASSERT_TRUE(waitFor(1)) << "the running instance did not hear the launch";
     EXPECT_EQ(received.size(), 1u);
     running.reset();
     EXPECT_TRUE(std::filesystem::is_empty(runtime.path())) << "the socket or its lock stayed after the instance ended";
@@ -295,7 +294,7 @@ TEST_F(InstanceSocketTest, aSocketLeftByAnInstanceThatIsGoneIsReplacedAndOtherFi
     auto replaced = InstanceSocket::listen(path, receiver());
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})), InstanceSocket::HandOver::taken);
-    waitFor(1);
+    ASSERT_TRUE(waitFor(1)) << "the receiver did not hear the launch";
     EXPECT_EQ(received.size(), 1u);
     replaced.reset();
 
@@ -344,7 +343,7 @@ TEST_F(InstanceSocketTest, anotherUsersLaunchIsRefusedEvenWhereItCanReachTheSock
 
     // The user's own launch is heard, and is all that arrives.
     EXPECT_EQ(sendAsALaunch(path.c_str(), message.data(), message.size()), '1');
-    waitFor(1);
+    ASSERT_TRUE(waitFor(1)) << "the receiver did not hear the launch";
     Foundation::RunLoop::main().runFor(0.05);
     EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}}));
 }
@@ -387,7 +386,7 @@ TEST_F(InstanceSocketTest, anOversizedOrMalformedMessageIsRefusedWithoutEffect)
 
     // A well-formed launch after them is taken, and is all that arrives.
     EXPECT_EQ(InstanceSocket::handOver(path, urls({"zentrope://openAndUpdate"})), InstanceSocket::HandOver::taken);
-    waitFor(1);
+    ASSERT_TRUE(waitFor(1)) << "the receiver did not hear the launch";
     Foundation::RunLoop::main().runFor(0.05);
     EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}}));
 }

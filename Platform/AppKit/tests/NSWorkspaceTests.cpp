@@ -29,7 +29,7 @@ private:
 // machine).
 std::vector<std::string> linesOnceWritten(const fs::path& file)
 {
-    Testing::pollUntil([&] { return fs::exists(file); }, 30);
+    EXPECT_TRUE(Testing::pollUntil([&] { return fs::exists(file); }, 30)) << file << " was not written";
     std::ifstream stream(file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(stream, line);) {

@@ -3,12 +3,14 @@
 #include "AppKit/NSGraphicsContext.h"
 #include "AppKit/NSPasteboard.h"
 #include "AppKit/NSScreen.h"
+#include "AppKit/NSTrackingArea.h"
 #include "AppKit/NSWindow.h"
 #include "AppKit/testing/EventLoopInput.h"
 #include "AppKit/testing/XDisplayTester.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
 #include "Foundation/Timer.h"
+#include "testing/PollUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,7 @@ public:
     void rightMouseDown(const NSEvent& event) override { note("right down", event, event.clickCount()); }
     void otherMouseDown(const NSEvent& event) override { note("other down", event, event.clickCount()); }
     void scrollWheel(const NSEvent& event) override { note("scroll " + std::to_string(int(event.scrollingDeltaY())), event, 0); }
+    void mouseMoved(const NSEvent& event) override { pointer = convertPoint(event.locationInWindow(), nullptr); }
     void keyDown(const NSEvent& event) override
     {
         log.push_back("key " + event.characters() + " code " + std::to_string(event.keyCode()) + modifiers(event));
@@ -70,6 +73,8 @@ public:
     bool acceptsFirstResponder() const override { return true; }
 
     int draws = 0;
+    // Where the pointer last moved to over the view, once it follows the pointer.
+    std::optional<CGPoint> pointer;
     // Top left, top right, bottom left, bottom right.
     CoreGraphics::CGColor colours[4] = {{0.9, 0.2, 0.1, 1}, {0.1, 0.6, 0.2, 1}, {0.1, 0.3, 0.9, 1}, {0.95, 0.85, 0.2, 1}};
     std::vector<std::string> log;
@@ -108,6 +113,7 @@ protected:
         window->setTitle("Presenter test");
         view = std::make_shared<PatternView>();
         window->setContentView(view);
+        view->addTrackingArea(std::make_shared<NSTrackingArea>(view->bounds(), NSTrackingAreaOptions::mouseMoved, view));
         window->makeKeyAndOrderFront();
         window->makeFirstResponder(view);
         const auto found = xserver.waitForWindow("Presenter test", 30);
@@ -129,6 +135,16 @@ protected:
     {
         first.insert(first.end(), second.begin(), second.end());
         return first;
+    }
+
+    // Rests the pointer at (230, 150) of the view, away from the menus the tests open (which would
+    // light the entry they open under), once the window has taken in all that came before. It comes
+    // from a point beside, so that it moves even when it rests there already.
+    void restPointer()
+    {
+        view->pointer.reset();
+        ASSERT_TRUE(xdotoolWhileRunning(then(at({231, 151}), at({230, 150})), [this] { return view->pointer == CGPoint{230, 150}; }))
+            << "the view did not see the pointer come to rest";
     }
 
     XDisplayTester xserver;
@@ -166,12 +182,24 @@ TEST_P(Presenter, turnsRealPointerAndKeyInputIntoEventsForTheViewUnderThePointer
     // A window manager takes a click with Alt held for moving the window: there it holds Shift.
     const bool managed = xserver.windowManagerRuns();
     const std::string modifier = managed ? "shift" : "alt";
-    ASSERT_TRUE(xdotoolWhileRunning(then(at({30, 40}), {"click", "1", "sleep", "0.6", "click", "--repeat", "2", "--delay", "80", "1"})));
-    // Clicks apart by more than the double-click time count on their own.
-    ASSERT_TRUE(xdotoolWhileRunning({"sleep", "0.6", "keydown", modifier, "click", "1", "keyup", modifier, "click", "3", "click", "2", "click", "4"}));
-    ASSERT_TRUE(xdotoolWhileRunning(then(then({"sleep", "0.6", "mousedown", "1"}, at({30, 60})), {"mouseup", "1"})));
-    ASSERT_TRUE(xdotoolWhileRunning({"type", "--delay", "30", "aB"}));
-    EXPECT_TRUE(xdotoolWhileRunning({"key", "Return", "Up"}, [this] { return view->log.size() >= 18; }));
+    // Each step's input once the view has taken in the last's.
+    const auto logged = [this](std::size_t count) { return [this, count] { return view->log.size() >= count; }; };
+    // Clicks apart by more than the double-click time count on their own: the next comes that long
+    // after the window took in the last.
+    const auto pastDoubleClickTime = [] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+        return runEventLoopUntil([until] { return std::chrono::steady_clock::now() >= until; }, 30);
+    };
+    ASSERT_TRUE(xdotoolWhileRunning(then(at({30, 40}), {"click", "1"}), logged(2))) << "the view missed a click";
+    ASSERT_TRUE(pastDoubleClickTime());
+    ASSERT_TRUE(xdotoolWhileRunning({"click", "--repeat", "2", "--delay", "80", "1"}, logged(6))) << "the view missed a double click";
+    ASSERT_TRUE(pastDoubleClickTime());
+    ASSERT_TRUE(xdotoolWhileRunning({"keydown", modifier, "click", "1", "keyup", modifier, "click", "3", "click", "2", "click", "4"}, logged(11)))
+        << "the view missed a click with a modifier, a right or a middle click or a turn of the wheel";
+    ASSERT_TRUE(pastDoubleClickTime());
+    ASSERT_TRUE(xdotoolWhileRunning(then(then({"mousedown", "1"}, at({30, 60})), {"mouseup", "1"}), logged(14))) << "the view missed a drag";
+    ASSERT_TRUE(xdotoolWhileRunning({"type", "--delay", "30", "aB"}, logged(16))) << "the view missed a letter";
+    EXPECT_TRUE(xdotoolWhileRunning({"key", "Return", "Up"}, logged(18))) << "the view missed a key";
 
     const std::string held = managed ? " shift" : " option";
     const std::vector<std::string> expected = {
@@ -186,8 +214,7 @@ TEST_P(Presenter, drawsWhatViewsMarkAtMostOncePerFrameAndNothingWhileIdle)
 {
     ASSERT_TRUE(runEventLoopUntil([this] { return !window->viewsNeedDisplay(); }, 30));
     const int settled = view->draws;
-    runEventLoopUntil([] { return false; }, 0.5);
-    EXPECT_EQ(view->draws, settled) << "an idle window draws nothing";
+    EXPECT_FALSE(runEventLoopUntil([&] { return view->draws != settled; }, 0.5)) << "an idle window draws nothing";
 
     // Marked a thousand times a second, the view draws once a frame (60 Hz): ten draws take nine
     // frames, of which the clock may miss one as the test wakes late. A busy machine only stretches
@@ -229,17 +256,19 @@ TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardOrMouseAndClosesOnEscapeOrACli
         {"escape", {"key", "Escape"}, std::nullopt},
         {"a click on the third", then(at(row(22 + 22 + 11 + 11)), {"click", "1"}), 3},
         {"a click on the disabled one leaves it open, one outside closes it",
-         then(then(at(row(22 * 3 + 11 + 11)), {"click", "1", "sleep", "0.2"}), then(at({230, 150}), {"click", "1"})),
-         std::nullopt},
+         then(then(at(row(22 * 3 + 11 + 11)), {"click", "1"}), then(at({230, 150}), {"click", "1"})), std::nullopt},
     };
+    ASSERT_NO_FATAL_FAILURE(restPointer());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto input = std::async(std::launch::async, [&c] {
             // A connection of its own: the test's is not for two threads at once.
             const XDisplayTester watcher;
-            const bool sent = watcher.waitForWindows(2, 20) && xdotool(c.input);
+            const bool sent = watcher.waitForWindowsWithKeyboard(2, 30) && xdotool(c.input);
             // Should the menu stay open, the test fails on the choice instead.
-            watcher.waitForWindows(1, 10) || watcher.escapeUntilWindows(1, 10);
+            if (!watcher.waitForWindows(1, 30)) {
+                EXPECT_TRUE(watcher.escapeUntilWindows(1, 10)) << "Escape did not close the menu";
+            }
             return sent;
         });
         const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
@@ -247,6 +276,47 @@ TEST_P(Presenter, aPopUpMenuIsChosenFromByKeyboardOrMouseAndClosesOnEscapeOrACli
         EXPECT_TRUE(input.get());
         EXPECT_EQ(xserver.windows().size(), 1U) << "the menu's window is gone";
     }
+}
+
+// The fault of menus that went before they handed the keyboard back: meanwhile the server gave it
+// to no window, and keys typed then were lost.
+TEST_P(Presenter, aMenuThatClosesHandsTheKeyboardBackWithoutLeavingItToNoWindow)
+{
+    if (xserver.windowManagerRuns())
+        GTEST_SKIP() << "under a window manager the window keeps the keyboard while its menus show";
+    const auto driver = MenuDriver::current();
+    ASSERT_TRUE(driver);
+    ASSERT_NO_FATAL_FAILURE(restPointer());
+    // The root window hears where the keyboard goes; to no window with "detail none".
+    const std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> x(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_TRUE(x);
+    XSelectInput(x.get(), DefaultRootWindow(x.get()), FocusChangeMask);
+    XSync(x.get(), False);
+    const std::vector<MenuEntry> entries = {{"First"}, {"More", MenuEntry::Kind::submenu, true, {{"A"}, {"B"}}}, {"Last"}};
+    auto input = std::async(std::launch::async, [] {
+        const XDisplayTester watcher;
+        // More lit and its submenu opened, then closed, then the menu: each step once the last
+        // one's menus show, with the keyboard.
+        const bool sent = watcher.waitForWindowsWithKeyboard(2, 30) && xdotool({"key", "--delay", "60", "Down", "Down", "Right"})
+                          && watcher.waitForWindowsWithKeyboard(3, 30) && xdotool({"key", "Left"})
+                          && watcher.waitForWindowsWithKeyboard(2, 30) && xdotool({"key", "Escape"})
+                          && watcher.waitForWindowsWithKeyboard(1, 30);
+        if (!watcher.waitForWindows(1, 30)) {
+            EXPECT_TRUE(watcher.escapeUntilWindows(1, 10)) << "Escape did not close the menus";
+        }
+        return sent;
+    });
+    EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, view->convert(CGRect{{20, 30}, {}}, nullptr).origin, 0, window), std::nullopt);
+    EXPECT_TRUE(input.get()) << "the submenu and the menu did not open and close with the keyboard";
+    XSync(x.get(), False);
+    bool toNoWindow = false;
+    while (XPending(x.get()) > 0) {
+        XEvent event;
+        XNextEvent(x.get(), &event);
+        toNoWindow = toNoWindow || ((event.type == FocusIn || event.type == FocusOut) && event.xfocus.detail == NotifyDetailNone);
+    }
+    EXPECT_FALSE(toNoWindow) << "the keyboard went to no window as a menu closed";
+    EXPECT_TRUE(runEventLoopUntil([this] { return window->isKeyWindow(); }, 30)) << "the window is key again";
 }
 
 TEST_P(Presenter, thePasteboardIsTheDesktopsClipboard)
@@ -265,7 +335,8 @@ TEST_P(Presenter, thePasteboardIsTheDesktopsClipboard)
         return text;
     });
     // The clipboard's owner hands its text over through its event loop.
-    runEventLoopUntil([&] { return pasted.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30);
+    ASSERT_TRUE(runEventLoopUntil([&] { return pasted.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30))
+        << "xclip did not get the text";
     EXPECT_EQ(pasted.get(), "copied in the window");
 
     // xclip stays a few seconds to hand its text over, holding none of the test's output open.
@@ -314,7 +385,7 @@ TEST_P(UsableArea, theScreensVisibleFrameAndTheWindowsOnItLeaveOutWhatThePanelsT
     window->makeKeyAndOrderFront();
     const auto shown = xserver.waitForWindow("Usable area test", 30);
     ASSERT_TRUE(shown);
-    ASSERT_TRUE(xserver.waitUntil([&] { return xserver.geometry(*shown).height > 0; }, 30));
+    ASSERT_TRUE(Testing::pollUntil([&] { return xserver.geometry(*shown).height > 0; }, 30)) << "the window has no size";
     const auto geometry = xserver.geometry(*shown);
     EXPECT_EQ(geometry.y + geometry.height, height - 400) << "the window's bottom on the dock's top edge";
 }

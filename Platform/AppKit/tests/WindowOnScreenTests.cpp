@@ -9,6 +9,7 @@
 #include "AppKit/testing/XDisplayTester.h"
 
 #include "CoreGraphics/CGBitmapContext.h"
+#include "testing/PollUntil.h"
 #include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,7 @@ protected:
         window->setTitle("Window on screen test");
         view = std::make_shared<PlainView>();
         window->setContentView(view);
+        view->addTrackingArea(std::make_shared<NSTrackingArea>(view->bounds(), NSTrackingAreaOptions::mouseMoved, view));
         window->makeKeyAndOrderFront();
         const auto found = xserver.waitForWindow("Window on screen test", 30);
         ASSERT_TRUE(found);
@@ -84,6 +86,75 @@ protected:
         window->displayContent(std::make_shared<NSGraphicsContext>(bitmap, false));
         const auto geometry = xserver.geometry(xWindow);
         return differingShare(xserver.pixels(xWindow), geometry.width, geometry.height, *bitmap, 2) < 0.001;
+    }
+
+    enum class Side { right, left };
+
+    // Pops up a menu with a submenu at the view's point, and works it as a hand does: the pointer
+    // comes from a rest below the menus to `more` (on the submenu's entry, in points from the
+    // menu's top left), the submenu opens on its side, and the pointer crosses to `to` in ten
+    // steps and clicks. The steps and the click go in one xdotool call, each sent right after the
+    // last, so that none waits for a program to start or for the server: the pointer crosses the
+    // menu's other entries far quicker than its patience, however busy the machine.
+    void headForTheSubmenu(CGPoint menuAt, CGPoint more, Side side, CGPoint to, std::optional<std::size_t> chosen)
+    {
+        // Numbered First 0, More 1, A 2, B 3, C 4, Second 5, Third 6; 120 points wide, its rows 22
+        // points high below a padding of 5: More's at 38 from its top, Third's at 82. The
+        // submenu's first row is level with More's, so C's is at 82 too.
+        const std::vector<MenuEntry> entries = {
+            {"First"}, {"More", MenuEntry::Kind::submenu, true, {{"A"}, {"B"}, {"C"}}}, {"Second"}, {"Third"}};
+        const auto driver = MenuDriver::current();
+        ASSERT_TRUE(driver);
+        const int scale = GetParam();
+        const auto origin = xserver.geometry(xWindow);
+        // (No --sync, which waits for the server to show each move before the next.)
+        const auto moveTo = [&](CGPoint inView) {
+            return std::vector<std::string>{"mousemove", std::to_string(origin.x + int(inView.x * scale)),
+                                            std::to_string(origin.y + int(inView.y * scale))};
+        };
+        const auto inMenu = [&](CGPoint point) { return CGPoint{menuAt.x + point.x, menuAt.y + point.y}; };
+        // The pointer rests below the menus, where the view sees it: the window has then taken in
+        // all that came before, and the pointer's crossings as the last menus closed (which SDL
+        // may tell at points of the window they left) are no news for these. It comes from a
+        // point beside, so that it moves even when it rests there already.
+        const CGPoint rest{230, 150};
+        std::vector<std::string> toRest = moveTo({rest.x + 1, rest.y + 1});
+        std::ranges::copy(moveTo(rest), std::back_inserter(toRest));
+        view->pointer.reset();
+        ASSERT_TRUE(xdotoolWhileRunning(toRest, [&] { return view->pointer == rest; })) << "the view did not see the pointer come to rest";
+        struct Outcome {
+            bool opened = false;
+            bool onItsSide = false;
+            bool crossed = false;
+        };
+        auto input = std::async(std::launch::async, [&] {
+            const XDisplayTester watcher;
+            Outcome outcome;
+            outcome.opened = watcher.waitForWindows(2, 30) && xdotool(moveTo(inMenu(more))) && watcher.waitForWindows(3, 30);
+            // From the back to the front: the window, the menu, the submenu.
+            const std::vector<unsigned long> shown = watcher.windows();
+            outcome.onItsSide = outcome.opened && shown.size() == 3
+                                && (watcher.geometry(shown[2]).x > watcher.geometry(shown[1]).x) == (side == Side::right);
+            std::vector<std::string> path;
+            for (int step = 1; step <= 10; ++step)
+                std::ranges::copy(moveTo(inMenu({more.x + (to.x - more.x) * step / 10, more.y + (to.y - more.y) * step / 10})),
+                                  std::back_inserter(path));
+            path.insert(path.end(), {"click", "1"});
+            outcome.crossed = outcome.onItsSide && xdotool(path);
+            // Whatever happened, the menus close, so that the menu's run and the test end: a press
+            // on the window below them, else Escape.
+            if (!watcher.waitForWindows(1, 30)) {
+                EXPECT_TRUE((xdotool(moveTo(rest)) && xdotool({"click", "1"}) && watcher.waitForWindows(1, 30))
+                            || watcher.escapeUntilWindows(1, 10))
+                    << "the menus did not close";
+            }
+            return outcome;
+        });
+        EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, view->convert(CGRect{menuAt, {}}, nullptr).origin, 0, window), chosen);
+        const Outcome outcome = input.get();
+        EXPECT_TRUE(outcome.opened) << "the submenu did not open with the pointer on its entry";
+        EXPECT_TRUE(!outcome.opened || outcome.onItsSide) << "the submenu opened on the other side";
+        EXPECT_TRUE(!outcome.onItsSide || outcome.crossed) << "the pointer could not be moved";
     }
 
     XDisplayTester xserver;
@@ -135,12 +206,16 @@ TEST_P(WindowOnScreen, theWindowTakingTheKeyboardWhileAnAlertWaitsBringsTheAlert
         const auto shown = watcher.waitForWindow("Alert on screen test", 30);
         if (!shown)
             return false;
-        const bool cameBack = watcher.waitUntil([&] { return watcher.hasInputFocus(*shown); }, 30)
+        const bool cameBack = Testing::pollUntil([&] { return watcher.hasInputFocus(*shown); }, 30)
                               && xdotool({"windowraise", std::to_string(xWindow)}) && xdotool({"windowfocus", std::to_string(xWindow)})
-                              && watcher.waitUntil([&] { return watcher.hasInputFocus(*shown) && watcher.isAbove(*shown, xWindow); }, 30);
-        // The answer, to the alert itself: a key lost on a busy machine is pressed again.
-        for (int press = 0; press < 5 && !watcher.waitForWindows(1, press == 0 ? 0 : 10); ++press)
-            xdotool({"windowfocus", std::to_string(*shown), "key", "Return"});
+                              && Testing::pollUntil([&] { return watcher.hasInputFocus(*shown) && watcher.isAbove(*shown, xWindow); }, 30);
+        // The answer, to the alert, which holds the keyboard by now; should it go astray, the alert
+        // gets it all the same, so that the test ends.
+        const bool answered = xdotool({"key", "Return"}) && watcher.waitForWindows(1, 30);
+        EXPECT_TRUE(answered) << "Return did not answer the alert";
+        if (!answered) {
+            EXPECT_TRUE(xdotool({"windowfocus", std::to_string(*shown), "key", "Return"}) && watcher.waitForWindows(1, 30));
+        }
         return cameBack;
     });
     EXPECT_EQ(alert.runModal(), NSAlertFirstButtonReturn);
@@ -149,59 +224,18 @@ TEST_P(WindowOnScreen, theWindowTakingTheKeyboardWhileAnAlertWaitsBringsTheAlert
 
 TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntries)
 {
-    const auto driver = MenuDriver::current();
-    ASSERT_TRUE(driver);
-    // Numbered First 0, More 1, A 2, B 3, C 4, Second 5, Third 6. The menu's top left is at the
-    // view's (20, 30), 120 points wide; its rows are 22 points high below a padding of 5. The
-    // submenu opens at its right edge, its first row level with More's.
-    const std::vector<MenuEntry> entries = {
-        {"First"}, {"More", MenuEntry::Kind::submenu, true, {{"A"}, {"B"}, {"C"}}}, {"Second"}, {"Third"}};
-    const int scale = GetParam();
-    const auto geometry = xserver.geometry(xWindow);
-    // xdotool's move to a point of the menu, from its top left in points. (No --sync, which waits
-    // for the server to show each move before the next.)
-    const auto at = [&](double x, double y) {
-        return std::vector<std::string>{"mousemove", std::to_string(geometry.x + int((20 + x) * scale)),
-                                        std::to_string(geometry.y + int((30 + y) * scale))};
-    };
-    view->addTrackingArea(std::make_shared<NSTrackingArea>(view->bounds(), NSTrackingAreaOptions::mouseMoved, view));
-    struct Case {
+    // The menu's top left at the view's (20, 30); its submenu opens at its right edge.
+    const struct {
         const char* name;
-        double toX, toY;
+        CGPoint to;
         std::optional<std::size_t> chosen;
+    } cases[] = {
+        {"diagonally across Second to the submenu's third row", {150, 82}, 4},
+        {"straight down to Third, away from the submenu", {30, 82}, 6},
     };
-    const Case cases[] = {
-        {"diagonally across Second to the submenu's third row", 150, 82, 4},
-        {"straight down to Third, away from the submenu", 30, 82, 6},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // The pointer rests below the menus, and the window has taken in all that came before:
-        // the pointer's crossings as the last case's menus closed are no news for this case's.
-        ASSERT_TRUE(xdotoolWhileRunning({"mousemove", std::to_string(geometry.x + 230 * scale), std::to_string(geometry.y + 150 * scale)},
-                                        [this] { return view->pointer == CGPoint{230, 150}; }));
-        auto input = std::async(std::launch::async, [&] {
-            const XDisplayTester watcher;
-            bool sent = watcher.waitForWindows(2, 20);
-            // Hover More until its submenu shows: a move that comes while the menu is still
-            // coming up can go unseen, so it is made again.
-            bool opened = false;
-            for (int tries = 0; tries < 30 && sent && !opened; ++tries)
-                opened = xdotool(at(30 + tries % 2, 38)) && watcher.waitForWindows(3, 1);
-            // Ten steps and the click in one xdotool call, each sent right after the last, so that
-            // no step waits for a program to start or for the server: the pointer crosses Second
-            // far quicker than the menu's patience, however busy the machine.
-            std::vector<std::string> path;
-            for (int step = 1; step <= 10; ++step)
-                std::ranges::copy(at(30 + (c.toX - 30) * step / 10, 38 + (c.toY - 38) * step / 10), std::back_inserter(path));
-            path.insert(path.end(), {"click", "1"});
-            sent = sent && opened && xdotool(path);
-            watcher.waitForWindows(1, 10) || watcher.escapeUntilWindows(1, 10);
-            return sent;
-        });
-        const CGPoint location = view->convert(CGRect{{20, 30}, {}}, nullptr).origin;
-        EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, location, 0, window), c.chosen);
-        EXPECT_TRUE(input.get());
+        ASSERT_NO_FATAL_FAILURE(headForTheSubmenu({20, 30}, {30, 38}, Side::right, c.to, c.chosen));
     }
 }
 
@@ -209,56 +243,21 @@ TEST_P(WindowOnScreen, aSubmenuStaysOpenWhileThePointerHeadsForItAcrossOtherEntr
 // there, across the menu's other entries, keeps it open just as on the right.
 TEST_P(WindowOnScreen, aSubmenuOpeningToTheLeftStaysOpenWhileThePointerHeadsForIt)
 {
-    const auto driver = MenuDriver::current();
-    ASSERT_TRUE(driver);
-    const int scale = GetParam();
     const int before = xserver.geometry(xWindow).x;
     window->setFrameOrigin({NSScreen::main()->visibleFrame().maxX() - window->frame().size.width, window->frame().origin.y});
-    ASSERT_TRUE(xserver.waitUntil([&] { return xserver.geometry(xWindow).x > before; }, 30)) << "the window did not move";
-    // The menu 120 points wide at the view's (110, 30), 10 points short of the screen's edge;
-    // rows as on the right: More's at 38 from its top, Third's (and C's) at 82.
-    const std::vector<MenuEntry> entries = {
-        {"First"}, {"More", MenuEntry::Kind::submenu, true, {{"A"}, {"B"}, {"C"}}}, {"Second"}, {"Third"}};
-    const CGPoint menuAt{110, 30};
-    struct Case {
+    ASSERT_TRUE(Testing::pollUntil([&] { return xserver.geometry(xWindow).x > before; }, 30)) << "the window did not move";
+    // The menu at the view's (110, 30), 10 points short of the screen's edge.
+    const struct {
         const char* name;
-        CGPoint to; // from the menu's top left
+        CGPoint to;
         std::optional<std::size_t> chosen;
-    };
-    const Case cases[] = {
+    } cases[] = {
         {"diagonally left across Second to the near end of the submenu's third row", {-4, 84}, 4},
         {"straight down to Third, away from the submenu", {90, 82}, 6},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto origin = xserver.geometry(xWindow);
-        const auto moveTo = [&](CGPoint inMenu) {
-            return std::vector<std::string>{"mousemove", std::to_string(origin.x + int((menuAt.x + inMenu.x) * scale)),
-                                            std::to_string(origin.y + int((menuAt.y + inMenu.y) * scale))};
-        };
-        auto input = std::async(std::launch::async, [&] {
-            const XDisplayTester watcher;
-            // The pointer rests on More, a point to either side each time it is asked, until the
-            // submenu shows; then the path and the click go in one call, far quicker than the
-            // menu's patience.
-            int rests = 0;
-            const bool opened = watcher.waitForWindows(2, 20) && watcher.waitUntil([&] {
-                return xdotool(moveTo({90.0 + rests++ % 2, 38})) && watcher.windows().size() == 3;
-            }, 30);
-            const std::vector<unsigned long> shown = watcher.windows();
-            const bool toTheLeft = opened && watcher.geometry(shown.back()).x < watcher.geometry(shown[shown.size() - 2]).x;
-            std::vector<std::string> path;
-            for (int step = 1; step <= 10; ++step)
-                std::ranges::copy(moveTo({90 + (c.to.x - 90) * step / 10, 38 + (c.to.y - 38) * step / 10}), std::back_inserter(path));
-            path.insert(path.end(), {"click", "1"});
-            const bool sent = toTheLeft && xdotool(path);
-            // A press on the window below the menus dismisses whatever is still open.
-            watcher.waitForWindows(1, 10) || (xdotool(moveTo({-100, 110})) && xdotool({"click", "1"}) && watcher.waitForWindows(1, 10))
-                || watcher.escapeUntilWindows(1, 10);
-            return sent;
-        });
-        EXPECT_EQ(driver->popUpMenu(entries, std::nullopt, view->convert(CGRect{menuAt, {}}, nullptr).origin, 0, window), c.chosen);
-        EXPECT_TRUE(input.get()) << "the submenu did not open to the left, or the pointer could not be moved";
+        ASSERT_NO_FATAL_FAILURE(headForTheSubmenu({110, 30}, {90, 38}, Side::left, c.to, c.chosen));
     }
 }
 
@@ -280,7 +279,7 @@ TEST_P(WindowOnScreen, aMenuShowsItsOwnEntriesInTheWindowALargerMenuLeft)
             const XDisplayTester watcher;
             bool matches = watcher.waitForWindows(2, 30);
             if (matches && entries == &smaller)
-                matches = pollUntil([&] {
+                matches = Testing::pollUntil([&] {
                     for (const unsigned long menu : watcher.windows()) {
                         const auto geometry = watcher.geometry(menu);
                         if (menu != xWindow && differingShare(watcher.pixels(menu), geometry.width, geometry.height, *picture, 2) < 0.001)
@@ -288,7 +287,7 @@ TEST_P(WindowOnScreen, aMenuShowsItsOwnEntriesInTheWindowALargerMenuLeft)
                     }
                     return false;
                 }, 30);
-            watcher.escapeUntilWindows(1, 10);
+            EXPECT_TRUE(watcher.escapeUntilWindows(1, 10)) << "Escape did not close the menu";
             return matches;
         });
         EXPECT_EQ(driver->popUpMenu(*entries, std::nullopt, location, 0, window), std::nullopt);

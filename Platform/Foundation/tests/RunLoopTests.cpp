@@ -285,7 +285,7 @@ TEST(RunLoopEventSource, theLoopWaitsOnTheSourceAndWorkFromAnotherThreadWakesIt)
     const InstalledSource installed(source);
     std::thread other([&source] {
         // The work comes once the loop waits on the source.
-        Testing::pollUntil([&source] { return source.hasWaited(); }, 30);
+        EXPECT_TRUE(Testing::pollUntil([&source] { return source.hasWaited(); }, 30)) << "the loop did not wait on the source";
         DispatchQueue::main().async([] { RunLoop::main().stop(); });
     });
     RunLoop::main().run();

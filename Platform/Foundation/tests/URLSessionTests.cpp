@@ -100,15 +100,15 @@ std::atomic<int> loadPort{0};
 // Starts a load that the server holds, then exits while it is under way. An exit handler
 // registered before the process's first load runs after the one the session registers then: it
 // finds the load's connection already closed, since the session waits for the load to let go,
-// and says how the load ended, after waiting a few seconds for the loading thread to see it end.
+// and says how the load ended, after waiting up to 30 seconds (a sanitizer build on a busy machine)
+// for the loading thread to see it end.
 [[noreturn]] void exitDuringALoad()
 {
     std::atexit([] {
         const bool connected = aSocketIsConnectedTo(loadPort);
-        Testing::pollUntil([] { return loadOutcome.load() != nullptr; }, 5);
-        const char* outcome = loadOutcome.load();
+        const bool ended = Testing::pollUntil([] { return loadOutcome.load() != nullptr; }, 30);
         std::fprintf(stderr, "the load %s; its connection was %s when the exit went on\n",
-                     outcome != nullptr ? outcome : "was still under way", connected ? "still open" : "closed");
+                     ended ? loadOutcome.load() : "was still under way", connected ? "still open" : "closed");
     });
     const SilentListener server;
     loadPort = server.port();

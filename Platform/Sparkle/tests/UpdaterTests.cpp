@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <tuple>
 
@@ -95,12 +94,11 @@ protected:
         return std::make_shared<SPUStandardUpdaterController>(true, delegate, nullptr);
     }
 
-    // Runs the main run loop until `count` alerts have been shown, or 30 seconds have gone by.
-    void waitForAlerts(std::size_t count)
+    // Runs the main run loop until `count` alerts have been shown, or 30 seconds have gone by:
+    // whether they were.
+    [[nodiscard]] bool waitForAlerts(std::size_t count)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (alerts.size() < count && std::chrono::steady_clock::now() < deadline)
-            Foundation::RunLoop::main().runFor(0.01);
+        return Testing::pollUntil([&] { return alerts.size() >= count; }, 30, [] { Foundation::RunLoop::main().runFor(0.01); });
     }
 
     const Testing::TemporaryFolder folder;
@@ -119,7 +117,7 @@ TEST_F(UpdaterTest, aNewerReleaseIsOfferedWithItsPageAndNothingIsInstalled)
     const LocalHTTPServer server(feedListing("1.3.0", "9"));
     const auto controller = controllerFor(server.url("/zentrope/zentrope.xml"));
     controller->checkForUpdates(nullptr);
-    waitForAlerts(1);
+    ASSERT_TRUE(waitForAlerts(1)) << "the check showed no alert";
 
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].message, "Zentrope 1.3.0 is available");
@@ -171,7 +169,7 @@ TEST_F(UpdaterTest, eachOutcomeIsToldPlainly)
         const LocalHTTPServer server(c.body, c.status);
         const auto controller = controllerFor(server.url("/zentrope/zentrope.xml"));
         controller->checkForUpdates(nullptr);
-        waitForAlerts(1);
+        ASSERT_TRUE(waitForAlerts(1)) << "the check showed no alert";
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].message, c.message);
         EXPECT_NE(alerts[0].information.find(c.informationContains), std::string::npos) << alerts[0].information;
@@ -191,7 +189,7 @@ TEST_F(UpdaterTest, aFailedCheckSaysWhyAndNeverClaimsTheVersionIsTheNewest)
         alerts.clear();
         const auto controller = controllerFor(feed);
         controller->checkForUpdates(nullptr);
-        waitForAlerts(1);
+        ASSERT_TRUE(waitForAlerts(1)) << "the check showed no alert";
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].message, "Zentrope could not check for updates");
         EXPECT_NE(alerts[0].information.find(why), std::string::npos) << alerts[0].information;
@@ -238,13 +236,13 @@ TEST_F(UpdaterTest, nothingIsCheckedBeforeTheUpdaterStartsAndOneCheckAnswersRequ
     controller->checkForUpdates(nullptr);
     controller->checkForUpdates(nullptr);
     EXPECT_TRUE(controller->updater().sessionInProgress());
-    waitForAlerts(1);
+    ASSERT_TRUE(waitForAlerts(1)) << "the check showed no alert";
     Foundation::RunLoop::main().runFor(0.2);
     EXPECT_EQ(alerts.size(), 1u);
     EXPECT_EQ(server.requestCount(), 1);
 
     controller->checkForUpdates(nullptr);
-    waitForAlerts(2);
+    ASSERT_TRUE(waitForAlerts(2)) << "the second check showed no alert";
     EXPECT_EQ(alerts.size(), 2u) << "a request after the result is a new check";
 }
 
@@ -332,7 +330,7 @@ TEST_F(UpdaterTest, onlyAWebAddressFromTheFeedIsEverOpened)
         const LocalHTTPServer server(feedListing("1.3.0", "9", links));
         const auto controller = controllerFor(server.url("/zentrope/zentrope.xml"));
         controller->checkForUpdates(nullptr);
-        waitForAlerts(1);
+        ASSERT_TRUE(waitForAlerts(1)) << "the check showed no alert";
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts[0].message, "Zentrope 1.3.0 is available");
         if (expected) {

@@ -106,8 +106,8 @@ TEST(SettingsUpdateCheck, configuringAPluginUnitChecksOnceInTheBackgroundAndTell
     settings->configureAudioUnit(std::make_shared<ZentropeAudioUnit>(AudioToolbox::AudioComponentDescription{}, 0));
 
     // The answer is on its way to the main thread once the main queue holds it.
-    Testing::pollUntil([&] { return server.requestCount() > 0 && Dispatch::MainQueue::shared().hasQueued(); }, 30);
-    ASSERT_TRUE(Dispatch::MainQueue::shared().hasQueued()) << "the check sent nothing to the main thread";
+    ASSERT_TRUE(Testing::pollUntil([&] { return server.requestCount() > 0 && Dispatch::MainQueue::shared().hasQueued(); }, 30))
+        << "the check asked for no feed, or sent nothing to the main thread";
     EXPECT_FALSE(settings->updateDetails().has_value()) << "written before the main queue ran";
     ASSERT_TRUE(runMainLoopUntil([&] { return settings->updateDetails().has_value(); }));
     EXPECT_EQ(settings->updateDetails()->newVersion, "1.3.0");

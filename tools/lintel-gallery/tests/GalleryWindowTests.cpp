@@ -1,5 +1,6 @@
 #include "AppKit/testing/PrivateXServer.h"
 #include "AppKit/testing/XDisplayTester.h"
+#include "testing/PollUntil.h"
 #include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ public:
     // Whether the line shows up within 30 seconds (a sanitizer build on a busy machine).
     bool waitForLine(const std::string& wanted) const
     {
-        return AppKit::pollUntil([&] {
+        return Testing::pollUntil([&] {
             const std::vector<std::string> written = lines();
             return std::ranges::find(written, wanted) != written.end();
         }, 30);
@@ -120,7 +121,7 @@ protected:
     // undrawn window is one colour.
     bool waitForFirstPicture() const
     {
-        return AppKit::pollUntil([&] {
+        return Testing::pollUntil([&] {
             const std::vector<std::uint32_t> shown = xserver.pixels(window);
             return std::any_of(shown.begin(), shown.end(), [&](std::uint32_t pixel) { return pixel != shown.front(); });
         }, 30);
@@ -160,13 +161,14 @@ TEST_F(GalleryWindow, theComboBoxListOpensOnTheValueStepsFromItAndSendsEachChoic
         const auto before = xserver.windows();
         open();
         unsigned long list = 0;
-        AppKit::pollUntil([&] {
+        // The window that was not there; keys reach it once the gallery has the keyboard.
+        const bool opened = Testing::pollUntil([&] {
             for (const unsigned long shown : xserver.windows())
                 if (std::find(before.begin(), before.end(), shown) == before.end())
                     list = shown;
             return list != 0;
-        }, 30);
-        return list;
+        }, 30) && xserver.waitForWindowsWithKeyboard(before.size() + 1, 30);
+        return opened ? list : 0;
     };
     const auto clickArrow = [&] { click(box.x + box.width - 6, box.y + box.height / 2); };
 
@@ -216,7 +218,7 @@ TEST_F(GalleryWindow, theSwiftUIRowsTheTableThePopUpAndTheSegmentedControlSayWha
 {
     const Frame popUp = frames.at("StyledPopUpButton");
     click(popUp.x + popUp.width / 2, popUp.y + popUp.height / 2);
-    ASSERT_TRUE(xserver.waitForWindows(2, 30)) << "the menu shows";
+    ASSERT_TRUE(xserver.waitForWindowsWithKeyboard(2, 30)) << "the menu shows, with the keyboard";
     key("Down");
     key("Return");
     EXPECT_TRUE(gallery.waitForLine("StyledPopUpButton action: Date Modified")) << "the item after the one shown";
@@ -238,11 +240,11 @@ TEST_F(GalleryWindow, thePopUpsSubmenusOpenOnRightAndOpenRecentListsDocumentsToC
     const Frame popUp = frames.at("StyledPopUpButton, submenus");
     const auto chooseByKeys = [&](const std::vector<std::string>& keys) {
         click(popUp.x + popUp.width / 2, popUp.y + popUp.height / 2);
-        ASSERT_TRUE(xserver.waitForWindows(2, 30)) << "the menu shows";
+        ASSERT_TRUE(xserver.waitForWindowsWithKeyboard(2, 30)) << "the menu shows, with the keyboard";
         for (const std::string& name : keys) {
             if (name == "Right") {
                 key(name);
-                ASSERT_TRUE(xserver.waitForWindows(3, 30)) << "the submenu opens";
+                ASSERT_TRUE(xserver.waitForWindowsWithKeyboard(3, 30)) << "the submenu opens, with the keyboard";
             } else {
                 key(name);
             }
@@ -275,13 +277,13 @@ TEST_F(GalleryWindow, showWindowShowsAWindowAsLargeAsItsContentAndShakeWindowSwi
     click(2, 2);
     click(shake.x + shake.width / 2, shake.y + shake.height / 2);
     std::vector<int> seen;
-    AppKit::pollUntil([&] {
+    EXPECT_TRUE(Testing::pollUntil([&] {
         const int x = xserver.geometry(window).x;
         if (seen.empty() || seen.back() != x)
             seen.push_back(x);
         const std::vector<std::string> lines = gallery.lines();
         return std::ranges::find(lines, "Shake Window action: shaken") != lines.end() && seen.size() > 1 && x == before.x;
-    }, 30);
+    }, 30)) << "the window did not shake and come back";
     const auto [left, right] = std::ranges::minmax(seen);
     const int swing = static_cast<int>(before.width * 0.03);
     EXPECT_GE(seen.size(), 5u) << "frame by frame";
@@ -289,7 +291,7 @@ TEST_F(GalleryWindow, showWindowShowsAWindowAsLargeAsItsContentAndShakeWindowSwi
     EXPECT_LE(left, before.x - swing / 2) << "to the left";
     EXPECT_LE(right, before.x + swing + 1);
     EXPECT_GE(left, before.x - swing - 1);
-    EXPECT_TRUE(AppKit::pollUntil([&] { return xserver.geometry(window).x == before.x; }, 30)) << "back where it began";
+    EXPECT_TRUE(Testing::pollUntil([&] { return xserver.geometry(window).x == before.x; }, 30)) << "back where it began";
 }
 
 // The lines the gallery wrote for the row, in order.
@@ -336,10 +338,10 @@ TEST_F(GalleryWindow, aDragOnTheSliderStartsGoesOnAndCompletes)
     for (const int step : {20, 40, 60})
         ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + int(slider.x) + 6 + step), std::to_string(y)}));
     ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    AppKit::pollUntil([&] {
+    ASSERT_TRUE(Testing::pollUntil([&] {
         const auto lines = linesOf(gallery, "StyledSlider");
         return !lines.empty() && lines.back().rfind("complete", 0) == 0;
-    }, 30);
+    }, 30)) << "the drag did not complete";
 
     const auto lines = linesOf(gallery, "StyledSlider");
     ASSERT_GE(lines.size(), 3u);
@@ -394,7 +396,7 @@ protected:
         xdotool({"mousemove", std::to_string(parent.x + 2), std::to_string(parent.y + 2)});
         click(gallery->frames().at("Show Sheet"));
         std::optional<unsigned long> sheet;
-        const bool shown = AppKit::pollUntil([&] {
+        const bool shown = Testing::pollUntil([&] {
             for (const unsigned long candidate : xserver->windows())
                 if (candidate != window && xserver->transientFor(candidate) == window)
                     sheet = candidate;
@@ -419,7 +421,7 @@ protected:
     {
         std::vector<std::uint32_t> last = pixelsIn(frame);
         int agreeing = 0;
-        const bool settled = AppKit::pollUntil([&] {
+        const bool settled = Testing::pollUntil([&] {
             std::vector<std::uint32_t> now = pixelsIn(frame);
             agreeing = now == last ? agreeing + 1 : 0;
             last = std::move(now);
@@ -447,8 +449,9 @@ TEST_P(GalleryAtScale, everyControlIsClickedOnceAndTheProgramStillRuns)
         click(frame);
         // A menu the click opened closes on Escape; a control that opens none is left as it is. A
         // menu that shows only after the wait closes at the next click, outside it.
-        if (xserver->waitForWindows(2, 0.4))
-            xserver->escapeUntilWindows(1, 30);
+        if (xserver->waitForWindows(2, 0.4)) {
+            EXPECT_TRUE(xserver->escapeUntilWindows(1, 30)) << "Escape did not close the menu";
+        }
         ASSERT_TRUE(gallery->running()) << "the click ended the program";
     }
     EXPECT_EQ(xserver->waitForWindow("Lintel gallery", 30), window) << "its window still shows";
@@ -461,13 +464,13 @@ TEST_P(GalleryAtScale, aButtonThatGaveUpTheKeyboardShowsNoRing)
     // The pointer off the controls, the window drawn: the button shows more than its ground.
     const XDisplayTester::Geometry at = xserver->geometry(window);
     ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + 2), std::to_string(at.y + 2)}));
-    ASSERT_TRUE(AppKit::pollUntil([&] { const auto shown = pixelsIn(apply); return std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to{}) != shown.end(); }, 30));
+    ASSERT_TRUE(Testing::pollUntil([&] { const auto shown = pixelsIn(apply); return std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to{}) != shown.end(); }, 30));
     const auto plain = pixelsIn(apply);
     click(apply);
-    ASSERT_TRUE(AppKit::pollUntil([&] { return pixelsIn(apply) != plain; }, 10)) << "the button shows its ring";
+    ASSERT_TRUE(Testing::pollUntil([&] { return pixelsIn(apply) != plain; }, 10)) << "the button shows its ring";
     click(frames.at("StyledButton, fixed width 150"));
     click(frames.at("CornerButton"));
-    EXPECT_TRUE(AppKit::pollUntil([&] { return pixelsIn(apply) == plain; }, 10)) << "after two other buttons took the keyboard";
+    EXPECT_TRUE(Testing::pollUntil([&] { return pixelsIn(apply) == plain; }, 10)) << "after two other buttons took the keyboard";
 }
 
 TEST_P(GalleryAtScale, tabFromTheFirstTextFieldThenTypingChangesTheNextField)
@@ -505,7 +508,7 @@ TEST_P(GalleryAtScale, aSheetHangsFromTheWindowsTitleBarAndEndsOnEscapeOrControl
     // Under a window manager its title bar stands there.
     EXPECT_GE(shown.y, parent.y) << "hanging from the top of its content";
     EXPECT_LE(shown.y, parent.y + 32);
-    EXPECT_TRUE(AppKit::pollUntil([&] { return xserver->hasInputFocus(*sheet); }, 30)) << "with the keyboard";
+    EXPECT_TRUE(Testing::pollUntil([&] { return xserver->hasInputFocus(*sheet); }, 30)) << "with the keyboard";
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(gallery->waitForLine("Show Sheet action: sheet ended"));
     EXPECT_TRUE(xserver->waitForWindows(1, 30)) << "off the screen";
@@ -514,11 +517,11 @@ TEST_P(GalleryAtScale, aSheetHangsFromTheWindowsTitleBarAndEndsOnEscapeOrControl
     const auto again = openSheet();
     ASSERT_TRUE(again);
     const XDisplayTester::Geometry field = xserver->geometry(*again);
-    ASSERT_TRUE(AppKit::pollUntil([&] { return xserver->hasInputFocus(*again); }, 30));
+    ASSERT_TRUE(Testing::pollUntil([&] { return xserver->hasInputFocus(*again); }, 30));
     ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(field.x + field.width / 2), std::to_string(field.y + field.height / 2), "click", "1"}));
     ASSERT_TRUE(xdotool({"type", "--delay", "50", "ab"}));
     ASSERT_TRUE(xdotool({"key", "ctrl+period"}));
-    EXPECT_TRUE(AppKit::pollUntil([&] {
+    EXPECT_TRUE(Testing::pollUntil([&] {
         const auto lines = gallery->lines();
         return std::ranges::count(lines, std::string("Show Sheet action: sheet ended")) == 2;
     }, 30)) << "ended again";
@@ -533,29 +536,29 @@ TEST_P(GalleryAtScale, theSettingsFormsFieldShowsEachKeyAsItIsTyped)
     const Frame field{form.x + 20 + 110 + 8, form.y + form.height - 40, 40, 20};
     const XDisplayTester::Geometry at = xserver->geometry(window);
     ASSERT_TRUE(xdotool({"mousemove", "--sync", std::to_string(at.x + 2), std::to_string(at.y + 2)}));
-    ASSERT_TRUE(AppKit::pollUntil([&] {
+    ASSERT_TRUE(Testing::pollUntil([&] {
         const auto shown = pixelsIn(form);
         return std::adjacent_find(shown.begin(), shown.end(), std::not_equal_to{}) != shown.end();
     }, 30)) << "the form is drawn";
     const auto before = settledPixelsIn(form);
     ASSERT_TRUE(before);
     click(field);
-    ASSERT_TRUE(AppKit::pollUntil([&] { return pixelsIn(form) != *before; }, 30)) << "the field shows its focus";
+    ASSERT_TRUE(Testing::pollUntil([&] { return pixelsIn(form) != *before; }, 30)) << "the field shows its focus";
     const auto focused = settledPixelsIn(form);
     ASSERT_TRUE(focused);
     ASSERT_TRUE(xdotool({"type", "X"}));
-    ASSERT_TRUE(AppKit::pollUntil([&] { return pixelsIn(form) != *focused; }, 30)) << "the key shows before anything else happens";
+    ASSERT_TRUE(Testing::pollUntil([&] { return pixelsIn(form) != *focused; }, 30)) << "the key shows before anything else happens";
     const auto typed = settledPixelsIn(form);
     ASSERT_TRUE(typed);
     ASSERT_TRUE(xdotool({"type", "Y"}));
-    EXPECT_TRUE(AppKit::pollUntil([&] { return pixelsIn(form) != *typed; }, 30)) << "and the next";
+    EXPECT_TRUE(Testing::pollUntil([&] { return pixelsIn(form) != *typed; }, 30)) << "and the next";
 }
 
 TEST_P(GalleryAtScale, aSheetJustShownTakesTypingInItsField)
 {
     const auto sheet = openSheet();
     ASSERT_TRUE(sheet) << "a transient of the gallery's window shows";
-    ASSERT_TRUE(AppKit::pollUntil([&] { return xserver->hasInputFocus(*sheet); }, 30));
+    ASSERT_TRUE(Testing::pollUntil([&] { return xserver->hasInputFocus(*sheet); }, 30));
     ASSERT_TRUE(xdotool({"type", "--delay", "50", "ab"}));
     ASSERT_TRUE(xdotool({"key", "Return"}));
     EXPECT_TRUE(gallery->waitForLine("Show Sheet named: ab")) << "typed without a click into the field";
@@ -584,7 +587,7 @@ TEST_P(GalleryAtScale, afterASecondWindowTheGallerysSliderAndFieldTakeItsClicksA
     for (const int along : {118, 48, 28})
         clickAt(slider.x + 16 + along, slider.y + slider.height / 2);
     const std::vector<std::string> expected{"complete: 62.765957", "complete: 25.531915", "complete: 14.893617"};
-    EXPECT_TRUE(AppKit::pollUntil([&] { return linesOf(*gallery, "LintelSlider").size() >= expected.size(); }, 30));
+    EXPECT_TRUE(Testing::pollUntil([&] { return linesOf(*gallery, "LintelSlider").size() >= expected.size(); }, 30));
     EXPECT_EQ(linesOf(*gallery, "LintelSlider"), expected);
 
     click(frames.at("ValidatingTextField"));

@@ -14,6 +14,7 @@
 #include "AppKit/testing/XDisplayTester.h"
 #include "CoreGraphics/CGBitmapContext.h"
 #include "SwiftUI/testing/HostingTester.h"
+#include "testing/PollUntil.h"
 #include "testing/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -33,11 +34,11 @@ using namespace Zentrope;
 namespace {
 
 using AppKit::XDisplayTester;
-using AppKit::pollUntil;
 using AppKit::xdotool;
 using SwiftUI::CGPoint;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
+using Testing::pollUntil;
 using Testing::TemporaryFolder;
 
 constexpr const char* windowTitle = "Varnholt: Zentrope";
@@ -180,6 +181,29 @@ protected:
                 std::to_string(geometry.y + std::lround(point.y * GetParam()))};
     }
 
+    // Drags the knob at `dial` down as a hand does: a press, a move past the knob's 6 points that
+    // starts its turn, then steps of `step` points, each once the window shows the last, `steps`
+    // of them or until `done` holds. A knob turns from where the host first sees the drag, and a
+    // window manager that still holds the pointer as it looks at the press hands the host the
+    // moves made meanwhile as one: the first step may show nothing. Whether every other did.
+    bool dragKnobDown(unsigned long window, CGPoint dial, double step, int steps, const std::function<bool()>& done = [] { return false; })
+    {
+        std::vector<std::string> press = moveTo(window, dial);
+        press.insert(press.end(), {"mousedown", "1"});
+        const std::vector<std::string> start = moveTo(window, {dial.x, dial.y + 8});
+        press.insert(press.end(), start.begin(), start.end());
+        if (!xdotool(press))
+            return false;
+        bool turned = true;
+        for (int taken = 1; taken <= steps && turned && !done(); ++taken) {
+            const std::vector<std::uint32_t> before = xserver.pixels(window);
+            const bool shown = xdotool(moveTo(window, {dial.x, dial.y + 8 + step * taken}))
+                               && pollUntil([&] { return xserver.pixels(window) != before || done(); }, taken == 1 ? 10 : 30);
+            turned = shown || taken == 1;
+        }
+        return xdotool({"mouseup", "1"}) && turned;
+    }
+
     HostRun closeAndWait(std::unique_ptr<HostProcess>& host, unsigned long window)
     {
         xserver.close(window);
@@ -208,28 +232,20 @@ TEST_P(EditorWindow, showsTheEditorAsItIsDrawnOffScreenAndHearsEveryDragAndClick
     // The tone beats with the oscillators under it: its level before the edits is taken over a
     // second of it.
     const auto secondsOfAudio = [](double seconds) { return static_cast<std::uintmax_t>(seconds * deviceRate) * 2 * sizeof(float); };
-    pollUntil([&] { return fs::file_size(folder / "played.raw") >= secondsOfAudio(1.5); }, 20);
+    ASSERT_TRUE(pollUntil([&] { return fs::file_size(folder / "played.raw") >= secondsOfAudio(1.5); }, 30))
+        << "the host did not play a second and a half of the tone";
     const std::uintmax_t playedBefore = fs::file_size(folder / "played.raw");
-    // Dry down by 100 points, in steps as a hand drags; then distortion A.
-    std::vector<std::string> drag = moveTo(*window, editor.dryDial());
-    drag.insert(drag.end(), {"mousedown", "1"});
-    for (int step = 1; step <= 10; ++step) {
-        const auto move = moveTo(*window, {editor.dryDial().x, editor.dryDial().y + 10 * step});
-        drag.insert(drag.end(), move.begin(), move.end());
-        drag.insert(drag.end(), {"sleep", "0.02"});
-    }
-    drag.insert(drag.end(), {"mouseup", "1"});
-    ASSERT_TRUE(xdotool(drag));
-    // The click comes once the host has taken the drag in, and later than a double click would:
-    // SDL counts clicks by when it reads them.
+    // Dry down by 100 points; then distortion A, once the host has taken the drag in. (Far from
+    // the knob, the click starts a count of its own, however soon SDL reads it.)
+    ASSERT_TRUE(dragKnobDown(*window, editor.dryDial(), 10, 10)) << "the knob did not turn at every step of the drag";
     ASSERT_TRUE(settles(*window));
     std::vector<std::string> click = moveTo(*window, editor.distortionA());
-    click.insert(click.begin(), {"sleep", "0.6"});
     click.insert(click.end(), {"click", "1"});
     ASSERT_TRUE(xdotool(click));
     // Half a second of what the unit played since, however fast this machine renders it.
     const std::uintmax_t playedAtEdits = fs::file_size(folder / "played.raw");
-    pollUntil([&] { return fs::file_size(folder / "played.raw") >= playedAtEdits + secondsOfAudio(0.5); }, 20);
+    ASSERT_TRUE(pollUntil([&] { return fs::file_size(folder / "played.raw") >= playedAtEdits + secondsOfAudio(0.5); }, 30))
+        << "the host did not play half a second after the edits";
     const std::uintmax_t playedAfter = fs::file_size(folder / "played.raw");
     const std::vector<std::uint32_t> after = xserver.pixels(*window);
 
@@ -263,7 +279,7 @@ TEST_P(EditorWindow, aKnobFlickedWithinOneDisplayFrameKeepsTheValueItWasFlickedT
     const std::vector<std::uint32_t> before = xserver.pixels(*window);
     ASSERT_TRUE(xdotool(flick));
     // The window closes once the host has drawn the knob where the flick left it.
-    pollUntil([&] { return xserver.pixels(*window) != before; }, 30);
+    ASSERT_TRUE(pollUntil([&] { return xserver.pixels(*window) != before; }, 30)) << "the window did not show the flick";
     ASSERT_TRUE(settles(*window));
 
     const HostRun run = closeAndWait(host, *window);
@@ -315,24 +331,10 @@ TEST_P(EditorWindow, everyDialsLabelTakesAValueTypedWithReturnAndNotWithEscapeAn
         const auto geometry = xserver.geometry(*window);
         return AppKit::differingShare(xserver.pixels(*window), geometry.width, geometry.height, *expected, 3) < 0.002;
     };
-    // Then Dry all the way down: a press, a move past the knob's 6 points that starts its turn,
-    // then steps of 25 points (200 take a knob from end to end), each once the window shows the
-    // last, until the window shows every value. A knob turns from where the host first sees the
-    // drag, and a window manager that holds the pointer while it looks at the press hands the host
-    // the moves made meanwhile as one.
-    const CGPoint dry = editor.dryDial();
-    std::vector<std::string> press = moveTo(*window, dry);
-    press.insert(press.end(), {"mousedown", "1"});
-    const std::vector<std::string> start = moveTo(*window, {dry.x, dry.y + 8});
-    press.insert(press.end(), start.begin(), start.end());
-    ASSERT_TRUE(xdotool(press));
-    for (int step = 1; step <= 16 && !showsExpected(); ++step) {
-        const std::vector<std::uint32_t> before = xserver.pixels(*window);
-        ASSERT_TRUE(xdotool(moveTo(*window, {dry.x, dry.y + 8 + 25 * step})));
-        AppKit::pollUntil([&] { return xserver.pixels(*window) != before; }, 5);
-    }
-    ASSERT_TRUE(xdotool({"mouseup", "1"}));
-    EXPECT_TRUE(AppKit::pollUntil(showsExpected, 30)) << "the window shows every typed value and the knob turned to its end";
+    // Then Dry all the way down, in steps of 25 points (200 take a knob from end to end), until the
+    // window shows every value.
+    EXPECT_TRUE(dragKnobDown(*window, editor.dryDial(), 25, 16, showsExpected)) << "the knob did not turn at every step of the drag";
+    EXPECT_TRUE(pollUntil(showsExpected, 30)) << "the window shows every typed value and the knob turned to its end";
 
     const HostRun run = closeAndWait(host, *window);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -364,7 +366,7 @@ TEST_P(EditorWindow, resizedToAnotherShapeShowsTheEditorAtItsTopLeftOnADarkNeutr
             return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
         };
         std::vector<std::uint32_t> around;
-        const bool resized = AppKit::pollUntil([&] {
+        const bool resized = pollUntil([&] {
             if (xserver.geometry(*window).width != width || xserver.geometry(*window).height != height)
                 return false;
             pixels = xserver.pixels(*window);

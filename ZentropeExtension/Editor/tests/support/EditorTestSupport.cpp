@@ -3,10 +3,9 @@
 #include "ZentropeExtension/Editor/Settings.h"
 
 #include "Foundation/RunLoop.h"
+#include "testing/PollUntil.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 namespace Zentrope {
 
@@ -24,14 +23,7 @@ public:
 
 bool runMainLoopUntil(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        Foundation::RunLoop::main().runFor(0.001);
-    }
-    return true;
+    return Testing::pollUntil(done, 30, [] { Foundation::RunLoop::main().runFor(0.001); });
 }
 
 void runMainQueue()

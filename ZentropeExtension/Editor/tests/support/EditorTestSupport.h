@@ -15,7 +15,7 @@ inline constexpr const char* noUpdateFeedAddress = "no update feed in tests";
 
 // Runs the main run loop (real time) until `done` holds or 30 seconds have passed (for a sanitizer
 // build on a busy machine); returns whether it holds.
-bool runMainLoopUntil(const std::function<bool()>& done);
+[[nodiscard]] bool runMainLoopUntil(const std::function<bool()>& done);
 
 // Runs the work the main queue holds now.
 void runMainQueue();
