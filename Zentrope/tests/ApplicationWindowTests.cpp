@@ -215,6 +215,30 @@ protected:
         }, 20);
     }
 
+    // Where the window shows: centred in the work area across, and a sixth of the room above the
+    // middle, with what the window manager draws around it (nothing on a bare server) counted
+    // once. Its frame is known before it maps.
+    void expectCentred(unsigned long window) const
+    {
+        const XDisplayTester::Geometry shown = display.geometry(window);
+        std::vector<unsigned long> frame = display.frameExtents(window);
+        if (frame.size() != 4)
+            frame = {0, 0, 0, 0};
+        const XDisplayTester::Geometry area = display.workArea();
+        const double room = area.height - (shown.height + frame[2] + frame[3]);
+        EXPECT_NEAR(shown.x, area.x + (area.width - (shown.width + frame[0] + frame[1])) / 2.0 + frame[0], 1);
+        EXPECT_NEAR(shown.y, area.y + room / 3 + frame[2], 1);
+    }
+
+    // Puts the window in front of its dialog, as a click on it would, once the dialog has the
+    // keyboard. A window manager keeps a dialog in front of its own window whatever raises the
+    // window.
+    bool raiseOver(unsigned long window, unsigned long dialog) const
+    {
+        return pollUntil([&] { return display.hasInputFocus(dialog); }, 20) && xdotool({"windowraise", std::to_string(window)})
+               && (display.windowManagerRuns() || pollUntil([&] { return display.isAbove(window, dialog); }, 20));
+    }
+
     // The alert or panel is a dialog to the window manager (which then offers to maximise it
     // not), no wider than the window it belongs to and over its middle.
     void expectDialogOver(unsigned long dialog, unsigned long window) const
@@ -399,6 +423,95 @@ TEST_F(ApplicationWindowTest, aWelcomeWindowDestroyedFromOutsideClosesAndALaterL
     EXPECT_FALSE(exitStatus(application, 0)) << "the application ended";
 }
 
+// Centred with the frame the window manager draws, the welcome window stands where it stood when
+// it is closed and shown again, however it closed, and a URL that launches the application places
+// it as a plain launch does.
+TEST_F(ApplicationWindowTest, theWelcomeWindowIsCentredWithItsFrameAndShownAgainStandsWhereItStood)
+{
+    const pid_t application = launch({});
+    unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(pollUntil([&] { return !display.windowManagerRuns() || display.frameExtents(window).size() == 4; }, 20));
+    expectCentred(window);
+    const XDisplayTester::Geometry placed = display.geometry(window);
+    const auto standsThere = [&](unsigned long shown) {
+        XDisplayTester::Geometry now;
+        const bool there = pollUntil([&] {
+            now = display.geometry(shown);
+            return now.x == placed.x && now.y == placed.y;
+        }, 20);
+        EXPECT_TRUE(there) << "at " << now.x << "," << now.y << ", not " << placed.x << "," << placed.y;
+    };
+    for (const bool destroyed : {false, false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed from outside" : "closed by the window manager");
+        if (destroyed)
+            ASSERT_TRUE(xdotool({"windowclose", std::to_string(window)}));
+        else
+            display.close(window);
+        ASSERT_TRUE(display.waitForWindows(0, 20)) << "the window did not close";
+        EXPECT_EQ(exitStatus(launch({}), 20), 0);
+        window = mainWindow();
+        ASSERT_NE(window, 0u);
+        standsThere(window);
+    }
+
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(window); }, 20));
+    ASSERT_TRUE(xdotool({"key", "ctrl+q"}));
+    ASSERT_EQ(exitStatus(application, 20), 0);
+    launch({"zentrope://openAndUpdate"});
+    ASSERT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
+    standsThere(mainWindow());
+}
+
+// On a desktop other than the one in view, the welcome window, or the alert that waits over it,
+// comes to the desktop in view with the keyboard at a later launch or the plug-in's URL, as desktop
+// programs come forward; and the URL's check asks for its feed at once.
+TEST_F(ApplicationWindowTest, onAnotherDesktopALaterLaunchOrItsURLBringsItToTheDesktopInView)
+{
+    if (!display.windowManagerRuns())
+        GTEST_SKIP() << "desktops need a window manager: scripts/test.sh runs this in its openbox lane";
+    launch({});
+    const unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    const std::optional<unsigned long> inView = display.currentDesktop();
+    ASSERT_TRUE(inView);
+    // The user puts it on the next desktop, and goes on working on this one.
+    const auto putElsewhere = [&](unsigned long shown) {
+        const unsigned long elsewhere = *inView + 1;
+        return xdotool({"set_desktop_for_window", std::to_string(shown), std::to_string(elsewhere)})
+               && pollUntil([&] { return display.desktop(shown) == elsewhere; }, 20);
+    };
+    const auto broughtWithKeyboard = [&](unsigned long focused) {
+        return pollUntil([&] {
+            return display.desktop(window) == inView && display.desktop(focused) == inView && display.hasInputFocus(focused);
+        }, 20);
+    };
+    const auto wantsAttention = [&] {
+        const std::vector<std::string> state = display.atomNames(window, "_NET_WM_STATE");
+        return std::ranges::find(state, "_NET_WM_STATE_DEMANDS_ATTENTION") != state.end();
+    };
+
+    ASSERT_TRUE(putElsewhere(window));
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    EXPECT_TRUE(broughtWithKeyboard(window)) << "a later launch left the window on the other desktop, or without the keyboard";
+    EXPECT_FALSE(wantsAttention());
+
+    ASSERT_TRUE(putElsewhere(window));
+    EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+    EXPECT_TRUE(pollUntil([&] { return feed.requestCount() == 1; }, 20)) << "the check did not ask for its feed";
+    const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
+    ASSERT_TRUE(alert) << "the URL's alert did not show on the desktop in view";
+    EXPECT_TRUE(broughtWithKeyboard(*alert));
+
+    ASSERT_TRUE(putElsewhere(*alert));
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    EXPECT_TRUE(broughtWithKeyboard(*alert)) << "a later launch left the alert that waits on the other desktop";
+    EXPECT_FALSE(wantsAttention());
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not close the alert";
+    EXPECT_EQ(feed.requestCount(), 1);
+}
+
 // Minimised, or on another desktop, the welcome window draws nothing and the application idles. A
 // later launch, or the plug-in's URL, shows it again with the keyboard, and the URL's alert over
 // it; an alert minimised (with its window, as window managers do) comes back with it.
@@ -467,13 +580,8 @@ TEST_F(ApplicationWindowTest, theURLSentAgainWhileTheAlertShowsBringsTheAlertFor
     const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
     ASSERT_TRUE(alert);
     EXPECT_EQ(display.transientFor(*alert), window);
-    // Something put the welcome window in front, as the plug-in's second press did: once the
-    // alert has the keyboard, and again until it shows in front, since a window that takes the
-    // keyboard meanwhile brings the alert back. A window manager keeps the alert in front of its
-    // window whatever raises the window.
-    const bool managed = display.windowManagerRuns();
-    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*alert); }, 20)) << "the alert took no keyboard";
-    ASSERT_TRUE(pollUntil([&] { return xdotool({"windowraise", std::to_string(window)}) && (managed || display.isAbove(window, *alert)); }, 20));
+    // Something put the welcome window in front, as the plug-in's second press did.
+    ASSERT_TRUE(raiseOver(window, *alert)) << "the alert took no keyboard, or the window did not come in front";
     // Its title block was drawn before the alert came: the moving picture, not a blank ground
     // under the title's few hundred shades.
     EXPECT_TRUE(pollUntil([&] {
@@ -503,12 +611,8 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
     EXPECT_EQ(display.transientFor(*progress), window);
 
     // Asked again, the check under way answers: its window comes to the front. Something put the
-    // welcome window in front first: once the progress window has the keyboard, and again until it
-    // shows in front, since a window that takes the keyboard meanwhile brings the progress window
-    // back. (A window manager keeps it in front of its window whatever raises the window.)
-    const bool managed = display.windowManagerRuns();
-    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*progress); }, 20)) << "the progress window took no keyboard";
-    ASSERT_TRUE(pollUntil([&] { return xdotool({"windowraise", std::to_string(window)}) && (managed || display.isAbove(window, *progress)); }, 20));
+    // welcome window in front first.
+    ASSERT_TRUE(raiseOver(window, *progress)) << "the progress window took no keyboard, or the window did not come in front";
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
     EXPECT_TRUE(pollUntil([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
 

@@ -105,22 +105,30 @@ XDisplayTester::~XDisplayTester()
         XCloseDisplay(display);
 }
 
-std::optional<unsigned long> XDisplayTester::cardinalProperty(unsigned long window, const char* name, unsigned long type) const
+std::vector<unsigned long> XDisplayTester::cardinalsProperty(unsigned long window, const char* name, unsigned long type) const
 {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    std::optional<unsigned long> value;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False, type, &actualType, &format, &count,
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type, &actualType, &format, &count,
                            &remaining, &data)
             == Success
-        && actualType == type && format == 32 && count == 1)
-        value = *reinterpret_cast<unsigned long*>(data); // Xlib hands 32-bit values over in longs
+        && actualType == type && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data); // Xlib hands 32-bit values over in longs
+        values.assign(longs, longs + count);
+    }
     if (data != nullptr)
         XFree(data);
-    return value;
+    return values;
+}
+
+std::optional<unsigned long> XDisplayTester::cardinalProperty(unsigned long window, const char* name, unsigned long type) const
+{
+    const std::vector<unsigned long> values = cardinalsProperty(window, name, type);
+    return values.size() == 1 ? std::optional(values.front()) : std::nullopt;
 }
 
 bool XDisplayTester::windowManagerRuns() const
@@ -248,6 +256,30 @@ bool XDisplayTester::escapeUntilWindows(std::size_t count, double patience) cons
         waitUntil([&] { return windows().size() < shown; }, patience);
     }
     return windows().size() <= count;
+}
+
+XDisplayTester::Geometry XDisplayTester::workArea() const
+{
+    const std::vector<unsigned long> area = cardinalsProperty(DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL);
+    if (area.size() >= 4)
+        return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
+    const int screen = DefaultScreen(display);
+    return {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+}
+
+std::vector<unsigned long> XDisplayTester::frameExtents(unsigned long window) const
+{
+    return cardinalsProperty(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+}
+
+std::optional<unsigned long> XDisplayTester::desktop(unsigned long window) const
+{
+    return cardinalProperty(window, "_NET_WM_DESKTOP", XA_CARDINAL);
+}
+
+std::optional<unsigned long> XDisplayTester::currentDesktop() const
+{
+    return cardinalProperty(DefaultRootWindow(display), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
 }
 
 XDisplayTester::Geometry XDisplayTester::geometry(unsigned long window) const
