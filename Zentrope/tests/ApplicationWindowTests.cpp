@@ -215,21 +215,6 @@ protected:
         }, 20);
     }
 
-    // Where the window shows: centred in the work area across, and a sixth of the room above the
-    // middle, with what the window manager draws around it (nothing on a bare server) counted
-    // once. Its frame is known before it maps.
-    void expectCentred(unsigned long window) const
-    {
-        const XDisplayTester::Geometry shown = display.geometry(window);
-        std::vector<unsigned long> frame = display.frameExtents(window);
-        if (frame.size() != 4)
-            frame = {0, 0, 0, 0};
-        const XDisplayTester::Geometry area = display.workArea();
-        const double room = area.height - (shown.height + frame[2] + frame[3]);
-        EXPECT_NEAR(shown.x, area.x + (area.width - (shown.width + frame[0] + frame[1])) / 2.0 + frame[0], 1);
-        EXPECT_NEAR(shown.y, area.y + room / 3 + frame[2], 1);
-    }
-
     // Puts the window in front of its dialog, as a click on it would, once the dialog has the
     // keyboard. A window manager keeps a dialog in front of its own window whatever raises the
     // window.
@@ -432,8 +417,10 @@ TEST_F(ApplicationWindowTest, theWelcomeWindowIsCentredWithItsFrameAndShownAgain
     unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
     ASSERT_TRUE(pollUntil([&] { return !display.windowManagerRuns() || display.frameExtents(window).size() == 4; }, 20));
-    expectCentred(window);
     const XDisplayTester::Geometry placed = display.geometry(window);
+    const XDisplayTester::Geometry centred = display.centredPlace(window);
+    EXPECT_NEAR(placed.x, centred.x, 1);
+    EXPECT_NEAR(placed.y, centred.y, 1);
     const auto standsThere = [&](unsigned long shown) {
         XDisplayTester::Geometry now;
         const bool there = pollUntil([&] {

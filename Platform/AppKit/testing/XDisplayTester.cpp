@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -270,6 +271,21 @@ XDisplayTester::Geometry XDisplayTester::workArea() const
 std::vector<unsigned long> XDisplayTester::frameExtents(unsigned long window) const
 {
     return cardinalsProperty(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+}
+
+XDisplayTester::Geometry XDisplayTester::centredPlace(unsigned long window) const
+{
+    const Geometry shown = geometry(window);
+    std::vector<unsigned long> frame = frameExtents(window);
+    if (frame.size() != 4)
+        frame = {0, 0, 0, 0};
+    const Geometry area = workArea();
+    const long width = shown.width + static_cast<long>(frame[0] + frame[1]);
+    const long height = shown.height + static_cast<long>(frame[2] + frame[3]);
+    // The room above is a third of the room left: a half, less a sixth.
+    return {static_cast<int>(std::lround(area.x + (area.width - width) / 2.0 + static_cast<double>(frame[0]))),
+            static_cast<int>(std::lround(area.y + (area.height - height) / 3.0 + static_cast<double>(frame[2]))), shown.width,
+            shown.height};
 }
 
 std::optional<unsigned long> XDisplayTester::desktop(unsigned long window) const

@@ -79,6 +79,10 @@ public:
     // What a window manager draws around the window (_NET_FRAME_EXTENTS: left, right, top,
     // bottom, in pixels); nothing on a bare server.
     std::vector<unsigned long> frameExtents(unsigned long window) const;
+    // Where the window's content stands when the window is centred as the platform centres a new
+    // window: across the middle of the work area, and a sixth of the room above its middle, with
+    // what the window manager draws around the content counted once. Its x and y.
+    Geometry centredPlace(unsigned long window) const;
     // The desktop a window manager shows the window on (_NET_WM_DESKTOP), and the one in view
     // (_NET_CURRENT_DESKTOP), counted from 0; none without a window manager.
     std::optional<unsigned long> desktop(unsigned long window) const;
