@@ -450,53 +450,55 @@ TEST_F(ApplicationWindowTest, theWelcomeWindowIsCentredWithItsFrameAndShownAgain
     standsThere(mainWindow());
 }
 
-// On a desktop other than the one in view, the welcome window, or the alert that waits over it,
-// comes to the desktop in view with the keyboard at a later launch or the plug-in's URL, as desktop
-// programs come forward; and the URL's check asks for its feed at once.
+// On a desktop other than the one in view, the welcome window, or the window that shows the check
+// under way, or the alert that waits over it, comes to the desktop in view with the keyboard at a
+// later launch or the plug-in's URL, as desktop programs come forward. Meanwhile the application
+// goes on: the URL's check asks for its feed at once, and its answer may come while the window is
+// elsewhere.
 TEST_F(ApplicationWindowTest, onAnotherDesktopALaterLaunchOrItsURLBringsItToTheDesktopInView)
 {
     if (!display.windowManagerRuns())
         GTEST_SKIP() << "desktops need a window manager: scripts/test.sh runs this in its openbox lane";
+    Foundation::SilentHTTPServer slow;
+    std::ranges::replace_if(environment, [](const std::string& entry) { return entry.starts_with("ZENTROPE_UPDATE_FEED="); },
+                            "ZENTROPE_UPDATE_FEED=" + slow.url("/zentrope/zentrope.xml"));
     launch({});
     const unsigned long window = mainWindow();
     ASSERT_NE(window, 0u);
     const std::optional<unsigned long> inView = display.currentDesktop();
     ASSERT_TRUE(inView);
-    // The user puts it on the next desktop, and goes on working on this one.
-    const auto putElsewhere = [&](unsigned long shown) {
+    // The user puts it on the next desktop (with whatever belongs to it), and works on this one.
+    const auto putElsewhere = [&] {
         const unsigned long elsewhere = *inView + 1;
-        return xdotool({"set_desktop_for_window", std::to_string(shown), std::to_string(elsewhere)})
-               && pollUntil([&] { return display.desktop(shown) == elsewhere; }, 20);
+        return xdotool({"set_desktop_for_window", std::to_string(window), std::to_string(elsewhere)})
+               && pollUntil([&] { return display.desktop(window) == elsewhere; }, 20);
     };
     const auto broughtWithKeyboard = [&](unsigned long focused) {
         return pollUntil([&] {
             return display.desktop(window) == inView && display.desktop(focused) == inView && display.hasInputFocus(focused);
         }, 20);
     };
-    const auto wantsAttention = [&] {
-        const std::vector<std::string> state = display.atomNames(window, "_NET_WM_STATE");
-        return std::ranges::find(state, "_NET_WM_STATE_DEMANDS_ATTENTION") != state.end();
-    };
 
-    ASSERT_TRUE(putElsewhere(window));
+    ASSERT_TRUE(putElsewhere());
     EXPECT_EQ(exitStatus(launch({}), 20), 0);
     EXPECT_TRUE(broughtWithKeyboard(window)) << "a later launch left the window on the other desktop, or without the keyboard";
-    EXPECT_FALSE(wantsAttention());
+    const std::vector<std::string> state = display.atomNames(window, "_NET_WM_STATE");
+    EXPECT_EQ(std::ranges::find(state, "_NET_WM_STATE_DEMANDS_ATTENTION"), state.end());
 
-    ASSERT_TRUE(putElsewhere(window));
+    ASSERT_TRUE(putElsewhere());
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
-    EXPECT_TRUE(pollUntil([&] { return feed.requestCount() == 1; }, 20)) << "the check did not ask for its feed";
-    const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
-    ASSERT_TRUE(alert) << "the URL's alert did not show on the desktop in view";
-    EXPECT_TRUE(broughtWithKeyboard(*alert));
+    const auto progress = display.waitForWindow("Checking for Updates\u2026", 20);
+    ASSERT_TRUE(progress) << "the check under way did not show on the desktop in view";
+    EXPECT_TRUE(broughtWithKeyboard(*progress));
 
-    ASSERT_TRUE(putElsewhere(*alert));
+    ASSERT_TRUE(putElsewhere());
+    ASSERT_TRUE(slow.answerLate(newerFeed)) << "the check did not ask for its feed";
     EXPECT_EQ(exitStatus(launch({}), 20), 0);
-    EXPECT_TRUE(broughtWithKeyboard(*alert)) << "a later launch left the alert that waits on the other desktop";
-    EXPECT_FALSE(wantsAttention());
+    const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
+    ASSERT_TRUE(alert) << "the answer's alert did not come to the desktop in view";
+    EXPECT_TRUE(broughtWithKeyboard(*alert));
     ASSERT_TRUE(xdotool({"key", "Escape"}));
     EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not close the alert";
-    EXPECT_EQ(feed.requestCount(), 1);
 }
 
 // Minimised, or on another desktop, the welcome window draws nothing and the application idles. A

@@ -459,17 +459,9 @@ bool Display::focus(NSWindow& window)
     if (const std::optional<X11Window> x = x11 ? x11Window(shown->sdl()) : std::nullopt) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(x->connection, x->window, &attributes) != 0 && attributes.map_state != IsViewable) {
-            // Brought forward as desktop programs are: from another desktop to the one in view
-            // (window managers only mark a window there as wanting attention), the windows it
-            // belongs to first; then, asked as an application asks (at no particular time), window
-            // managers show it again, raise it and hand it the keyboard.
-            std::vector<std::shared_ptr<NSWindow>> owners;
-            for (auto owner = window.transientParent(); owner; owner = owner->transientParent())
-                owners.insert(owners.begin(), owner);
-            for (const auto& owner : owners)
-                if (ScreenWindow* ownerShown = screenWindow(*owner); ownerShown && ownerShown->xWindow())
-                    bringToCurrentDesktop(*ownerShown->xWindow());
-            bringToCurrentDesktop(x->window);
+            // As desktop programs ask (from an application, at no particular time): window
+            // managers then show the window again, raise it and hand it the keyboard, or mark it
+            // as wanting attention on a desktop not in view.
             askWindowManager(x->connection, x->window, "_NET_ACTIVE_WINDOW", 1, CurrentTime);
             XFlush(x->connection);
             return false;
@@ -480,16 +472,21 @@ bool Display::focus(NSWindow& window)
     return true;
 }
 
-void Display::bringToCurrentDesktop(unsigned long xWindow) const
+void Display::bringToDesktopInView()
 {
     auto* connection = static_cast<::Display*>(xConnection);
     if (connection == nullptr)
         return;
     const auto current = cardinal(connection, DefaultRootWindow(connection), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
-    const auto on = cardinal(connection, xWindow, "_NET_WM_DESKTOP", XA_CARDINAL);
     constexpr unsigned long allDesktops = 0xFFFFFFFF;
-    if (current && on && *on != *current && *on != allDesktops)
-        askWindowManager(connection, xWindow, "_NET_WM_DESKTOP", static_cast<long>(*current), 1);
+    // The windows that others belong to first, as they were shown.
+    for (const auto& window : windows) {
+        const std::optional<unsigned long> xWindow = window->xWindow();
+        const auto on = xWindow ? cardinal(connection, *xWindow, "_NET_WM_DESKTOP", XA_CARDINAL) : std::nullopt;
+        if (current && on && *on != *current && *on != allDesktops)
+            askWindowManager(connection, *xWindow, "_NET_WM_DESKTOP", static_cast<long>(*current), 1);
+    }
+    XFlush(connection);
 }
 
 bool Display::hasKeyboardNow(const ScreenWindow& window) const

@@ -46,10 +46,13 @@ public:
     void windowDidChange(NSWindow& window);
     // A shown window comes to the front and takes the keyboard; whether it has it now. One the
     // window system hides (minimised, on another desktop) cannot take it: the window manager is
-    // asked to move it (and the windows it belongs to) to the desktop in view, then to show and
-    // activate it, and the keyboard comes later, if at all. Without a window manager nothing else
-    // hands the keyboard back to a window when the one above it closes.
+    // asked to show and activate it, and the keyboard comes later, if at all. Without a window
+    // manager nothing else hands the keyboard back to a window when the one above it closes.
     bool focus(NSWindow& window);
+    // The shown windows on another desktop come to the one in view, as the windows of a desktop
+    // program that the user brings forward do: a window manager asked only to activate one there
+    // marks it as wanting attention.
+    void bringToDesktopInView();
     // What the window manager draws around the content of a window like this one once it shows
     // (its title bar and borders), in points; asked of it once for each kind of window. None on a
     // bare server, and none for a window it does not frame (a menu) or that is placed over the
@@ -82,8 +85,6 @@ private:
     // The frame in the display's units; asks the window manager with a window of the kind that
     // never shows, the first time.
     FrameExtents frameExtentsInUnits(const NSWindow& window);
-    // Asks the window manager to move the window to the desktop in view, when it is on another.
-    void bringToCurrentDesktop(unsigned long xWindow) const;
     // Whether the window has the keyboard now, as the window system says.
     bool hasKeyboardNow(const ScreenWindow& window) const;
     void handle(const SDL_Event& event);

@@ -51,6 +51,30 @@ void placeFrameAroundContent(SDL_Window* window, int x, int y, FrameExtents fram
     XMoveWindow(shown->connection, shown->window, x - frame.left, y - frame.top);
 }
 
+// Whether a window manager shows the window now: one that does not (minimised, on a desktop not
+// in view) maps a window that belongs to it only once it shows again.
+bool viewable(SDL_Window* window)
+{
+    const std::optional<X11Window> shown = x11Window(window);
+    XWindowAttributes attributes;
+    return !shown || (XGetWindowAttributes(shown->connection, shown->window, &attributes) != 0 && attributes.map_state == IsViewable);
+}
+
+// Asks for the window to be shown. SDL would wait until it is, which for a window that belongs to
+// one that does not show now lasts until the user turns to that one, and the application would
+// stand still meanwhile: such a window is asked for without waiting, and SDL learns that it shows
+// with the news of it.
+void showWindow(SDL_Window* window, const ScreenWindow* owner)
+{
+    const std::optional<X11Window> shown = x11Window(window);
+    if (!shown || owner == nullptr || viewable(owner->sdl())) {
+        SDL_ShowWindow(window);
+        return;
+    }
+    XMapRaised(shown->connection, shown->window);
+    XFlush(shown->connection);
+}
+
 } // namespace
 
 std::optional<X11Window> x11Window(SDL_Window* window)
@@ -101,7 +125,7 @@ ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHe
     // A window manager keeps it in front of its owner (WM_TRANSIENT_FOR).
     if (owner != nullptr)
         SDL_SetWindowModalFor(sdlWindow, owner->sdl());
-    SDL_ShowWindow(sdlWindow);
+    showWindow(sdlWindow, owner);
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(sdlWindow, &mode) == 0 && mode.refresh_rate > 0)
         frameInterval = 1.0 / mode.refresh_rate;
