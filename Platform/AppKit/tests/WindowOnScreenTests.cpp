@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -121,6 +124,110 @@ TEST_P(WindowOnScreen, theWheelTurnsUpDownLeftAndRightByALineEach)
     // follows a left turn to the right: positive x.
     const std::vector<std::pair<CoreGraphics::CGFloat, CoreGraphics::CGFloat>> expected{{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     EXPECT_EQ(view->turns, expected);
+}
+
+// The window, shown with the title, and the X window that shows it; none when it did not show.
+std::optional<unsigned long> shownWindow(const XDisplayTester& xserver, NSWindow& window, const std::string& title)
+{
+    window.setTitle(title);
+    window.setContentView(std::make_shared<PlainView>());
+    window.makeKeyAndOrderFront();
+    std::optional<unsigned long> shown;
+    runEventLoopUntil([&] { return (shown = xserver.waitForWindow(title, 0)).has_value(); }, 30);
+    return shown;
+}
+
+// Whatever its kind, a centred window shows centred: with the title bar and borders a window
+// manager draws around it, and without the title bar of its own, which no window system draws.
+TEST_P(WindowOnScreen, aCentredWindowShowsCentredWithWhatTheWindowSystemDrawsAroundItCountedOnce)
+{
+    struct Kind {
+        const char* name;
+        unsigned styleMask;
+    };
+    const Kind kinds[] = {
+        {"titled and resizable, as a window made from a controller",
+         NSWindowStyleMask::titled | NSWindowStyleMask::closable | NSWindowStyleMask::miniaturizable | NSWindowStyleMask::resizable},
+        {"titled, of a fixed size", NSWindowStyleMask::titled | NSWindowStyleMask::closable},
+        {"with its content filling its frame", NSWindowStyleMask::titled | NSWindowStyleMask::fullSizeContentView},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto centred = std::make_shared<NSWindow>(CGRect{{}, {360, 240}}, kind.styleMask);
+        centred->center();
+        const auto shown = shownWindow(xserver, *centred, kind.name);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(xserver.waitUntil([&] { return !xserver.windowManagerRuns() || xserver.frameExtents(*shown).size() == 4; }, 30));
+        const XDisplayTester::Geometry placed = xserver.geometry(*shown);
+        const XDisplayTester::Geometry expected = xserver.centredPlace(*shown);
+        EXPECT_NEAR(placed.x, expected.x, 1);
+        EXPECT_NEAR(placed.y, expected.y, 1);
+        centred->orderOut();
+    }
+}
+
+// Destroyed from outside (by a tool, or a window manager that does not ask first), and shown again
+// before the application has taken in the news, as a launch that comes right then shows it: the
+// window shows in a new X window, and stays.
+TEST_P(WindowOnScreen, aWindowDestroyedFromOutsideAndShownAgainBeforeTheNewsArrivesShowsInANewWindow)
+{
+    ASSERT_TRUE(xdotool({"windowclose", std::to_string(xWindow)}));
+    window->makeKeyAndOrderFront();
+    std::optional<unsigned long> again;
+    EXPECT_TRUE(runEventLoopUntil([&] { return (again = xserver.waitForWindow("Window on screen test", 0)) && *again != xWindow; }, 30))
+        << "the window did not show again";
+    EXPECT_TRUE(window->isVisible());
+}
+
+// The SDL window that shows the X window.
+SDL_Window* sdlWindowShowing(unsigned long shown)
+{
+    for (Uint32 id = 1; id < 256; ++id) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        SDL_Window* candidate = SDL_GetWindowFromID(id);
+        if (candidate != nullptr && SDL_GetWindowWMInfo(candidate, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
+            && info.info.x11.window == shown)
+            return candidate;
+    }
+    return nullptr;
+}
+
+// While an alert waits, its window that the user turns to hands the keyboard on to the alert. SDL
+// tells of the keyboard a moment late, and later still while the application is busy: by then the
+// user may have turned to another program, which keeps the keyboard.
+TEST_P(WindowOnScreen, oldNewsOfTheKeyboardLeavesItWithTheProgramTheUserTurnedTo)
+{
+    const auto alert = std::make_shared<NSWindow>(CGRect{{220, 320}, {200, 100}}, NSWindowStyleMask::titled);
+    alert->setTransientParent(window);
+    const auto shownAlert = shownWindow(xserver, *alert, "Late news alert test");
+    ASSERT_TRUE(shownAlert);
+    NSApplication::shared()->setModalWindow(alert);
+    ASSERT_TRUE(runEventLoopUntil([&] { return xserver.hasInputFocus(*shownAlert); }, 30));
+
+    // The news that the window has the keyboard waits in SDL's queue, as while the application is
+    // busy; meanwhile the user turns to another program.
+    SDL_Window* sdlWindow = sdlWindowShowing(xWindow);
+    ASSERT_NE(sdlWindow, nullptr);
+    ASSERT_TRUE(xdotool({"windowfocus", std::to_string(xWindow)}));
+    ASSERT_TRUE(pollUntil([&] {
+        SDL_PumpEvents();
+        SDL_Event queued[64];
+        const int count = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+        return std::any_of(queued, queued + std::max(count, 0), [&](const SDL_Event& event) {
+            return event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && event.window.windowID == SDL_GetWindowID(sdlWindow);
+        });
+    }, 30)) << "SDL never told that the window has the keyboard";
+    ASSERT_TRUE(xserver.takeKeyboard(30));
+
+    ASSERT_TRUE(runEventLoopUntil([] { return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE; }, 30));
+    // What the application asked of the server before it renamed the window was done before the
+    // new name shows.
+    window->setTitle("Window on screen test, renamed");
+    ASSERT_TRUE(runEventLoopUntil([&] { return xserver.waitForWindow("Window on screen test, renamed", 0).has_value(); }, 30));
+    EXPECT_FALSE(xserver.hasInputFocus(*shownAlert)) << "the alert took the keyboard back";
+    EXPECT_FALSE(xserver.hasInputFocus(xWindow));
+    NSApplication::shared()->setModalWindow(nullptr);
 }
 
 // While an alert waits for its answer, its window that the user turns to hands the keyboard
