@@ -288,6 +288,32 @@ XDisplayTester::Geometry XDisplayTester::centredPlace(unsigned long window) cons
             shown.height};
 }
 
+std::string XDisplayTester::title(unsigned long window) const
+{
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::string shown;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_VISIBLE_NAME", False), 0, 1024, False, utf8, &type, &format,
+                           &count, &remaining, &data)
+            == Success
+        && type == utf8 && format == 8)
+        shown.assign(reinterpret_cast<const char*>(data), count);
+    if (data != nullptr)
+        XFree(data);
+    if (!shown.empty() || windowManagerRuns())
+        return shown;
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) != 0 && name != nullptr) {
+        shown = name;
+        XFree(name);
+    }
+    return shown;
+}
+
 std::optional<unsigned long> XDisplayTester::desktop(unsigned long window) const
 {
     return cardinalProperty(window, "_NET_WM_DESKTOP", XA_CARDINAL);

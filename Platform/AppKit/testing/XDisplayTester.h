@@ -87,6 +87,11 @@ public:
     // (_NET_CURRENT_DESKTOP), counted from 0; none without a window manager.
     std::optional<unsigned long> desktop(unsigned long window) const;
     std::optional<unsigned long> currentDesktop() const;
+    // The window's title as the desktop shows it: the name a window manager shows once it has
+    // taken in the window's title (_NET_WM_VISIBLE_NAME), or on a bare server the window's own. A
+    // title set last thus tells that what its program asked before was done, by the server and by
+    // a window manager.
+    std::string title(unsigned long window) const;
     // The window's pixels as the server shows them, 0xRRGGBB, rows from the top.
     std::vector<std::uint32_t> pixels(unsigned long window) const;
     // Asks the window to close, as a window manager's close button does.

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <memory>
@@ -195,8 +196,9 @@ SDL_Window* sdlWindowShowing(unsigned long shown)
 
 // While an alert waits, its window that the user turns to hands the keyboard on to the alert. SDL
 // tells of the keyboard a moment late, and later still while the application is busy: by then the
-// user may have turned to another program, which keeps the keyboard.
-TEST_P(WindowOnScreen, oldNewsOfTheKeyboardLeavesItWithTheProgramTheUserTurnedTo)
+// user may have turned to another program, which keeps the keyboard, or minimised the alert with
+// its window, which stay minimised.
+TEST_P(WindowOnScreen, oldNewsOfTheKeyboardLeavesItWhereTheUserPutItLast)
 {
     const auto alert = std::make_shared<NSWindow>(CGRect{{220, 320}, {200, 100}}, NSWindowStyleMask::titled);
     alert->setTransientParent(window);
@@ -204,29 +206,43 @@ TEST_P(WindowOnScreen, oldNewsOfTheKeyboardLeavesItWithTheProgramTheUserTurnedTo
     ASSERT_TRUE(shownAlert);
     NSApplication::shared()->setModalWindow(alert);
     ASSERT_TRUE(runEventLoopUntil([&] { return xserver.hasInputFocus(*shownAlert); }, 30));
-
-    // The news that the window has the keyboard waits in SDL's queue, as while the application is
-    // busy; meanwhile the user turns to another program.
     SDL_Window* sdlWindow = sdlWindowShowing(xWindow);
     ASSERT_NE(sdlWindow, nullptr);
-    ASSERT_TRUE(xdotool({"windowfocus", std::to_string(xWindow)}));
-    ASSERT_TRUE(pollUntil([&] {
-        SDL_PumpEvents();
-        SDL_Event queued[64];
-        const int count = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
-        return std::any_of(queued, queued + std::max(count, 0), [&](const SDL_Event& event) {
-            return event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && event.window.windowID == SDL_GetWindowID(sdlWindow);
-        });
-    }, 30)) << "SDL never told that the window has the keyboard";
-    ASSERT_TRUE(xserver.takeKeyboard(30));
 
-    ASSERT_TRUE(runEventLoopUntil([] { return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE; }, 30));
-    // What the application asked of the server before it renamed the window was done before the
-    // new name shows.
-    window->setTitle("Window on screen test, renamed");
-    ASSERT_TRUE(runEventLoopUntil([&] { return xserver.waitForWindow("Window on screen test, renamed", 0).has_value(); }, 30));
+    // The news that the window has the keyboard waits in SDL's queue, as while the application is
+    // busy, and meanwhile the user turns elsewhere; then the application takes the news in. What it
+    // asked of the server and the window manager then was done once the window's new title shows.
+    const auto newsHeldBack = [&](const std::string& meanwhile, const std::function<bool()>& turnElsewhere) {
+        const auto queued = [&] {
+            SDL_PumpEvents();
+            SDL_Event events[64];
+            const int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+            return std::any_of(events, events + std::max(count, 0), [&](const SDL_Event& event) {
+                return event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && event.window.windowID == SDL_GetWindowID(sdlWindow);
+            });
+        };
+        if (!xdotool({"windowfocus", std::to_string(xWindow)}) || !pollUntil(queued, 30) || !turnElsewhere()
+            || !runEventLoopUntil([] { return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE; }, 30))
+            return false;
+        const std::string renamed = "Window on screen test, " + meanwhile;
+        window->setTitle(renamed);
+        return runEventLoopUntil([&] { return xserver.title(xWindow) == renamed; }, 30);
+    };
+
+    ASSERT_TRUE(newsHeldBack("another program", [&] { return xserver.takeKeyboard(30); }));
     EXPECT_FALSE(xserver.hasInputFocus(*shownAlert)) << "the alert took the keyboard back";
     EXPECT_FALSE(xserver.hasInputFocus(xWindow));
+
+    if (xserver.windowManagerRuns()) {
+        const auto minimised = [&] {
+            const std::vector<std::string> state = xserver.atomNames(*shownAlert, "_NET_WM_STATE");
+            return std::ranges::find(state, "_NET_WM_STATE_HIDDEN") != state.end();
+        };
+        ASSERT_TRUE(newsHeldBack("alert minimised", [&] {
+            return xdotool({"windowminimize", std::to_string(*shownAlert)}) && xserver.waitUntil(minimised, 30);
+        }));
+        EXPECT_TRUE(minimised()) << "the alert, minimised with its window, showed again";
+    }
     NSApplication::shared()->setModalWindow(nullptr);
 }
 
