@@ -9,7 +9,7 @@ class NSWindow;
 
 // Runs the application of the main bundle, as the platform launches one. Its arguments are URLs
 // for the application (those that are not are skipped). When an instance is already running, the
-// launch hands it the URLs and ends (it also comes to the front, from another desktop too). Otherwise, in this order: the
+// launch hands it the URLs and ends (it also comes to the front). Otherwise, in this order: the
 // display is connected; `makeInterface` makes the application's objects and windows, and gives
 // the main window, which a later launch brings to the front; the delegate
 // hears that the application has finished launching; the URLs go to the delegate; the desktop is

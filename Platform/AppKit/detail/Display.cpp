@@ -479,7 +479,7 @@ void Display::bringToDesktopInView()
         return;
     const auto current = cardinal(connection, DefaultRootWindow(connection), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
     constexpr unsigned long allDesktops = 0xFFFFFFFF;
-    // The windows that others belong to first, as they were shown.
+    // In the order they were shown: a window before the alerts and panels that belong to it.
     for (const auto& window : windows) {
         const std::optional<unsigned long> xWindow = window->xWindow();
         const auto on = xWindow ? cardinal(connection, *xWindow, "_NET_WM_DESKTOP", XA_CARDINAL) : std::nullopt;
