@@ -430,7 +430,7 @@ TEST_F(ApplicationWindowTest, theWelcomeWindowIsCentredWithItsFrameAndShownAgain
         EXPECT_TRUE(there) << "at " << now.x << "," << now.y << ", not " << placed.x << "," << placed.y;
     };
     for (const bool destroyed : {false, false, true}) {
-        SCOPED_TRACE(destroyed ? "destroyed from outside" : "closed by the window manager");
+        SCOPED_TRACE(destroyed ? "destroyed from outside" : "closed as by its close button");
         if (destroyed)
             ASSERT_TRUE(xdotool({"windowclose", std::to_string(window)}));
         else
