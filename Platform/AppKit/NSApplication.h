@@ -110,6 +110,9 @@ public:
     void finishLaunching();
     // Whether it has connected to a display.
     bool hasDisplay() const;
+    // Makes the application the one the user works in, as launching it again does: its windows
+    // shown on another desktop come to the one in view. Nothing without a display.
+    void activate();
     // Finishes launching, then takes each event from the queue and sends it, until stop(). The
     // main run loop runs meanwhile, one turn after each event.
     void run();

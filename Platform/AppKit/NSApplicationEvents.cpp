@@ -4,6 +4,7 @@
 #include "AppKit/detail/Display.h"
 
 #include "Dispatch/DispatchTime.h"
+#include "Foundation/MainActor.h"
 
 #include <cmath>
 
@@ -31,6 +32,13 @@ void NSApplication::finishLaunching()
 }
 
 bool NSApplication::hasDisplay() const { return display != nullptr; }
+
+void NSApplication::activate()
+{
+    Foundation::MainActor::assertIsolated("AppKit/NSApplication");
+    if (display)
+        display->bringToDesktopInView();
+}
 
 void NSApplication::run()
 {

@@ -72,8 +72,9 @@ int NSApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
     std::shared_ptr<NSWindow> mainWindow;
     if (const auto path = detail::InstanceSocket::socketPath(identifier.empty() ? "application" : identifier)) {
         auto launch = detail::InstanceSocket::launch(*path, urls, [&mainWindow](std::vector<Foundation::URL> handed) {
-            // A later launch: the application comes to the front, then takes its URLs. While an
-            // alert waits for its answer, the alert is what comes forward.
+            // A later launch: the application comes to the front, from another desktop too, then
+            // takes its URLs. While an alert waits for its answer, the alert is what comes forward.
+            NSApplication::shared()->activate();
             if (const auto modal = NSApplication::shared()->modalWindow())
                 modal->makeKeyAndOrderFront();
             else if (mainWindow)

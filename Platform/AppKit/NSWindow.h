@@ -248,8 +248,11 @@ public:
     void performClose();
     // Puts the window at the middle of its screen (the main screen when it has none), a little
     // above the middle as the platform does, within the screen's visible area; nothing without a
-    // screen. A window that belongs to a shown one (an alert, a panel) has its content put over the
-    // middle of that window's content instead, as window managers place dialogs.
+    // screen. What is centred is what shows: the content with what the display draws around it (a
+    // window manager's title bar and borders; nothing on a bare server), or without a display the
+    // content with its own title bar. A window that belongs to a shown one (an alert, a panel) has
+    // its content put over the middle of that window's content instead, as window managers place
+    // dialogs.
     void center();
     // The frame moved as little as it takes to lie within the screen's visible area: one wider
     // than the area starts at its left edge, one taller at its top. Unchanged without a screen.

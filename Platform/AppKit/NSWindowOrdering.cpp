@@ -111,6 +111,19 @@ void NSWindow::performClose()
     close();
 }
 
+namespace {
+
+// The frame moved as little as it takes to lie within the area: one wider than the area starts at
+// its left edge; one taller hangs from its top.
+CGRect within(CGRect frame, CGRect area)
+{
+    frame.origin.x = std::max(area.minX(), std::min(frame.origin.x, area.maxX() - frame.size.width));
+    frame.origin.y = std::min(area.maxY() - frame.size.height, std::max(frame.origin.y, area.minY()));
+    return frame;
+}
+
+} // namespace
+
 void NSWindow::center()
 {
     const std::shared_ptr<NSScreen> screen = onScreen ? onScreen : NSScreen::main();
@@ -125,23 +138,26 @@ void NSWindow::center()
     }
     if (!screen)
         return;
+    // What shows of the window: its content, and around it what the display draws (a window
+    // manager's title bar and borders, nothing on a bare server), or else its own title bar.
+    const CGRect content = contentRect(frame);
+    detail::Display* display = detail::Display::current();
+    const NSEdgeInsets around = display ? display->frameExtents(*this) : NSEdgeInsets{frame.size.height - content.size.height, 0, 0, 0};
+    const CoreGraphics::CGSize shown{content.size.width + around.left + around.right, content.size.height + around.top + around.bottom};
     const CGRect visibleFrame = screen->visibleFrame();
     // Across the middle, and a sixth of the room above it, as the platform places new windows.
-    const CoreGraphics::CGFloat room = visibleFrame.size.height - frame.size.height;
-    const CGRect centred{{visibleFrame.minX() + (visibleFrame.size.width - frame.size.width) / 2, visibleFrame.minY() + room / 2 + room / 6},
-                         frame.size};
-    setFrameOrigin(constrainFrameRect(centred, screen.get()).origin);
+    const CoreGraphics::CGFloat room = visibleFrame.size.height - shown.height;
+    const CGRect centred = within({{visibleFrame.minX() + (visibleFrame.size.width - shown.width) / 2, visibleFrame.minY() + room / 2 + room / 6}, shown},
+                                  visibleFrame);
+    // The frame's origin is its content's bottom left: its own title bar lies above.
+    setFrameOrigin({centred.minX() + around.left, centred.minY() + around.bottom});
 }
 
 CGRect NSWindow::constrainFrameRect(CGRect frame, const NSScreen* screen) const
 {
     if (screen == nullptr)
         return frame;
-    const CGRect visibleFrame = screen->visibleFrame();
-    // A frame wider than the area starts at its left edge; one taller hangs from its top.
-    frame.origin.x = std::max(visibleFrame.minX(), std::min(frame.origin.x, visibleFrame.maxX() - frame.size.width));
-    frame.origin.y = std::min(visibleFrame.maxY() - frame.size.height, std::max(frame.origin.y, visibleFrame.minY()));
-    return frame;
+    return within(frame, screen->visibleFrame());
 }
 
 } // namespace AppKit

@@ -216,6 +216,15 @@ protected:
         }, 20);
     }
 
+    // Puts the window in front of its dialog, as a click on it would, once the dialog has the
+    // keyboard. A window manager keeps a dialog in front of its own window whatever raises the
+    // window.
+    bool raiseOver(unsigned long window, unsigned long dialog) const
+    {
+        return pollUntil([&] { return display.hasInputFocus(dialog); }, 20) && xdotool({"windowraise", std::to_string(window)})
+               && (display.windowManagerRuns() || pollUntil([&] { return display.isAbove(window, dialog); }, 20));
+    }
+
     // The alert or panel is a dialog to the window manager (which then offers to maximise it
     // not), no wider than the window it belongs to and over its middle.
     void expectDialogOver(unsigned long dialog, unsigned long window) const
@@ -400,6 +409,99 @@ TEST_F(ApplicationWindowTest, aWelcomeWindowDestroyedFromOutsideClosesAndALaterL
     EXPECT_FALSE(exitStatus(application, 0)) << "the application ended";
 }
 
+// Centred with the frame the window manager draws, the welcome window stands where it stood when
+// it is closed and shown again, however it closed, and a URL that launches the application places
+// it as a plain launch does.
+TEST_F(ApplicationWindowTest, theWelcomeWindowIsCentredWithItsFrameAndShownAgainStandsWhereItStood)
+{
+    const pid_t application = launch({});
+    unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(pollUntil([&] { return !display.windowManagerRuns() || display.frameExtents(window).size() == 4; }, 20));
+    const XDisplayTester::Geometry placed = display.geometry(window);
+    const XDisplayTester::Geometry centred = display.centredPlace(window);
+    EXPECT_NEAR(placed.x, centred.x, 1);
+    EXPECT_NEAR(placed.y, centred.y, 1);
+    const auto standsThere = [&](unsigned long shown) {
+        XDisplayTester::Geometry now;
+        const bool there = pollUntil([&] {
+            now = display.geometry(shown);
+            return now.x == placed.x && now.y == placed.y;
+        }, 20);
+        EXPECT_TRUE(there) << "at " << now.x << "," << now.y << ", not " << placed.x << "," << placed.y;
+    };
+    for (const bool destroyed : {false, false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed from outside" : "closed as by its close button");
+        if (destroyed)
+            ASSERT_TRUE(xdotool({"windowclose", std::to_string(window)}));
+        else
+            display.close(window);
+        ASSERT_TRUE(display.waitForWindows(0, 20)) << "the window did not close";
+        EXPECT_EQ(exitStatus(launch({}), 20), 0);
+        window = mainWindow();
+        ASSERT_NE(window, 0u);
+        standsThere(window);
+    }
+
+    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(window); }, 20));
+    ASSERT_TRUE(xdotool({"key", "ctrl+q"}));
+    ASSERT_EQ(exitStatus(application, 20), 0);
+    launch({"zentrope://openAndUpdate"});
+    ASSERT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
+    standsThere(mainWindow());
+}
+
+// On a desktop other than the one in view, the welcome window, or the window that shows the check
+// under way, or the alert that waits over it, comes to the desktop in view with the keyboard at a
+// later launch or the plug-in's URL, as desktop programs come forward. Meanwhile the application
+// goes on: the URL's check asks for its feed at once, and its answer may come while the window is
+// elsewhere.
+TEST_F(ApplicationWindowTest, onAnotherDesktopALaterLaunchOrItsURLBringsItToTheDesktopInView)
+{
+    if (!display.windowManagerRuns())
+        GTEST_SKIP() << "desktops need a window manager: scripts/test.sh runs this in its openbox lane";
+    Foundation::SilentHTTPServer slow;
+    std::ranges::replace_if(environment, [](const std::string& entry) { return entry.starts_with("ZENTROPE_UPDATE_FEED="); },
+                            "ZENTROPE_UPDATE_FEED=" + slow.url("/zentrope/zentrope.xml"));
+    launch({});
+    const unsigned long window = mainWindow();
+    ASSERT_NE(window, 0u);
+    const std::optional<unsigned long> inView = display.currentDesktop();
+    ASSERT_TRUE(inView);
+    // The user puts it on the next desktop (with whatever belongs to it), and works on this one.
+    const auto putElsewhere = [&] {
+        const unsigned long elsewhere = *inView + 1;
+        return xdotool({"set_desktop_for_window", std::to_string(window), std::to_string(elsewhere)})
+               && pollUntil([&] { return display.desktop(window) == elsewhere; }, 20);
+    };
+    const auto broughtWithKeyboard = [&](unsigned long focused) {
+        return pollUntil([&] {
+            return display.desktop(window) == inView && display.desktop(focused) == inView && display.hasInputFocus(focused);
+        }, 20);
+    };
+
+    ASSERT_TRUE(putElsewhere());
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    EXPECT_TRUE(broughtWithKeyboard(window)) << "a later launch left the window on the other desktop, or without the keyboard";
+    const std::vector<std::string> state = display.atomNames(window, "_NET_WM_STATE");
+    EXPECT_EQ(std::ranges::find(state, "_NET_WM_STATE_DEMANDS_ATTENTION"), state.end());
+
+    ASSERT_TRUE(putElsewhere());
+    EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+    const auto progress = display.waitForWindow("Checking for Updates\u2026", 20);
+    ASSERT_TRUE(progress) << "the check under way did not show on the desktop in view";
+    EXPECT_TRUE(broughtWithKeyboard(*progress));
+
+    ASSERT_TRUE(putElsewhere());
+    ASSERT_TRUE(slow.answerLate(newerFeed)) << "the check did not ask for its feed";
+    EXPECT_EQ(exitStatus(launch({}), 20), 0);
+    const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
+    ASSERT_TRUE(alert) << "the answer's alert did not come to the desktop in view";
+    EXPECT_TRUE(broughtWithKeyboard(*alert));
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(display.waitForWindows(1, 20)) << "Escape did not close the alert";
+}
+
 // Minimised, or on another desktop, the welcome window draws nothing and the application idles. A
 // later launch, or the plug-in's URL, shows it again with the keyboard, and the URL's alert over
 // it; an alert minimised (with its window, as window managers do) comes back with it.
@@ -468,13 +570,8 @@ TEST_F(ApplicationWindowTest, theURLSentAgainWhileTheAlertShowsBringsTheAlertFor
     const auto alert = display.waitForWindow("Zentrope 9.9 is available", 20);
     ASSERT_TRUE(alert);
     EXPECT_EQ(display.transientFor(*alert), window);
-    // Something put the welcome window in front, as the plug-in's second press did: once the
-    // alert has the keyboard, and again until it shows in front, since a window that takes the
-    // keyboard meanwhile brings the alert back. A window manager keeps the alert in front of its
-    // window whatever raises the window.
-    const bool managed = display.windowManagerRuns();
-    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*alert); }, 20)) << "the alert took no keyboard";
-    ASSERT_TRUE(pollUntil([&] { return xdotool({"windowraise", std::to_string(window)}) && (managed || display.isAbove(window, *alert)); }, 20));
+    // Something put the welcome window in front, as the plug-in's second press did.
+    ASSERT_TRUE(raiseOver(window, *alert)) << "the alert took no keyboard, or the window did not come in front";
     // Its title block was drawn before the alert came: the moving picture, not a blank ground
     // under the title's few hundred shades.
     EXPECT_TRUE(pollUntil([&] {
@@ -504,12 +601,8 @@ TEST_F(ApplicationWindowTest, aCheckWhoseFeedDoesNotAnswerShowsThatItRunsAndEsca
     EXPECT_EQ(display.transientFor(*progress), window);
 
     // Asked again, the check under way answers: its window comes to the front. Something put the
-    // welcome window in front first: once the progress window has the keyboard, and again until it
-    // shows in front, since a window that takes the keyboard meanwhile brings the progress window
-    // back. (A window manager keeps it in front of its window whatever raises the window.)
-    const bool managed = display.windowManagerRuns();
-    ASSERT_TRUE(pollUntil([&] { return display.hasInputFocus(*progress); }, 20)) << "the progress window took no keyboard";
-    ASSERT_TRUE(pollUntil([&] { return xdotool({"windowraise", std::to_string(window)}) && (managed || display.isAbove(window, *progress)); }, 20));
+    // welcome window in front first.
+    ASSERT_TRUE(raiseOver(window, *progress)) << "the progress window took no keyboard, or the window did not come in front";
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
     EXPECT_TRUE(pollUntil([&] { return display.isAbove(*progress, window); }, 20)) << "the progress stayed behind";
 

@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xproto.h>
 
 #include <poll.h>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -114,6 +116,90 @@ void post(const NSEvent& event) { NSApplication::shared()->postEvent(event, fals
 std::shared_ptr<NSWindow> windowOf(ScreenWindow& screenWindow)
 {
     return std::static_pointer_cast<NSWindow>(screenWindow.window().shared_from_this());
+}
+
+// A property of the window holding 32-bit values of the type; none without it.
+std::vector<unsigned long> cardinals(::Display* connection, Window window, const char* name, Atom type)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(connection, window, XInternAtom(connection, name, False), 0, 64, False, type, &actualType, &format,
+                           &count, &remaining, &data)
+            == Success
+        && actualType == type && format == 32) {
+        // Xlib hands 32-bit values over in longs.
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long index = 0; index < count; ++index)
+            values.push_back(longs[index] & 0xFFFFFFFFul);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return values;
+}
+
+std::optional<unsigned long> cardinal(::Display* connection, Window window, const char* name, Atom type)
+{
+    const std::vector<unsigned long> values = cardinals(connection, window, name, type);
+    return values.size() == 1 ? std::optional(values.front()) : std::nullopt;
+}
+
+// Whether a window manager runs that estimates the frame it will give a window before it shows.
+bool windowManagerEstimatesFrames(::Display* connection)
+{
+    const Window root = DefaultRootWindow(connection);
+    // The check window names itself too, so that one a window manager left behind does not count.
+    const auto check = cardinal(connection, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (!check || cardinal(connection, *check, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != check)
+        return false;
+    const unsigned long request = XInternAtom(connection, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const std::vector<unsigned long> supported = cardinals(connection, root, "_NET_SUPPORTED", XA_ATOM);
+    return std::ranges::find(supported, request) != supported.end();
+}
+
+std::optional<FrameExtents> frameExtentsOf(::Display* connection, Window window)
+{
+    const std::vector<unsigned long> sides = cardinals(connection, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (sides.size() != 4)
+        return std::nullopt;
+    return FrameExtents{static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]), static_cast<int>(sides[3])};
+}
+
+// A request about the window to the window manager, as an application makes it.
+void askWindowManager(::Display* connection, Window window, const char* request, long first, long second)
+{
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(connection, request, False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = first;
+    message.xclient.data.l[1] = second;
+    XSendEvent(connection, DefaultRootWindow(connection), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+}
+
+// The frame the window manager estimates for the window, which has not shown; none when it does
+// not answer within a second.
+std::optional<FrameExtents> estimatedFrameExtents(::Display* connection, Window window)
+{
+    askWindowManager(connection, window, "_NET_REQUEST_FRAME_EXTENTS", 0, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (;;) {
+        if (const auto answered = frameExtentsOf(connection, window))
+            return answered;
+        // The answer comes as a change of the window's properties; other news stays for SDL.
+        XEvent changed;
+        if (XCheckTypedWindowEvent(connection, window, PropertyNotify, &changed))
+            continue;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return std::nullopt;
+        pollfd descriptor{ConnectionNumber(connection), POLLIN, 0};
+        poll(&descriptor, 1, static_cast<int>(left.count()));
+    }
 }
 
 } // namespace
@@ -290,15 +376,46 @@ void Display::show(NSWindow& window)
         windows.back()->showAgain(window);
         return;
     }
-    windows.push_back(std::make_unique<ScreenWindow>(window, scale, screen->frame().size.height, owner ? screenWindow(*owner) : nullptr));
-    if (x11 && displayDescriptor < 0) {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(windows.back()->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-            xConnection = info.info.x11.display;
-            displayDescriptor = ConnectionNumber(info.info.x11.display);
-        }
+    windows.push_back(std::make_unique<ScreenWindow>(window, scale, screen->frame().size.height, owner ? screenWindow(*owner) : nullptr,
+                                                     frameExtentsInUnits(window)));
+    noteConnection(windows.back()->sdl());
+}
+
+void Display::noteConnection(SDL_Window* window)
+{
+    if (!x11 || displayDescriptor >= 0)
+        return;
+    if (const std::optional<X11Window> shown = x11Window(window)) {
+        xConnection = shown->connection;
+        displayDescriptor = ConnectionNumber(shown->connection);
     }
+}
+
+NSEdgeInsets Display::frameExtents(const NSWindow& window)
+{
+    const FrameExtents frame = frameExtentsInUnits(window);
+    return {frame.top / scale, frame.left / scale, frame.bottom / scale, frame.right / scale};
+}
+
+FrameExtents Display::frameExtentsInUnits(const NSWindow& window)
+{
+    const std::uint32_t kind = windowKind(window);
+    if (!x11 || window.transientParent() || (kind & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU)) != 0)
+        return {};
+    if (const auto known = frameExtentsByKind.find(kind); known != frameExtentsByKind.end())
+        return known->second;
+    // Asked with a window of the same kind and size that never shows.
+    const CoreGraphics::CGSize size = window.contentRect(window.frame()).size;
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, std::max(1, static_cast<int>(std::lround(size.width * scale))),
+                                         std::max(1, static_cast<int>(std::lround(size.height * scale))), kind | SDL_WINDOW_HIDDEN);
+    noteConnection(probe);
+    FrameExtents answered;
+    if (const std::optional<X11Window> unshown = x11Window(probe); unshown && windowManagerEstimatesFrames(unshown->connection))
+        answered = estimatedFrameExtents(unshown->connection, unshown->window).value_or(FrameExtents{});
+    if (probe != nullptr)
+        SDL_DestroyWindow(probe);
+    frameExtentsByKind[kind] = answered;
+    return answered;
 }
 
 void Display::hide(NSWindow& window)
@@ -338,32 +455,48 @@ bool Display::focus(NSWindow& window)
     ScreenWindow* shown = screenWindow(window);
     if (shown == nullptr)
         return false;
-    if (x11) {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(shown->sdl(), &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-            ::Display* connection = info.info.x11.display;
-            XWindowAttributes attributes;
-            if (XGetWindowAttributes(connection, info.info.x11.window, &attributes) != 0 && attributes.map_state != IsViewable) {
-                // As desktop programs ask (from an application, at no particular time): window
-                // managers then show the window again, raise it and hand it the keyboard.
-                XEvent request{};
-                request.xclient.type = ClientMessage;
-                request.xclient.window = info.info.x11.window;
-                request.xclient.message_type = XInternAtom(connection, "_NET_ACTIVE_WINDOW", False);
-                request.xclient.format = 32;
-                request.xclient.data.l[0] = 1;
-                request.xclient.data.l[1] = CurrentTime;
-                XSendEvent(connection, DefaultRootWindow(connection), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                           &request);
-                XFlush(connection);
-                return false;
-            }
+    if (const std::optional<X11Window> x = x11 ? x11Window(shown->sdl()) : std::nullopt) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(x->connection, x->window, &attributes) != 0 && attributes.map_state != IsViewable) {
+            // As desktop programs ask (from an application, at no particular time): window
+            // managers then show the window again, raise it and hand it the keyboard, or mark it
+            // as wanting attention on a desktop not in view.
+            askWindowManager(x->connection, x->window, "_NET_ACTIVE_WINDOW", 1, CurrentTime);
+            XFlush(x->connection);
+            return false;
         }
     }
     SDL_RaiseWindow(shown->sdl());
     SDL_SetWindowInputFocus(shown->sdl());
     return true;
+}
+
+void Display::bringToDesktopInView()
+{
+    auto* connection = static_cast<::Display*>(xConnection);
+    if (connection == nullptr)
+        return;
+    const auto current = cardinal(connection, DefaultRootWindow(connection), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    constexpr unsigned long allDesktops = 0xFFFFFFFF;
+    // In the order they were shown: a window before the alerts and panels that belong to it.
+    for (const auto& window : windows) {
+        const std::optional<unsigned long> xWindow = window->xWindow();
+        const auto on = xWindow ? cardinal(connection, *xWindow, "_NET_WM_DESKTOP", XA_CARDINAL) : std::nullopt;
+        if (current && on && *on != *current && *on != allDesktops)
+            askWindowManager(connection, *xWindow, "_NET_WM_DESKTOP", static_cast<long>(*current), 1);
+    }
+    XFlush(connection);
+}
+
+bool Display::hasKeyboardNow(const ScreenWindow& window) const
+{
+    const std::optional<unsigned long> xWindow = window.xWindow();
+    if (xConnection == nullptr || !xWindow)
+        return true;
+    Window focused = None;
+    int revertTo = 0;
+    XGetInputFocus(static_cast<::Display*>(xConnection), &focused, &revertTo);
+    return focused == *xWindow;
 }
 
 namespace {
@@ -612,6 +745,11 @@ void Display::handleWindowEvent(const SDL_Event& event, ScreenWindow& window)
         keyboardMayHaveLeft = true;
         return;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // SDL tells of the keyboard a moment after it came, and the keyboard may have gone on
+        // meanwhile (the window minimised with its alert, another window focused): a window that
+        // acted on old news would take the keyboard back, and show again what was minimised.
+        if (!hasKeyboardNow(window))
+            return;
         // While an alert waits for its answer, the keyboard is the alert's alone.
         if (const auto modal = NSApplication::shared()->modalWindow(); modal && modal != nsWindow) {
             focus(*modal);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AppKit/NSCursor.h"
+#include "AppKit/NSEdgeInsets.h"
+#include "AppKit/detail/ScreenWindow.h"
 
 #include "CoreGraphics/CGRect.h"
 #include "Dispatch/DispatchTime.h"
@@ -20,8 +22,6 @@ class NSWindow;
 }
 
 namespace AppKit::detail {
-
-class ScreenWindow;
 
 // The application's connection to the display, through SDL2: made when the application finishes
 // launching, and kept while the application lives. It shows every visible window as a window of
@@ -50,6 +50,15 @@ public:
     // asked to show and activate it, and the keyboard comes later, if at all. Without a window
     // manager nothing else hands the keyboard back to a window when the one above it closes.
     bool focus(NSWindow& window);
+    // The shown windows on another desktop come to the one in view, as the windows of a desktop
+    // program that the user brings forward do: a window manager asked only to activate one there
+    // marks it as wanting attention.
+    void bringToDesktopInView();
+    // What the window manager draws around the content of a window like this one once it shows
+    // (its title bar and borders), in points; asked of it once for each kind of window. None on a
+    // bare server, and none for a window it does not frame (a menu) or that is placed over the
+    // window it belongs to (an alert, a panel).
+    NSEdgeInsets frameExtents(const NSWindow& window);
 
     // The display the windows open on, in points.
     const std::shared_ptr<NSScreen>& mainScreen() const { return screen; }
@@ -83,6 +92,13 @@ private:
     // While a button is held SDL hands the pointer to the window with the keyboard, which without
     // a window manager need not be the one pressed; the drag and the release are the press's.
     Pointer pressedWindowPointer(ScreenWindow& window, int x, int y) const;
+    // The X connection, once a window of the display has one.
+    void noteConnection(SDL_Window* window);
+    // The frame in the display's units; asks the window manager with a window of the kind that
+    // never shows, the first time.
+    FrameExtents frameExtentsInUnits(const NSWindow& window);
+    // Whether the window has the keyboard now, as the window system says.
+    bool hasKeyboardNow(const ScreenWindow& window) const;
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event, ScreenWindow& window);
     // Draws the windows whose frame is due; returns when the next one that waits is due.
@@ -113,6 +129,7 @@ private:
     // Menu windows put away when their menus closed, shown again by the next menus.
     std::vector<std::unique_ptr<ScreenWindow>> spareWindows;
     std::map<std::uint64_t, void*> cursors; // SDL cursors by the cursor's identity, made on first use
+    std::map<std::uint32_t, FrameExtents> frameExtentsByKind; // as the window manager answered
 };
 
 } // namespace AppKit::detail

@@ -24,8 +24,69 @@ namespace {
 
 int units(CGFloat points, double pointScale) { return static_cast<int>(std::lround(points * pointScale)); }
 
-// The SDL window's kind: resizable, titled, or a pop-up menu borderless and above the rest.
-std::uint32_t windowFlags(const NSWindow& window)
+// A dialog's content shows just where it is placed (an alert's over the middle of its window's
+// content, a sheet's at its top), inside the window manager's frame; window managers otherwise put
+// the frame's corner there and the content lower by the frame's title bar.
+void placeContentExactly(SDL_Window* window)
+{
+    const std::optional<X11Window> shown = x11Window(window);
+    if (!shown)
+        return;
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(shown->connection, shown->window, &hints, &supplied);
+    hints.flags |= PWinGravity;
+    hints.win_gravity = StaticGravity;
+    XSetWMNormalHints(shown->connection, shown->window, &hints);
+}
+
+// A window manager puts its frame's corner where a new window asks to be, and the content inside
+// it lower by the title bar (as SDL expects when it moves a window later): asked that much further
+// up and left, the content shows at (x, y). So a window shown again stands where it stood.
+void placeFrameAroundContent(SDL_Window* window, int x, int y, FrameExtents frame)
+{
+    const std::optional<X11Window> shown = x11Window(window);
+    if (!shown || frame == FrameExtents{})
+        return;
+    XMoveWindow(shown->connection, shown->window, x - frame.left, y - frame.top);
+}
+
+// Whether a window manager shows the window now: one that does not (minimised, on a desktop not
+// in view) maps a window that belongs to it only once it shows again.
+bool viewable(SDL_Window* window)
+{
+    const std::optional<X11Window> shown = x11Window(window);
+    XWindowAttributes attributes;
+    return !shown || (XGetWindowAttributes(shown->connection, shown->window, &attributes) != 0 && attributes.map_state == IsViewable);
+}
+
+// Asks for the window to be shown. SDL would wait until it is, which for a window that belongs to
+// one that does not show now lasts until the user turns to that one, and the application would
+// stand still meanwhile: such a window is asked for without waiting, and SDL learns that it shows
+// with the news of it.
+void showWindow(SDL_Window* window, const ScreenWindow* owner)
+{
+    const std::optional<X11Window> shown = x11Window(window);
+    if (!shown || owner == nullptr || viewable(owner->sdl())) {
+        SDL_ShowWindow(window);
+        return;
+    }
+    XMapRaised(shown->connection, shown->window);
+    XFlush(shown->connection);
+}
+
+} // namespace
+
+std::optional<X11Window> x11Window(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+std::uint32_t windowKind(const NSWindow& window)
 {
     Uint32 flags = 0;
     if ((window.styleMask() & NSWindowStyleMask::resizable) != 0)
@@ -37,36 +98,9 @@ std::uint32_t windowFlags(const NSWindow& window)
     return flags;
 }
 
-// What SDL knows of the window's X window and connection; none on other window systems.
-std::optional<SDL_SysWMinfo> x11Info(SDL_Window* window)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
-        return std::nullopt;
-    return info;
-}
-
-// A dialog's content shows just where it is placed (an alert's over the middle of its window's
-// content, a sheet's at its top), inside the window manager's frame; window managers otherwise put
-// the frame's corner there and the content lower by the frame's title bar.
-void placeContentExactly(SDL_Window* window)
-{
-    const std::optional<SDL_SysWMinfo> info = x11Info(window);
-    if (!info)
-        return;
-    XSizeHints hints{};
-    long supplied = 0;
-    XGetWMNormalHints(info->info.x11.display, info->info.x11.window, &hints, &supplied);
-    hints.flags |= PWinGravity;
-    hints.win_gravity = StaticGravity;
-    XSetWMNormalHints(info->info.x11.display, info->info.x11.window, &hints);
-}
-
-} // namespace
-
-ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHeight, const ScreenWindow* owner)
-    : shown(&window), kind(windowFlags(window)), pointScale(pointScale), screenHeight(screenHeight)
+ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHeight, const ScreenWindow* owner,
+                           FrameExtents frame)
+    : shown(&window), kind(windowKind(window)), pointScale(pointScale), screenHeight(screenHeight)
 {
     const CGSize size = contentSize();
     const CGRect content = window.contentRect(window.frame());
@@ -86,10 +120,12 @@ ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHe
     followWindow();
     if (dialog)
         placeContentExactly(sdlWindow);
+    else
+        placeFrameAroundContent(sdlWindow, units(content.minX(), pointScale), units(screenHeight - content.maxY(), pointScale), frame);
     // A window manager keeps it in front of its owner (WM_TRANSIENT_FOR).
     if (owner != nullptr)
         SDL_SetWindowModalFor(sdlWindow, owner->sdl());
-    SDL_ShowWindow(sdlWindow);
+    showWindow(sdlWindow, owner);
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(sdlWindow, &mode) == 0 && mode.refresh_rate > 0)
         frameInterval = 1.0 / mode.refresh_rate;
@@ -106,14 +142,14 @@ ScreenWindow::~ScreenWindow()
 
 std::optional<unsigned long> ScreenWindow::xWindow() const
 {
-    const std::optional<SDL_SysWMinfo> info = x11Info(sdlWindow);
-    return info ? std::optional<unsigned long>(info->info.x11.window) : std::nullopt;
+    const std::optional<X11Window> shown = x11Window(sdlWindow);
+    return shown ? std::optional<unsigned long>(shown->window) : std::nullopt;
 }
 
 void ScreenWindow::noteDestroyed()
 {
-    const std::optional<SDL_SysWMinfo> info = x11Info(sdlWindow);
-    if (!info)
+    const std::optional<X11Window> destroyed = x11Window(sdlWindow);
+    if (!destroyed)
         return;
     // SDL hides a window it takes as shown before it destroys it: it asks the server whether the
     // window is mapped, unmaps it and waits for the unmap's news, which a destroyed window never
@@ -122,14 +158,14 @@ void ScreenWindow::noteDestroyed()
     // as the server's, tells it that the window is hidden.
     XEvent unmapped{};
     unmapped.xunmap.type = UnmapNotify;
-    unmapped.xunmap.display = info->info.x11.display;
-    unmapped.xunmap.event = info->info.x11.window;
-    unmapped.xunmap.window = info->info.x11.window;
-    XPutBackEvent(info->info.x11.display, &unmapped);
+    unmapped.xunmap.display = destroyed->connection;
+    unmapped.xunmap.event = destroyed->window;
+    unmapped.xunmap.window = destroyed->window;
+    XPutBackEvent(destroyed->connection, &unmapped);
     SDL_PumpEvents();
 }
 
-bool ScreenWindow::canShow(const NSWindow& window) const { return shown == nullptr && windowFlags(window) == kind; }
+bool ScreenWindow::canShow(const NSWindow& window) const { return shown == nullptr && windowKind(window) == kind; }
 
 void ScreenWindow::putAway()
 {

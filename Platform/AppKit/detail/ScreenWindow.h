@@ -11,12 +11,35 @@
 struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
+struct _XDisplay;
 
 namespace AppKit {
 class NSWindow;
 }
 
 namespace AppKit::detail {
+
+// The X window that shows an SDL window, with the connection it belongs to.
+struct X11Window {
+    _XDisplay* connection = nullptr;
+    unsigned long window = 0;
+};
+// None on other window systems.
+std::optional<X11Window> x11Window(SDL_Window* window);
+
+// What a window manager draws around a window's content (its title bar and borders), in the
+// display's units.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+
+    friend bool operator==(const FrameExtents&, const FrameExtents&) = default;
+};
+
+// SDL's flags for the window an NSWindow shows in: windows of one kind get the same frame.
+std::uint32_t windowKind(const NSWindow& window);
 
 // One window on screen: an SDL window showing an NSWindow's content. It keeps the content's
 // pixels in a bitmap of its own at the display's scale, redraws it when the window's views ask,
@@ -26,9 +49,11 @@ class ScreenWindow {
 public:
     // Opens the SDL window: titled, sized, resizable and placed as the NSWindow is (a pop-up menu
     // borderless and above the rest), a dialog when the NSWindow belongs to another, and a
-    // transient of the owner's window when it has one. Throws DisplayUnavailableError when SDL
-    // cannot.
-    ScreenWindow(NSWindow& window, double pointScale, CoreGraphics::CGFloat screenHeight, const ScreenWindow* owner);
+    // transient of the owner's window when it has one. `frame` is what the window manager will
+    // draw around a window that belongs to none: its content shows where the NSWindow's does
+    // all the same. Throws DisplayUnavailableError when SDL cannot.
+    ScreenWindow(NSWindow& window, double pointScale, CoreGraphics::CGFloat screenHeight, const ScreenWindow* owner,
+                 FrameExtents frame);
     ~ScreenWindow();
     ScreenWindow(const ScreenWindow&) = delete;
     ScreenWindow& operator=(const ScreenWindow&) = delete;

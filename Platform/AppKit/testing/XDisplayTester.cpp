@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -101,22 +103,30 @@ XDisplayTester::~XDisplayTester()
         XCloseDisplay(display);
 }
 
-std::optional<unsigned long> XDisplayTester::cardinalProperty(unsigned long window, const char* name, unsigned long type) const
+std::vector<unsigned long> XDisplayTester::cardinalsProperty(unsigned long window, const char* name, unsigned long type) const
 {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    std::optional<unsigned long> value;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False, type, &actualType, &format, &count,
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type, &actualType, &format, &count,
                            &remaining, &data)
             == Success
-        && actualType == type && format == 32 && count == 1)
-        value = *reinterpret_cast<unsigned long*>(data); // Xlib hands 32-bit values over in longs
+        && actualType == type && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data); // Xlib hands 32-bit values over in longs
+        values.assign(longs, longs + count);
+    }
     if (data != nullptr)
         XFree(data);
-    return value;
+    return values;
+}
+
+std::optional<unsigned long> XDisplayTester::cardinalProperty(unsigned long window, const char* name, unsigned long type) const
+{
+    const std::vector<unsigned long> values = cardinalsProperty(window, name, type);
+    return values.size() == 1 ? std::optional(values.front()) : std::nullopt;
 }
 
 bool XDisplayTester::windowManagerRuns() const
@@ -234,6 +244,71 @@ bool XDisplayTester::escapeUntilWindows(std::size_t count, double patience) cons
             return true;
     }
     return windows().size() <= count;
+}
+
+XDisplayTester::Geometry XDisplayTester::workArea() const
+{
+    const std::vector<unsigned long> area = cardinalsProperty(DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL);
+    if (area.size() >= 4)
+        return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
+    const int screen = DefaultScreen(display);
+    return {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+}
+
+std::vector<unsigned long> XDisplayTester::frameExtents(unsigned long window) const
+{
+    return cardinalsProperty(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+}
+
+XDisplayTester::Geometry XDisplayTester::centredPlace(unsigned long window) const
+{
+    const Geometry shown = geometry(window);
+    std::vector<unsigned long> frame = frameExtents(window);
+    if (frame.size() != 4)
+        frame = {0, 0, 0, 0};
+    const Geometry area = workArea();
+    const long width = shown.width + static_cast<long>(frame[0] + frame[1]);
+    const long height = shown.height + static_cast<long>(frame[2] + frame[3]);
+    // The room above is a third of the room left: a half, less a sixth.
+    return {static_cast<int>(std::lround(area.x + (area.width - width) / 2.0 + static_cast<double>(frame[0]))),
+            static_cast<int>(std::lround(area.y + (area.height - height) / 3.0 + static_cast<double>(frame[2]))), shown.width,
+            shown.height};
+}
+
+std::string XDisplayTester::title(unsigned long window) const
+{
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::string shown;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_VISIBLE_NAME", False), 0, 1024, False, utf8, &type, &format,
+                           &count, &remaining, &data)
+            == Success
+        && type == utf8 && format == 8)
+        shown.assign(reinterpret_cast<const char*>(data), count);
+    if (data != nullptr)
+        XFree(data);
+    if (!shown.empty() || windowManagerRuns())
+        return shown;
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) != 0 && name != nullptr) {
+        shown = name;
+        XFree(name);
+    }
+    return shown;
+}
+
+std::optional<unsigned long> XDisplayTester::desktop(unsigned long window) const
+{
+    return cardinalProperty(window, "_NET_WM_DESKTOP", XA_CARDINAL);
+}
+
+std::optional<unsigned long> XDisplayTester::currentDesktop() const
+{
+    return cardinalProperty(DefaultRootWindow(display), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
 }
 
 XDisplayTester::Geometry XDisplayTester::geometry(unsigned long window) const

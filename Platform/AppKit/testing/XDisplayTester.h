@@ -71,6 +71,25 @@ public:
     // _NET_WM_STATE a window manager gives it ("_NET_WM_STATE_HIDDEN" while minimised) or its
     // _NET_WM_ALLOWED_ACTIONS; none without the property.
     std::vector<std::string> atomNames(unsigned long window, const char* property) const;
+    // The part of the screen windows are placed in: what the panels leave (_NET_WORKAREA), or
+    // else the whole screen.
+    Geometry workArea() const;
+    // What a window manager draws around the window (_NET_FRAME_EXTENTS: left, right, top,
+    // bottom, in pixels); nothing on a bare server.
+    std::vector<unsigned long> frameExtents(unsigned long window) const;
+    // Where the window's content stands when the window is centred as the platform centres a new
+    // window: across the middle of the work area, and a sixth of the room above its middle, with
+    // what the window manager draws around the content counted once. Its x and y.
+    Geometry centredPlace(unsigned long window) const;
+    // The desktop a window manager shows the window on (_NET_WM_DESKTOP), and the one in view
+    // (_NET_CURRENT_DESKTOP), counted from 0; none without a window manager.
+    std::optional<unsigned long> desktop(unsigned long window) const;
+    std::optional<unsigned long> currentDesktop() const;
+    // The window's title as the desktop shows it: the name a window manager shows once it has
+    // taken in the window's title (_NET_WM_VISIBLE_NAME), or on a bare server the window's own. A
+    // title set last thus tells that what its program asked before was done, by the server and by
+    // a window manager.
+    std::string title(unsigned long window) const;
     // The window's pixels as the server shows them, 0xRRGGBB, rows from the top.
     std::vector<std::uint32_t> pixels(unsigned long window) const;
     // Asks the window to close, as a window manager's close button does.
@@ -96,7 +115,9 @@ private:
     // The client a top-level window frames (the window marked with WM_STATE inside it), or the
     // window itself where none is marked; none when no program of the test's made it.
     std::optional<unsigned long> testWindowAt(unsigned long topLevel) const;
-    // A property of the window holding one 32-bit value of the type; none without it.
+    // A property of the window holding 32-bit values of the type: all of them, or the one value;
+    // none without it.
+    std::vector<unsigned long> cardinalsProperty(unsigned long window, const char* name, unsigned long type) const;
     std::optional<unsigned long> cardinalProperty(unsigned long window, const char* name, unsigned long type) const;
 
     _XDisplay* display = nullptr;

@@ -14,9 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <memory>
@@ -192,6 +196,125 @@ TEST_P(WindowOnScreen, theWheelTurnsUpDownLeftAndRightByALineEach)
     // follows a left turn to the right: positive x.
     const std::vector<std::pair<CoreGraphics::CGFloat, CoreGraphics::CGFloat>> expected{{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     EXPECT_EQ(view->turns, expected);
+}
+
+// The window, shown with the title, and the X window that shows it; none when it did not show.
+std::optional<unsigned long> shownWindow(const XDisplayTester& xserver, NSWindow& window, const std::string& title)
+{
+    window.setTitle(title);
+    window.setContentView(std::make_shared<PlainView>());
+    window.makeKeyAndOrderFront();
+    std::optional<unsigned long> shown;
+    const bool showed = runEventLoopUntil([&] { return (shown = xserver.waitForWindow(title, 0)).has_value(); }, 30);
+    return showed ? shown : std::nullopt;
+}
+
+// Whatever its kind, a centred window shows centred: with the title bar and borders a window
+// manager draws around it, and without the title bar of its own, which no window system draws.
+TEST_P(WindowOnScreen, aCentredWindowShowsCentredWithWhatTheWindowSystemDrawsAroundItCountedOnce)
+{
+    struct Kind {
+        const char* name;
+        unsigned styleMask;
+    };
+    const Kind kinds[] = {
+        {"titled and resizable, as a window made from a controller",
+         NSWindowStyleMask::titled | NSWindowStyleMask::closable | NSWindowStyleMask::miniaturizable | NSWindowStyleMask::resizable},
+        {"titled, of a fixed size", NSWindowStyleMask::titled | NSWindowStyleMask::closable},
+        {"with its content filling its frame", NSWindowStyleMask::titled | NSWindowStyleMask::fullSizeContentView},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto centred = std::make_shared<NSWindow>(CGRect{{}, {360, 240}}, kind.styleMask);
+        centred->center();
+        const auto shown = shownWindow(xserver, *centred, kind.name);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(Testing::pollUntil([&] { return !xserver.windowManagerRuns() || xserver.frameExtents(*shown).size() == 4; }, 30));
+        const XDisplayTester::Geometry placed = xserver.geometry(*shown);
+        const XDisplayTester::Geometry expected = xserver.centredPlace(*shown);
+        EXPECT_NEAR(placed.x, expected.x, 1);
+        EXPECT_NEAR(placed.y, expected.y, 1);
+        centred->orderOut();
+    }
+}
+
+// Destroyed from outside (by a tool, or a window manager that does not ask first), and shown again
+// before the application has taken in the news, as a launch that comes right then shows it: the
+// window shows in a new X window, and stays.
+TEST_P(WindowOnScreen, aWindowDestroyedFromOutsideAndShownAgainBeforeTheNewsArrivesShowsInANewWindow)
+{
+    ASSERT_TRUE(xdotool({"windowclose", std::to_string(xWindow)}));
+    window->makeKeyAndOrderFront();
+    std::optional<unsigned long> again;
+    EXPECT_TRUE(runEventLoopUntil([&] { return (again = xserver.waitForWindow("Window on screen test", 0)) && *again != xWindow; }, 30))
+        << "the window did not show again";
+    EXPECT_TRUE(window->isVisible());
+}
+
+// The SDL window that shows the X window.
+SDL_Window* sdlWindowShowing(unsigned long shown)
+{
+    for (Uint32 id = 1; id < 256; ++id) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        SDL_Window* candidate = SDL_GetWindowFromID(id);
+        if (candidate != nullptr && SDL_GetWindowWMInfo(candidate, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11
+            && info.info.x11.window == shown)
+            return candidate;
+    }
+    return nullptr;
+}
+
+// While an alert waits, its window that the user turns to hands the keyboard on to the alert. SDL
+// tells of the keyboard a moment late, and later still while the application is busy: by then the
+// user may have turned to another program, which keeps the keyboard, or minimised the alert with
+// its window, which stay minimised.
+TEST_P(WindowOnScreen, oldNewsOfTheKeyboardLeavesItWhereTheUserPutItLast)
+{
+    const auto alert = std::make_shared<NSWindow>(CGRect{{220, 320}, {200, 100}}, NSWindowStyleMask::titled);
+    alert->setTransientParent(window);
+    const auto shownAlert = shownWindow(xserver, *alert, "Late news alert test");
+    ASSERT_TRUE(shownAlert);
+    NSApplication::shared()->setModalWindow(alert);
+    ASSERT_TRUE(runEventLoopUntil([&] { return xserver.hasInputFocus(*shownAlert); }, 30));
+    SDL_Window* sdlWindow = sdlWindowShowing(xWindow);
+    ASSERT_NE(sdlWindow, nullptr);
+
+    // The news that the window has the keyboard waits in SDL's queue, as while the application is
+    // busy, and meanwhile the user turns elsewhere; then the application takes the news in. What it
+    // asked of the server and the window manager then was done once the window's new title shows.
+    const auto newsHeldBack = [&](const std::string& meanwhile, const std::function<bool()>& turnElsewhere) {
+        const auto queued = [&] {
+            SDL_PumpEvents();
+            SDL_Event events[64];
+            const int count = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+            return std::any_of(events, events + std::max(count, 0), [&](const SDL_Event& event) {
+                return event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && event.window.windowID == SDL_GetWindowID(sdlWindow);
+            });
+        };
+        if (!xdotool({"windowfocus", std::to_string(xWindow)}) || !Testing::pollUntil(queued, 30) || !turnElsewhere()
+            || !runEventLoopUntil([] { return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE; }, 30))
+            return false;
+        const std::string renamed = "Window on screen test, " + meanwhile;
+        window->setTitle(renamed);
+        return runEventLoopUntil([&] { return xserver.title(xWindow) == renamed; }, 30);
+    };
+
+    ASSERT_TRUE(newsHeldBack("another program", [&] { return xserver.takeKeyboard(30); }));
+    EXPECT_FALSE(xserver.hasInputFocus(*shownAlert)) << "the alert took the keyboard back";
+    EXPECT_FALSE(xserver.hasInputFocus(xWindow));
+
+    if (xserver.windowManagerRuns()) {
+        const auto minimised = [&] {
+            const std::vector<std::string> state = xserver.atomNames(*shownAlert, "_NET_WM_STATE");
+            return std::ranges::find(state, "_NET_WM_STATE_HIDDEN") != state.end();
+        };
+        ASSERT_TRUE(newsHeldBack("alert minimised", [&] {
+            return xdotool({"windowminimize", std::to_string(*shownAlert)}) && Testing::pollUntil(minimised, 30);
+        }));
+        EXPECT_TRUE(minimised()) << "the alert, minimised with its window, showed again";
+    }
+    NSApplication::shared()->setModalWindow(nullptr);
 }
 
 // While an alert waits for its answer, its window that the user turns to hands the keyboard
