@@ -10,6 +10,7 @@ pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PangoCairo REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Soxr REQUIRED IMPORTED_TARGET soxr)
 
 # The platform's frameworks are shared libraries, one copy per process as the system's are. They
 # are installed once, in Zentrope.app/Contents/Frameworks, and the host, the extension and the

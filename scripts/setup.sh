@@ -12,6 +12,8 @@ packages=(
     libeigen3-dev nlohmann-json3-dev
     # the platform layer's libraries: audio files, XML, HTTPS, drawing, text, windows
     libsndfile1-dev libexpat1-dev libcurl4-openssl-dev libcairo2-dev libpango1.0-dev libsdl2-dev
+    # the host's sample-rate conversion
+    libsoxr-dev
     # fonts the bundles carry, the interface's system font, and fontconfig that loads them
     fontconfig fonts-dosis fonts-league-spartan fonts-dejavu-core fonts-quicksand
     # the desktop's URL handling: the application registers for its scheme, the plug-in opens it

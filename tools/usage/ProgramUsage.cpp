@@ -35,7 +35,7 @@ std::optional<int> answerUsageQuestions(int argc, const char* const* argv, const
 int refuseArguments(const ProgramUsage& usage, std::string_view problem)
 {
     std::cerr << usage.program << ": " << problem << "\n" << usage.text;
-    return 2;
+    return refusedArgumentsStatus;
 }
 
 } // namespace Zentrope

@@ -18,6 +18,9 @@ struct ProgramUsage {
     std::string_view takes = {}; // what it takes, as in "<program>: takes one folder"
 };
 
+// The status a program ends with when it refuses its arguments.
+inline constexpr int refusedArgumentsStatus = 2;
+
 // Whether the arguments (those after the program's name) ask for the usage: -h or --help.
 bool asksForUsage(std::span<const std::string_view> arguments);
 
@@ -29,7 +32,7 @@ std::optional<int> answerUsageQuestions(int argc, const char* const* argv, const
                                         std::initializer_list<std::string_view> options = {});
 
 // Arguments the program cannot take: "<program>: <problem>" and the usage on standard error;
-// returns the status to end with, 2.
+// returns the status to end with, refusedArgumentsStatus.
 int refuseArguments(const ProgramUsage& usage, std::string_view problem);
 
 } // namespace Zentrope

@@ -278,6 +278,8 @@ struct AudioFileReader::Open {
     std::size_t frames = 0;
     std::size_t missing = 0;
     std::size_t position = 0; // frames read so far
+    bool seekable = true;
+    bool changed = false; // found to have lost frames since it was opened
     std::vector<float> interleaved;
 };
 
@@ -291,6 +293,7 @@ std::unique_ptr<AudioFileReader::Open> AudioFileReader::openForReading(const fs:
     if (open->descriptor.get() < 0) {
         throw errorAbout(path, std::strerror(errno));
     }
+    open->seekable = lseek(open->descriptor.get(), 0, SEEK_CUR) >= 0;
     const HeaderFields header = readHeaderFields(open->descriptor.get());
     refuseAbsurdFields(path, header);
     SF_INFO& info = open->info;
@@ -356,13 +359,17 @@ std::size_t AudioFileReader::read(float* const* channelData, std::size_t frameLi
         const auto wanted = static_cast<sf_count_t>(std::min<std::size_t>(static_cast<std::size_t>(chunkFrames), frameLimit - done));
         const sf_count_t frames = sf_readf_float(openFile->file.get(), openFile->interleaved.data(), wanted);
         if (frames <= 0) {
-            // The frames it holds were counted when it was opened: ending before them is a
-            // failing disk or a file changed meanwhile, not the end.
+            // The frames a file holds were counted when it was opened: ending before them is a
+            // failing disk or a file changed meanwhile, not the end. The frames read so far are
+            // given first, and the next read says so, once. A pipe ends where it ends, whatever
+            // its header promised (a stream's header may state no length), and so does a file
+            // once it has changed.
             if (openFile->position < frameCount()) {
-                char where[64];
-                std::snprintf(where, sizeof where, "cannot read past %.2f s: ",
-                              static_cast<double>(openFile->position) / sampleRate());
-                throw errorAbout(openFile->path, where + std::string(sf_strerror(openFile->file.get())));
+                if (!openFile->seekable || openFile->changed) {
+                    cutShortAt(openFile->position);
+                } else if (done == 0) {
+                    throw cutShort();
+                }
             }
             break;
         }
@@ -377,6 +384,27 @@ std::size_t AudioFileReader::read(float* const* channelData, std::size_t frameLi
         openFile->position += static_cast<std::size_t>(frames);
     }
     return done;
+}
+
+AudioSourceCutShort AudioFileReader::cutShort()
+{
+    const std::string path = openFile->path.string();
+    const double seconds = static_cast<double>(openFile->position) / sampleRate();
+    char where[64];
+    const int error = sf_error(openFile->file.get());
+    cutShortAt(openFile->position);
+    openFile->changed = true;
+    if (error == SF_ERR_NO_ERROR) {
+        std::snprintf(where, sizeof where, " ended at %.2f s: ", seconds);
+        return AudioSourceCutShort(path + where + "it changed after it was opened");
+    }
+    std::snprintf(where, sizeof where, ": cannot read past %.2f s: ", seconds);
+    return AudioSourceCutShort(path + where + sf_error_number(error));
+}
+
+bool AudioFileReader::canRewind() const noexcept
+{
+    return openFile->seekable;
 }
 
 void AudioFileReader::rewind()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zentrope-host/HostError.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -30,6 +32,14 @@ auto channelPointers(Channels& channels)
     return pointers;
 }
 
+// What a source throws when it ends before the frames it counted when it was opened (a file
+// changed meanwhile, or a failing disk): from then on it ends where it was cut, so that read from
+// the start again it gives what is left.
+class AudioSourceCutShort : public HostError {
+public:
+    using HostError::HostError;
+};
+
 // Audio taken a chunk at a time, so that its length costs no memory: a file being read, or audio
 // in memory.
 class AudioSource {
@@ -46,9 +56,11 @@ public:
     std::size_t samplesNotFinite() const noexcept { return notFinite; }
 
     // Fills each of the channels with the next frames, up to `frameLimit`; returns how many, fewer
-    // only at the end. Throws HostError when it cannot.
+    // only at the end. Throws HostError when it cannot, AudioSourceCutShort when it ends early.
     virtual std::size_t read(float* const* channelData, std::size_t frameLimit) = 0;
 
+    // Whether it can be read from the start again: not so a pipe.
+    virtual bool canRewind() const noexcept { return true; }
     // Reads from the start again. Throws HostError when it cannot.
     virtual void rewind() = 0;
 
@@ -60,6 +72,8 @@ protected:
 
     // Silences the samples that are not finite, and counts them.
     void silenceNotFinite(float* samples, std::size_t count) noexcept;
+    // It now holds only so many frames.
+    void cutShortAt(std::size_t frameCount) noexcept { frames = frameCount; }
 
 private:
     int sourceFormat;
@@ -96,12 +110,15 @@ public:
     AudioFileReader& operator=(const AudioFileReader&) = delete;
 
     std::size_t read(float* const* channelData, std::size_t frameLimit) override;
+    bool canRewind() const noexcept override;
     void rewind() override;
 
 private:
     struct Open;
     static std::unique_ptr<Open> openForReading(const std::filesystem::path& path);
     explicit AudioFileReader(std::unique_ptr<Open> open);
+    // Notes where it ended early, and says so.
+    AudioSourceCutShort cutShort();
     std::unique_ptr<Open> openFile;
 };
 

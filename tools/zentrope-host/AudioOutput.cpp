@@ -56,6 +56,10 @@ constexpr double highestDeviceRate = 192000;
 // How long closing may wait for the driver to let its thread go.
 constexpr auto closingDeadline = std::chrono::milliseconds(500);
 
+// How long the sound takes to fade out, and how long stopping waits for a fade to be played.
+constexpr double fadeSeconds = 0.01;
+constexpr auto fadeDeadline = std::chrono::milliseconds(200);
+
 AudioOutput::AudioOutput(int channels, int callbackFrames, double preferredRate) : channelCount(channels)
 {
     const QuietStandardError quiet;
@@ -79,6 +83,7 @@ AudioOutput::AudioOutput(int channels, int callbackFrames, double preferredRate)
         throw HostError("no audio output: " + reason);
     }
     rate = obtained.freq;
+    fadeFrames = static_cast<std::size_t>(fadeSeconds * rate);
 }
 
 AudioOutput::~AudioOutput()
@@ -110,6 +115,11 @@ void AudioOutput::start(LoopRenderer& renderer)
 
 void AudioOutput::stop()
 {
+    fading.store(true, std::memory_order_release);
+    const auto deadline = std::chrono::steady_clock::now() + fadeDeadline;
+    while (!faded.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     SDL_PauseAudioDevice(device, 1);
     // Locking the device waits for a callback under way to return.
     SDL_LockAudioDevice(device);
@@ -133,6 +143,7 @@ void AudioOutput::play(float* samples, std::size_t frames) noexcept
         return;
     }
     renderer->render(samples, frames);
+    fade(samples, frames);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double load = seconds * rate / static_cast<double>(frames);
     callbackCount.fetch_add(1, std::memory_order_relaxed);
@@ -142,6 +153,27 @@ void AudioOutput::play(float* samples, std::size_t frames) noexcept
     // Only this thread writes it.
     if (load > longestLoad.load(std::memory_order_relaxed)) {
         longestLoad.store(load, std::memory_order_relaxed);
+    }
+}
+
+void AudioOutput::fade(float* samples, std::size_t frames) noexcept
+{
+    if (!fading.load(std::memory_order_acquire)) {
+        return;
+    }
+    const auto channels = static_cast<std::size_t>(channelCount);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        // Down a straight line to silence, which holds from then on.
+        const float gain = fadeFramesPlayed < fadeFrames
+                               ? static_cast<float>(fadeFrames - fadeFramesPlayed) / static_cast<float>(fadeFrames + 1)
+                               : 0.0f;
+        fadeFramesPlayed += fadeFramesPlayed < fadeFrames ? 1 : 0;
+        for (std::size_t channel = 0; channel < channels; ++channel) {
+            samples[frame * channels + channel] *= gain;
+        }
+    }
+    if (fadeFramesPlayed == fadeFrames) {
+        faded.store(true, std::memory_order_release);
     }
 }
 

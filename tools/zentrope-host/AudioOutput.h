@@ -26,7 +26,9 @@ public:
 
     // Main thread: plays through the renderer, which outlives the playing, from now until stop().
     void start(LoopRenderer& renderer);
-    // Main thread: stops and waits for a callback under way to end.
+    // Main thread: fades the sound out over a few milliseconds, so that it ends without a click,
+    // then stops and waits for a callback under way to end. It waits for the fade at most a few
+    // callbacks' time: a driver that holds its thread longer stops without one.
     void stop();
 
     // Any thread: callbacks so far, and those that came late.
@@ -42,7 +44,14 @@ private:
     std::uint32_t device = 0;
     double rate = 0;
     int channelCount = 0;
+    // Applies the fade, if one is under way, to what a callback plays.
+    void fade(float* samples, std::size_t frames) noexcept;
+
     std::atomic<LoopRenderer*> source{nullptr};
+    std::size_t fadeFrames = 0;
+    std::atomic<bool> fading{false};
+    std::atomic<bool> faded{false};
+    std::size_t fadeFramesPlayed = 0; // the render thread's
     std::atomic<std::uint64_t> callbackCount{0};
     std::atomic<std::uint64_t> lateCount{0};
     std::atomic<double> longestLoad{0};

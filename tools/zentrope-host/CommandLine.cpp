@@ -95,7 +95,7 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> arguments)
         } else if (argument == "--block") {
             options.blockFrames = parseBlockFrames(reader.valueOf(argument, attached));
         } else if (argument.starts_with("-") && argument != "-") {
-            throw UsageError("render has no option " + std::string(argument));
+            throw UnknownArgumentError("render has no option " + std::string(argument));
         } else if (options.input) {
             throw UsageError("render takes one input file, not also \"" + std::string(argument) + "\"");
         } else {
@@ -114,7 +114,7 @@ EditOptions parseEditOptions(std::span<const std::string_view> arguments)
         if (argument == "--preset") {
             options.preset = std::string(reader.valueOf(argument, attached));
         } else if (argument.starts_with("-") && argument != "-") {
-            throw UsageError("edit has no option " + std::string(argument));
+            throw UnknownArgumentError("edit has no option " + std::string(argument));
         } else if (options.input) {
             throw UsageError("edit takes one input file, not also \"" + std::string(argument) + "\"");
         } else {
@@ -149,7 +149,7 @@ bool sameIgnoringCase(std::string_view typed, std::string_view known)
 Command parseCommandLine(std::span<const std::string_view> arguments)
 {
     if (arguments.empty()) {
-        throw UsageError("say what to do");
+        throw UnknownArgumentError("say what to do");
     }
     const std::string_view word = arguments.front();
     const auto rest = arguments.subspan(1);
@@ -167,7 +167,7 @@ Command parseCommandLine(std::span<const std::string_view> arguments)
                              : word == "presets" ? CommandKind::presets
                                                  : CommandKind::help;
     if (kind == CommandKind::help) {
-        throw UsageError("no command \"" + std::string(word) + "\"");
+        throw UnknownArgumentError("no command \"" + std::string(word) + "\"");
     }
     if (!rest.empty()) {
         throw UsageError(std::string(word) + " takes no arguments");

@@ -43,7 +43,8 @@ struct Command {
 
 inline constexpr std::uint32_t maximumBlockFrames = 16384;
 
-// What to run; throws UsageError for arguments it cannot take.
+// What to run; throws UsageError for arguments it cannot take, UnknownArgumentError for an option
+// or a command it does not know.
 Command parseCommandLine(std::span<const std::string_view> arguments);
 
 // The program's usage, several lines.

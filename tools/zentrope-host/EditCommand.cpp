@@ -2,6 +2,7 @@
 
 #include "zentrope-host/AudioComponentCatalog.h"
 #include "zentrope-host/AudioOutput.h"
+#include "zentrope-host/CompactAudio.h"
 #include "zentrope-host/DemoPhrase.h"
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/HostedAudioUnit.h"
@@ -91,6 +92,10 @@ void edit(const EditOptions& options, const fs::path& applicationBundle, std::os
                         + "xvfb-run zentrope-host edit");
     }
     std::unique_ptr<AudioSource> input = openInputOrDemoPhrase(options.input);
+    // A pipe is read once, and looped from memory.
+    if (!input->canRewind()) {
+        input = std::make_unique<CompactAudio>(*input, options.input->string());
+    }
     const auto component = findAudioComponent(applicationBundle, pluginComponentDescription());
     if (!component) {
         throw HostError("no audio unit " + describe(pluginComponentDescription()) + " in " + applicationBundle.string());
@@ -125,7 +130,9 @@ void edit(const EditOptions& options, const fs::path& applicationBundle, std::os
         err << "zentrope-host: " << error.what() << "; the editor shows without sound\n";
     }
     if (output) {
-        looped = std::make_unique<LoopedInput>(std::move(input), output->sampleRate());
+        looped = std::make_unique<LoopedInput>(std::move(input), output->sampleRate(), [&err](const std::string& line) {
+            err << "zentrope-host: " << line << std::endl;
+        });
         allocateForRendering(*hosted.unit, output->sampleRate(), static_cast<std::uint32_t>(channels), callbackFrames);
         renderer = std::make_unique<LoopRenderer>(*hosted.unit, *looped, callbackFrames);
         renderer->warmUp(static_cast<std::size_t>(warmUpSeconds * output->sampleRate()));

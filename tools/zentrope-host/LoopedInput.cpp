@@ -1,8 +1,7 @@
 #include "zentrope-host/LoopedInput.h"
 
 #include "zentrope-host/HostError.h"
-
-#include <SDL.h>
+#include "zentrope-host/RateConverter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,67 +19,14 @@ constexpr std::size_t chunkFrames = 4096;
 // goes unheard.
 constexpr double ringSeconds = 1;
 
-// Silence that a rate converter starts with, longer than what it holds back.
-constexpr std::size_t primingFrames = 4096;
-
 // How often the reader tops the ring up: a small share of it.
 constexpr auto refillInterval = std::chrono::milliseconds(5);
 
 } // namespace
 
-// SDL's resampler, streaming: audio goes in and comes out in pieces of any length, as one signal.
-class LoopedInput::RateConverter {
-public:
-    RateConverter(std::size_t channelCount, double fromRate, double toRate)
-        : frameSamples(channelCount),
-          stream(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(channelCount), static_cast<int>(fromRate), AUDIO_F32SYS,
-                                    static_cast<Uint8>(channelCount), static_cast<int>(toRate)))
-    {
-        if (stream == nullptr) {
-            throw HostError(std::string("cannot convert the input's rate: ") + SDL_GetError());
-        }
-        prime();
-    }
-    ~RateConverter() { SDL_FreeAudioStream(stream); }
-    RateConverter(const RateConverter&) = delete;
-    RateConverter& operator=(const RateConverter&) = delete;
-
-    // Takes interleaved frames, and replaces `converted` with the whole frames ready so far.
-    void convert(std::span<const float> interleaved, std::vector<float>& converted)
-    {
-        if (SDL_AudioStreamPut(stream, interleaved.data(), static_cast<int>(interleaved.size_bytes())) != 0) {
-            throw HostError(std::string("cannot convert the input's rate: ") + SDL_GetError());
-        }
-        const std::size_t frameBytes = frameSamples * sizeof(float);
-        const std::size_t ready = static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) / frameBytes;
-        converted.resize(ready * frameSamples);
-        const int got = SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(ready * frameBytes));
-        converted.resize(static_cast<std::size_t>(std::max(got, 0)) / frameBytes * frameSamples);
-    }
-
-    // Forgets what it holds, to start a signal anew.
-    void clear()
-    {
-        SDL_AudioStreamClear(stream);
-        prime();
-    }
-
-private:
-    // SDL's stream times the first piece it puts out a fraction of a frame apart from all that
-    // follows: that piece is made of silence, and dropped.
-    void prime()
-    {
-        const std::vector<float> silence(primingFrames * frameSamples);
-        std::vector<float> dropped;
-        convert(silence, dropped);
-    }
-
-    std::size_t frameSamples;
-    SDL_AudioStream* stream;
-};
-
-LoopedInput::LoopedInput(std::unique_ptr<AudioSource> loopSource, double playingRate)
+LoopedInput::LoopedInput(std::unique_ptr<AudioSource> loopSource, double playingRate, CutShortReport report)
     : source(std::move(loopSource)),
+      reportCutShort(std::move(report)),
       channels(source->channelCount()),
       converter(source->sampleRate() == playingRate ? nullptr
                                                     : std::make_unique<RateConverter>(channels, source->sampleRate(), playingRate)),
@@ -135,6 +81,7 @@ void LoopedInput::readAhead() noexcept
         }
     } catch (const std::exception& error) {
         readingFailure = error.what();
+        readerFailed.store(true, std::memory_order_relaxed);
     }
 }
 
@@ -164,11 +111,11 @@ void LoopedInput::fillRing()
 
 void LoopedInput::convertNextChunk()
 {
-    // At the end of the source, the loop starts again.
-    std::size_t frames = source->read(chunkChannels.data(), chunkFrames);
+    // At the end of the source, or where it was cut short, the loop starts again.
+    std::size_t frames = readChunk();
     if (frames == 0) {
         source->rewind();
-        frames = source->read(chunkChannels.data(), chunkFrames);
+        frames = readChunk();
         if (frames == 0) {
             throw HostError("the input holds no audio");
         }
@@ -187,6 +134,16 @@ void LoopedInput::convertNextChunk()
     pendingTaken = 0;
 }
 
+std::size_t LoopedInput::readChunk()
+{
+    try {
+        return source->read(chunkChannels.data(), chunkFrames);
+    } catch (const AudioSourceCutShort& cut) {
+        reportCutShort(cut.what());
+        return 0;
+    }
+}
+
 void LoopedInput::take(std::span<float* const> channelData, std::size_t frames) noexcept
 {
     const std::uint64_t taken = framesTaken.load(std::memory_order_relaxed);
@@ -203,7 +160,7 @@ void LoopedInput::take(std::span<float* const> channelData, std::size_t frames) 
         std::fill(channelData[channel] + given, channelData[channel] + frames, 0.0f);
     }
     framesTaken.store(taken + given, std::memory_order_release);
-    if (given < frames) {
+    if (given < frames && !readerFailed.load(std::memory_order_relaxed)) {
         missedFrames.fetch_add(frames - given, std::memory_order_relaxed);
     }
 }

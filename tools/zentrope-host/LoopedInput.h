@@ -1,10 +1,12 @@
 #pragma once
 
 #include "zentrope-host/AudioFile.h"
+#include "zentrope-host/RateConverter.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,10 +24,14 @@ namespace Zentrope {
 // is as smooth as the rest.
 class LoopedInput {
 public:
+    // Says, in one line, that the source was cut short; the loop goes on with what is left. Called
+    // by whichever thread reads the source.
+    using CutShortReport = std::function<void(const std::string&)>;
+
     // Main thread: the loop of the source (mono or stereo, not empty), played at `playingRate`,
     // with the ring filled from its start. Throws HostError when the source cannot be read or its
     // rate converted.
-    LoopedInput(std::unique_ptr<AudioSource> source, double playingRate);
+    LoopedInput(std::unique_ptr<AudioSource> source, double playingRate, CutShortReport report = [](const std::string&) {});
     // Main thread: stops reading ahead.
     ~LoopedInput();
     LoopedInput(const LoopedInput&) = delete;
@@ -41,12 +47,13 @@ public:
     void startReadingAhead();
 
     // Main thread: stops the reader thread and waits for it to end; what stopped it reading
-    // before then, if anything (a file that can no longer be read), after which the loop went on
-    // as silence.
+    // before then, if anything (a file that can no longer be read at all), after which the loop
+    // went on as silence.
     std::optional<std::string> stopReadingAhead();
 
     // Render thread: fills each of the channels (as many as the input has) with the loop's next
-    // frames; frames the reader has not supplied in time are silence, and counted.
+    // frames; frames the reader has not supplied in time are silence, and counted (but not those
+    // after it stopped reading).
     void take(std::span<float* const> channelData, std::size_t frames) noexcept;
 
     // Any thread: frames read ahead and not yet taken.
@@ -55,16 +62,17 @@ public:
     std::uint64_t framesMissed() const noexcept { return missedFrames.load(std::memory_order_relaxed); }
 
 private:
-    class RateConverter;
-
     // The reader's side (the main thread until reading ahead starts, then the reader thread):
     // fills the ring as far as it has room. Throws HostError.
     void fillRing();
     // Reads the loop's next chunk, converted, into `pending`.
     void convertNextChunk();
+    // Reads the source's next chunk; none at its end or where it was cut short.
+    std::size_t readChunk();
     void readAhead() noexcept;
 
     std::unique_ptr<AudioSource> source;
+    CutShortReport reportCutShort;
     std::size_t channels;
     std::unique_ptr<RateConverter> converter; // none when the source plays at its own rate
 
@@ -85,6 +93,7 @@ private:
 
     std::thread reader;
     std::atomic<bool> stopping{false};
+    std::atomic<bool> readerFailed{false};
     std::optional<std::string> readingFailure; // the reader's until it ends
 };
 

@@ -289,19 +289,35 @@ TEST(AudioFile, readsAStreamOfUnknownLengthToItsEndWithNothingMissing)
 }
 
 // The frames a file holds are known when it is opened; a file that then loses some (changed
-// meanwhile, or on a failing disk) is reported, not taken as ending early.
-TEST(AudioFile, aFileThatLosesFramesWhileItIsReadIsReportedNotTakenAsEnded)
+// meanwhile, or on a failing disk) is reported in words of the host's own, not taken as ending
+// early, and not with the sound library's "No Error.". Read from its start again, it ends where
+// it was cut.
+TEST(AudioFile, aFileThatLosesFramesWhileItIsReadIsReportedThenEndsWhereItWasCut)
 {
     const TemporaryFolder folder;
-    writeAudioFile(folder / "shrinking.wav", tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 44100));
+    const AudioFile whole = tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 44100);
+    writeAudioFile(folder / "shrinking.wav", whole);
     AudioFileReader reader(folder / "shrinking.wav");
     std::vector<float> samples(44100);
     float* channel[] = {samples.data()};
     ASSERT_EQ(reader.read(channel, 22050), 22050u);
+    // 24100 frames are left.
     std::filesystem::resize_file(folder / "shrinking.wav", std::filesystem::file_size(folder / "shrinking.wav") - 40000);
 
-    const std::string error = errorFrom([&] { reader.read(channel, 22050); });
-    EXPECT_EQ(error.substr(0, error.rfind(": ")), (folder / "shrinking.wav").string() + ": cannot read past 0.55 s");
+    EXPECT_EQ(reader.read(channel, 22050), 2050u) << "what is left comes first";
+    EXPECT_NEAR(samples[2049], whole.channels[0][24099], 1.0f / 32768);
+    std::string error;
+    try {
+        reader.read(channel, 22050);
+    } catch (const AudioSourceCutShort& cut) {
+        error = cut.what();
+    }
+    EXPECT_EQ(error, (folder / "shrinking.wav").string() + " ended at 0.55 s: it changed after it was opened");
+
+    reader.rewind();
+    EXPECT_EQ(reader.frameCount(), 24100u);
+    EXPECT_EQ(reader.read(channel, 44100), 24100u);
+    EXPECT_EQ(reader.read(channel, 44100), 0u);
 }
 
 TEST(AudioFile, readsAWholeFileWithNothingMissing)

@@ -28,6 +28,12 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Zentrope;
 
@@ -130,6 +136,21 @@ double levelBefore(const fs::path& played, std::uintmax_t bytes, double seconds)
     return 10 * std::log10(power / static_cast<double>(samples.size()) + 1e-20);
 }
 
+// Bytes of `seconds` of what the disk audio driver writes.
+std::uintmax_t bytesOfAudio(double seconds)
+{
+    return static_cast<std::uintmax_t>(seconds * deviceRate) * 2 * sizeof(float);
+}
+
+// Every sample the disk audio driver wrote.
+std::vector<float> samplesOf(const fs::path& played)
+{
+    std::vector<float> samples(fs::file_size(played) / sizeof(float));
+    std::ifstream file(played, std::ios::binary);
+    file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    return samples;
+}
+
 // The host's editor on an X server, playing a tone to SDL's disk driver, worked with real input.
 class EditorWindow : public ::testing::TestWithParam<int> {
 protected:
@@ -141,14 +162,14 @@ protected:
     }
 
     std::unique_ptr<HostProcess> startEditor(const std::string& audioDriver = "disk",
-                                             const HostProcess::Environment& more = {})
+                                             const HostProcess::Environment& more = {}, const std::string& input = "tone.wav")
     {
         HostProcess::Environment environment{{"SDL_VIDEODRIVER", "x11"},
                                              {"SDL_AUDIODRIVER", audioDriver},
                                              {"SDL_DISKAUDIOFILE", (folder / "played.raw").string()},
                                              {"ZENTROPE_SCALE", std::to_string(GetParam())}};
         environment.insert(environment.end(), more.begin(), more.end());
-        return std::make_unique<HostProcess>(std::vector<std::string>{"edit", "tone.wav"}, folder.path(), environment);
+        return std::make_unique<HostProcess>(std::vector<std::string>{"edit", input}, folder.path(), environment);
     }
 
     // The editor's window once it shows a picture that has stopped changing.
@@ -231,8 +252,7 @@ TEST_P(EditorWindow, showsTheEditorAsItIsDrawnOffScreenAndHearsEveryDragAndClick
 
     // The tone beats with the oscillators under it: its level before the edits is taken over a
     // second of it.
-    const auto secondsOfAudio = [](double seconds) { return static_cast<std::uintmax_t>(seconds * deviceRate) * 2 * sizeof(float); };
-    ASSERT_TRUE(pollUntil([&] { return fs::file_size(folder / "played.raw") >= secondsOfAudio(1.5); }, 30))
+    ASSERT_TRUE(pollUntil([&] { return fs::file_size(folder / "played.raw") >= bytesOfAudio(1.5); }, 30))
         << "the host did not play a second and a half of the tone";
     const std::uintmax_t playedBefore = fs::file_size(folder / "played.raw");
     // Dry down by 100 points; then distortion A, once the host has taken the drag in. (Far from
@@ -244,7 +264,7 @@ TEST_P(EditorWindow, showsTheEditorAsItIsDrawnOffScreenAndHearsEveryDragAndClick
     ASSERT_TRUE(xdotool(click));
     // Half a second of what the unit played since, however fast this machine renders it.
     const std::uintmax_t playedAtEdits = fs::file_size(folder / "played.raw");
-    ASSERT_TRUE(pollUntil([&] { return fs::file_size(folder / "played.raw") >= playedAtEdits + secondsOfAudio(0.5); }, 30))
+    ASSERT_TRUE(pollUntil([&] { return fs::file_size(folder / "played.raw") >= playedAtEdits + bytesOfAudio(0.5); }, 30))
         << "the host did not play half a second after the edits";
     const std::uintmax_t playedAfter = fs::file_size(folder / "played.raw");
     const std::vector<std::uint32_t> after = xserver.pixels(*window);
@@ -472,6 +492,94 @@ TEST_P(EditorWindow, playsAFileAtARateNoDeviceRunsAtAtTheNearestOneThatDevicesDo
     const HostRun run = closeAndWait(host, *window);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, testing::ContainsRegex("^played [0-9.]+ s at 8000 Hz, "));
+}
+
+// The fault of a window closed mid-wave: the sound stopped at 0.294 and went on at 0, a click.
+// Closed, the editor fades its sound out: its last half millisecond is at a tenth of its level at
+// most.
+TEST_P(EditorWindow, closedFadesItsSoundOut)
+{
+    auto host = startEditor();
+    const std::optional<unsigned long> window = settledWindow();
+    ASSERT_TRUE(window) << "no editor window";
+    ASSERT_TRUE(pollUntil([&] { return fs::file_size(folder / "played.raw") >= bytesOfAudio(0.5); }, 30));
+    const HostRun run = closeAndWait(host, *window);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const std::vector<float> played = samplesOf(folder / "played.raw");
+    const auto last = static_cast<std::size_t>(std::ranges::find_if(played.rbegin(), played.rend(), [](float sample) { return sample != 0.0f; }).base()
+                                                - played.begin());
+    ASSERT_GT(last, 2 * static_cast<std::size_t>(0.3 * deviceRate)) << "it played";
+    const auto peakOver = [&](double fromSeconds, double toSeconds) {
+        float peak = 0;
+        for (std::size_t index = last - 2 * static_cast<std::size_t>(fromSeconds * deviceRate);
+             index < last - 2 * static_cast<std::size_t>(toSeconds * deviceRate); ++index) {
+            peak = std::max(peak, std::fabs(played[index]));
+        }
+        return peak;
+    };
+    const float level = peakOver(0.2, 0.05);
+    const float end = peakOver(0.0005, 0);
+    EXPECT_LT(end, 0.1f * level) << "the sound at " << level << " ended at " << end;
+}
+
+// The fault of a file cut short as it played: the loop went silent, the silence was counted as
+// input come late, and nothing was said until the window closed, then with "No Error.". It is
+// said when it happens, in one line, and what is left of the file goes on looping.
+TEST_P(EditorWindow, aFileCutShortAsItPlaysIsSaidWhenItHappensAndWhatIsLeftLoops)
+{
+    writeSineFile(folder / "take.wav", 110, 0.5f, 30, deviceRate, 2);
+    auto host = startEditor("disk", {}, "take.wav");
+    const std::optional<unsigned long> window = settledWindow();
+    ASSERT_TRUE(window) << "no editor window";
+    // Two seconds are left of its thirty.
+    fs::resize_file(folder / "take.wav", fs::file_size(folder / "take.wav") - static_cast<std::uintmax_t>(28 * deviceRate) * 4);
+    ASSERT_TRUE(pollUntil([&] { return host->errorSoFar().find("ended at") != std::string::npos; }, 30)) << host->errorSoFar();
+    // More than is left plays after it was said: the loop has started again.
+    const std::uintmax_t playedAtReport = fs::file_size(folder / "played.raw");
+    ASSERT_TRUE(pollUntil([&] { return fs::file_size(folder / "played.raw") >= playedAtReport + bytesOfAudio(2.5); }, 60));
+    const std::uintmax_t playedAfter = fs::file_size(folder / "played.raw");
+
+    const HostRun run = closeAndWait(host, *window);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, testing::MatchesRegex("zentrope-host: take.wav ended at [0-9]+\\.[0-9][0-9] s: it changed after it was opened\n"));
+    EXPECT_THAT(run.out, testing::Not(HasSubstr("came late")));
+    EXPECT_GT(levelBefore(folder / "played.raw", playedAfter, 2.5), -30) << "the loop went on sounding";
+}
+
+// The fault of an input from a pipe: it was refused, for it cannot be read from its start again.
+// It plays, over and over, from memory.
+TEST_P(EditorWindow, loopsAnInputFromAPipe)
+{
+    std::signal(SIGPIPE, SIG_IGN); // a host that fails reading the pipe fails the test, not the test program
+    ASSERT_EQ(mkfifo((folder / "take").c_str(), 0600), 0);
+    std::thread writer([&] {
+        int descriptor = -1;
+        const bool opened = pollUntil([&] { return (descriptor = open((folder / "take").c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, 60);
+        if (opened && fcntl(descriptor, F_SETFL, 0) == 0) {
+            std::ifstream tone(folder / "tone.wav", std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(tone), std::istreambuf_iterator<char>()};
+            for (std::size_t written = 0; written < bytes.size();) {
+                const ssize_t count = write(descriptor, bytes.data() + written, bytes.size() - written);
+                if (count <= 0)
+                    break;
+                written += static_cast<std::size_t>(count);
+            }
+        }
+        close(descriptor);
+    });
+    auto host = startEditor("disk", {}, "take");
+    const std::optional<unsigned long> window = settledWindow();
+    writer.join();
+    ASSERT_TRUE(window) << "no editor window";
+    // More than its two seconds: the loop has started again.
+    ASSERT_TRUE(pollUntil([&] { return fs::file_size(folder / "played.raw") >= bytesOfAudio(2.5); }, 60));
+    const std::uintmax_t playedAfter = fs::file_size(folder / "played.raw");
+    const HostRun run = closeAndWait(host, *window);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, testing::StartsWith("played "));
+    EXPECT_GT(levelBefore(folder / "played.raw", playedAfter, 0.5), -30) << "the loop went on sounding";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, EditorWindow, ::testing::Values(1, 2),

@@ -516,6 +516,13 @@ TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
         // The output is opened before the plug-in is loaded, let alone rendered through.
         {{"render", "in.wav", "-o", "no-such-folder/out.wav", "--preset", "Distort Everything"},
          "no-such-folder/out.wav: cannot write: No such file or directory"},
+        // A bad value is one line; the usage follows only what the program does not know.
+        {{"render", "in.wav", "--block", "0"}, "--block takes a frame count from 1 to 16384, not \"0\""},
+        {{"render", "in.wav", "--set", "Dry=-10@-1"}, "--set Dry=-10@-1: the time after @ must be seconds from the start, 0 or more"},
+        {{"render", "in.wav", "--set", "Dry=-10@nan"}, "--set Dry=-10@nan: the time after @ must be seconds from the start, 0 or more"},
+        {{"render", "in.wav", "--set", "Dry"}, "--set takes NAME=VALUE[@SECONDS], not \"Dry\""},
+        {{"edit", "in.wav", "--preset"}, "--preset needs a value"},
+        {{"list", "extra"}, "list takes no arguments"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.message);

@@ -1,11 +1,16 @@
 #include "zentrope-host/LoopedInput.h"
 #include "zentrope-host/tests/RecordingUnit.h"
 #include "testing/PollUntil.h"
+#include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <numbers>
 #include <vector>
 
@@ -84,6 +89,149 @@ TEST(LoopedInput, aLoopConvertedToAnotherRateGoesOnSmoothlyAcrossItsEnd)
     }
     EXPECT_LT(largestStep, 1.05f * steepest);
     EXPECT_NEAR(peak, 0.5f, 0.02f);
+    EXPECT_EQ(input.framesMissed(), 0u);
+}
+
+// What a loop converted to another rate sounded like: its tone, and the frames where its marker
+// passed the loop's start.
+struct ConvertedLoop {
+    double largestStep = 0;   // the largest error in predicting a sample of the tone from the two before it
+    double centsOff = 0;      // the tone's pitch against the one it has at its own rate
+    std::vector<double> passes; // output frames between the marker's starts
+};
+
+// The tone is channel 0, the marker channel 1: a sine of one period a pass, which rises through
+// zero where each pass starts. Measured from `settled` on, past the converter's start.
+ConvertedLoop measureConvertedLoop(const std::vector<float>& played, double frequency, double rate, std::size_t settled)
+{
+    ConvertedLoop measured;
+    const std::size_t frames = played.size() / 2;
+    const double step = 2 * std::numbers::pi * frequency / rate;
+    const auto tone = [&](std::size_t frame) { return static_cast<double>(played[2 * frame]); };
+    for (std::size_t frame = settled; frame < frames; ++frame) {
+        const double predicted = 2 * std::cos(step) * tone(frame - 1) - tone(frame - 2);
+        measured.largestStep = std::max(measured.largestStep, std::fabs(tone(frame) - predicted));
+    }
+    // The tone's phase over a Hann window every tenth of a second, unwrapped: its slope is the
+    // pitch's error.
+    const auto window = static_cast<std::size_t>(0.05 * rate);
+    const auto phaseAt = [&](std::size_t first) {
+        double inPhase = 0;
+        double quadrature = 0;
+        for (std::size_t frame = first; frame < first + window; ++frame) {
+            const double weight = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(frame - first) / static_cast<double>(window));
+            inPhase += weight * tone(frame) * std::cos(step * static_cast<double>(frame));
+            quadrature += weight * tone(frame) * std::sin(step * static_cast<double>(frame));
+        }
+        return std::atan2(inPhase, quadrature);
+    };
+    const auto hop = static_cast<std::size_t>(0.1 * rate);
+    double drift = 0;
+    double previous = phaseAt(settled);
+    std::size_t last = settled;
+    for (std::size_t first = settled + hop; first + window <= frames; first += hop) {
+        const double phase = phaseAt(first);
+        drift += std::remainder(phase - previous, 2 * std::numbers::pi);
+        previous = phase;
+        last = first;
+    }
+    measured.centsOff = 1200 * std::log2((step + drift / static_cast<double>(last - settled)) / step);
+    std::optional<double> start;
+    for (std::size_t frame = settled; frame < frames; ++frame) {
+        const double before = played[2 * frame - 1];
+        const double after = played[2 * frame + 1];
+        if (before < 0 && after >= 0) {
+            const double crossing = static_cast<double>(frame - 1) + before / (before - after);
+            if (start) {
+                measured.passes.push_back(crossing - *start);
+            }
+            start = crossing;
+        }
+    }
+    return measured;
+}
+
+struct RateCase {
+    double fromRate;
+    double toRate;
+};
+
+void PrintTo(const RateCase& rates, std::ostream* out)
+{
+    *out << rates.fromRate << " Hz to " << rates.toRate << " Hz";
+}
+
+class LoopAtAnotherRate : public testing::TestWithParam<RateCase> {};
+
+// The fault of chunks put into SDL's stream: it lost a frame every few thousand, a step in the
+// sound each time, the pitch sharp and each pass short. A tone at -10 dBFS converted through many
+// chunks and several passes of a loop goes on with no step larger than the converter's own noise,
+// at its pitch, and each pass lasts the frames the ratio of the rates gives.
+TEST_P(LoopAtAnotherRate, playsEveryFrameAtItsPitchWithNoStep)
+{
+    const auto [fromRate, toRate] = GetParam();
+    // Half a second and a frame, so that a pass is no whole number of frames at the other rate.
+    const auto loopFrames = static_cast<std::size_t>(0.5 * fromRate) + 1;
+    const double frequency = 500 * fromRate / static_cast<double>(loopFrames); // 500 periods a pass
+    AudioFile loop{0, fromRate, {std::vector<float>(loopFrames), std::vector<float>(loopFrames)}};
+    for (std::size_t frame = 0; frame < loopFrames; ++frame) {
+        const double position = static_cast<double>(frame) / static_cast<double>(loopFrames);
+        loop.channels[0][frame] = 0.316f * static_cast<float>(std::sin(2 * std::numbers::pi * 500 * position));
+        loop.channels[1][frame] = 0.316f * static_cast<float>(std::sin(2 * std::numbers::pi * position));
+    }
+    LoopedInput input(std::make_unique<AudioInMemory>(loop), toRate);
+    input.startReadingAhead();
+
+    const std::vector<float> played = takeAsItComes(input, static_cast<std::size_t>(2.6 * toRate), 256);
+    const ConvertedLoop measured = measureConvertedLoop(played, frequency, toRate, static_cast<std::size_t>(0.05 * toRate));
+
+    // The converter's noise makes steps of about 6e-7 (-125 dB), and lost frames ones of 0.006 to 0.03.
+    EXPECT_LT(measured.largestStep, 1e-4);
+    EXPECT_LT(std::fabs(measured.centsOff), 1e-3);
+    const double passFrames = static_cast<double>(loopFrames) * toRate / fromRate;
+    ASSERT_EQ(measured.passes.size(), 4u);
+    double sum = 0;
+    for (const double pass : measured.passes) {
+        EXPECT_NEAR(pass, passFrames, 0.1);
+        sum += pass;
+    }
+    EXPECT_NEAR(sum / 4, passFrames, 0.02);
+    EXPECT_EQ(input.framesMissed(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, LoopAtAnotherRate,
+                         testing::Values(RateCase{44100, 48000}, RateCase{48000, 44100}, RateCase{96000, 44100},
+                                         RateCase{44100, 96000}, RateCase{220500, 192000}),
+                         [](const testing::TestParamInfo<RateCase>& info) {
+                             return "from" + std::to_string(static_cast<int>(info.param.fromRate)) + "to"
+                                    + std::to_string(static_cast<int>(info.param.toRate));
+                         });
+
+// The fault of a file cut short while it played: the reader stopped, the loop went silent, the
+// silence was counted as input come late, and nothing was said until the end. It is said when it
+// happens, in one line, and the loop goes on with what is left.
+TEST(LoopedInput, aFileCutShortAsItPlaysIsSaidOnceAndWhatIsLeftLoops)
+{
+    const Testing::TemporaryFolder folder;
+    AudioFile file{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, {std::vector<float>(24000)}};
+    for (std::size_t frame = 0; frame < 24000; ++frame) {
+        file.channels[0][frame] = static_cast<float>(frame) / 32768;
+    }
+    writeAudioFile(folder / "take.wav", file);
+    std::vector<std::string> reports;
+    LoopedInput input(std::make_unique<AudioFileReader>(folder / "take.wav"), 8000,
+                      [&](const std::string& line) { reports.push_back(line); });
+    // 1.5 s are left of the 3; the ring holds the first second.
+    std::filesystem::resize_file(folder / "take.wav", std::filesystem::file_size(folder / "take.wav") - 2 * 12000);
+    input.startReadingAhead();
+
+    const std::vector<float> played = takeAsItComes(input, 40000, 256);
+
+    EXPECT_EQ(input.stopReadingAhead(), std::nullopt);
+    for (std::size_t frame = 0; frame < played.size(); ++frame) {
+        ASSERT_EQ(played[frame], file.channels[0][frame % 12000]) << "frame " << frame;
+    }
+    EXPECT_EQ(reports, std::vector<std::string>{(folder / "take.wav").string() + " ended at 1.50 s: it changed after it was opened"});
     EXPECT_EQ(input.framesMissed(), 0u);
 }
 

@@ -1,7 +1,10 @@
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/OutputFormat.h"
 
+#include "testing/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sndfile.h>
 
 #include <string>
@@ -11,8 +14,10 @@ using namespace Zentrope;
 
 namespace {
 
+using FormatOrError = std::variant<int, std::string>;
+
 // The format, or the message of the HostError.
-std::variant<int, std::string> formatOrError(const char* output, int inputFormat, double sampleRate = 44100)
+FormatOrError formatOrError(const char* output, int inputFormat, double sampleRate = 44100)
 {
     try {
         return outputFormatFor(output, inputFormat, sampleRate, 2);
@@ -52,4 +57,18 @@ TEST(OutputFormat, isTheOneTheExtensionNamesKeepingTheInputsEncodingWhereItCan)
         SCOPED_TRACE(row.output);
         EXPECT_EQ(formatOrError(row.output, row.inputFormat), row.expected);
     }
+}
+
+// The fault of a device named as the output: "-o /dev/null" was refused for want of an extension.
+TEST(OutputFormat, ofADeviceOrAPipeWithoutAnExtensionIsTheInputs)
+{
+    const Testing::TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    folder.write("plain", "a file of no extension");
+    constexpr int aiff24 = SF_FORMAT_AIFF | SF_FORMAT_PCM_24;
+    EXPECT_EQ(formatOrError("/dev/null", aiff24), FormatOrError(aiff24));
+    EXPECT_EQ(formatOrError((folder / "pipe").c_str(), aiff24), FormatOrError(aiff24));
+    const std::string plain = (folder / "plain").string();
+    EXPECT_EQ(formatOrError(plain.c_str(), aiff24),
+              FormatOrError(plain + ": no extension to choose the audio format by; name the output .wav, .aiff or .flac"));
 }

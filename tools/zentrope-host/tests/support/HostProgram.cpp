@@ -134,6 +134,11 @@ std::optional<HostRun> HostProcess::waitFor(std::optional<double> seconds)
                    WIFSIGNALED(status) ? WTERMSIG(status) : 0, usage.ru_maxrss};
 }
 
+std::string HostProcess::errorSoFar() const
+{
+    return contentsOf(output / "err");
+}
+
 HostRun runHost(const std::vector<std::string>& arguments, const fs::path& folder)
 {
     HostProcess process(arguments, folder);

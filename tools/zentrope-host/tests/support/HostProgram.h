@@ -45,6 +45,8 @@ public:
     // Waits up to `seconds` for the program to end (none: for as long as it takes); what it did,
     // or none while it still runs.
     std::optional<HostRun> waitFor(std::optional<double> seconds);
+    // What it has written to standard error so far.
+    std::string errorSoFar() const;
     pid_t processID() const { return child; }
 
 private:
