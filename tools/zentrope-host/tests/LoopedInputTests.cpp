@@ -20,7 +20,7 @@ namespace {
 
 // Takes the frames from the input in the blocks a render thread takes them in, each once the
 // reader has supplied it (the test is faster than real time); interleaved. Fails the test when the
-// reader falls behind by seconds.
+// reader falls behind by seconds, and leaves the rest silent.
 std::vector<float> takeAsItComes(LoopedInput& input, std::size_t frames, std::size_t blockFrames)
 {
     const std::size_t channels = input.channelCount();
@@ -29,7 +29,10 @@ std::vector<float> takeAsItComes(LoopedInput& input, std::size_t frames, std::si
     const std::vector<float*> blockChannels = channelPointers(block);
     for (std::size_t start = 0; start < frames; start += blockFrames) {
         const std::size_t count = std::min(blockFrames, frames - start);
-        EXPECT_TRUE(Testing::pollUntil([&] { return input.framesReady() >= count; }, 30)) << "the reader fell behind";
+        if (!Testing::pollUntil([&] { return input.framesReady() >= count; }, 30)) {
+            ADD_FAILURE() << "the reader fell behind";
+            break;
+        }
         input.take(blockChannels, count);
         for (std::size_t frame = 0; frame < count; ++frame) {
             for (std::size_t channel = 0; channel < channels; ++channel) {
