@@ -1,5 +1,6 @@
 #include "zentrope-host/LoopedInput.h"
 #include "zentrope-host/tests/RecordingUnit.h"
+#include "zentrope-host/tests/support/TestSignals.h"
 #include "testing/PollUntil.h"
 #include "testing/TemporaryFolder.h"
 
@@ -7,6 +8,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -235,6 +237,30 @@ TEST(LoopedInput, aFileCutShortAsItPlaysIsSaidOnceAndWhatIsLeftLoops)
         ASSERT_EQ(played[frame], file.channels[0][frame % 12000]) << "frame " << frame;
     }
     EXPECT_EQ(reports, std::vector<std::string>{(folder / "take.wav").string() + " ended at 1.50 s: it changed after it was opened"});
+    EXPECT_EQ(input.framesMissed(), 0u);
+}
+
+// A file that loses all its audio as it plays stops the reader: the loop goes silent, and the
+// silence is not counted as input that came late.
+TEST(LoopedInput, aFileThatCanNoLongerBeReadAtAllLeavesSilenceNotLateInput)
+{
+    const Testing::TemporaryFolder folder;
+    writeAudioFile(folder / "take.wav", sineTone(110, 0.5f, 3, 8000, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    std::atomic<int> reports = 0;
+    LoopedInput input(std::make_unique<AudioFileReader>(folder / "take.wav"), 8000, [&](const std::string&) { ++reports; });
+    std::filesystem::resize_file(folder / "take.wav", std::filesystem::file_size(folder / "take.wav") - 2 * 24000);
+    input.startReadingAhead();
+
+    std::vector<float> taken(input.framesReady());
+    float* const channels[] = {taken.data()};
+    input.take(channels, taken.size());
+    ASSERT_TRUE(Testing::pollUntil([&] { return reports == 1; }, 30)) << "the reader found the file cut short";
+    // The reader gives up within the same fill, before it looks whether to stop.
+    EXPECT_EQ(input.stopReadingAhead(), "the input holds no audio");
+    // What it read before then, and silence.
+    const std::size_t left = input.framesReady();
+    input.take(channels, taken.size());
+    EXPECT_EQ(taken[left], 0.0f);
     EXPECT_EQ(input.framesMissed(), 0u);
 }
 
