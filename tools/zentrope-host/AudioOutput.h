@@ -40,13 +40,12 @@ public:
 private:
     static void callback(void* output, std::uint8_t* stream, int length) noexcept;
     void play(float* samples, std::size_t frames) noexcept;
+    // Applies the fade, if one is under way, to what a callback plays.
+    void fade(float* samples, std::size_t frames) noexcept;
 
     std::uint32_t device = 0;
     double rate = 0;
     int channelCount = 0;
-    // Applies the fade, if one is under way, to what a callback plays.
-    void fade(float* samples, std::size_t frames) noexcept;
-
     std::atomic<LoopRenderer*> source{nullptr};
     std::size_t fadeFrames = 0;
     std::atomic<bool> fading{false};
