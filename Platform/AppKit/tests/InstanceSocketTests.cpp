@@ -325,13 +325,15 @@ TEST_F(InstanceSocketTest, aLaunchWhoseInstanceDoesNotTakeItsURLsEndsInBoundedTi
         }
         std::thread refuser;
         if (instance == Instance::refusing) {
+            // Every launch, until the listener is shut.
             refuser = std::thread([listener] {
-                const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-                char discarded[256];
-                while (recv(connection, discarded, sizeof(discarded), 0) > 0) {
+                for (int connection; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+                    char discarded[256];
+                    while (recv(connection, discarded, sizeof(discarded), 0) > 0) {
+                    }
+                    send(connection, "0", 1, MSG_NOSIGNAL);
+                    close(connection);
                 }
-                send(connection, "0", 1, MSG_NOSIGNAL);
-                close(connection);
             });
         }
 
@@ -342,6 +344,7 @@ TEST_F(InstanceSocketTest, aLaunchWhoseInstanceDoesNotTakeItsURLsEndsInBoundedTi
         // Far past the launch's own bound, for a busy machine.
         const bool ended = launched.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
         const auto waited = std::chrono::steady_clock::now() - started;
+        shutdown(listener, SHUT_RDWR);
         if (refuser.joinable())
             refuser.join();
         close(listener); // a launch still waiting is refused now, and ends
