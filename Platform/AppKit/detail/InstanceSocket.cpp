@@ -38,6 +38,18 @@ bool isPrivateFolder(const fs::path& folder)
            (status.st_mode & 077) == 0;
 }
 
+// The lock file beside the socket.
+fs::path lockPathOf(const fs::path& socket) { return socket.string() + ".lock"; }
+
+// Bounds the socket's sends (and its connecting) or receives by the time left until the deadline.
+void setTimeout(int socket, int option, std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::max(std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now()),
+                               std::chrono::microseconds(1000));
+    const timeval value{static_cast<time_t>(left.count() / 1000000), static_cast<suseconds_t>(left.count() % 1000000)};
+    setsockopt(socket, SOL_SOCKET, option, &value, sizeof(value));
+}
+
 // Closes the descriptor when it goes out of scope.
 struct Descriptor {
     explicit Descriptor(int fd) : fd(fd) {}
@@ -85,18 +97,6 @@ private:
     Descriptor folder{-1};
     bool usable = false;
 };
-
-// The lock file beside the socket.
-fs::path lockPathOf(const fs::path& socket) { return socket.string() + ".lock"; }
-
-// Bounds the socket's sends (and its connecting) or receives by the time left until the deadline.
-void setTimeout(int socket, int option, std::chrono::steady_clock::time_point deadline)
-{
-    const auto left = std::max(std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now()),
-                               std::chrono::microseconds(1000));
-    const timeval value{static_cast<time_t>(left.count() / 1000000), static_cast<suseconds_t>(left.count() % 1000000)};
-    setsockopt(socket, SOL_SOCKET, option, &value, sizeof(value));
-}
 
 bool sendAll(int socket, std::string_view bytes)
 {
