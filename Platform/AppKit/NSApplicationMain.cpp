@@ -7,7 +7,6 @@
 #include "Foundation/Bundle.h"
 #include "Foundation/SystemLog.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,8 +84,7 @@ int NSApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
             return 0;
         if (launch.instanceUnanswering) {
             const std::string name = bundle ? bundle->stringForInfoDictionaryKey("CFBundleName").value_or("") : std::string();
-            std::fprintf(stderr, "%s: %s is already running, but does not answer\n", argc > 0 ? argv[0] : "application",
-                         name.empty() ? "the application" : name.c_str());
+            Foundation::systemLog("%@ is already running, but does not answer", {name.empty() ? "the application" : name});
             return 1;
         }
         instance = std::move(launch.socket);
@@ -96,7 +94,7 @@ int NSApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
     try {
         application->finishLaunching();
     } catch (const DisplayUnavailableError& error) {
-        std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "application", error.what());
+        Foundation::systemLog(error.what());
         return 1;
     }
     // The desktop learns which URLs the application opens before its window shows: a URL opened

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <signal.h>
@@ -685,16 +686,62 @@ TEST_F(ApplicationWindowTest, aLaunchWhoseRunningInstanceDoesNotAnswerSaysSoAndF
     ASSERT_NE(mainWindow(), 0u);
     ASSERT_EQ(kill(first, SIGSTOP), 0);
     const fs::path said = home / "said.txt";
+    const auto started = std::chrono::steady_clock::now();
     const pid_t second = launch({"-c", "exec \"$0\" zentrope://openAndUpdate 2>\"$1\"", ZENTROPE_APP_PROGRAM, said.string()},
                                 "/bin/sh");
     const std::optional<int> status = exitStatus(second, 60);
+    const auto waited = std::chrono::steady_clock::now() - started;
     ASSERT_EQ(kill(first, SIGCONT), 0);
     EXPECT_EQ(status, 1);
+    // The 5 seconds the launch gives the instance, and room for a sanitizer build to start on a
+    // busy machine.
+    EXPECT_LT(waited, std::chrono::seconds(10))
+        << "the launch took " << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count() << " ms";
     std::ifstream saidFile(said);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saidFile), {}),
-              std::string(ZENTROPE_APP_PROGRAM) + ": Zentrope is already running, but does not answer\n");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saidFile), {}), "Zentrope: Zentrope is already running, but does not answer\n");
     EXPECT_EQ(display.windows().size(), 1u) << "a second instance showed its window";
 
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
     EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
+}
+
+// Every message of the application begins as its usage's do, with the application's name: that
+// there is no display, and that the desktop cannot be told of it (the user's mimeapps.list, a
+// loop of links here, cannot be read, and stays as it is).
+TEST_F(ApplicationWindowTest, everyMessageOfTheApplicationBeginsWithItsName)
+{
+    const fs::path said = home / "said.txt";
+    // The lines the application wrote on its standard error, once the one expected is among them.
+    const auto saidLines = [&](const std::string& expected) {
+        std::vector<std::string> lines;
+        std::ignore = pollUntil([&] {
+            std::ifstream saidFile(said);
+            lines.clear();
+            for (std::string line; std::getline(saidFile, line);)
+                lines.push_back(line);
+            return std::ranges::find(lines, expected) != lines.end();
+        }, 20);
+        return lines;
+    };
+    const std::vector<std::string> sayingOnStandardError{"-c", "exec \"$0\" 2>\"$1\"", ZENTROPE_APP_PROGRAM, said.string()};
+
+    const std::vector<std::string> withDisplay = environment;
+    std::erase_if(environment, [](const std::string& variable) {
+        return variable.starts_with("DISPLAY=") || variable.starts_with("WAYLAND_DISPLAY=");
+    });
+    EXPECT_EQ(exitStatus(launch(sayingOnStandardError, "/bin/sh"), 60), 1);
+    environment = withDisplay;
+    const std::string noDisplay = "Zentrope: no display to show windows on (DISPLAY is not set)";
+    EXPECT_EQ(saidLines(noDisplay), std::vector<std::string>{noDisplay});
+
+    fs::create_symlink("mimeapps.list", home / "config" / "mimeapps.list");
+    launch(sayingOnStandardError, "/bin/sh");
+    ASSERT_NE(mainWindow(), 0u);
+    const std::string unregistered = "Zentrope: the desktop cannot start Zentrope for its URLs: cannot read "
+                                     + (home / "config" / "mimeapps.list").string() + ": Too many levels of symbolic links";
+    const std::vector<std::string> lines = saidLines(unregistered);
+    EXPECT_NE(std::ranges::find(lines, unregistered), lines.end());
+    for (const std::string& line : lines)
+        EXPECT_TRUE(line.starts_with("Zentrope: ")) << line;
+    EXPECT_TRUE(fs::is_symlink(home / "config" / "mimeapps.list"));
 }

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Zentrope {
 
@@ -73,43 +74,13 @@ private:
     int fileDescriptor;
 };
 
-// Removes the file when it goes out of scope, unless it was kept.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(fs::path path) : filePath(std::move(path)) {}
-    ~TemporaryFile()
-    {
-        if (!isKept) {
-            std::error_code ignored;
-            fs::remove(filePath, ignored);
-        }
-        stopRemovingOnSignal();
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    const fs::path& path() const noexcept { return filePath; }
-    void keep() noexcept { isKept = true; }
-
-private:
-    fs::path filePath;
-    bool isKept = false;
+// While it lives, a signal that ends the program removes the temporary file being written.
+struct RemovalOnSignal {
+    RemovalOnSignal() = default;
+    ~RemovalOnSignal() { stopRemovingOnSignal(); }
+    RemovalOnSignal(const RemovalOnSignal&) = delete;
+    RemovalOnSignal& operator=(const RemovalOnSignal&) = delete;
 };
-
-// Opens a new file beside the destination, named so that no other writer picks it, and removed
-// should a signal end the program before it is put in place.
-int createTemporaryBeside(const fs::path& destination, fs::path& temporary)
-{
-    std::string stem(".");
-    stem.append(destination.filename().string()).append(".").append(std::to_string(getpid()));
-    for (int attempt = 0;; ++attempt) {
-        temporary = destination.parent_path() / (stem + "." + std::to_string(attempt) + ".part");
-        const int descriptor = createFileRemovedOnSignal(temporary);
-        if (descriptor >= 0 || errno != EEXIST) {
-            return descriptor;
-        }
-    }
-}
 
 std::uint16_t littleEndian16(const unsigned char* bytes)
 {
@@ -467,51 +438,44 @@ AudioFile readAudioFile(const fs::path& path)
     return audio;
 }
 
-// The file written: its descriptor, the temporary file's name (removed unless kept; none when the
-// destination is written in place), libsndfile's handle and room for one chunk of interleaved
-// samples.
+// The file written: a destination written in place (a device or a pipe), or the replacement of
+// the destination; libsndfile's handle and room for one chunk of interleaved samples.
 struct AudioFileWriter::Open {
-    explicit Open(int descriptor) : descriptor(descriptor) {}
-
-    FileDescriptor descriptor;
-    std::optional<TemporaryFile> temporary;
+    std::optional<FileDescriptor> inPlace;
+    RemovalOnSignal removal; // ends once the replacement's temporary file is gone or in place
+    std::optional<Foundation::FileReplacement> replacement;
     SoundFile file;
     int channels = 0;
     SampleRange held{};
     std::vector<float> interleaved; // one chunk
+
+    int descriptor() const { return inPlace ? inPlace->get() : replacement->descriptor(); }
 };
 
 AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double sampleRate, std::size_t channels)
-    : destinationPath(Foundation::followingLinks(destination))
+    : destinationPath(Foundation::followingLinks(destination)), openFile(std::make_unique<Open>())
 {
-    struct stat replaced{};
-    const bool exists = stat(destinationPath.c_str(), &replaced) == 0;
-    if (exists && !S_ISREG(replaced.st_mode)) {
+    struct stat existing{};
+    if (stat(destinationPath.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         // A device or a pipe (/dev/null, a FIFO) is written in place: renaming over it would put
         // a plain file where the device was. A pipe that nobody reads is refused, not waited on.
         const int descriptor = open(destinationPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        openFile->inPlace.emplace(descriptor);
         if (descriptor < 0 || fcntl(descriptor, F_SETFL, 0) != 0) {
             throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
         }
-        openFile = std::make_unique<Open>(descriptor);
     } else {
-        fs::path temporaryPath;
-        const int descriptor = createTemporaryBeside(destinationPath, temporaryPath);
-        if (descriptor < 0) {
-            throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
-        }
-        openFile = std::make_unique<Open>(descriptor);
-        openFile->temporary.emplace(std::move(temporaryPath));
-        if (exists && !Foundation::takeAttributesOf(replaced, descriptor)) {
-            throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
+        try {
+            openFile->replacement.emplace(destination, createFileRemovedOnSignal);
+        } catch (const std::system_error& error) {
+            throw errorAbout(destination, "cannot write: " + error.code().message());
         }
     }
-    const int descriptor = openFile->descriptor.get();
     SF_INFO info{};
     info.format = format;
     info.samplerate = static_cast<int>(sampleRate);
     info.channels = static_cast<int>(channels);
-    openFile->file.reset(sf_open_fd(descriptor, SFM_WRITE, &info, SF_FALSE));
+    openFile->file.reset(sf_open_fd(openFile->descriptor(), SFM_WRITE, &info, SF_FALSE));
     if (!openFile->file) {
         throw errorAbout(destination, std::string("cannot write: ") + sf_strerror(nullptr));
     }
@@ -549,15 +513,14 @@ void AudioFileWriter::finish()
     if (sf_close(open->file.release()) != 0) {
         throw errorAbout(destinationPath, "cannot write: the file could not be completed");
     }
-    if (!open->temporary) {
+    if (!open->replacement) {
         return;
     }
-    std::error_code error;
-    fs::rename(open->temporary->path(), destinationPath, error);
-    if (error) {
-        throw errorAbout(destinationPath, "cannot write: " + error.message());
+    try {
+        open->replacement->commit();
+    } catch (const std::system_error& error) {
+        throw errorAbout(destinationPath, "cannot write: " + error.code().message());
     }
-    open->temporary->keep();
 }
 
 void writeAudioFile(const fs::path& path, const AudioFile& audio)

@@ -141,10 +141,11 @@ AudioFile readAudioFile(const std::filesystem::path& path);
 
 // A file being written. It is opened when the writer is made, as a temporary file beside the
 // destination, so that a destination that cannot be written is known before any audio is made;
-// it grows as audio is written, and finish() puts it in place. Until then, and after any failure,
-// the destination is as it was and the temporary file is removed. A destination that is a
-// symbolic link has the file it points to written; a file replaced keeps its permissions, and its
-// owner and group where the user may give them.
+// it grows as audio is written, and finish() puts it on disk and in place. Until then, and after
+// any failure, the destination is as it was and the temporary file is removed, by a signal that
+// ends the program too. A destination that is a symbolic link has the file it points to written
+// (a loop of links is refused); a file replaced keeps its permissions, and its owner and group
+// where the user may give them (see Foundation::FileReplacement).
 class AudioFileWriter : public AudioSink {
 public:
     // Opens a temporary file beside the destination for audio of this format, rate and channel

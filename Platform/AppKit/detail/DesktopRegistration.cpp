@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace AppKit::detail {
@@ -92,23 +91,9 @@ std::optional<std::string> readFile(const fs::path& file)
     return received == 0 ? std::optional(text) : std::nullopt;
 }
 
-bool writeAll(int descriptor, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t written = write(descriptor, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        text.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
-
 // Puts in place of the file that the path names (where a link leads) the text that `revised`
 // makes of what it holds, unless that is what it holds already: the user's file is touched only
-// when something changes. The text is written beside the file and renamed over it, so readers see
-// the old or the new text, whole; the new file keeps the old one's owner, group and permissions.
+// when something changes, and one that cannot be read is never replaced.
 std::optional<std::string> reviseFile(const fs::path& path, const std::function<std::string(const std::string&)>& revised)
 {
     const fs::path file = Foundation::followingLinks(path);
@@ -118,27 +103,16 @@ std::optional<std::string> reviseFile(const fs::path& path, const std::function<
     const std::string text = revised(*current);
     if (text == *current)
         return std::nullopt;
-    struct stat replaced {};
-    const bool exists = stat(file.c_str(), &replaced) == 0;
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (error)
         return "cannot make " + file.parent_path().string() + ": " + error.message();
-    const fs::path temporary = file.string() + "." + std::to_string(getpid()) + ".new";
-    unlink(temporary.c_str());
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return "cannot write " + temporary.string() + ": " + std::strerror(errno);
-    const bool written = (!exists || Foundation::takeAttributesOf(replaced, descriptor)) && writeAll(descriptor, text);
-    const std::string failure = written ? std::string() : std::strerror(errno);
-    if (close(descriptor) != 0 || !written) {
-        unlink(temporary.c_str());
-        return "cannot write " + temporary.string() + (failure.empty() ? std::string() : ": " + failure);
-    }
-    fs::rename(temporary, file, error);
-    if (error) {
-        unlink(temporary.c_str());
-        return "cannot replace " + file.string() + ": " + error.message();
+    try {
+        Foundation::FileReplacement replacement(file);
+        replacement.write(text);
+        replacement.commit();
+    } catch (const std::system_error& failure) {
+        return "cannot write " + file.string() + ": " + failure.code().message();
     }
     return std::nullopt;
 }
@@ -161,10 +135,18 @@ std::string desktopEntryText(const DesktopEntry& entry)
 std::string withDefaultApplication(std::string_view mimeappsList, const std::vector<std::string>& mimeTypes,
                                    std::string_view desktopFile)
 {
+    // A list written with CR LF line ends (on another system, say) reads as the same lines, and is
+    // written back with them.
     std::vector<std::string> lines;
     std::istringstream input{std::string(mimeappsList)};
-    for (std::string line; std::getline(input, line);)
+    for (std::string line; std::getline(input, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
         lines.push_back(line);
+    }
+    const std::size_t firstEnd = mimeappsList.find('\n');
+    const bool endsInCarriageReturn = firstEnd != std::string_view::npos && firstEnd > 0 && mimeappsList[firstEnd - 1] == '\r';
+    const std::string_view lineEnd = endsInCarriageReturn ? "\r\n" : "\n";
 
     const auto isGroupHeader = [](const std::string& line) { return !line.empty() && line.front() == '['; };
     const auto keyOf = [](const std::string& line) {
@@ -225,7 +207,7 @@ std::string withDefaultApplication(std::string_view mimeappsList, const std::vec
     }
     std::string text;
     for (const std::string& line : output)
-        text += line + "\n";
+        text.append(line).append(lineEnd);
     return text;
 }
 

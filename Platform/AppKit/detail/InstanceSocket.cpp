@@ -38,17 +38,6 @@ bool isPrivateFolder(const fs::path& folder)
            (status.st_mode & 077) == 0;
 }
 
-std::optional<sockaddr_un> addressOf(const fs::path& path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string text = path.string();
-    if (text.size() >= sizeof(address.sun_path))
-        return std::nullopt;
-    std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
-    return address;
-}
-
 // The lock file beside the socket.
 fs::path lockPathOf(const fs::path& socket) { return socket.string() + ".lock"; }
 
@@ -73,6 +62,40 @@ struct Descriptor {
     Descriptor& operator=(const Descriptor&) = delete;
     int release() { return std::exchange(fd, -1); }
     int fd;
+};
+
+// The address of a socket at the path. A path too long for an address (a runtime folder deep in
+// the tree) is reached through its folder instead: the address names the socket inside the folder
+// that a descriptor holds open while the address lives ("/proc/self/fd/<folder>/<name>"), so one
+// instance runs wherever the folder is.
+class SocketAddress {
+public:
+    explicit SocketAddress(const fs::path& path)
+    {
+        address.sun_family = AF_UNIX;
+        std::string text = path.string();
+        if (text.size() >= sizeof(address.sun_path)) {
+            folder.fd = open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (folder.fd < 0)
+                return;
+            text = "/proc/self/fd/" + std::to_string(folder.fd) + "/" + path.filename().string();
+        }
+        if (text.size() >= sizeof(address.sun_path))
+            return;
+        std::memcpy(address.sun_path, text.c_str(), text.size() + 1);
+        usable = true;
+    }
+
+    // Whether the path has an address: false when the socket's own name is too long for one, or
+    // its folder cannot be opened.
+    explicit operator bool() const { return usable; }
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
+    socklen_t size() const { return sizeof(address); }
+
+private:
+    sockaddr_un address{};
+    Descriptor folder{-1};
+    bool usable = false;
 };
 
 bool sendAll(int socket, std::string_view bytes)
@@ -162,7 +185,7 @@ std::optional<std::vector<Foundation::URL>> InstanceSocket::decode(std::string_v
 
 InstanceSocket::HandOver InstanceSocket::handOver(const fs::path& path, const std::vector<Foundation::URL>& urls)
 {
-    const auto address = addressOf(path);
+    const SocketAddress address(path);
     if (!address)
         return HandOver::noInstance;
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -173,7 +196,7 @@ InstanceSocket::HandOver InstanceSocket::handOver(const fs::path& path, const st
     const auto deadline = std::chrono::steady_clock::now() + answerTime;
     const auto timedOut = [] { return errno == EAGAIN || errno == EWOULDBLOCK; };
     setTimeout(socket.fd, SO_SNDTIMEO, deadline);
-    if (connect(socket.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0)
+    if (connect(socket.fd, address.get(), address.size()) != 0)
         return timedOut() ? HandOver::unanswered : HandOver::noInstance;
     if (!sendAll(socket.fd, encode(urls)) || shutdown(socket.fd, SHUT_WR) != 0)
         return timedOut() ? HandOver::unanswered : HandOver::noInstance;
@@ -187,7 +210,7 @@ InstanceSocket::HandOver InstanceSocket::handOver(const fs::path& path, const st
 
 int InstanceSocket::openLockFile(const fs::path& path)
 {
-    if (!addressOf(path))
+    if (!SocketAddress(path))
         return -1;
     return open(lockPathOf(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
@@ -200,7 +223,7 @@ std::unique_ptr<InstanceSocket> InstanceSocket::listen(const fs::path& path, Rec
 std::unique_ptr<InstanceSocket> InstanceSocket::listen(const fs::path& path, Receiver receive, int lockFile)
 {
     Descriptor lock(lockFile);
-    const auto address = addressOf(path);
+    const SocketAddress address(path);
     if (!address)
         return nullptr;
     // Whoever holds the lock is the running instance; the system lets go of it when that ends,
@@ -230,7 +253,7 @@ std::unique_ptr<InstanceSocket> InstanceSocket::listen(const fs::path& path, Rec
             return nullptr;
     }
     Descriptor listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (listener.fd < 0 || bind(listener.fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0)
+    if (listener.fd < 0 || bind(listener.fd, address.get(), address.size()) != 0)
         return nullptr;
     if (chmod(path.c_str(), 0600) != 0 || ::listen(listener.fd, 8) != 0) {
         unlink(path.c_str());
@@ -247,9 +270,11 @@ InstanceSocket::Launch InstanceSocket::launch(const fs::path& path, const std::v
         switch (handOver(path, urls)) {
         case HandOver::taken:
             return {.handedOver = true, .socket = nullptr};
+        // An instance that refused the URLs is running all the same: the launch must not run
+        // beside it.
+        case HandOver::refused:
         case HandOver::unanswered:
             return {.instanceUnanswering = true, .socket = nullptr};
-        case HandOver::refused:
         case HandOver::noInstance:
             break;
         }

@@ -28,7 +28,8 @@ public:
     using Receiver = std::function<void(std::vector<Foundation::URL> urls)>;
 
     // "<identifier>.socket" in $XDG_RUNTIME_DIR, or else in a folder of the user's own under the
-    // system's temporary folder. None when neither is a folder that only the user can enter.
+    // system's temporary folder. None when neither is a folder that only the user can enter. A
+    // path of any length serves, so long as the file's own name fits a socket address.
     static std::optional<std::filesystem::path> socketPath(std::string_view identifier);
 
     // What became of URLs handed to the instance at a path.
@@ -43,12 +44,12 @@ public:
     static constexpr std::chrono::seconds answerTime{5};
 
     // What a launch comes to: its URLs handed over (the launch then ends), an instance that does
-    // not answer (the launch then ends too, without running), or the socket through which it is
-    // the running instance from now on; none of these when no socket can be had (the launch then
-    // runs on its own).
+    // not answer or refuses them (the launch then ends too, without running), or the socket
+    // through which it is the running instance from now on; none of these when no socket can be
+    // had (the launch then runs on its own).
     struct Launch {
         bool handedOver = false;
-        bool instanceUnanswering = false;
+        bool instanceUnanswering = false; // or refusing
         std::unique_ptr<InstanceSocket> socket;
     };
     // Hands the URLs to the running instance, or else becomes it: see handOver() and listen(). A

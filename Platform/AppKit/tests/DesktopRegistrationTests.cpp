@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +78,10 @@ TEST(DesktopRegistration, theDefaultHandlerIsSetAndEverythingElseKept)
         {"the handler, and another default after it",
          "[Default Applications]\nx-scheme-handler/zentrope=z.desktop\nx-scheme-handler/zentrope=old.desktop\n",
          "[Default Applications]\nx-scheme-handler/zentrope=z.desktop\n"},
+        {"CR LF line ends", "# mine\r\n[Default Applications]\r\ntext/html=firefox.desktop\r\nx-scheme-handler/zentrope=old.desktop\r\n",
+         "# mine\r\n[Default Applications]\r\nx-scheme-handler/zentrope=z.desktop\r\ntext/html=firefox.desktop\r\n"},
+        {"CR LF line ends, the handler already", "[Default Applications]\r\nx-scheme-handler/zentrope=z.desktop\r\n",
+         "[Default Applications]\r\nx-scheme-handler/zentrope=z.desktop\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +187,47 @@ TEST(DesktopRegistration, theUsersFilesKeepTheirModeOwnerAndLinkAndAreLeftAloneW
         EXPECT_EQ(listAfter.st_ino, list.st_ino) << "the list was replaced";
         EXPECT_EQ(entryFileAfter.st_ino, entryFile.st_ino) << "the desktop file was replaced";
         EXPECT_EQ(contents(folder / "config/mimeapps.list"), listText);
+    }
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+// A file of the user's that is there but cannot be read (a loop of links, a folder in its place)
+// is never replaced: the other defaults a list holds would be lost. Registering says why.
+TEST(DesktopRegistration, aUsersFileThatCannotBeReadIsNeverReplaced)
+{
+    const std::filesystem::path desktopFile = "data/applications/com.varnholt.Zentrope.desktop";
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        bool loop; // else a folder
+    };
+    const Case cases[] = {
+        {"mimeapps.list, a loop of links", "config/mimeapps.list", true},
+        {"mimeapps.list, a folder", "config/mimeapps.list", false},
+        {"the desktop file, a loop of links", desktopFile, true},
+        {"the desktop file, a folder", desktopFile, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Testing::TemporaryFolder folder;
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        const std::filesystem::path file = folder / c.file;
+        std::filesystem::create_directories(file.parent_path());
+        if (c.loop)
+            std::filesystem::create_symlink(file.filename(), file);
+        else
+            folder.write(c.file / "mine", "kept");
+
+        const DesktopEntry entry{"com.varnholt.Zentrope", "Zentrope", "/opt/Zentrope", std::nullopt, {"zentrope"}};
+        EXPECT_EQ(registerWithDesktop(entry), "cannot read " + file.string() + ": " + std::strerror(c.loop ? ELOOP : EISDIR));
+        EXPECT_EQ(std::filesystem::is_symlink(file), c.loop);
+        EXPECT_EQ(contents(file / "mine"), c.loop ? "" : "kept");
+        std::size_t beside = 0;
+        for ([[maybe_unused]] const auto& item : std::filesystem::directory_iterator(file.parent_path()))
+            ++beside;
+        EXPECT_EQ(beside, 1u) << "something was left beside the file";
     }
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");

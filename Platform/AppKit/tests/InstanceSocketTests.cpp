@@ -194,28 +194,83 @@ TEST(InstanceSocketPeer, isTheUserOfTheProcessAtTheOtherEndAndNoneForWhatIsNoSoc
     close(pipeEnds[1]);
 }
 
+// However deep the runtime folder lies (a socket's address holds about 108 bytes of path), one
+// instance runs and hears every later launch.
 TEST_F(InstanceSocketTest, aLaterLaunchHandsItsURLsToTheRunningInstance)
 {
+    const std::pair<const char*, std::filesystem::path> folders[] = {
+        {"the runtime folder", runtime.path()},
+        {"a runtime folder too deep for a socket's address", runtime / std::string(60, 'd') / std::string(60, 'e')},
+    };
+    for (const auto& [name, folder] : folders) {
+        SCOPED_TRACE(name);
+        received.clear();
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        const std::optional<std::filesystem::path> found = InstanceSocket::socketPath("com.varnholt.Zentrope");
+        ASSERT_EQ(found, folder / "com.varnholt.Zentrope.socket");
+        const std::filesystem::path& path = *found;
+
+        auto first = InstanceSocket::launch(path, {}, receiver());
+        ASSERT_FALSE(first.handedOver);
+        ASSERT_NE(first.socket, nullptr);
+        struct stat status {};
+        ASSERT_EQ(lstat(path.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISSOCK(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << "only the user may connect";
+
+        const auto second = InstanceSocket::launch(path, urls({"zentrope://openAndUpdate"}), receiver());
+        EXPECT_TRUE(second.handedOver);
+        EXPECT_EQ(second.socket, nullptr);
+        EXPECT_EQ(InstanceSocket::handOver(path, {}), InstanceSocket::HandOver::taken);
+        ASSERT_TRUE(waitFor(2)) << "the receiver did not hear both launches";
+        EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}, {}}));
+
+        EXPECT_EQ(InstanceSocket::listen(path, receiver()), nullptr) << "one running instance";
+        first.socket.reset();
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << "the socket or its lock stayed after the instance ended";
+        EXPECT_EQ(InstanceSocket::handOver(path, {}), InstanceSocket::HandOver::noInstance);
+    }
+}
+
+// A launch that gave up waiting (its instance was stopped, or busy with another) is gone when the
+// instance comes to it: the URLs it sent then do nothing, for nobody waits on what they would do.
+TEST_F(InstanceSocketTest, theURLsOfALaunchThatGaveUpDoNothing)
+{
     const std::filesystem::path path = runtime / "app.socket";
-    auto first = InstanceSocket::launch(path, {}, receiver());
-    ASSERT_FALSE(first.handedOver);
-    ASSERT_NE(first.socket, nullptr);
-    struct stat status {};
-    ASSERT_EQ(lstat(path.c_str(), &status), 0);
-    EXPECT_TRUE(S_ISSOCK(status.st_mode));
-    EXPECT_EQ(status.st_mode & 0777, 0600u) << "only the user may connect";
+    auto instance = InstanceSocket::listen(path, receiver());
+    ASSERT_NE(instance, nullptr);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    const auto connected = [&] {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        return fd;
+    };
 
-    const auto second = InstanceSocket::launch(path, urls({"zentrope://openAndUpdate"}), receiver());
-    EXPECT_TRUE(second.handedOver);
-    EXPECT_EQ(second.socket, nullptr);
-    EXPECT_EQ(InstanceSocket::handOver(path, {}), InstanceSocket::HandOver::taken);
-    ASSERT_TRUE(waitFor(2)) << "the receiver did not hear both launches";
-    EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://openAndUpdate"}, {}}));
+    // A launch the instance hears first holds it until the one behind it has given up.
+    const int heard = connected();
+    const std::string heardMessage = "zentrope://heard\n";
+    ASSERT_EQ(send(heard, heardMessage.data(), heardMessage.size(), MSG_NOSIGNAL), ssize_t(heardMessage.size()));
+    const int gaveUp = connected();
+    const std::string gaveUpMessage = "zentrope://openAndUpdate\n";
+    ASSERT_EQ(send(gaveUp, gaveUpMessage.data(), gaveUpMessage.size(), MSG_NOSIGNAL), ssize_t(gaveUpMessage.size()));
+    shutdown(gaveUp, SHUT_WR);
+    close(gaveUp);
+    shutdown(heard, SHUT_WR);
+    char answer = 0;
+    EXPECT_EQ(recv(heard, &answer, 1, 0), 1);
+    EXPECT_EQ(answer, '1');
+    close(heard);
 
-    EXPECT_EQ(InstanceSocket::listen(path, receiver()), nullptr) << "one running instance";
-    first.socket.reset();
-    EXPECT_TRUE(std::filesystem::is_empty(runtime.path())) << "the socket or its lock stayed after the instance ended";
-    EXPECT_EQ(InstanceSocket::handOver(path, {}), InstanceSocket::HandOver::noInstance);
+    // A launch after them is heard; connections are taken in turn, so the one that gave up has
+    // been dealt with by then.
+    EXPECT_EQ(InstanceSocket::handOver(path, urls({"zentrope://after"})), InstanceSocket::HandOver::taken);
+    ASSERT_TRUE(waitFor(2)) << "the receiver did not hear the launches that waited";
+    Foundation::RunLoop::main().runFor(0.05);
+    EXPECT_EQ(received, (std::vector<std::vector<std::string>>{{"zentrope://heard"}, {"zentrope://after"}}));
 }
 
 // Two launches race: one has opened the running instance's lock file when that instance ends and
@@ -241,34 +296,62 @@ TEST_F(InstanceSocketTest, aLockTakenOnALockFileAlreadyReplacedMakesNoSecondInst
 }
 
 // A running instance that does not answer (stopped, or hung) holds its lock, and the system still
-// queues connections for it until its queue is full. A launch waits a bounded time for it, then
-// ends without running beside it.
-TEST_F(InstanceSocketTest, aLaunchWhoseInstanceDoesNotAnswerEndsInBoundedTimeWithoutRunning)
+// queues connections for it until its queue is full; one that refuses the URLs is running all the
+// same. A launch waits a bounded time for it, then ends without running beside it.
+TEST_F(InstanceSocketTest, aLaunchWhoseInstanceDoesNotTakeItsURLsEndsInBoundedTimeWithoutRunning)
 {
     const std::filesystem::path path = runtime / "app.socket";
-    for (const bool queueFull : {false, true}) {
-        SCOPED_TRACE(queueFull ? "its queue is full" : "its queue has room");
+    enum class Instance { silentWithRoom, silentWithItsQueueFull, refusing };
+    const std::pair<Instance, const char*> rows[] = {
+        {Instance::silentWithRoom, "silent, its queue has room"},
+        {Instance::silentWithItsQueueFull, "silent, its queue is full"},
+        {Instance::refusing, "refusing the URLs"},
+    };
+    // The launch's own bound, and room for a sanitizer build on a busy machine.
+    const auto bound = InstanceSocket::answerTime + std::chrono::seconds(3);
+    for (const auto& [instance, name] : rows) {
+        SCOPED_TRACE(name);
         const int lock = InstanceSocket::openLockFile(path);
         ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
-        const int silent = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strcpy(address.sun_path, path.c_str());
-        ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-        ASSERT_EQ(::listen(silent, 0), 0);
+        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ASSERT_EQ(::listen(listener, 0), 0);
         const int queued = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (queueFull) {
+        if (instance == Instance::silentWithItsQueueFull) {
             ASSERT_EQ(connect(queued, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
         }
+        std::thread refuser;
+        if (instance == Instance::refusing) {
+            // Every launch, until the listener is shut.
+            refuser = std::thread([listener] {
+                for (int connection; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+                    char discarded[256];
+                    while (recv(connection, discarded, sizeof(discarded), 0) > 0) {
+                    }
+                    send(connection, "0", 1, MSG_NOSIGNAL);
+                    close(connection);
+                }
+            });
+        }
 
+        const auto started = std::chrono::steady_clock::now();
         auto launched = std::async(std::launch::async, [&] {
             return InstanceSocket::launch(path, urls({"zentrope://openAndUpdate"}), receiver());
         });
         // Far past the launch's own bound, for a busy machine.
         const bool ended = launched.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-        close(silent); // a launch still waiting is refused now, and ends
+        const auto waited = std::chrono::steady_clock::now() - started;
+        shutdown(listener, SHUT_RDWR);
+        if (refuser.joinable())
+            refuser.join();
+        close(listener); // a launch still waiting is refused now, and ends
         const InstanceSocket::Launch launch = launched.get();
         EXPECT_TRUE(ended) << "the launch waited on";
+        EXPECT_LT(waited, bound) << "the launch waited "
+                                 << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count() << " ms";
         EXPECT_TRUE(launch.instanceUnanswering);
         EXPECT_FALSE(launch.handedOver);
         EXPECT_EQ(launch.socket, nullptr) << "a second instance runs";

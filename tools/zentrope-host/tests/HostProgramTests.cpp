@@ -486,6 +486,7 @@ TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
     writeAudioFile(folder / "locked.wav", sineTone(110, 0.25f, 0.1, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
     chmod((folder / "locked.wav").c_str(), 0);
     writeAudioFile(folder / "empty.wav", sineTone(110, 0.25f, 0, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    fs::create_symlink("loop.wav", folder / "loop.wav");
     const std::string before = folder.listing();
 
     const struct {
@@ -516,6 +517,8 @@ TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
         // The output is opened before the plug-in is loaded, let alone rendered through.
         {{"render", "in.wav", "-o", "no-such-folder/out.wav", "--preset", "Distort Everything"},
          "no-such-folder/out.wav: cannot write: No such file or directory"},
+        // A link that leads round to itself is left a link, not replaced by a file.
+        {{"render", "in.wav", "-o", "loop.wav"}, "loop.wav: cannot write: Too many levels of symbolic links"},
         // A bad value is one line; the usage follows only what the program does not know.
         {{"render", "in.wav", "--block", "0"}, "--block takes a frame count from 1 to 16384, not \"0\""},
         {{"render", "in.wav", "--set", "Dry=-10@-1"}, "--set Dry=-10@-1: the time after @ must be seconds from the start, 0 or more"},
@@ -534,6 +537,7 @@ TEST(HostProgram, badInputGetsOneLineAndANonZeroExitAndLosesNothing)
     }
     std::ifstream previous(folder / "previous.wav");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(previous), {}), "an earlier render");
+    EXPECT_TRUE(fs::is_symlink(folder / "loop.wav"));
 
     if (geteuid() != 0) { // permissions do not hold back the superuser
         const HostRun run = runHost({"render", "locked.wav"}, folder.path());
