@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -438,10 +439,56 @@ AudioFile readAudioFile(const fs::path& path)
     return audio;
 }
 
-// The file written: a destination written in place (a device or a pipe), or the replacement of
-// the destination; libsndfile's handle and room for one chunk of interleaved samples.
+bool isWrittenInPlace(const fs::path& destination)
+{
+    struct stat existing{};
+    if (stat(destination.c_str(), &existing) != 0) {
+        return false;
+    }
+    const fs::path named = fs::absolute(destination).lexically_normal();
+    return !S_ISREG(existing.st_mode) || (std::distance(named.begin(), named.end()) > 2 && *std::next(named.begin()) == "dev");
+}
+
+namespace {
+
+// Copies the whole of one file into a descriptor that cannot seek, from its start.
+void copyWhole(int from, int to)
+{
+    if (lseek(from, 0, SEEK_SET) != 0) {
+        throw std::system_error(errno, std::generic_category());
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = read(from, buffer, sizeof buffer);
+        if (count == 0) {
+            return;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw std::system_error(errno, std::generic_category());
+        }
+        for (ssize_t done = 0; done < count;) {
+            const ssize_t written = write(to, buffer + done, static_cast<std::size_t>(count - done));
+            if (written < 0 && errno != EINTR) {
+                throw std::system_error(errno, std::generic_category());
+            }
+            done += std::max<ssize_t>(written, 0);
+        }
+    }
+}
+
+} // namespace
+
+// The file written: a destination written in place (a device, a pipe, a file handed over open),
+// or the replacement of the destination; libsndfile's handle and room for one chunk of
+// interleaved samples. A destination in place that cannot seek has the file made in `unseekable`'s
+// stead, nameless in the temporary folder, and copied to it whole when complete: libsndfile goes
+// back to complete a WAV or AIFF header.
 struct AudioFileWriter::Open {
     std::optional<FileDescriptor> inPlace;
+    std::optional<FileDescriptor> unseekable;
     RemovalOnSignal removal; // ends once the replacement's temporary file is gone or in place
     std::optional<Foundation::FileReplacement> replacement;
     SoundFile file;
@@ -455,14 +502,24 @@ struct AudioFileWriter::Open {
 AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double sampleRate, std::size_t channels)
     : destinationPath(Foundation::followingLinks(destination)), openFile(std::make_unique<Open>())
 {
-    struct stat existing{};
-    if (stat(destinationPath.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        // A device or a pipe (/dev/null, a FIFO) is written in place: renaming over it would put
-        // a plain file where the device was. A pipe that nobody reads is refused, not waited on.
-        const int descriptor = open(destinationPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        openFile->inPlace.emplace(descriptor);
+    if (isWrittenInPlace(destination)) {
+        // Opened by the name given: /dev/stdout leads to a link ("pipe:[…]") that names no file.
+        // A pipe that nobody reads is refused, not waited on. A regular file handed over open is
+        // truncated, since it will hold this audio alone.
+        struct stat existing{};
+        const bool regular = stat(destination.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+        const int descriptor = open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | (regular ? O_TRUNC : 0));
+        const bool seekable = descriptor >= 0 && lseek(descriptor, 0, SEEK_CUR) >= 0;
+        (seekable ? openFile->inPlace : openFile->unseekable).emplace(descriptor);
         if (descriptor < 0 || fcntl(descriptor, F_SETFL, 0) != 0) {
             throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
+        }
+        if (!seekable) {
+            const int whole = open(fs::temp_directory_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+            openFile->inPlace.emplace(whole);
+            if (whole < 0) {
+                throw errorAbout(destination, std::string("cannot write: no temporary file for it: ") + std::strerror(errno));
+            }
         }
     } else {
         try {
@@ -512,6 +569,14 @@ void AudioFileWriter::finish()
     const std::unique_ptr<Open> open = std::move(openFile);
     if (sf_close(open->file.release()) != 0) {
         throw errorAbout(destinationPath, "cannot write: the file could not be completed");
+    }
+    if (open->unseekable) {
+        try {
+            copyWhole(open->inPlace->get(), open->unseekable->get());
+        } catch (const std::system_error& error) {
+            throw errorAbout(destinationPath, "cannot write: " + error.code().message());
+        }
+        return;
     }
     if (!open->replacement) {
         return;

@@ -139,6 +139,11 @@ int asAiffC(int format);
 // Reads a whole file into memory, as an AudioFileReader reads it.
 AudioFile readAudioFile(const std::filesystem::path& path);
 
+// Whether a destination is written in place rather than replaced: a device or a pipe (/dev/null,
+// a FIFO), or a file the program was handed open, named through /dev (/dev/stdout, /dev/fd/3),
+// which a replacement would leave behind while the one handed over stays empty.
+bool isWrittenInPlace(const std::filesystem::path& destination);
+
 // A file being written. It is opened when the writer is made, as a temporary file beside the
 // destination, so that a destination that cannot be written is known before any audio is made;
 // it grows as audio is written, and finish() puts it on disk and in place. Until then, and after
@@ -149,7 +154,8 @@ AudioFile readAudioFile(const std::filesystem::path& path);
 class AudioFileWriter : public AudioSink {
 public:
     // Opens a temporary file beside the destination for audio of this format, rate and channel
-    // count; a destination that is a device or a pipe is opened itself. Throws HostError
+    // count; a destination written in place is opened itself, and one that cannot go back to
+    // complete a header (a pipe, a terminal) gets the whole file when it is finished. Throws HostError
     // ("<path>: cannot write: ...") when it cannot.
     AudioFileWriter(const std::filesystem::path& destination, int format, double sampleRate, std::size_t channels);
     ~AudioFileWriter() override;

@@ -54,20 +54,6 @@ bool takes(int format, double sampleRate, std::size_t channels)
     return sf_format_check(&info) != 0;
 }
 
-bool isDeviceOrPipe(const fs::path& path)
-{
-    std::error_code error;
-    switch (fs::status(path, error).type()) {
-    case fs::file_type::character:
-    case fs::file_type::block:
-    case fs::file_type::fifo:
-    case fs::file_type::socket:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 int outputFormatFor(const fs::path& output, int inputFormat, double sampleRate, std::size_t channels)
@@ -75,7 +61,7 @@ int outputFormatFor(const fs::path& output, int inputFormat, double sampleRate, 
     const std::string extension = output.extension().string();
     if (extension.size() < 2) {
         // A device or a pipe goes by no extension (/dev/null, /dev/stdout): it takes the input's.
-        if (isDeviceOrPipe(output)) {
+        if (isWrittenInPlace(output)) {
             return inputFormat;
         }
         throw HostError(output.string() + ": no extension to choose the audio format by; name the output .wav, .aiff or .flac");

@@ -1,6 +1,7 @@
 #include "zentrope-host/AudioFile.h"
 #include "zentrope-host/HostError.h"
 #include "zentrope-host/tests/support/HeaderEdits.h"
+#include "testing/PollUntil.h"
 #include "testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <thread>
 
 using namespace Zentrope;
 using Testing::TemporaryFolder;
@@ -532,4 +534,36 @@ TEST(AudioFile, aDeviceOrPipeDestinationIsWrittenInPlaceNeverReplaced)
     writeAudioFile(folder / "discarded.wav", audio);
     EXPECT_TRUE(std::filesystem::is_character_file(folder / "null"));
     EXPECT_EQ(folder.listing(), "discarded.wav linked-pipe.wav null pipe.wav") << "nothing left beside them";
+}
+
+// libsndfile goes back to complete a WAV header, which a pipe cannot: what a reader of the pipe
+// gets is the whole file, its header completed, as a file destination gets it.
+TEST(AudioFile, aWavWrittenToAPipeThatIsReadArrivesWhole)
+{
+    const TemporaryFolder folder;
+    const AudioFile audio = tone(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 30000);
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::thread reader([&] {
+        std::ifstream pipe(folder / "pipe", std::ios::binary);
+        std::ofstream(folder / "received.wav", std::ios::binary) << pipe.rdbuf();
+    });
+    // The writer refuses a pipe nobody has opened yet; the reader opens it as it starts, and
+    // stops at the end of the first attempt that opened the pipe, whatever it came to.
+    const bool written = Testing::pollUntil(
+        [&] {
+            try {
+                writeAudioFile(folder / "pipe", audio);
+                return true;
+            } catch (const HostError&) {
+                return false;
+            }
+        },
+        30);
+    reader.join();
+    ASSERT_TRUE(written);
+    writeAudioFile(folder / "file.wav", audio);
+    const AudioFile received = readAudioFile(folder / "received.wav");
+    EXPECT_EQ(received.format, audio.format);
+    EXPECT_EQ(received.channels, readAudioFile(folder / "file.wav").channels);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
 }

@@ -274,6 +274,25 @@ TEST(HostProgram, theOutputsExtensionChoosesItsFormat)
     EXPECT_LE(largestDifference(output.channels[0], input.channels[0], 0, input.frameCount()), 0.003f);
 }
 
+// A file handed over open (standard output, redirected to a file) is written in place in the
+// input's format, and the summary stays out of the audio.
+TEST(HostProgram, anOutputHandedOverOpenTakesTheAudioAndTheSummaryGoesToStandardError)
+{
+    const TemporaryFolder folder;
+    const AudioFile input = sineTone(110, 0.25f, 0.3, rate, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    writeAudioFile(folder / "in.wav", input);
+
+    const HostRun run = runHost(joined({"render", "in.wav", "-o", "/dev/stdout"}, clean), folder.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("Wrote /dev/stdout: 0.30 s, 44100 Hz, stereo, rendered at "));
+    std::ofstream(folder / "captured.wav", std::ios::binary) << run.out;
+    const AudioFile output = readAudioFile(folder / "captured.wav");
+    EXPECT_EQ(output.format, input.format);
+    EXPECT_EQ(output.frameCount(), input.frameCount());
+    EXPECT_LE(largestDifference(output.channels[0], input.channels[0], 0, input.frameCount()), 0.003f);
+}
+
 // A file cut short (its header promises 7.2 s, and 1,000 bytes follow it) renders as far as it
 // goes, and the summary says how far that was.
 TEST(HostProgram, anInputCutShortRendersWhatItHoldsAndTheSummarySaysHowMuchWasPromised)
