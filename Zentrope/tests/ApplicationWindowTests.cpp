@@ -698,3 +698,214 @@ TEST_F(ApplicationWindowTest, aLaunchWhoseRunningInstanceDoesNotAnswerSaysSoAndF
     EXPECT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
     EXPECT_TRUE(display.waitForWindow("Zentrope 9.9 is available", 20));
 }
+
+// Every kind of top-level window the programs show, ended or hidden in every way a desktop has,
+// at 1x and 2x: afterwards the program answers, nothing crashes and nothing waits. One row per
+// window and ending; the gallery stands for the library's windows and sheets.
+TEST_F(ApplicationWindowTest, everyWindowEndsAsItsUserMeansWhenTheDesktopClosesOrHidesIt)
+{
+    if (!display.windowManagerRuns())
+        GTEST_SKIP() << "close buttons, Alt+F4, minimising and desktops need a window manager: scripts/test.sh runs this "
+                        "in its openbox lane";
+    enum class Kind { welcome, about, alert, progress, gallery, sheet, controllerWindow };
+    enum class Ending { closeButton, altF4, taskbarClose, minimise, otherDesktop, ownerClosed };
+    const std::map<Kind, std::string> kindNames{{Kind::welcome, "welcome window"}, {Kind::about, "About panel"},
+                                                {Kind::alert, "alert"}, {Kind::progress, "progress window"},
+                                                {Kind::gallery, "gallery window"}, {Kind::sheet, "sheet"},
+                                                {Kind::controllerWindow, "controller window"}};
+    const std::map<Ending, std::string> endingNames{{Ending::closeButton, "close button"}, {Ending::altF4, "Alt+F4"},
+                                                    {Ending::taskbarClose, "taskbar's Close"}, {Ending::minimise, "minimised"},
+                                                    {Ending::otherDesktop, "moved to another desktop"},
+                                                    {Ending::ownerClosed, "its window closed under it"}};
+    const std::vector<Ending> closings{Ending::closeButton, Ending::altF4, Ending::taskbarClose};
+    const std::vector<Ending> everyEnding{Ending::closeButton, Ending::altF4, Ending::taskbarClose,
+                                          Ending::minimise, Ending::otherDesktop, Ending::ownerClosed};
+    std::vector<std::pair<Kind, Ending>> rows;
+    for (const Kind kind : {Kind::welcome, Kind::about, Kind::alert, Kind::progress, Kind::gallery, Kind::sheet, Kind::controllerWindow})
+        for (const Ending ending : everyEnding)
+            // Only what belongs to a window has one to lose.
+            if (ending != Ending::ownerClosed || kind == Kind::about || kind == Kind::alert || kind == Kind::progress
+                || kind == Kind::sheet)
+                rows.emplace_back(kind, ending);
+
+    const Foundation::SilentHTTPServer silent;
+    const auto useFeed = [&](const std::string& address) {
+        std::erase_if(environment, [](const std::string& entry) { return entry.starts_with("ZENTROPE_UPDATE_FEED="); });
+        environment.push_back("ZENTROPE_UPDATE_FEED=" + address);
+    };
+    const auto gone = [&](unsigned long window) {
+        return pollUntil([&] { return std::ranges::count(display.windows(), window) == 0; }, 20);
+    };
+    const auto withKeyboard = [&](unsigned long window) { return pollUntil([&] { return display.hasInputFocus(window); }, 20); };
+    // Ends the window as its user does: Escape once it has the keyboard.
+    const auto escape = [&](unsigned long window) {
+        return xdotool({"windowactivate", std::to_string(window)}) && withKeyboard(window) && xdotool({"key", "Escape"})
+               && gone(window);
+    };
+    // The ending done to the window, whose owner is `owner`; false when the desktop did not do it.
+    const auto end = [&](Ending ending, unsigned long window, unsigned long owner) {
+        const std::string id = std::to_string(window);
+        switch (ending) {
+        case Ending::closeButton:
+            display.close(window);
+            return true;
+        case Ending::altF4:
+            return xdotool({"windowactivate", id}) && withKeyboard(window) && xdotool({"key", "alt+F4"});
+        case Ending::taskbarClose:
+            display.askWindowManagerToClose(window);
+            return true;
+        case Ending::minimise:
+            return xdotool({"windowminimize", id}) && pollUntil([&] { return minimised(window); }, 20);
+        case Ending::otherDesktop:
+            return xdotool({"set_desktop_for_window", id, "1"}) && pollUntil([&] { return display.desktop(window) == 1ul; }, 20);
+        case Ending::ownerClosed:
+            display.close(owner);
+            return gone(owner);
+        }
+        return false;
+    };
+    const auto closes = [&](Ending ending) { return std::ranges::count(closings, ending) == 1; };
+
+    for (const int scale : {1, 2}) {
+        environment.push_back("ZENTROPE_SCALE=" + std::to_string(scale));
+        // The application: its welcome window, About, an alert (the feed answers at once) and the
+        // window of a check under way (the feed never answers), one launch for each feed.
+        for (const bool answering : {true, false}) {
+            useFeed(answering ? feed.url("/zentrope/zentrope.xml") : silent.url("/zentrope/zentrope.xml"));
+            const pid_t application = launch({});
+            // A later launch shows the welcome window with the keyboard, whose menu opens and closes.
+            const auto answers = [&] {
+                if (exitStatus(launch({}), 20) != 0)
+                    return false;
+                const unsigned long window = mainWindow();
+                return withKeyboard(window) && xdotool({"key", "F10"}) && display.waitForWindows(2, 20)
+                       && xdotool({"key", "Escape"}) && display.waitForWindows(1, 20);
+            };
+            ASSERT_TRUE(answers()) << "the application did not start";
+            for (const auto& [kind, ending] : rows) {
+                if (kind > Kind::progress || (kind == Kind::progress) == answering)
+                    continue;
+                SCOPED_TRACE(kindNames.at(kind) + ", " + endingNames.at(ending) + ", " + std::to_string(scale) + "x");
+                const unsigned long owner = mainWindow();
+                std::optional<unsigned long> shown = owner;
+                if (kind == Kind::about) {
+                    ASSERT_TRUE(withKeyboard(owner) && xdotool({"key", "F10"}) && display.waitForWindows(2, 20));
+                    ASSERT_TRUE(xdotool({"key", "Down", "Return"}));
+                    shown = display.waitForWindow("About Zentrope", 20);
+                } else if (kind == Kind::alert || kind == Kind::progress) {
+                    ASSERT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+                    shown = display.waitForWindow(kind == Kind::alert ? "Zentrope 9.9 is available" : "Checking for Updates\u2026", 20);
+                }
+                ASSERT_TRUE(shown) << "the window did not show";
+                ASSERT_TRUE(end(ending, *shown, owner)) << "the desktop did not do it";
+                if (closes(ending)) {
+                    EXPECT_TRUE(gone(*shown)) << "the window stayed";
+                } else if (kind != Kind::welcome) {
+                    // A later launch brings the application back (with its welcome window, when it
+                    // was closed), and the window ends as its user ends it.
+                    ASSERT_EQ(exitStatus(launch({}), 20), 0);
+                    EXPECT_TRUE(escape(*shown)) << "the window did not come back, or Escape did not end it";
+                }
+                EXPECT_TRUE(answers()) << "the application does not answer";
+                // A check asked for again runs, and its Cancel ends it.
+                if (kind == Kind::progress) {
+                    ASSERT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+                    const auto again = display.waitForWindow("Checking for Updates\u2026", 20);
+                    ASSERT_TRUE(again) << "no check runs";
+                    EXPECT_TRUE(escape(*again));
+                    EXPECT_TRUE(answers()) << "the application does not answer";
+                }
+                ASSERT_FALSE(exitStatus(application, 0)) << "the application ended";
+            }
+            ASSERT_TRUE(xdotool({"key", "ctrl+q"}));
+            ASSERT_EQ(exitStatus(application, 20), 0);
+        }
+
+        // The gallery: its window, a sheet of it and a window controller's window. Closed, its
+        // window ends the gallery, which starts again for the next row.
+        const fs::path log = home / "gallery.log";
+        pid_t gallery = 0; // none while 0
+        unsigned long galleryWindow = 0;
+        const auto lineCount = [&](const std::string& wanted) {
+            std::ifstream in(log);
+            long count = 0;
+            for (std::string line; std::getline(in, line);)
+                count += line == wanted;
+            return count;
+        };
+        const auto click = [&](const std::string& button) {
+            std::ifstream in(log);
+            for (std::string line; std::getline(in, line);) {
+                if (!line.starts_with("placed " + button + ": "))
+                    continue;
+                double x = 0, y = 0, width = 0, height = 0;
+                std::istringstream(line.substr(line.find(": ") + 2)) >> x >> y >> width >> height;
+                const auto at = display.geometry(galleryWindow);
+                return xdotool({"mousemove", "--sync", std::to_string(at.x + int((x + width / 2) * scale)),
+                                std::to_string(at.y + int((y + height / 2) * scale)), "click", "1"});
+            }
+            return false;
+        };
+        // A sheet shows at Show Sheet, and Escape ends it.
+        const auto galleryAnswers = [&] {
+            const long ended = lineCount("action: sheet ended");
+            if (!click("Show Sheet") || !display.waitForWindows(2, 20))
+                return false;
+            const auto sheet = display.windows().back();
+            return withKeyboard(sheet) && xdotool({"key", "Escape"}) && gone(sheet)
+                   && pollUntil([&] { return lineCount("action: sheet ended") == ended + 1; }, 20);
+        };
+        for (const auto& [kind, ending] : rows) {
+            if (kind < Kind::gallery)
+                continue;
+            SCOPED_TRACE(kindNames.at(kind) + ", " + endingNames.at(ending) + ", " + std::to_string(scale) + "x");
+            if (gallery == 0) {
+                gallery = launch({"-c", "exec \"$0\" --window >\"$1\"", ZENTROPE_GALLERY_PROGRAM, log.string()}, "/bin/sh");
+                const auto shown = display.waitForWindow("Lintel gallery", 20);
+                ASSERT_TRUE(shown) << "no gallery window";
+                galleryWindow = *shown;
+                // Once it has placed its controls and takes clicks.
+                ASSERT_TRUE(pollUntil([&] { return click("Show Sheet") && display.waitForWindows(2, 5); }, 30));
+                ASSERT_TRUE(escape(display.windows().back()));
+            }
+            std::optional<unsigned long> shown = galleryWindow;
+            if (kind == Kind::sheet) {
+                ASSERT_TRUE(click("Show Sheet") && display.waitForWindows(2, 20));
+                shown = display.windows().back();
+            } else if (kind == Kind::controllerWindow) {
+                ASSERT_TRUE(click("Show Window"));
+                shown = display.waitForWindow("Window controller", 20);
+            }
+            ASSERT_TRUE(shown) << "the window did not show";
+            const long ended = lineCount("action: sheet ended");
+            ASSERT_TRUE(end(ending, *shown, galleryWindow)) << "the desktop did not do it";
+            if (kind == Kind::gallery ? closes(ending) : ending == Ending::ownerClosed) {
+                // The gallery's window closed: the gallery ends, well.
+                EXPECT_EQ(exitStatus(gallery, 20), 0);
+                gallery = 0;
+                continue;
+            }
+            if (closes(ending)) {
+                EXPECT_TRUE(gone(*shown)) << "the window stayed";
+            } else {
+                // Turned to again, it comes back with the keyboard; a sheet then ends at Escape, and
+                // the controller's window at its close button.
+                EXPECT_TRUE(xdotool({"windowactivate", std::to_string(*shown)}) && withKeyboard(*shown)) << "the window did not come back";
+                if (kind == Kind::sheet)
+                    EXPECT_TRUE(escape(*shown));
+                else if (kind == Kind::controllerWindow)
+                    display.close(*shown);
+                EXPECT_TRUE(gone(*shown) || kind == Kind::gallery);
+            }
+            if (kind == Kind::sheet) {
+                EXPECT_TRUE(pollUntil([&] { return lineCount("action: sheet ended") == ended + 1; }, 20)) << "the sheet did not end";
+            }
+            EXPECT_TRUE(galleryAnswers()) << "the gallery does not answer";
+        }
+        if (gallery != 0) {
+            display.close(galleryWindow);
+            EXPECT_EQ(exitStatus(gallery, 20), 0);
+        }
+        environment.pop_back();
+    }
+}
