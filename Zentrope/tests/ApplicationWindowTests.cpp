@@ -838,7 +838,7 @@ TEST_F(ApplicationWindowTest, everyWindowEndsAsItsUserMeansWhenTheDesktopClosesO
             if (kind != Kind::editor)
                 continue;
             SCOPED_TRACE(kindNames.at(kind) + ", " + endingNames.at(ending) + ", " + std::to_string(scale) + "x");
-            const pid_t host = launch({"-c", "SDL_AUDIODRIVER=dummy exec \"$0\" edit", ZENTROPE_HOST_PROGRAM}, "/bin/sh");
+            const pid_t host = launch({"-c", "SDL_AUDIODRIVER=dummy exec \"$0\" edit >/dev/null", ZENTROPE_HOST_PROGRAM}, "/bin/sh");
             const auto shown = display.waitForWindow("Varnholt: Zentrope", 20);
             ASSERT_TRUE(shown) << "no editor window";
             ASSERT_TRUE(end(ending, *shown, 0)) << "the desktop did not do it";
