@@ -701,7 +701,8 @@ TEST_F(ApplicationWindowTest, aLaunchWhoseRunningInstanceDoesNotAnswerSaysSoAndF
 
 // Every kind of top-level window the programs show, ended or hidden in every way a desktop has,
 // at 1x and 2x: afterwards the program answers, nothing crashes and nothing waits. One row per
-// window and ending; the gallery stands for the library's windows and sheets.
+// window and ending; the gallery stands for the library's windows and sheets (at 1x: at 2x its
+// window is wider than the screen).
 TEST_F(ApplicationWindowTest, everyWindowEndsAsItsUserMeansWhenTheDesktopClosesOrHidesIt)
 {
     if (!display.windowManagerRuns())
