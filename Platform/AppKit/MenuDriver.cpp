@@ -24,4 +24,10 @@ std::shared_ptr<MenuDriver> MenuDriver::current() { return installed(); }
 
 void MenuDriver::setCurrent(std::shared_ptr<MenuDriver> driver) { installed() = std::move(driver); }
 
+void MenuDriver::cancelCurrentTracking()
+{
+    if (const auto driver = current())
+        driver->cancelTracking();
+}
+
 } // namespace AppKit

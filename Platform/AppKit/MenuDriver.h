@@ -50,6 +50,11 @@ public:
     virtual std::optional<std::size_t> popUpMenu(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
                                                  CoreGraphics::CGPoint location, CoreGraphics::CGFloat minimumWidth,
                                                  const std::shared_ptr<NSWindow>& window) = 0;
+    // Closes the menus open now as if the user dismissed them: their popUpMenu returns none. A
+    // driver that shows no menus has none to close.
+    virtual void cancelTracking() {}
+    // The current driver's, when one is set: a modal alert or a sheet takes over from any menu.
+    static void cancelCurrentTracking();
 };
 
 // The window a pop-up menu shows in on screen: borderless, at the pop-up menus' level, its entries

@@ -84,6 +84,8 @@ public:
         if (const auto previous = previousKey.lock(); previous && previous->isVisible())
             previous->makeKeyAndOrderFront();
     }
+    // The desktop's close hands the keyboard back too.
+    void closeRequested() override { cancelOperation(); }
 
 private:
     std::weak_ptr<NSWindow> previousKey;

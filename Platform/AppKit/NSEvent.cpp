@@ -49,6 +49,18 @@ NSEvent NSEvent::keyEvent(NSEventType type, NSEventModifierFlags modifierFlags, 
     return event;
 }
 
+NSEvent NSEvent::otherEvent(NSEventType type, CGPoint location, NSEventModifierFlags modifierFlags, double timestamp,
+                            const std::shared_ptr<NSWindow>& window)
+{
+    NSEvent event;
+    event.eventType = type;
+    event.location = location;
+    event.flags = modifierFlags;
+    event.time = timestamp;
+    event.inWindow = window;
+    return event;
+}
+
 NSEvent NSEvent::mouseEvent(NSEventType type, CGPoint location, NSEventModifierFlags modifierFlags, double timestamp,
                             int clickCount, const std::shared_ptr<NSWindow>& window, int buttonNumber)
 {

@@ -31,6 +31,8 @@ enum class NSEventType {
     mouseEntered,
     mouseExited,
     scrollWheel,
+    // Posted by the application itself, to end a wait for the next event.
+    applicationDefined,
 };
 
 // Event types as bits, for taking only some events from the application's queue.
@@ -93,6 +95,10 @@ public:
     static NSEvent scrollEvent(CGPoint location, NSEventModifierFlags modifierFlags, double timestamp, CGFloat scrollingDeltaX,
                                CGFloat scrollingDeltaY, bool hasPreciseScrollingDeltas, const std::shared_ptr<NSWindow>& window,
                                bool isDirectionInvertedFromDevice = false);
+
+    // An event that no input made (applicationDefined), of a window (null: none).
+    static NSEvent otherEvent(NSEventType type, CGPoint location, NSEventModifierFlags modifierFlags, double timestamp,
+                              const std::shared_ptr<NSWindow>& window);
 
     NSEventType type() const { return eventType; }
     CGPoint locationInWindow() const { return location; }

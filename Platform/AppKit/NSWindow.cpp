@@ -1,5 +1,6 @@
 #include "AppKit/NSWindow.h"
 
+#include "AppKit/MenuDriver.h"
 #include "AppKit/NSAnimation.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSCursor.h"
@@ -377,6 +378,8 @@ void NSWindow::sendEvent(const NSEvent& event)
     case NSEventType::keyUp:
         firstResponder()->keyUp(event);
         return;
+    case NSEventType::applicationDefined:
+        return;
     }
 }
 
@@ -598,6 +601,8 @@ void NSWindow::removeChildWindow(NSWindow& child)
 void NSWindow::beginSheet(const std::shared_ptr<NSWindow>& attached, std::function<void(NSModalResponse)> completionHandler)
 {
     Foundation::MainActor::assertIsolated("AppKit/NSWindow");
+    // The sheet takes over from any menu open.
+    MenuDriver::cancelCurrentTracking();
     const auto self = std::static_pointer_cast<NSWindow>(shared_from_this());
     sheet = attached;
     sheetCompletion = std::move(completionHandler);

@@ -246,6 +246,11 @@ public:
     void close();
     // As the close button does: closes the window unless the delegate refuses.
     void performClose();
+    // The desktop asks to close the window (a window manager's close button, Alt+F4, a taskbar's
+    // Close), whatever the window's style: a sheet ends through the window it is a sheet of (its
+    // completion handler runs); a window with a close button closes as performClose does; any
+    // other (an alert, a panel) ends as Escape ends it, through cancelOperation.
+    virtual void closeRequested();
     // Puts the window at the middle of its screen (the main screen when it has none), a little
     // above the middle as the platform does, within the screen's visible area; nothing without a
     // screen. What is centred is what shows: the content with what the display draws around it (a

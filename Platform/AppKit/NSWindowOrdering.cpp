@@ -111,6 +111,16 @@ void NSWindow::performClose()
     close();
 }
 
+void NSWindow::closeRequested()
+{
+    if (const auto parent = sheetParent())
+        parent->endSheet(*this);
+    else if ((style & NSWindowStyleMask::closable) != 0)
+        performClose();
+    else
+        cancelOperation();
+}
+
 namespace {
 
 // The frame moved as little as it takes to lie within the area: one wider than the area starts at

@@ -49,7 +49,10 @@ void SPUStandardUserDriver::showUserInitiatedUpdateCheck(std::function<void()> c
     checkInProgress->setInformativeText("Asking the update feed for the newest version of " + name + ".");
     checkInProgress->addButton("Cancel");
     checkInProgress->beginSheetModal(AppKit::NSApplication::shared()->mainWindow(),
-                                     [cancellation = std::move(cancellation)](AppKit::NSModalResponse) { cancellation(); });
+                                     [cancellation = std::move(cancellation)](AppKit::NSModalResponse) {
+                                         if (cancellation)
+                                             cancellation();
+                                     });
 }
 
 void SPUStandardUserDriver::dismissUserInitiatedUpdateCheck()

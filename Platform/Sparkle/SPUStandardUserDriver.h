@@ -19,8 +19,9 @@ public:
     // `applicationName` and the versions are the host bundle's, for the messages.
     SPUStandardUserDriver(std::string applicationName, std::string shortVersion, std::string version);
 
-    // Shows that a check is under way: a small window saying so, whose Cancel (or Escape) closes it
-    // and calls `cancellation`. While it shows, showing it again brings it to the front.
+    // Shows that a check is under way: a small window saying so, whose Cancel (or Escape, or the
+    // desktop's close) closes it and calls `cancellation`, once. While it shows, showing it again
+    // brings it to the front and keeps the first cancellation.
     void showUserInitiatedUpdateCheck(std::function<void()> cancellation);
     // Closes that window, unanswered.
     void dismissUserInitiatedUpdateCheck();

@@ -54,7 +54,7 @@ void SPUUpdater::checkForUpdates()
     }
     if (checking) {
         if (loading)
-            driver.showUserInitiatedUpdateCheck({});
+            driver.showUserInitiatedUpdateCheck(cancellation());
         return;
     }
     const auto delegate = updaterDelegate.lock();
@@ -74,10 +74,7 @@ void SPUUpdater::checkForUpdates()
     checking = true;
     loading = true;
     const std::uint64_t load = ++loadNumber;
-    driver.showUserInitiatedUpdateCheck([weakSelf = weak_from_this()] {
-        if (const auto self = weakSelf.lock())
-            self->cancelCheck();
-    });
+    driver.showUserInitiatedUpdateCheck(cancellation());
     Dispatch::DispatchQueue::global().async([self = shared_from_this(), url = *url, load] {
         Outcome outcome{url.absoluteString(), std::nullopt, {}};
         try {
@@ -102,6 +99,14 @@ void SPUUpdater::checkForUpdates()
             self->finishCheck(outcome);
         });
     });
+}
+
+std::function<void()> SPUUpdater::cancellation()
+{
+    return [weakSelf = weak_from_this()] {
+        if (const auto self = weakSelf.lock())
+            self->cancelCheck();
+    };
 }
 
 void SPUUpdater::cancelCheck()

@@ -8,6 +8,7 @@
 #include "Foundation/URLError.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ private:
         std::vector<SUAppcastItem> releases;
     };
     void finishCheck(const Outcome& outcome);
+    // What the window showing the check under way calls at its Cancel: ends the check.
+    std::function<void()> cancellation();
     void cancelCheck();
     std::string info(const char* key) const;
 

@@ -745,3 +745,263 @@ TEST_F(ApplicationWindowTest, everyMessageOfTheApplicationBeginsWithItsName)
         EXPECT_TRUE(line.starts_with("Zentrope: ")) << line;
     EXPECT_TRUE(fs::is_symlink(home / "config" / "mimeapps.list"));
 }
+
+// Every kind of top-level window the programs show, ended or hidden in every way a desktop has,
+// at 1x and 2x: afterwards the program answers, nothing crashes and nothing waits. One row per
+// window and ending; the gallery stands for the library's windows and sheets (at 1x: at 2x its
+// window is wider than the screen).
+TEST_F(ApplicationWindowTest, everyWindowEndsAsItsUserMeansWhenTheDesktopClosesOrHidesIt)
+{
+    if (!display.windowManagerRuns())
+        GTEST_SKIP() << "close buttons, Alt+F4, minimising and desktops need a window manager: scripts/test.sh runs this "
+                        "in its openbox lane";
+    enum class Kind { welcome, about, alert, progress, gallery, sheet, controllerWindow, editor };
+    enum class Ending { closeButton, altF4, taskbarClose, minimise, otherDesktop, ownerClosed };
+    const std::map<Kind, std::string> kindNames{{Kind::welcome, "welcome window"}, {Kind::about, "About panel"},
+                                                {Kind::alert, "alert"}, {Kind::progress, "progress window"},
+                                                {Kind::gallery, "gallery window"}, {Kind::sheet, "sheet"},
+                                                {Kind::controllerWindow, "controller window"}, {Kind::editor, "editor's host window"}};
+    const std::map<Ending, std::string> endingNames{{Ending::closeButton, "close button"}, {Ending::altF4, "Alt+F4"},
+                                                    {Ending::taskbarClose, "taskbar's Close"}, {Ending::minimise, "minimised"},
+                                                    {Ending::otherDesktop, "moved to another desktop"},
+                                                    {Ending::ownerClosed, "its window closed under it"}};
+    const std::vector<Ending> closings{Ending::closeButton, Ending::altF4, Ending::taskbarClose};
+    const std::vector<Ending> everyEnding{Ending::closeButton, Ending::altF4, Ending::taskbarClose,
+                                          Ending::minimise, Ending::otherDesktop, Ending::ownerClosed};
+    std::vector<std::pair<Kind, Ending>> rows;
+    for (const Kind kind :
+         {Kind::welcome, Kind::about, Kind::alert, Kind::progress, Kind::gallery, Kind::sheet, Kind::controllerWindow, Kind::editor})
+        for (const Ending ending : everyEnding)
+            // Only what belongs to a window has one to lose.
+            if (ending != Ending::ownerClosed || kind == Kind::about || kind == Kind::alert || kind == Kind::progress
+                || kind == Kind::sheet)
+                rows.emplace_back(kind, ending);
+
+    const Foundation::SilentHTTPServer silent;
+    const auto useFeed = [&](const std::string& address) {
+        std::erase_if(environment, [](const std::string& entry) { return entry.starts_with("ZENTROPE_UPDATE_FEED="); });
+        environment.push_back("ZENTROPE_UPDATE_FEED=" + address);
+    };
+    const auto gone = [&](unsigned long window) {
+        return pollUntil([&] { return std::ranges::count(display.windows(), window) == 0; }, 20);
+    };
+    const auto withKeyboard = [&](unsigned long window) { return pollUntil([&] { return display.hasInputFocus(window); }, 20); };
+    // Ends the window as its user does: Escape once it has the keyboard, again while it shows (a
+    // later launch that brings the application forward may hand the keyboard on meanwhile).
+    const auto escape = [&](unsigned long window) {
+        return pollUntil([&] {
+            return xdotool({"windowactivate", std::to_string(window)}) && withKeyboard(window) && xdotool({"key", "Escape"})
+                   && pollUntil([&] { return std::ranges::count(display.windows(), window) == 0; }, 2);
+        }, 20);
+    };
+    // The ending done to the window, whose owner is `owner`; false when the desktop did not do it.
+    const auto end = [&](Ending ending, unsigned long window, unsigned long owner) {
+        const std::string id = std::to_string(window);
+        switch (ending) {
+        case Ending::closeButton:
+            display.close(window);
+            return true;
+        case Ending::altF4:
+            return xdotool({"windowactivate", id}) && withKeyboard(window) && xdotool({"key", "alt+F4"});
+        case Ending::taskbarClose:
+            display.askWindowManagerToClose(window);
+            return true;
+        case Ending::minimise:
+            return xdotool({"windowminimize", id}) && pollUntil([&] { return minimised(window); }, 20);
+        case Ending::otherDesktop:
+            return xdotool({"set_desktop_for_window", id, "1"}) && pollUntil([&] { return display.desktop(window) == 1ul; }, 20);
+        case Ending::ownerClosed:
+            display.close(owner);
+            return gone(owner);
+        }
+        return false;
+    };
+    const auto closes = [&](Ending ending) { return std::ranges::count(closings, ending) == 1; };
+
+    for (const int scale : {1, 2}) {
+        environment.push_back("ZENTROPE_SCALE=" + std::to_string(scale));
+        // The application: its welcome window, About, an alert (the feed answers at once) and the
+        // window of a check under way (the feed never answers), one launch for each feed.
+        for (const bool answering : {true, false}) {
+            useFeed(answering ? feed.url("/zentrope/zentrope.xml") : silent.url("/zentrope/zentrope.xml"));
+            const pid_t application = launch({});
+            // A later launch shows the welcome window with the keyboard, whose menu opens and closes.
+            // What went wrong; nothing when all went well.
+            const auto answers = [&]() -> std::string {
+                if (exitStatus(launch({}), 20) != 0)
+                    return "a later launch failed";
+                const unsigned long window = mainWindow();
+                if (!withKeyboard(window))
+                    return "the welcome window has no keyboard";
+                if (!xdotool({"key", "F10"}) || !display.waitForWindows(2, 20))
+                    return "F10 opens no menu";
+                if (!xdotool({"key", "Escape"}) || !display.waitForWindows(1, 20))
+                    return "Escape leaves the menu open";
+                return "";
+            };
+            ASSERT_NE(mainWindow(), 0u);
+            ASSERT_EQ(answers(), "") << "the application did not start";
+            for (const auto& [kind, ending] : rows) {
+                if (kind > Kind::progress || (kind == Kind::progress) == answering)
+                    continue;
+                SCOPED_TRACE(kindNames.at(kind) + ", " + endingNames.at(ending) + ", " + std::to_string(scale) + "x");
+                const unsigned long owner = mainWindow();
+                std::optional<unsigned long> shown = owner;
+                if (kind == Kind::about) {
+                    ASSERT_TRUE(withKeyboard(owner) && xdotool({"key", "F10"}) && display.waitForWindows(2, 20));
+                    ASSERT_TRUE(xdotool({"key", "Down", "Return"}));
+                    shown = display.waitForWindow("About Zentrope", 20);
+                } else if (kind == Kind::alert || kind == Kind::progress) {
+                    ASSERT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+                    shown = display.waitForWindow(kind == Kind::alert ? "Zentrope 9.9 is available" : "Checking for Updates\u2026", 20);
+                }
+                ASSERT_TRUE(shown) << "the window did not show";
+                ASSERT_TRUE(end(ending, *shown, owner)) << "the desktop did not do it";
+                if (closes(ending)) {
+                    EXPECT_TRUE(gone(*shown)) << "the window stayed";
+                } else if (kind != Kind::welcome) {
+                    // A later launch brings the application back (with its welcome window, when it
+                    // was closed), and the window ends as its user ends it.
+                    ASSERT_EQ(exitStatus(launch({}), 20), 0);
+                    EXPECT_TRUE(escape(*shown)) << "the window did not come back, or Escape did not end it";
+                }
+                EXPECT_EQ(answers(), "") << "the application does not answer";
+                // A check asked for again runs, and its Cancel ends it.
+                if (kind == Kind::progress) {
+                    ASSERT_EQ(exitStatus(launch({"zentrope://openAndUpdate"}), 20), 0);
+                    const auto again = display.waitForWindow("Checking for Updates\u2026", 20);
+                    ASSERT_TRUE(again) << "no check runs";
+                    EXPECT_TRUE(escape(*again));
+                    EXPECT_EQ(answers(), "") << "the application does not answer";
+                }
+                ASSERT_FALSE(exitStatus(application, 0)) << "the application ended";
+            }
+            ASSERT_TRUE(xdotool({"key", "ctrl+q"}));
+            ASSERT_EQ(exitStatus(application, 20), 0);
+        }
+
+        // The editor in the host's window, one launch a row. Closed, it ends the host; hidden, it
+        // comes back with the keyboard when turned to, and closes then.
+        for (const auto& [kind, ending] : rows) {
+            if (kind != Kind::editor)
+                continue;
+            SCOPED_TRACE(kindNames.at(kind) + ", " + endingNames.at(ending) + ", " + std::to_string(scale) + "x");
+            const pid_t host = launch({"-c", "SDL_AUDIODRIVER=dummy exec \"$0\" edit >/dev/null", ZENTROPE_HOST_PROGRAM}, "/bin/sh");
+            const auto shown = display.waitForWindow("Varnholt: Zentrope", 20);
+            ASSERT_TRUE(shown) << "no editor window";
+            ASSERT_TRUE(end(ending, *shown, 0)) << "the desktop did not do it";
+            if (!closes(ending)) {
+                EXPECT_TRUE(xdotool({"windowactivate", std::to_string(*shown)}) && withKeyboard(*shown)) << "the window did not come back";
+                display.close(*shown);
+            }
+            EXPECT_EQ(exitStatus(host, 20), 0);
+        }
+
+        environment.pop_back();
+        // The gallery: its window, a sheet of it and a window controller's window. Closed, its
+        // window ends the gallery, which starts again for the next row. At 2x its window is wider
+        // than the screen, and its buttons lie beyond it.
+        if (scale == 2)
+            continue;
+        const fs::path log = home / "gallery.log";
+        pid_t gallery = 0; // none while 0
+        unsigned long galleryWindow = 0;
+        // The sheets ended so far, as the gallery reports them.
+        const auto sheetsEnded = [&] {
+            std::ifstream in(log);
+            long count = 0;
+            for (std::string line; std::getline(in, line);)
+                count += line.ends_with(" action: sheet ended");
+            return count;
+        };
+        const auto click = [&](const std::string& button) {
+            std::ifstream in(log);
+            for (std::string line; std::getline(in, line);) {
+                if (!line.starts_with("placed " + button + ": "))
+                    continue;
+                double x = 0, y = 0, width = 0, height = 0;
+                std::istringstream(line.substr(line.find(": ") + 2)) >> x >> y >> width >> height;
+                const auto at = display.geometry(galleryWindow);
+                return xdotool({"mousemove", std::to_string(at.x + int((x + width / 2) * scale)),
+                                std::to_string(at.y + int((y + height / 2) * scale)), "click", "1"});
+            }
+            return false;
+        };
+        // Clicked until the sheet shows: a click that comes before the gallery has taken in that its
+        // window has the keyboard back only makes it key.
+        const auto showSheet = [&] { return pollUntil([&] { return click("Show Sheet") && display.waitForWindows(2, 1); }, 20); };
+        // The window shown besides the gallery's.
+        const auto otherWindow = [&] {
+            const std::vector<unsigned long> shown = display.windows();
+            const auto other = std::ranges::find_if(shown, [&](unsigned long window) { return window != galleryWindow; });
+            return other != shown.end() ? *other : 0ul;
+        };
+        // A sheet shows at Show Sheet, and Escape ends it.
+        const auto galleryAnswers = [&]() -> std::string {
+            const long ended = sheetsEnded();
+            if (!showSheet())
+                return "Show Sheet shows no sheet";
+            const auto sheet = otherWindow();
+            if (!withKeyboard(sheet))
+                return "the sheet has no keyboard";
+            if (!xdotool({"key", "Escape"}) || !gone(sheet) || !pollUntil([&] { return sheetsEnded() == ended + 1; }, 20))
+                return "Escape does not end the sheet";
+            return "";
+        };
+        for (const auto& [kind, ending] : rows) {
+            if (kind < Kind::gallery || kind == Kind::editor)
+                continue;
+            SCOPED_TRACE(kindNames.at(kind) + ", " + endingNames.at(ending) + ", " + std::to_string(scale) + "x");
+            if (gallery == 0) {
+                gallery = launch({"-c", "exec \"$0\" --window >\"$1\"", ZENTROPE_GALLERY_PROGRAM, log.string()}, "/bin/sh");
+                const auto shown = display.waitForWindow("Lintel gallery", 20);
+                ASSERT_TRUE(shown) << "no gallery window";
+                galleryWindow = *shown;
+                // Once it has placed its controls and takes clicks.
+                ASSERT_TRUE(showSheet());
+                ASSERT_TRUE(escape(otherWindow()));
+            }
+            std::optional<unsigned long> shown = galleryWindow;
+            if (kind == Kind::sheet) {
+                ASSERT_TRUE(showSheet());
+                shown = otherWindow();
+            } else if (kind == Kind::controllerWindow) {
+                ASSERT_TRUE(click("Show Window"));
+                shown = display.waitForWindow("Window controller", 20);
+            }
+            ASSERT_TRUE(shown) << "the window did not show";
+            const long ended = sheetsEnded();
+            ASSERT_TRUE(end(ending, *shown, galleryWindow)) << "the desktop did not do it";
+            if (kind == Kind::gallery ? closes(ending) : ending == Ending::ownerClosed) {
+                // The gallery's window closed: the gallery ends, well.
+                EXPECT_EQ(exitStatus(gallery, 20), 0);
+                gallery = 0;
+                continue;
+            }
+            if (closes(ending)) {
+                EXPECT_TRUE(gone(*shown)) << "the window stayed";
+            } else {
+                // Turned to again (the gallery's window first, which a window manager minimises
+                // with its sheet), it comes back with the keyboard; a sheet then ends at Escape,
+                // and the controller's window at its close button.
+                EXPECT_TRUE(xdotool({"windowactivate", std::to_string(galleryWindow)}) && xdotool({"windowactivate", std::to_string(*shown)})
+                            && withKeyboard(*shown))
+                    << "the window did not come back";
+                if (kind == Kind::sheet)
+                    EXPECT_TRUE(escape(*shown));
+                else if (kind == Kind::controllerWindow)
+                    display.close(*shown);
+                EXPECT_TRUE(kind == Kind::gallery || gone(*shown));
+            }
+            if (kind == Kind::sheet) {
+                EXPECT_TRUE(pollUntil([&] { return sheetsEnded() == ended + 1; }, 20)) << "the sheet did not end";
+            }
+            EXPECT_EQ(galleryAnswers(), "") << "the gallery does not answer";
+        }
+        if (gallery != 0) {
+            display.close(galleryWindow);
+            EXPECT_EQ(exitStatus(gallery, 20), 0);
+        }
+
+    }
+}

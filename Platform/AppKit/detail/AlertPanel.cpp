@@ -1,5 +1,6 @@
 #include "AppKit/detail/AlertPanel.h"
 
+#include "AppKit/MenuDriver.h"
 #include "AppKit/NSApplication.h"
 #include "AppKit/NSBezierPath.h"
 #include "AppKit/NSColor.h"
@@ -98,8 +99,11 @@ public:
         if (event.characters() == "\r" || event.specialKey() == NSEventSpecialKey::enter)
             choose(NSAlertFirstButtonReturn);
         else if (event.characters() == "\x1b")
-            choose(NSAlertFirstButtonReturn + static_cast<NSModalResponse>(titles.size() - 1));
+            cancel();
     }
+
+    // Answers with the last button, as Escape does.
+    void cancel() { choose(NSAlertFirstButtonReturn + static_cast<NSModalResponse>(titles.size() - 1)); }
 
 private:
     void choose(NSModalResponse response)
@@ -154,11 +158,22 @@ std::shared_ptr<AlertView> alertView(const NSAlert& alert, const std::shared_ptr
     return std::make_shared<AlertView>(alert, owner ? std::min(widestAlert, owner->frame().size.width) : widestAlert);
 }
 
-// The alert's window in front of the owner and over its middle, not shown yet.
+// An alert's window: its cancel operation, which the desktop's close asks for too, answers it as
+// Escape does.
+class AlertWindow final : public NSWindow {
+public:
+    using NSWindow::NSWindow;
+
+    void cancelOperation() override { static_cast<AlertView&>(*contentView()).cancel(); }
+};
+
+// The alert's window in front of the owner and over its middle, not shown yet. A menu open now
+// closes: the alert takes over.
 std::shared_ptr<NSWindow> alertWindow(const std::shared_ptr<AlertView>& view, const std::string& title,
                                       const std::shared_ptr<NSWindow>& owner)
 {
-    const auto panel = std::make_shared<NSWindow>(CGRect{{}, view->frame().size}, NSWindowStyleMask::titled);
+    MenuDriver::cancelCurrentTracking();
+    const auto panel = std::make_shared<AlertWindow>(CGRect{{}, view->frame().size}, NSWindowStyleMask::titled);
     panel->setTitle(title);
     panel->setContentView(view);
     panel->setLevel(NSWindowLevel::floating);
@@ -200,6 +215,10 @@ NSModalResponse runAlertPanel(const NSAlert& alert)
     const auto view = alertView(alert, owner);
     const auto panel = alertWindow(view, alert.messageText(), owner);
     const auto interrupted = application->modalWindow();
+    // An answer that no event brought (the desktop's close) ends the wait for the next event.
+    view->setAnswered([application](NSModalResponse) {
+        application->postEvent(NSEvent::otherEvent(NSEventType::applicationDefined, {}, 0, 0, nullptr), false);
+    });
     application->setModalWindow(panel);
     panel->makeKeyAndOrderFront();
     panel->makeFirstResponder(view);

@@ -720,7 +720,7 @@ void Display::handleWindowEvent(const SDL_Event& event, ScreenWindow& window)
     switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
         // The screen window may go meanwhile; only the NSWindow is touched.
-        nsWindow->performClose();
+        nsWindow->closeRequested();
         return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         window.resized(event.window.data1, event.window.data2);

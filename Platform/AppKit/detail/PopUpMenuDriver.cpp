@@ -167,12 +167,16 @@ public:
     // Takes the events until the run ends; the number of the entry chosen.
     std::optional<std::size_t> run()
     {
+        runningTrackings().push_back(this);
         while (state == State::openingClickHeld || state == State::tracking) {
             const std::optional<Foundation::Date> until =
                 aimingPointer ? std::optional(Foundation::Date::now().addingTimeInterval(menuAimSeconds)) : std::nullopt;
             const std::optional<NSEvent> event =
                 NSApplication::shared()->nextEvent(NSEventMaskAny, until, Foundation::RunLoop::Mode::eventTracking, true);
-            if (event)
+            if (event && state == State::dismissed)
+                // Something took over while the menus waited (a sheet, an alert): the event is its.
+                NSApplication::shared()->postEvent(*event, true);
+            else if (event)
                 take(*event);
             else if (aimingPointer)
                 // The pointer stopped short of the submenu: the entry under it lights.
@@ -180,9 +184,27 @@ public:
             else
                 state = State::dismissed;
         }
+        std::erase(runningTrackings(), this);
         closeMenusAfter(0);
         menus.front().window->orderOut();
         return state == State::chosen ? std::optional(chosen) : std::nullopt;
+    }
+
+    // Ends the run as if the user dismissed the menus, which close now: what takes over runs
+    // before the run takes its next event, which the event posted here lets it take at once.
+    void dismiss()
+    {
+        state = State::dismissed;
+        closeMenusAfter(0);
+        menus.front().window->orderOut();
+        NSApplication::shared()->postEvent(NSEvent::otherEvent(NSEventType::applicationDefined, {}, 0, 0, nullptr), false);
+    }
+
+    // The runs under way, the innermost last.
+    static std::vector<MenuTracking*>& runningTrackings()
+    {
+        static std::vector<MenuTracking*> running;
+        return running;
     }
 
 private:
@@ -387,6 +409,13 @@ std::optional<std::size_t> PopUpMenuDriver::popUpMenu(const std::vector<MenuEntr
     const auto root = makePopUpMenuWindow(entries, positionedEntry, location, minimumWidth, *window);
     root->orderFront();
     return MenuTracking(root, window->convertToScreen(CGRect{location, {}}).origin).run();
+}
+
+void PopUpMenuDriver::cancelTracking()
+{
+    // A copy: a run leaves the list only as it returns.
+    for (MenuTracking* tracking : std::vector(MenuTracking::runningTrackings()))
+        tracking->dismiss();
 }
 
 } // namespace detail

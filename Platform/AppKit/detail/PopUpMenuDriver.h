@@ -26,6 +26,7 @@ public:
     std::optional<std::size_t> popUpMenu(const std::vector<MenuEntry>& entries, std::optional<std::size_t> positionedEntry,
                                          CoreGraphics::CGPoint location, CoreGraphics::CGFloat minimumWidth,
                                          const std::shared_ptr<NSWindow>& window) override;
+    void cancelTracking() override;
 };
 
 } // namespace AppKit::detail

@@ -51,6 +51,36 @@ void placeFrameAroundContent(SDL_Window* window, int x, int y, FrameExtents fram
     XMoveWindow(shown->connection, shown->window, x - frame.left, y - frame.top);
 }
 
+// Asks the window manager for the buttons and the ways of ending and changing the window that its
+// style has (_MOTIF_WM_HINTS): a close button only where the style has one, a title bar only on a
+// titled window, resizing and maximising only on a resizable one. Minimising stays on every titled
+// window, as a window manager minimises an alert with its window. Whatever the buttons, the
+// desktop may still ask to close any window (Alt+F4), which NSWindow::closeRequested answers.
+void askForStyle(SDL_Window* window, const NSWindow& shown, std::uint32_t kind)
+{
+    const std::optional<X11Window> x = x11Window(window);
+    if (!x)
+        return;
+    constexpr unsigned long functionsGiven = 1, decorationsGiven = 2;
+    constexpr unsigned long resize = 2, move = 4, minimise = 8, maximise = 16, close = 32;
+    constexpr unsigned long border = 2, resizeHandle = 4, title = 8, menu = 16, minimiseButton = 32, maximiseButton = 64;
+    const unsigned style = shown.styleMask();
+    const bool titled = (style & NSWindowStyleMask::titled) != 0;
+    const bool resizable = (kind & SDL_WINDOW_RESIZABLE) != 0;
+    unsigned long functions = move | (resizable ? resize | maximise : 0) | (titled ? minimise : 0);
+    if ((style & NSWindowStyleMask::closable) != 0)
+        functions |= close;
+    unsigned long decorations = 0;
+    if (titled)
+        decorations = border | title | menu | ((style & NSWindowStyleMask::miniaturizable) != 0 ? minimiseButton : 0)
+                      | (resizable ? resizeHandle | maximiseButton : 0);
+    // flags, functions, decorations, input mode, status: 32-bit values, which Xlib takes in longs.
+    const long hints[5] = {static_cast<long>(functionsGiven | decorationsGiven), static_cast<long>(functions),
+                           static_cast<long>(decorations), 0, 0};
+    const Atom property = XInternAtom(x->connection, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(x->connection, x->window, property, property, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints), 5);
+}
+
 // Whether a window manager shows the window now: one that does not (minimised, on a desktop not
 // in view) maps a window that belongs to it only once it shows again.
 bool viewable(SDL_Window* window)
@@ -89,7 +119,9 @@ std::optional<X11Window> x11Window(SDL_Window* window)
 std::uint32_t windowKind(const NSWindow& window)
 {
     Uint32 flags = 0;
-    if ((window.styleMask() & NSWindowStyleMask::resizable) != 0)
+    // A window that belongs to another (an alert, a panel, a sheet) keeps its size: a window
+    // manager offers no resizing and no maximising of it, which would tear it from its window.
+    if ((window.styleMask() & NSWindowStyleMask::resizable) != 0 && !window.transientParent())
         flags |= SDL_WINDOW_RESIZABLE;
     if ((window.styleMask() & NSWindowStyleMask::titled) == 0)
         flags |= SDL_WINDOW_BORDERLESS;
@@ -117,6 +149,7 @@ ScreenWindow::ScreenWindow(NSWindow& window, double pointScale, CGFloat screenHe
     if (sdlWindow == nullptr)
         throw DisplayUnavailableError(std::string("cannot open a window: ") + SDL_GetError());
     id = SDL_GetWindowID(sdlWindow);
+    askForStyle(sdlWindow, window, kind);
     followWindow();
     if (dialog)
         placeContentExactly(sdlWindow);

@@ -48,8 +48,9 @@ std::uint32_t windowKind(const NSWindow& window);
 class ScreenWindow {
 public:
     // Opens the SDL window: titled, sized, resizable and placed as the NSWindow is (a pop-up menu
-    // borderless and above the rest), a dialog when the NSWindow belongs to another, and a
-    // transient of the owner's window when it has one. `frame` is what the window manager will
+    // borderless and above the rest), a dialog of fixed size when the NSWindow belongs to another,
+    // and a transient of the owner's window when it has one; the window manager is asked for the
+    // buttons of the NSWindow's style. `frame` is what the window manager will
     // draw around a window that belongs to none: its content shows where the NSWindow's does
     // all the same. Throws DisplayUnavailableError when SDL cannot.
     ScreenWindow(NSWindow& window, double pointScale, CoreGraphics::CGFloat screenHeight, const ScreenWindow* owner,

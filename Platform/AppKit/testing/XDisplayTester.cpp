@@ -422,6 +422,20 @@ void XDisplayTester::close(unsigned long window) const
     XFlush(display);
 }
 
+void XDisplayTester::askWindowManagerToClose(unsigned long window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    // From a pager or a taskbar.
+    event.xclient.data.l[1] = 2;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
 std::optional<XDisplayTester::Cursor> XDisplayTester::cursor() const
 {
     int eventBase = 0;

@@ -94,6 +94,9 @@ public:
     std::vector<std::uint32_t> pixels(unsigned long window) const;
     // Asks the window to close, as a window manager's close button does.
     void close(unsigned long window) const;
+    // Asks the window manager to close the window (_NET_CLOSE_WINDOW), as a taskbar's Close or
+    // `wmctrl -c` does; it asks the window in turn.
+    void askWindowManagerToClose(unsigned long window) const;
     // Shows a small window of the tester's own and gives it the keyboard, as another program that
     // the user turns to; false when it did not show within `seconds`. It closes with the tester.
     [[nodiscard]] bool takeKeyboard(double seconds);

@@ -1,10 +1,17 @@
 #include "AppKit/detail/PopUpMenuDriver.h"
 
+#include "AppKit/NSAlert.h"
 #include "AppKit/NSApplication.h"
+#include "AppKit/NSWindow.h"
 #include "AppKit/testing/WindowTester.h"
+
+#include "Dispatch/DispatchQueue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +64,36 @@ TEST(PopUpMenuDriver, escapeClosesTheDeepestSubmenuAloneAndOnTheTopLevelTheMenu)
         EXPECT_EQ(detail::PopUpMenuDriver().popUpMenu(entries, std::nullopt, {20, 150}, 0, tester.sharedWindow()), c.chosen);
         EXPECT_EQ(takeQueuedEvents(), std::vector{NSEventType::leftMouseDown}) << "the keys alone ended the menu";
     }
+}
+
+// The menu open while main-queue work (a URL come in) shows a sheet or an alert: it closes at once
+// and chooses nothing, and the keys typed meanwhile are left for what took over.
+TEST(PopUpMenuDriver, aSheetOrAnAlertThatTakesOverClosesTheMenu)
+{
+    WindowTester tester({300, 200});
+    const auto driver = std::make_shared<detail::PopUpMenuDriver>();
+    MenuDriver::setCurrent(driver);
+    const auto sheet = std::make_shared<NSWindow>(CoreGraphics::CGRect{{}, {100, 50}}, NSWindowStyleMask::titled);
+    NSAlert alert;
+    const std::vector<std::pair<const char*, std::function<void()>>> takeOvers = {
+        {"a sheet", [&] { tester.sharedWindow()->beginSheet(sheet); }},
+        {"an alert", [&] { alert.beginSheetModal(tester.sharedWindow(), nullptr); }},
+    };
+    for (const auto& [name, takeOver] : takeOvers) {
+        SCOPED_TRACE(name);
+        Dispatch::DispatchQueue::main().async(takeOver);
+        NSApplication::shared()->postEvent(key(NSEvent::characters(NSEventSpecialKey::downArrow)), false);
+        NSApplication::shared()->postEvent(key("\r"), false);
+
+        EXPECT_EQ(driver->popUpMenu({{"First"}, {"Second"}}, std::nullopt, {20, 150}, 0, tester.sharedWindow()), std::nullopt);
+        EXPECT_EQ(NSApplication::shared()->keyWindow(), std::string(name) == "a sheet" ? sheet : alert.window());
+        const std::vector<NSEventType> left = takeQueuedEvents();
+        EXPECT_EQ(std::ranges::count(left, NSEventType::keyDown), 2) << "the menu took the keys";
+        if (const auto parent = sheet->sheetParent())
+            parent->endSheet(*sheet);
+        alert.dismissSheet();
+    }
+    MenuDriver::setCurrent(nullptr);
 }
 
 } // namespace

@@ -282,6 +282,32 @@ TEST_F(UpdaterTest, aWindowShowsWhileTheFeedLoadsAnotherRequestBringsItForwardAn
     EXPECT_FALSE(controller->updater().sessionInProgress());
 }
 
+// The desktop's close of the window is its Cancel. A window gone without an answer (closed by
+// other means) comes back at the next request, and its Cancel then ends the check.
+TEST_F(UpdaterTest, theDesktopsCloseCancelsTheCheckAndAWindowClosedUnansweredComesBackWithItsCancel)
+{
+    const Foundation::SilentHTTPServer silent;
+    const auto controller = controllerFor(silent.url("/zentrope/zentrope.xml"));
+    controller->checkForUpdates(nullptr);
+    const auto window = controller->updater().userDriver().updateCheckWindow();
+    ASSERT_NE(window, nullptr);
+    window->closeRequested();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(controller->updater().sessionInProgress());
+
+    controller->checkForUpdates(nullptr);
+    const auto closed = controller->updater().userDriver().updateCheckWindow();
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(delegate->asked, 2) << "the check was not cancelled";
+    closed->close();
+    controller->checkForUpdates(nullptr);
+    const auto again = controller->updater().userDriver().updateCheckWindow();
+    ASSERT_NE(again, nullptr) << "the window did not come back";
+    EXPECT_EQ(delegate->asked, 2) << "the check under way did not answer";
+    again->sendEvent(AppKit::NSEvent::keyEvent(AppKit::NSEventType::keyDown, 0, 0, "\x1b", false, 53, again));
+    EXPECT_FALSE(controller->updater().sessionInProgress());
+}
+
 // Cancel ends the check for good: what the feed answers after it, or a failure of its load,
 // shows nothing.
 TEST_F(UpdaterTest, afterCancelTheFeedsLateAnswerOrFailureShowsNothing)
