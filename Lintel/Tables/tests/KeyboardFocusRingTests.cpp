@@ -35,7 +35,8 @@ protected:
     std::vector<CGRect> ringsDrawn()
     {
         std::vector<CGRect> rings;
-        for (const auto* call : calls(tester.record(), CGRecordedCall::Kind::image))
+        const std::vector<CGRecordedCall> drawn = tester.record();
+        for (const auto* call : calls(drawn, CGRecordedCall::Kind::image))
             if (call->imageName == "focus ring")
                 rings.push_back(call->rect.applying(call->ctm));
         return rings;
