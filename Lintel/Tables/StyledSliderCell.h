@@ -14,7 +14,8 @@ namespace Lintel {
 // end; the knob is centred on it where the base would centre it, never starting more than the
 // bar's width less 12 points from the left; the bar is drawn as its alley with the fill over it
 // up to the knob's centre, then the knob. Every image is tinted with the control text colour and
-// drawn at half strength while disabled. No tick marks, no focus ring. Main thread.
+// drawn at half strength while disabled. No tick marks; the platform's focus ring hugs the knob
+// while the slider has the keyboard. Main thread.
 class StyledSliderCell : public AppKit::NSSliderCell, public StyledControl<SliderCellStyle> {
 public:
     // The style every slider cell draws with: the control look with a clear background, made on

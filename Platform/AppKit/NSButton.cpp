@@ -146,18 +146,6 @@ CoreGraphics::CGSize NSButton::intrinsicContentSize() const
     return cell() ? cell()->cellSize() : NSControl::intrinsicContentSize();
 }
 
-CoreGraphics::CGRect NSButton::focusRingMaskBounds() const
-{
-    // The cell only reads the view it is given.
-    return cell() ? cell()->focusRingMaskBoundsForFrame(bounds(), const_cast<NSButton&>(*this)) : CoreGraphics::CGRect{};
-}
-
-void NSButton::drawFocusRingMask()
-{
-    if (cell())
-        cell()->drawFocusRingMaskWithFrame(bounds(), *this);
-}
-
 void NSButton::keyDown(const NSEvent& event)
 {
     if (event.characters() == " ") {

@@ -54,10 +54,6 @@ public:
     // Buttons lay out from their top left, as text does.
     bool isFlipped() const override { return true; }
     bool acceptsFirstResponder() const override { return true; }
-    // The cell's focus ring mask, around which the platform draws its ring while the button has
-    // the keyboard.
-    CoreGraphics::CGRect focusRingMaskBounds() const override;
-    void drawFocusRingMask() override;
     // Space presses the button; other keys go on along the responder chain.
     void keyDown(const NSEvent& event) override;
     void mouseUp(const NSEvent& event) override;

@@ -178,6 +178,18 @@ void NSControl::drawRect(CoreGraphics::CGRect)
         controlCell->drawWithFrame(bounds(), *this);
 }
 
+CoreGraphics::CGRect NSControl::focusRingMaskBounds() const
+{
+    // The cell only reads the view it is given.
+    return controlCell ? controlCell->focusRingMaskBoundsForFrame(bounds(), const_cast<NSControl&>(*this)) : CoreGraphics::CGRect{};
+}
+
+void NSControl::drawFocusRingMask()
+{
+    if (controlCell)
+        controlCell->drawFocusRingMaskWithFrame(bounds(), *this);
+}
+
 bool NSControl::inside(const NSEvent& event) const
 {
     return bounds().contains(convertPoint(event.locationInWindow(), nullptr));

@@ -109,6 +109,10 @@ public:
     virtual bool sendAction(const std::optional<Selector>& action, const std::shared_ptr<NSObject>& target);
 
     void drawRect(CoreGraphics::CGRect dirtyRect) override;
+    // The cell's focus ring mask, around which the platform draws its ring while the control has
+    // the keyboard.
+    CoreGraphics::CGRect focusRingMaskBounds() const override;
+    void drawFocusRingMask() override;
     void mouseDown(const NSEvent& event) override;
     void mouseDragged(const NSEvent& event) override;
     void mouseUp(const NSEvent& event) override;

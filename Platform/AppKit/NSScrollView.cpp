@@ -1,5 +1,7 @@
 #include "AppKit/NSScrollView.h"
 
+#include "AppKit/NSBezierPath.h"
+#include "AppKit/NSColor.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSTableHeaderView.h"
 #include "AppKit/NSTableView.h"
@@ -80,6 +82,12 @@ void NSScrollView::scrollWheel(const NSEvent& event)
     // document's top and left.
     const CGFloat up = content->isFlipped() ? -1 : 1;
     scrollBy(-event.scrollingDeltaX() * unit, up * event.scrollingDeltaY() * unit);
+}
+
+void NSScrollView::drawFocusRingMask()
+{
+    NSColor::black()->setFill();
+    NSBezierPath::bezierPathWithRoundedRect(bounds(), 0, 0)->fill();
 }
 
 void NSScrollView::keyDown(const NSEvent& event)

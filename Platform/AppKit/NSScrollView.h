@@ -37,6 +37,10 @@ public:
     void reflectScrolledClipView(NSClipView& clipView);
 
     void setFrame(CoreGraphics::CGRect frame) override;
+    // Its whole bounds: a document that shows its focus ring around the scroll view (a table)
+    // gets the ring along its edges.
+    CoreGraphics::CGRect focusRingMaskBounds() const override { return bounds(); }
+    void drawFocusRingMask() override;
     void keyDown(const NSEvent& event) override;
     // Scrolls by the event's deltas: points when they are precise, else lines. Without a document
     // the event goes on up the responder chain.

@@ -87,4 +87,8 @@ void NSSliderCell::drawWithFrame(CGRect, NSView& view)
     drawKnob(knobRectFlipped(flipped));
 }
 
+CGRect NSSliderCell::focusRingMaskBoundsForFrame(CGRect, NSView& view) const { return knobRectFlipped(view.isFlipped()); }
+
+void NSSliderCell::drawFocusRingMaskWithFrame(CGRect, NSView& view) { drawKnob(knobRectFlipped(view.isFlipped())); }
+
 } // namespace AppKit

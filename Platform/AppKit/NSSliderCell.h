@@ -43,6 +43,9 @@ public:
     virtual void drawBarInside(CoreGraphics::CGRect rect, bool flipped);
     virtual void drawKnob(CoreGraphics::CGRect knobRect);
     void drawWithFrame(CoreGraphics::CGRect frame, NSView& view) override;
+    // The platform's focus ring hugs the knob, as drawKnob draws it.
+    CoreGraphics::CGRect focusRingMaskBoundsForFrame(CoreGraphics::CGRect frame, NSView& view) const override;
+    void drawFocusRingMaskWithFrame(CoreGraphics::CGRect frame, NSView& view) override;
 
 private:
     // The track, and the fraction of the range the value stands at.

@@ -3,6 +3,7 @@
 #include "AppKit/NSClipView.h"
 #include "AppKit/NSEvent.h"
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSScrollView.h"
 #include "AppKit/NSTableCellView.h"
 #include "AppKit/NSWindow.h"
 
@@ -29,6 +30,13 @@ NSTableView::~NSTableView()
 {
     for (const auto& column : columns)
         column->table = nullptr;
+}
+
+const NSView& NSTableView::focusRingView() const
+{
+    if (const NSScrollView* scrollView = enclosingScrollView(); scrollView && scrollView->documentView().get() == this)
+        return *scrollView;
+    return *this;
 }
 
 void NSTableView::initWithFrame(CGRect frame)

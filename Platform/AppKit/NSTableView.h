@@ -44,6 +44,9 @@ public:
     bool acceptsFirstResponder() const override { return true; }
     // A click into a window that is not key selects its row at once.
     bool acceptsFirstMouse(const NSEvent*) const override { return true; }
+    // The document of a scroll view shows its focus ring around the scroll view, which frames
+    // the part of it in sight.
+    const NSView& focusRingView() const override;
 
     // Both held weakly. A new data source reloads the rows.
     void setDataSource(std::weak_ptr<NSTableViewDataSource> dataSource);

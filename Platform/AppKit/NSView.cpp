@@ -279,10 +279,12 @@ void NSView::setAlphaValue(CGFloat alphaValue)
 
 void NSView::setNeedsDisplay(bool needsDisplay)
 {
-    if (needsDisplay)
-        setNeedsDisplayInRect(bounds());
-    else
+    if (!needsDisplay) {
         displayNeeded = false;
+        return;
+    }
+    // A ring that shows may change with the view (a slider's follows its knob).
+    setNeedsDisplayInRect(showsSystemFocusRing() ? focusRingArea() : bounds());
 }
 
 void NSView::setNeedsDisplayInRect(CGRect invalidRect)
@@ -350,7 +352,23 @@ void NSView::drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& conte
 bool NSView::showsSystemFocusRing() const
 {
     const auto window = this->window();
-    return ringType != NSFocusRingType::none && window && window->isKeyWindow() && window->firstResponder().get() == this;
+    if (ringType == NSFocusRingType::none || !window || !window->isKeyWindow())
+        return false;
+    const auto responder = std::dynamic_pointer_cast<const NSView>(window->firstResponder());
+    return responder && responder->ringType != NSFocusRingType::none && &responder->focusRingView() == this;
+}
+
+namespace {
+
+// How far a focus ring reaches outside its mask, as the platform's exterior rings do.
+constexpr CGFloat focusRingReach = 4;
+
+} // namespace
+
+CGRect NSView::focusRingArea() const
+{
+    const CGRect mask = focusRingMaskBounds();
+    return (mask.isEmpty() ? bounds() : bounds().unionWith(mask)).insetBy(-focusRingReach, -focusRingReach);
 }
 
 void NSView::displayRectIgnoringOpacity(CGRect rect, const std::shared_ptr<NSGraphicsContext>& context)

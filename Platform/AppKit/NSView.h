@@ -201,13 +201,16 @@ public:
     void layoutSubtreeIfNeeded();
 
     // The platform's own focus ring: while the view has the keyboard in the key window and its
-    // ring type is not none, the platform draws a ring around what drawFocusRingMask draws (in
-    // the view's space, the current graphics context) within focusRingMaskBounds, just outside
-    // the view. The base's bounds are empty and its mask draws nothing: no ring.
+    // ring type is not none, the platform draws a ring around what the focus ring view's
+    // drawFocusRingMask draws (in that view's space, the current graphics context) within its
+    // focusRingMaskBounds, just outside it. The base's bounds are empty and its mask draws
+    // nothing: no ring.
     NSFocusRingType focusRingType() const { return ringType; }
     void setFocusRingType(NSFocusRingType type) { ringType = type; }
     virtual CoreGraphics::CGRect focusRingMaskBounds() const { return {}; }
     virtual void drawFocusRingMask() {}
+    // The view the ring goes around while this one has the keyboard: the view itself.
+    virtual const NSView& focusRingView() const { return *this; }
 
     // Whether the view tells observers of frame and bounds changes; true when created.
     bool postsFrameChangedNotifications() const { return postsFrameChanges; }
@@ -278,6 +281,8 @@ private:
     void drawHierarchy(const std::shared_ptr<CoreGraphics::CGContext>& context, CoreGraphics::CGRect dirty);
     // Whether the platform's focus ring shows around the view now.
     bool showsSystemFocusRing() const;
+    // Where the view and its focus ring may show, in its own space.
+    CoreGraphics::CGRect focusRingArea() const;
     void postNotification(const std::string& name);
     // Tells every view of the subtree, deepest last, that it moves to the window, or moved.
     void tellWillMoveToWindow(NSWindow* newWindow);

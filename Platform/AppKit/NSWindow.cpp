@@ -112,21 +112,14 @@ std::shared_ptr<NSResponder> NSWindow::firstResponder() const
     return std::const_pointer_cast<NSResponder>(shared_from_this());
 }
 
-namespace {
-
-// How far a focus ring reaches outside its mask, as the platform's exterior rings do.
-constexpr CGFloat focusRingReach = 4;
-
-} // namespace
-
 void NSWindow::markFocusRing(const NSResponder* responder)
 {
     const auto* view = dynamic_cast<const NSView*>(responder);
     if (view == nullptr || view->window().get() != this)
         return;
-    const CGRect mask = view->focusRingMaskBounds();
-    const CGRect ringArea = mask.isEmpty() ? view->bounds() : view->bounds().unionWith(mask);
-    invalidate(view->convert(ringArea.insetBy(-focusRingReach, -focusRingReach), nullptr));
+    invalidate(view->convert(view->focusRingArea(), nullptr));
+    if (const NSView& ringView = view->focusRingView(); &ringView != view)
+        invalidate(ringView.convert(ringView.focusRingArea(), nullptr));
 }
 
 void NSWindow::setResponder(const std::shared_ptr<NSResponder>& responder)

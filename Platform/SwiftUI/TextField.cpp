@@ -87,9 +87,10 @@ void TextFieldNode::draw() const
     const CGFloat radius = environment().textFieldStyle == TextFieldStyle::roundedBorder ? 5 : 0;
     if (hasFocus) {
         context.setStrokeColor(focusRing);
-        context.setLineWidth(3);
+        context.setLineWidth(focusRingWidth);
         context.beginPath();
-        context.addPath(roundedRect(bezel.insetBy(-1.5, -1.5), radius + 1.5));
+        const CGFloat middle = focusRingWidth / 2;
+        context.addPath(roundedRect(bezel.insetBy(-middle, -middle), radius + middle));
         context.strokePath();
     }
     context.setFillColor(bezelFill);

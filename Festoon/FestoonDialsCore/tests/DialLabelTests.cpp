@@ -95,7 +95,8 @@ TEST(DialLabel, appliesTheTypedValueOnReturnScaledAndClampedThenEndsTyping)
 
 // The text a value shows is rounded; submitted as it stands, it would move the value to what it
 // reads (a preset's -5 cents, shown 0.0, to 0). Return on text the user did not change applies
-// nothing and ends typing as usual; the same text typed in is applied as any typed text is.
+// nothing and ends typing as usual; the same text typed in is applied as any typed text is. A
+// value typed once is typed no more once the label shows a new one (the knob moved it).
 TEST(DialLabel, returnWithoutTypingLeavesTheValueThatItsTextRounds)
 {
     struct Case {
@@ -125,6 +126,12 @@ TEST(DialLabel, returnWithoutTypingLeavesTheValueThatItsTextRounds)
         label.typeIntoValue(c.shown, c.shown);
         label.tester.pressReturn();
         EXPECT_THAT(label.events(), ElementsAre(change(c.typedIn)));
+
+        label.setValue(c.value);
+        label.tester.click(*label.tester.findText(c.shown));
+        label.tester.pressReturn();
+        EXPECT_TRUE(label.events().empty()) << "after a typed value and a new one from the knob";
+        EXPECT_EQ(label.param->value(), c.value);
     }
 }
 

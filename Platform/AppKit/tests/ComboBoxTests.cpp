@@ -122,6 +122,7 @@ TEST_F(ComboBoxList, theListOpensWithTheItemEqualToTheValueLit)
     };
     const Row rows[] = {
         {"chosen before", [this] { box->selectItemAtIndex(1); }, 1},
+        {"the first item", [this] { box->setStringValue("alpha"); }, 0},
         {"typed as the item shows", [this] { box->setStringValue("3"); }, 2},
         {"the same number", [this] { box->setStringValue("3.0"); }, 2},
         {"a number set", [this] { box->setDoubleValue(2.5); }, 1},

@@ -1,4 +1,7 @@
 #include "AppKit/NSGraphicsContext.h"
+#include "AppKit/NSScrollView.h"
+#include "AppKit/NSSlider.h"
+#include "AppKit/NSTableView.h"
 #include "AppKit/NSText.h"
 #include "AppKit/NSTextField.h"
 #include "AppKit/NSView.h"
@@ -90,6 +93,74 @@ TEST_P(FocusRings, leaveTheViewThatGaveUpTheKeyboardWhenOnlyWhatWasMarkedIsDrawn
     ASSERT_TRUE(tester.window().makeFirstResponder(nullptr));
     EXPECT_TRUE(tester.window().dirtyRect().contains(buttons.back()->convert(buttons.back()->bounds(), nullptr)))
         << "the window taking the keyboard back takes the ring away";
+}
+
+// A slider's ring hugs its knob and moves with it; a table's goes around the scroll view that
+// shows it. Drawn again only where the window marked, the picture keeps no ring behind.
+TEST_P(FocusRings, aSlidersRingFollowsItsKnobAndATablesFramesItsScrollView)
+{
+    const CGFloat scale = GetParam();
+    WindowTester tester({260, 140}, scale);
+    const auto slider = make<NSSlider>(CGRect{{20, 20}, {200, 24}});
+    const auto table = make<NSTableView>(CGRect{{0, 0}, {200, 200}});
+    table->setHeaderView(nullptr);
+    const auto scrollView = std::make_shared<NSScrollView>(CGRect{{20, 70}, {200, 50}});
+    scrollView->setDocumentView(table);
+    tester.content().addSubview(slider);
+    tester.content().addSubview(scrollView);
+    // The content is flipped: y grows downwards, in points of the window.
+    const auto draw = [&](CGRect area, std::shared_ptr<CGBitmapContext> onto) {
+        if (!onto)
+            onto = std::make_shared<CGBitmapContext>(CoreGraphics::CGSize{260, 140}, scale);
+        onto->saveGState();
+        if (!area.isInfinite())
+            onto->clip(area);
+        onto->setFillColor({0.5, 0.5, 0.5, 1});
+        onto->fill(area.intersection({{0, 0}, {260, 140}}));
+        onto->restoreGState();
+        tester.window().displayContentAndChildWindows(std::make_shared<NSGraphicsContext>(onto, false), area);
+        return onto;
+    };
+    const auto picture = draw(CGRect::infinite(), nullptr);
+    // What the window marked, drawn again in whole pixels, as the screen draws it.
+    const auto drawMarked = [&] {
+        const CGRect marked = tester.window().dirtyRect();
+        if (marked.isNull())
+            return;
+        const CGRect pixels = CGRect{{marked.minX() * scale, marked.minY() * scale}, {marked.width() * scale, marked.height() * scale}}.integral();
+        draw({{pixels.minX() / scale, pixels.minY() / scale}, {pixels.width() / scale, pixels.height() / scale}}, picture);
+    };
+    // How blue a point of the window's flipped content space is drawn.
+    const auto blueness = [&](CoreGraphics::CGPoint point) {
+        const auto pixel = picture->pixel(int(point.x * scale), int(point.y * scale));
+        return pixel.blue - std::max(pixel.red, pixel.green);
+    };
+    // The knob is 16 points square, centred across the slider: at the start it spans x 20 to 36
+    // and y 24 to 40 of the window.
+    const CoreGraphics::CGPoint leftOfTheKnob{20 - 1.5, 32};
+    const CoreGraphics::CGPoint belowTheScrollView{120, 120 + 1.5};
+
+    ASSERT_TRUE(tester.window().makeFirstResponder(slider));
+    drawMarked();
+    EXPECT_GT(blueness(leftOfTheKnob), 60) << "the ring around the knob";
+    EXPECT_LE(blueness({30, 32}), 0) << "not over it";
+    for (int step = 0; step < 3; ++step) {
+        tester.press(NSEventSpecialKey::rightArrow);
+        drawMarked();
+    }
+    EXPECT_GT(slider->doubleValue(), 0.1);
+    EXPECT_LE(blueness(leftOfTheKnob), 0) << "the ring moved on with the knob";
+
+    tester.press(NSEventSpecialKey::tab);
+    ASSERT_EQ(tester.window().firstResponder(), table);
+    drawMarked();
+    EXPECT_GT(blueness(belowTheScrollView), 60) << "the table's ring around its scroll view";
+    EXPECT_LE(blueness({120, 95}), 0) << "not over what it shows";
+
+    ASSERT_TRUE(tester.window().makeFirstResponder(nullptr));
+    drawMarked();
+    EXPECT_LE(blueness(belowTheScrollView), 0) << "the ring went with the keyboard";
+    EXPECT_TRUE(samePixels(*picture, *draw(CGRect::infinite(), nullptr))) << "no ring left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FocusRings, testing::Values(1.0, 2.0),

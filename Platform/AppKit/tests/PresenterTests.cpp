@@ -71,6 +71,8 @@ public:
         log.push_back("key " + event.characters() + " code " + std::to_string(event.keyCode()) + modifiers(event));
     }
     bool acceptsFirstResponder() const override { return true; }
+    // A press reaches it in a window that is not key, too.
+    bool acceptsFirstMouse(const NSEvent*) const override { return true; }
 
     int draws = 0;
     // Where the pointer last moved to over the view, once it follows the pointer.
@@ -208,6 +210,39 @@ TEST_P(Presenter, turnsRealPointerAndKeyInputIntoEventsForTheViewUnderThePointer
         "down 30,40 x1", "dragged 30,60", "up 30,60 x1", "key a code 0", "key B code 11 shift", "key \r code 36",
         "key " + NSEvent::characters(NSEventSpecialKey::upArrow) + " code 126"};
     EXPECT_EQ(view->log, expected);
+}
+
+// While a button is held, SDL hands the pointer to the window with the keyboard, which without a
+// window manager stays where it was when another window is pressed, and names the window under the
+// pointer as it moves on: the pressed window still gets the drag and the release, at the points
+// they reach in it, though they end over the other window, lower on the screen.
+TEST_P(Presenter, aHeldButtonsDragAndReleaseReachThePressedWindowAtTheirPointsWhileAnotherHasTheKeyboard)
+{
+    if (xserver.windowManagerRuns())
+        GTEST_SKIP() << "a window manager hands the keyboard to the window pressed, and places the other window itself";
+    // Its content's top left lies at (300, 260) of the view; both scales have room for it.
+    const auto keyboards = std::make_shared<NSWindow>(CGRect{{500, 100}, {200, 100}}, NSWindowStyleMask::titled);
+    keyboards->setTitle("Presenter test, with the keyboard");
+    keyboards->setContentView(std::make_shared<NSView>());
+    keyboards->makeKeyAndOrderFront();
+    const auto shown = xserver.waitForWindow("Presenter test, with the keyboard", 30);
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(runEventLoopUntil([&] { return xserver.hasInputFocus(*shown) && keyboards->isKeyWindow(); }, 30));
+
+    ASSERT_TRUE(xdotoolWhileRunning(then(at({30, 40}), {"mousedown", "1"}), [this] { return !view->log.empty(); }))
+        << "the view missed the press";
+    // As a hand moves on, after the display took in the press: what the application asked of the
+    // server meanwhile was done once the title it set last shows.
+    window->setTitle("Presenter test, pressed");
+    ASSERT_TRUE(runEventLoopUntil([this] { return xserver.title(xWindow) == "Presenter test, pressed"; }, 30));
+    const auto released = [this] { return view->log.back().starts_with("up"); };
+    EXPECT_TRUE(xdotoolWhileRunning(then(then(at({50, 100}), at({350, 300})), {"mouseup", "1"}), released))
+        << "the pressed window missed the release";
+    ASSERT_GE(view->log.size(), 3u);
+    EXPECT_EQ(view->log.front(), "down 30,40 x1");
+    EXPECT_EQ(std::vector(view->log.end() - 2, view->log.end()), (std::vector<std::string>{"dragged 350,300", "up 350,300 x1"}))
+        << "the drag ends, and the button comes up, where the pointer is";
+    EXPECT_TRUE(xserver.hasInputFocus(*shown)) << "the keyboard stayed where it was";
 }
 
 TEST_P(Presenter, drawsWhatViewsMarkAtMostOncePerFrameAndNothingWhileIdle)

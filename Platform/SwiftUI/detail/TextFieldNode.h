@@ -30,6 +30,8 @@ public:
     using LeafNode::LeafNode;
 
     CGSize measure(ProposedViewSize proposal) override;
+    // The focus ring lies around the bezel: where the field showed it is drawn again as it goes.
+    CGFloat drawingReach() const override { return focusRingWidth; }
     void draw() const override;
     NodeInfo info() const override { return {NodeInfo::Role::textField, editor.string()}; }
     void focusDidChange(bool focused) override;
@@ -49,6 +51,8 @@ private:
     // Redraws after the editor acted, and hands a changed text to the binding.
     void edited(bool changed);
     CGFloat positionOnLine(CGPoint hostPoint) const;
+
+    static constexpr CGFloat focusRingWidth = 3;
 
     AppKit::LineEditor editor;
     bool hasFocus = false;

@@ -3,6 +3,7 @@
 #include "SwiftUI/NSHostingController.h"
 #include "SwiftUI/NSHostingView.h"
 #include "SwiftUI/RoundedRectangle.h"
+#include "SwiftUI/Text.h"
 #include "SwiftUI/TextField.h"
 
 #include "AppKit/NSGraphicsContext.h"
@@ -141,14 +142,25 @@ TEST_F(Swatches, aChangedViewMarksOnlyWhereItAndItsShadowShowAndRedrawingThereGi
 }
 
 // A field bound to a string that no view observes, as a form's field bound to a model's plain
-// property: a key changes no state and lays nothing out, and the field is still drawn again.
+// property: a key changes no state and lays nothing out, and the field is still drawn again. It
+// shows while the paint is blue, and the string as text in its place while it is red.
 class TypedField : public RedrawnWindow {
 protected:
+    struct FieldOrText {
+        std::shared_ptr<Paint> paint;
+        Binding<std::string> text;
+
+        View body() const
+        {
+            return paint->isRed() ? View(Text(text.wrappedValue())) : View(TextField("", text)).frame(120, std::nullopt);
+        }
+    };
+
     TypedField()
     {
         window->makeKey();
         const Binding<std::string> binding([name = name] { return *name; }, [name = name](std::string typed) { *name = std::move(typed); });
-        show(std::make_shared<NSHostingView>(View(TextField("", binding)).frame(120, std::nullopt)));
+        show(std::make_shared<NSHostingView>(View(FieldOrText{paint, binding})));
     }
 
     void send(const AppKit::NSEvent& event)
@@ -157,14 +169,21 @@ protected:
         settle();
     }
 
+    // A click in the middle of the window, on the field.
+    void clickTheField()
+    {
+        const CGPoint middle{windowSize.width / 2, windowSize.height / 2};
+        send(AppKit::NSEvent::mouseEvent(AppKit::NSEventType::leftMouseDown, middle, 0, 1, 1));
+        send(AppKit::NSEvent::mouseEvent(AppKit::NSEventType::leftMouseUp, middle, 0, 1.05, 1));
+    }
+
     std::shared_ptr<std::string> name = std::make_shared<std::string>("Untitled");
+    std::shared_ptr<Paint> paint = std::make_shared<Paint>();
 };
 
 TEST_F(TypedField, isDrawnAgainAtEveryKeyWhateverItsBindingIs)
 {
-    const CGPoint middle{windowSize.width / 2, windowSize.height / 2};
-    send(AppKit::NSEvent::mouseEvent(AppKit::NSEventType::leftMouseDown, middle, 0, 1, 1));
-    send(AppKit::NSEvent::mouseEvent(AppKit::NSEventType::leftMouseUp, middle, 0, 1.05, 1));
+    clickTheField();
     ASSERT_TRUE(redrawingTheMarkedAreaGivesTheWholePicture()) << "the focus shows";
     for (const char* key : {"X", "Y"}) {
         SCOPED_TRACE(key);
@@ -172,6 +191,16 @@ TEST_F(TypedField, isDrawnAgainAtEveryKeyWhateverItsBindingIs)
         EXPECT_TRUE(redrawingTheMarkedAreaGivesTheWholePicture());
     }
     EXPECT_EQ(*name, "XY") << "typed over the selected text";
+}
+
+// The focus ring reaches past the field's bezel: where it showed is drawn again as the field goes.
+TEST_F(TypedField, goingTakesItsFocusRingWithIt)
+{
+    clickTheField();
+    ASSERT_TRUE(redrawingTheMarkedAreaGivesTheWholePicture()) << "the focus shows";
+    paint->setRed(true);
+    settle();
+    EXPECT_TRUE(redrawingTheMarkedAreaGivesTheWholePicture());
 }
 
 // The hosting view and controller belong to the main thread, as the run loop and the window that
