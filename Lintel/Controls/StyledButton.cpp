@@ -1,5 +1,6 @@
 #include "Lintel/Controls/StyledButton.h"
 
+#include "Lintel/Controls/FocusRing.h"
 #include "Lintel/Controls/detail/CellDrawing.h"
 
 #include "AppKit/NSEvent.h"
@@ -65,9 +66,9 @@ void StyledButton::drawRect(CoreGraphics::CGRect dirtyRect)
     Foundation::MainActor::assertIsolated("Lintel/StyledButton");
     NSButton::drawRect(dirtyRect);
     const auto* cell = styledCell();
-    if (!cell || !detail::showsFocusRing(*this))
+    if (!cell || !showsFocusRing(*this))
         return;
-    detail::drawFocusRing(focusRingMaskBounds(), 1, *cell->styledFocusRingColor());
+    drawFocusRing(focusRingMaskBounds(), 1, *cell->styledFocusRingColor());
 }
 
 bool StyledButton::flashForSecondaryClick(const AppKit::NSEvent& event, const std::function<void()>& respond)

@@ -1,5 +1,6 @@
 #include "Lintel/Controls/StyledPopDownButton.h"
 
+#include "Lintel/Controls/FocusRing.h"
 #include "Lintel/Controls/StyledPopUpButtonCell.h"
 #include "Lintel/Controls/detail/CellDrawing.h"
 #include "Lintel/Styles/CellControlState.h"
@@ -95,9 +96,9 @@ void StyledPopDownButton::drawRect(CGRect dirtyRect)
     Foundation::MainActor::assertIsolated("Lintel/StyledPopDownButton");
     NSPopUpButton::drawRect(dirtyRect);
     const auto* cell = styledCell();
-    if (!cell || !detail::showsFocusRing(*this))
+    if (!cell || !showsFocusRing(*this))
         return;
-    detail::drawFocusRing(focusRingMaskBounds(), 1, *cell->styledFocusRingColor());
+    drawFocusRing(focusRingMaskBounds(), 1, *cell->styledFocusRingColor());
 }
 
 void StyledPopDownButton::mouseDown(const AppKit::NSEvent&)

@@ -1,5 +1,6 @@
 #include "Lintel/Controls/StyledPopUpButton.h"
 
+#include "Lintel/Controls/FocusRing.h"
 #include "Lintel/Controls/detail/CellDrawing.h"
 
 #include "AppKit/NSFont.h"
@@ -57,9 +58,9 @@ void StyledPopUpButton::drawRect(CoreGraphics::CGRect dirtyRect)
     Foundation::MainActor::assertIsolated("Lintel/StyledPopupButton");
     NSPopUpButton::drawRect(dirtyRect);
     const auto* cell = styledCell();
-    if (!cell || !detail::showsFocusRing(*this))
+    if (!cell || !showsFocusRing(*this))
         return;
-    detail::drawFocusRing(focusRingMaskBounds(), 1, *cell->styledFocusRingColor());
+    drawFocusRing(focusRingMaskBounds(), 1, *cell->styledFocusRingColor());
 }
 
 AppKit::NSEdgeInsets ToolPopUpButton::alignmentRectInsets() const

@@ -1,5 +1,6 @@
 #include "Lintel/Controls/StyledSegmentedControl.h"
 
+#include "Lintel/Controls/FocusRing.h"
 #include "Lintel/Controls/detail/CellDrawing.h"
 #include "Lintel/Extensions/ImageOperations.h"
 #include "Lintel/Styles/CellControlState.h"
@@ -121,7 +122,7 @@ void StyledSegmentedCell::drawSegment(long segment, CGRect frame, AppKit::NSView
         AppKit::NSGraphicsContext::restoreGraphicsState();
     }
     if (segment == keySegment() && holdsKeyboard(view) && dynamic_cast<AppKit::NSControl*>(&view))
-        detail::drawFocusRing(focusRingMaskBoundsForFrame(rect, view), 2, *style->focusRingColorFor(controlState()));
+        drawFocusRing(focusRingMaskBoundsForFrame(rect, view), 2, *style->focusRingColorFor(controlState()));
     if (const auto label = labelForSegment(segment)) {
         auto paragraph = std::make_shared<AppKit::NSParagraphStyle>(AppKit::NSParagraphStyle{AppKit::NSTextAlignment::center});
         const AppKit::NSAttributedString text{*label, {style->font(), style->textColorFor(state), paragraph}};

@@ -1,5 +1,6 @@
 #include "Lintel/Controls/TesselPushButton.h"
 
+#include "Lintel/Controls/FocusRing.h"
 #include "Lintel/Controls/detail/CellDrawing.h"
 #include "Lintel/Extensions/ImageOperations.h"
 #include "Lintel/Styles/Styles.h"
@@ -174,9 +175,9 @@ void TesselPushButton::drawRect(CGRect dirtyRect)
     Foundation::MainActor::assertIsolated(buttonFile);
     NSButton::drawRect(dirtyRect);
     const auto* cell = pushCell();
-    if (!cell || !detail::showsFocusRing(*this))
+    if (!cell || !showsFocusRing(*this))
         return;
-    detail::drawFocusRing(focusRingMaskBounds(), 1, *cell->styledFocusRingColor());
+    drawFocusRing(focusRingMaskBounds(), 1, *cell->styledFocusRingColor());
 }
 
 } // namespace Lintel

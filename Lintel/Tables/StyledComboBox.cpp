@@ -1,7 +1,7 @@
 #include "Lintel/Tables/StyledComboBox.h"
 
 #include "Lintel/Extensions/EdgeInsetsArithmetic.h"
-#include "Lintel/Tables/FocusRing.h"
+#include "Lintel/Controls/FocusRing.h"
 
 #include "Foundation/MainActor.h"
 #include "Foundation/NumberObject.h"

@@ -1,7 +1,7 @@
 #include "Lintel/Tables/StyledSearchField.h"
 
 #include "Lintel/Extensions/EdgeInsetsArithmetic.h"
-#include "Lintel/Tables/FocusRing.h"
+#include "Lintel/Controls/FocusRing.h"
 
 #include "Foundation/FatalError.h"
 #include "Foundation/MainActor.h"

@@ -5,7 +5,7 @@
 #include "Lintel/Styles/CellControlState.h"
 #include "Lintel/Styles/Styles.h"
 #include "Lintel/Tables/FieldEditorStyling.h"
-#include "Lintel/Tables/FocusRing.h"
+#include "Lintel/Controls/FocusRing.h"
 
 #include "AppKit/NSControl.h"
 #include "AppKit/NSGraphicsContext.h"

@@ -2,12 +2,9 @@
 
 #include "Lintel/Extensions/ImageOperations.h"
 #include "Lintel/Extensions/RectPlacement.h"
-#include "Lintel/Extensions/ViewHierarchy.h"
 #include "Lintel/Styles/Validating.h"
 
-#include "AppKit/NSBezierPath.h"
 #include "AppKit/NSGraphicsContext.h"
-#include "AppKit/NSWindow.h"
 #include "Foundation/FatalError.h"
 
 #include <algorithm>
@@ -16,10 +13,6 @@
 namespace Lintel::detail {
 
 namespace {
-
-constexpr CGFloat ringRadius = 3;
-constexpr CGFloat ringWidth = 2;
-constexpr CGFloat ringFillAlpha = 0.3;
 
 // Flips the current context about the frame's height, as the cells do by hand in flipped views.
 void flipForImage(CoreGraphics::CGContext& cg, CGRect frame, const AppKit::NSView& view)
@@ -112,24 +105,6 @@ CoreGraphics::CGSize sizedToBezel(CoreGraphics::CGSize size, const std::shared_p
     if (!image)
         return size;
     return {std::max(size.width, image->size().width) - insets.left - insets.right, image->size().height - insets.top - insets.bottom};
-}
-
-bool showsFocusRing(const AppKit::NSControl& control)
-{
-    const auto window = control.window();
-    return window && window->isKeyWindow() && isFirstResponder(control);
-}
-
-void drawFocusRing(CGRect maskBounds, CGFloat inset, const AppKit::NSColor& color)
-{
-    const auto ring = AppKit::NSBezierPath::bezierPathWithRoundedRect(maskBounds.insetBy(inset, inset), ringRadius, ringRadius);
-    ring->setLineWidth(ringWidth);
-    ring->setLineCapStyle(CoreGraphics::CGLineCap::round);
-    ring->setLineJoinStyle(CoreGraphics::CGLineJoin::round);
-    color.withAlphaComponent(ringFillAlpha)->setFill();
-    ring->fill();
-    color.setStroke();
-    ring->stroke();
 }
 
 } // namespace Lintel::detail

@@ -16,8 +16,7 @@ namespace Lintel::detail {
 using CoreGraphics::CGFloat;
 using CoreGraphics::CGRect;
 
-// What the library's cells share: how they inset, place and draw images, and how the controls
-// draw their focus ring. Main thread.
+// What the library's cells share: how they inset, place and draw images. Main thread.
 
 // The rectangle moved in by the insets, in flipped and unflipped views alike: x by the left inset,
 // y by the bottom one, the size by both pairs; made integral.
@@ -54,13 +53,5 @@ void drawPlacedImage(const std::shared_ptr<AppKit::NSImage>& image, CGRect frame
 // less the alignment insets; the size itself without an image.
 CoreGraphics::CGSize sizedToBezel(CoreGraphics::CGSize size, const std::shared_ptr<AppKit::NSImage>& image,
                                   const AppKit::NSEdgeInsets& insets);
-
-// Whether a control draws its focus ring now: it is in the key window and has the keyboard.
-bool showsFocusRing(const AppKit::NSControl& control);
-
-// The library's focus ring: a rounded rectangle of radius 3 on the mask bounds inset by the
-// inset, two points wide with round caps and joins, filled with the colour at 0.3 and stroked
-// with it.
-void drawFocusRing(CGRect maskBounds, CGFloat inset, const AppKit::NSColor& color);
 
 } // namespace Lintel::detail

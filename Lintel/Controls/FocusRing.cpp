@@ -1,4 +1,4 @@
-#include "Lintel/Tables/FocusRing.h"
+#include "Lintel/Controls/FocusRing.h"
 
 #include "Lintel/Extensions/ViewHierarchy.h"
 
