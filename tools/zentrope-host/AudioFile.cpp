@@ -483,12 +483,12 @@ void copyWhole(int from, int to)
 
 // The file written: a destination written in place (a device, a pipe, a file handed over open),
 // or the replacement of the destination; libsndfile's handle and room for one chunk of
-// interleaved samples. A destination in place that cannot seek has the file made in `unseekable`'s
-// stead, nameless in the temporary folder, and copied to it whole when complete: libsndfile goes
-// back to complete a WAV or AIFF header.
+// interleaved samples. A destination in place that cannot seek has the file made in its stead,
+// nameless in the temporary folder, and copied to it whole when complete: libsndfile goes back to
+// complete a WAV or AIFF header.
 struct AudioFileWriter::Open {
-    std::optional<FileDescriptor> inPlace;
-    std::optional<FileDescriptor> unseekable;
+    std::optional<FileDescriptor> written; // in place: the destination, or the file in its stead
+    std::optional<FileDescriptor> unseekable; // the destination, when a file stands in for it
     RemovalOnSignal removal; // ends once the replacement's temporary file is gone or in place
     std::optional<Foundation::FileReplacement> replacement;
     SoundFile file;
@@ -496,27 +496,28 @@ struct AudioFileWriter::Open {
     SampleRange held{};
     std::vector<float> interleaved; // one chunk
 
-    int descriptor() const { return inPlace ? inPlace->get() : replacement->descriptor(); }
+    int descriptor() const { return written ? written->get() : replacement->descriptor(); }
 };
 
 AudioFileWriter::AudioFileWriter(const fs::path& destination, int format, double sampleRate, std::size_t channels)
     : destinationPath(Foundation::followingLinks(destination)), openFile(std::make_unique<Open>())
 {
     if (isWrittenInPlace(destination)) {
-        // Opened by the name given: /dev/stdout leads to a link ("pipe:[…]") that names no file.
+        // Opened, and named, as given: /dev/stdout leads to a link ("pipe:[…]") that names no file.
+        destinationPath = destination;
         // A pipe that nobody reads is refused, not waited on. A regular file handed over open is
         // truncated, since it will hold this audio alone.
         struct stat existing{};
         const bool regular = stat(destination.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
         const int descriptor = open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | (regular ? O_TRUNC : 0));
         const bool seekable = descriptor >= 0 && lseek(descriptor, 0, SEEK_CUR) >= 0;
-        (seekable ? openFile->inPlace : openFile->unseekable).emplace(descriptor);
+        (seekable ? openFile->written : openFile->unseekable).emplace(descriptor);
         if (descriptor < 0 || fcntl(descriptor, F_SETFL, 0) != 0) {
             throw errorAbout(destination, std::string("cannot write: ") + std::strerror(errno));
         }
         if (!seekable) {
             const int whole = open(fs::temp_directory_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-            openFile->inPlace.emplace(whole);
+            openFile->written.emplace(whole);
             if (whole < 0) {
                 throw errorAbout(destination, std::string("cannot write: no temporary file for it: ") + std::strerror(errno));
             }
@@ -572,7 +573,7 @@ void AudioFileWriter::finish()
     }
     if (open->unseekable) {
         try {
-            copyWhole(open->inPlace->get(), open->unseekable->get());
+            copyWhole(open->written->get(), open->unseekable->get());
         } catch (const std::system_error& error) {
             throw errorAbout(destinationPath, "cannot write: " + error.code().message());
         }
